@@ -1,0 +1,68 @@
+// audio.h: sound sources, one-shot clips and the master volume.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+
+namespace engine {
+
+struct AudioClip {
+    std::string name;
+    float length = 1.0f;  // seconds
+};
+
+// What was asked of the sound system, for tests, the runner and the windowed backend.
+struct AudioEvent {
+    enum class Kind { Play, Stop, OneShot } kind;
+    std::string source;  // the object's name
+    std::string clip;
+    float volume;
+};
+
+class AudioSystem {
+public:
+    float masterVolume() const { return masterVolume_; }
+    // Clamped to 0..1.
+    void setMasterVolume(float v);
+    void record(AudioEvent e) { events_.push_back(std::move(e)); }
+    const std::vector<AudioEvent>& events() const { return events_; }
+
+private:
+    float masterVolume_ = 1.0f;
+    std::vector<AudioEvent> events_;
+};
+
+// A source plays its clip when told to, or on its own when enabled if `playOnEnable` is set
+// (the game's sound objects "play when shown"). Sound runs on unscaled time.
+class AudioSource : public Behaviour<AudioSource> {
+public:
+    static constexpr std::string_view kClassName = "AudioSource";
+
+    std::shared_ptr<const AudioClip> clip;
+    float volume = 1.0f;
+    bool mute = false;
+    bool loop = false;
+    bool playOnEnable = false;
+
+    void play();     // from the beginning, also when already playing
+    void restart() { play(); }
+    void stop();
+    void playOneShot(const std::shared_ptr<const AudioClip>& oneShot, float atVolume);
+    bool isPlaying() const { return playing_; }
+    float playTime() const { return time_; }
+    int playCount() const { return playCount_; }
+
+    void onEnable() override;
+    void onDisable() override;
+    void onUpdate() override;
+
+private:
+    bool playing_ = false;
+    float time_ = 0;
+    int playCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// component.cpp: a component's link to its object and the engine services it asks for.
+#include "platform/engine/component.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/world.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner_->transform(); }
+Scene& Component::scene() const { return owner_->scene(); }
+World& Component::world() const { return owner_->world(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy() && !owner_->isTemplate();
+}
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!owner_ || !owner_->scene().live() || owner_->isTemplate() || !owner_->activeInHierarchy()) return;
+    if (on) {
+        if (!created_) {
+            created_ = true;
+            onCreate();
+        }
+        if (!enableCalled_ && enabled_) {
+            enableCalled_ = true;
+            onEnable();
+            world().queueStart(*this);
+        }
+    } else if (enableCalled_) {
+        enableCalled_ = false;
+        onDisable();
+    }
+}
+
+bool Component::hasOperation(std::string_view name) {
+    Operations ops;
+    listOperations(ops);
+    return ops.find(name) != nullptr;
+}
+
+bool Component::callOperation(std::string_view name, std::optional<int> arg) {
+    Operations ops;
+    listOperations(ops);
+    const Operations::Entry* e = ops.find(name);
+    return e && callEntry(*e, arg);
+}
+
+void Component::invoke(std::string_view operation, double delaySeconds) { world().schedule(*this, operation, delaySeconds); }
+void Component::cancelInvoke(std::string_view operation) { world().cancelScheduled(*this, operation); }
+void Component::cancelAllInvokes() { world().cancelScheduled(*this, std::nullopt); }
+bool Component::isInvoking(std::string_view operation) const { return world().isScheduled(*this, operation); }
+
+std::uint64_t Component::startSequence(std::string_view name, Sequence sequence) {
+    return world().startSequence(*this, name, std::move(sequence));
+}
+void Component::stopSequences(std::string_view name) { world().stopSequences(*this, name); }
+void Component::stopAllSequences() { world().stopSequences(*this, std::nullopt); }
+
+void Component::destroy() {
+    if (removeMarked_ || !owner_) return;
+    removeMarked_ = true;
+    owner_->scene().markDirty();
+}
+
+}  // namespace engine

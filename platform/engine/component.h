@@ -1,0 +1,117 @@
+// component.h: the base of everything that sits on a scene object and gets the engine's calls.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/lifetime.h"
+#include "platform/engine/operations.h"
+#include "platform/engine/sequence.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+class World;
+class BoxCollider;
+class Gui;
+class CloneMap;
+
+// The engine calls, in the words the game uses:
+//   onCreate   once, when the object is first active in a live scene (or when the component is
+//              added to such an object), even if the component itself is disabled;
+//   onStart    once, in the start step of the first frame in which the component is enabled;
+//   onUpdate   every frame while enabled and started;
+//   onEnable / onDisable  when the component becomes enabled-and-active or stops being so;
+//   onTriggerEnter        when another collider starts to overlap a trigger volume on this object;
+//   onGui      when the GUI is drawn;
+//   onDestroy  when the object or the component is removed (end of frame, or scene unload).
+class Component {
+public:
+    Component() = default;
+    // Copies carry the fields of a template; identity (owner, started, lifetime) is new.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    virtual std::string_view className() const = 0;
+    virtual std::unique_ptr<Component> clone() const = 0;
+
+    virtual void onCreate() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onTriggerEnter(BoxCollider& /*other*/) {}
+    virtual void onGui(Gui& /*gui*/) {}
+    virtual void onDestroy() {}
+
+    // A copied component points at objects of the template; remap them to the copy's.
+    virtual void remapReferences(const CloneMap& /*map*/) {}
+
+    // Public operations by name (button operations, scheduled calls, runner `call`).
+    virtual void listOperations(Operations& /*ops*/) {}
+    bool hasOperation(std::string_view name);
+    bool callOperation(std::string_view name, std::optional<int> arg = std::nullopt);
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    World& world() const;
+
+    // Scheduled calls of this component's own operations, in scaled seconds.
+    void invoke(std::string_view operation, double delaySeconds);
+    void cancelInvoke(std::string_view operation);
+    void cancelAllInvokes();
+    bool isInvoking(std::string_view operation) const;
+
+    // Timed sequences. `name` lets a component stop its sequences of one kind.
+    // Returns 0 (and runs nothing) when the object is not active in the hierarchy.
+    std::uint64_t startSequence(std::string_view name, Sequence sequence);
+    void stopSequences(std::string_view name);
+    void stopAllSequences();
+
+    // Removes this component at the end of the frame.
+    void destroy();
+    bool markedForRemoval() const { return removeMarked_; }
+
+    const Lifetime& lifetime() const { return lifetime_; }
+    std::uint64_t serial() const { return serial_; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class World;
+
+    GameObject* owner_ = nullptr;
+    Lifetime lifetime_;
+    std::uint64_t serial_ = 0;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
+    bool removeMarked_ = false;
+};
+
+// Base for concrete components: gives the class name and the copy used by templates.
+//   class Typing : public engine::Behaviour<Typing> { static constexpr std::string_view kClassName = "Typing"; ... };
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+public:
+    using Base::Base;
+    std::string_view className() const override { return Derived::kClassName; }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine

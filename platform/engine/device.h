@@ -1,0 +1,49 @@
+// device.h: what the game asks of the phone: connectivity, platform, web links, quit, screen sleep.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class Reachability { None, Carrier, Wifi };
+enum class PlatformKind { Android, Ios, EditorWindows, Desktop };
+
+class Device {
+public:
+    Reachability reachability = Reachability::Wifi;
+    PlatformKind platform = PlatformKind::Android;
+
+    bool internetReachable() const { return reachability != Reachability::None; }
+    bool isPhoneOrEditor() const {
+        return platform == PlatformKind::Android || platform == PlatformKind::Ios ||
+               platform == PlatformKind::EditorWindows;
+    }
+
+    // Every request is recorded; a backend may also act on it (the windowed player hands the
+    // address to the desktop's opener directly, never through a shell).
+    void openUrl(std::string_view url);
+    void quit();
+    void keepScreenAwake() { keepAwake_ = true; }
+
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    bool quitRequested() const { return quitRequested_; }
+    bool screenKeptAwake() const { return keepAwake_; }
+
+    std::function<void(const std::string&)> urlOpener;
+    std::function<void()> onQuit;
+
+private:
+    std::vector<std::string> openedUrls_;
+    bool quitRequested_ = false;
+    bool keepAwake_ = false;
+};
+
+const char* toString(Reachability r);
+const char* toString(PlatformKind p);
+bool parseReachability(std::string_view text, Reachability& out);
+bool parsePlatformKind(std::string_view text, PlatformKind& out);
+
+}  // namespace engine

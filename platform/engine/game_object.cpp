@@ -1,0 +1,171 @@
+// game_object.cpp: hierarchy, show and hide, and the engine calls they cause.
+#include "platform/engine/game_object.h"
+
+#include <algorithm>
+
+#include "platform/engine/scene.h"
+#include "platform/engine/world.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string objectName)
+    : name(std::move(objectName)), scene_(&scene), transform_(this) {}
+
+GameObject::~GameObject() {
+    // Sequences first: their frames may point into the components.
+    for (auto& c : components_) scene_->world().stopSequences(*c, std::nullopt);
+}
+
+World& GameObject::world() const { return scene_->world(); }
+
+RectTransform& GameObject::addRect() {
+    if (!rect_) rect_.emplace();
+    return *rect_;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void GameObject::setActive(bool on) {
+    if (active_ == on) return;
+    bool was = activeInHierarchy();
+    active_ = on;
+    applyActiveChange(was);
+}
+
+void GameObject::applyActiveChange(bool wasActive) {
+    bool now = activeInHierarchy();
+    if (now != wasActive) propagate(now);
+}
+
+void GameObject::propagate(bool nowActive) {
+    if (template_ || !scene_->live()) return;
+    if (nowActive) {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (c->removeMarked_) continue;
+            if (!c->created_) {
+                c->created_ = true;
+                c->onCreate();
+            }
+            // onCreate may hide the object again.
+            if (!activeInHierarchy()) return;
+            if (c->enabled_ && !c->enableCalled_) {
+                c->enableCalled_ = true;
+                c->onEnable();
+                world().queueStart(*c);
+            }
+        }
+    } else {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->onDisable();
+            }
+            // A hidden object's timed sequences end.
+            world().stopSequences(*c, std::nullopt);
+        }
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        GameObject* ch = children_[i];
+        if (ch->active_ && activeInHierarchy() == nowActive) ch->propagate(nowActive);
+    }
+}
+
+void GameObject::goLive() {
+    if (activeInHierarchy()) propagate(true);
+}
+
+void GameObject::setParent(GameObject* newParent, bool keepWorld) {
+    if (newParent == parent_ || newParent == this) return;
+    if (newParent && isWithin(*newParent, *this)) return;  // would make a cycle
+    Vec3 pos = transform_.position();
+    Quat rot = transform_.rotation();
+    bool was = activeInHierarchy();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    parent_ = newParent;
+    if (newParent) newParent->children_.push_back(this);
+    if (keepWorld) {
+        transform_.setPosition(pos);
+        transform_.setRotation(rot);
+    }
+    applyActiveChange(was);
+}
+
+GameObject* GameObject::findChild(std::string_view childName) const {
+    for (GameObject* ch : children_) {
+        if (ch->name == childName) return ch;
+        if (GameObject* deeper = ch->findChild(childName)) return deeper;
+    }
+    return nullptr;
+}
+
+Component* GameObject::findComponent(std::string_view className) const {
+    for (const auto& c : components_)
+        if (c->className() == className && !c->markedForRemoval()) return c.get();
+    return nullptr;
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    c->serial_ = world().nextSerial();
+    components_.push_back(std::move(component));
+    if (template_ || !scene_->live() || !activeInHierarchy()) return;
+    c->created_ = true;
+    c->onCreate();
+    if (c->enabled_ && activeInHierarchy() && !c->enableCalled_) {
+        c->enableCalled_ = true;
+        c->onEnable();
+        world().queueStart(*c);
+    }
+}
+
+void GameObject::destroy() {
+    if (removeMarked_) return;
+    std::vector<GameObject*> all;
+    collectSubtree(all);
+    for (GameObject* o : all) o->removeMarked_ = true;
+    scene_->markDirty();
+}
+
+void GameObject::collectSubtree(std::vector<GameObject*>& out) {
+    out.push_back(this);
+    for (GameObject* ch : children_) ch->collectSubtree(out);
+}
+
+void GameObject::keepAcrossLoads() {
+    if (parent_) setParent(nullptr, true);
+    keptFlag_ = true;
+}
+
+bool GameObject::kept() const {
+    const GameObject* root = this;
+    while (root->parent_) root = root->parent_;
+    return root->keptFlag_;
+}
+
+std::string GameObject::path() const {
+    return parent_ ? parent_->path() + "/" + name : name;
+}
+
+GameObject* CloneMap::map(GameObject* o) const {
+    for (const auto& [from, to] : objects_)
+        if (from == o) return to;
+    return o;
+}
+
+Component* CloneMap::mapComponent(Component* c) const {
+    for (const auto& [from, to] : components_)
+        if (from == c) return to;
+    return c;
+}
+
+}  // namespace engine

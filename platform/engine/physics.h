@@ -1,0 +1,74 @@
+// physics.h: box colliders, trigger volumes and ray casts against the level's boxes.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace engine {
+
+class World;
+
+struct Bounds {
+    Vec3 min{}, max{};
+    bool overlaps(const Bounds& o) const {
+        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
+               min.z <= o.max.z && max.z >= o.min.z;
+    }
+    bool contains(Vec3 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
+    }
+    Vec3 center() const { return (min + max) * 0.5f; }
+};
+
+// A box in the object's space; the world box is the axis-aligned box around it.
+class BoxCollider : public Behaviour<BoxCollider> {
+public:
+    static constexpr std::string_view kClassName = "BoxCollider";
+    Vec3 center{};
+    Vec3 size{1, 1, 1};
+    bool isTrigger = false;
+
+    Bounds worldBounds() const;
+    // Enabled, on an active object, and not being removed.
+    bool participates() const;
+};
+
+struct RaycastHit {
+    BoxCollider* collider = nullptr;
+    Vec3 point{};
+    Vec3 normal{};
+    float distance = 0;
+};
+
+// Layer masks: bit n set means layer n is included.
+inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+
+class Physics {
+public:
+    explicit Physics(World& world) : world_(world) {}
+
+    // The nearest solid (non-trigger) collider along the ray, within maxDistance.
+    bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                 std::uint32_t layerMask = kAllLayers, const GameObject* ignoreRoot = nullptr) const;
+    // Solid colliders whose world box overlaps `box`.
+    std::vector<BoxCollider*> overlapBox(const Bounds& box, std::uint32_t layerMask = kAllLayers,
+                                         bool includeTriggers = false) const;
+    std::vector<BoxCollider*> colliders(bool includeTriggers) const;
+
+    // The engine's trigger step: enter events for pairs that began to overlap since last frame.
+    void deliverTriggerEnters();
+
+private:
+    World& world_;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> overlapping_;
+};
+
+// True if `object` is `root` or one of its descendants.
+bool isWithin(const GameObject& object, const GameObject& root);
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+// scene.cpp: creating, copying, finding and removing a scene's objects.
+#include "platform/engine/scene.h"
+
+#include <algorithm>
+
+#include "platform/engine/world.h"
+
+namespace engine {
+
+Scene::Scene(World& world, std::string name, int buildIndex)
+    : world_(&world), name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() {
+    // Unload: the live objects hear they are going, then everything is freed.
+    if (live_) {
+        for (auto& o : objects_) {
+            for (auto& c : o->components_) {
+                if (c->enableCalled_) {
+                    c->enableCalled_ = false;
+                    c->onDisable();
+                }
+            }
+        }
+        for (auto& o : objects_)
+            for (auto& c : o->components_)
+                if (c->created_) c->onDestroy();
+    }
+    objects_.clear();
+    templates_.clear();
+}
+
+GameObject& Scene::create(std::string objectName, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(objectName));
+    GameObject& ref = adopt(std::move(obj));
+    if (parent) ref.setParent(parent, false);
+    return ref;
+}
+
+GameObject& Scene::createUi(std::string objectName, GameObject* parent) {
+    GameObject& o = create(std::move(objectName), parent);
+    o.addRect();
+    return o;
+}
+
+GameObject& Scene::createTemplate(std::string objectName) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(objectName));
+    obj->template_ = true;
+    obj->creationIndex_ = world_->nextSerial();
+    templates_.push_back(std::move(obj));
+    return *templates_.back();
+}
+
+GameObject& Scene::adopt(std::unique_ptr<GameObject> object) {
+    object->scene_ = this;
+    object->creationIndex_ = world_->nextSerial();
+    objects_.push_back(std::move(object));
+    return *objects_.back();
+}
+
+std::unique_ptr<GameObject> Scene::release(GameObject* object) {
+    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == object; });
+    if (it == objects_.end()) return nullptr;
+    std::unique_ptr<GameObject> out = std::move(*it);
+    objects_.erase(it);
+    return out;
+}
+
+GameObject& Scene::copyTree(const GameObject& from, GameObject* parent, CloneMap& map, bool isRoot) {
+    auto obj = std::make_unique<GameObject>(*this, isRoot ? from.name + "(Clone)" : from.name);
+    GameObject& to = adopt(std::move(obj));
+    to.tag = from.tag;
+    to.layer = from.layer;
+    to.active_ = from.active_;
+    to.transform_.localPosition = from.transform_.localPosition;
+    to.transform_.localRotation = from.transform_.localRotation;
+    to.transform_.localScale = from.transform_.localScale;
+    to.rect_ = from.rect_;
+    if (parent) {
+        to.parent_ = parent;
+        parent->children_.push_back(&to);
+    }
+    map.add(const_cast<GameObject*>(&from), &to);
+    for (const auto& c : from.components_) {
+        if (c->removeMarked_) continue;
+        std::unique_ptr<Component> copy = c->clone();
+        copy->owner_ = &to;
+        copy->serial_ = world_->nextSerial();
+        map.add(c.get(), copy.get());
+        to.components_.push_back(std::move(copy));
+    }
+    for (const GameObject* ch : from.children_) copyTree(*ch, &to, map, false);
+    return to;
+}
+
+GameObject& Scene::instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
+    CloneMap map;
+    // Built unparented and hidden from the engine calls until every reference is remapped.
+    bool wasLive = live_;
+    live_ = false;
+    GameObject& root = copyTree(original, nullptr, map, true);
+    std::vector<GameObject*> all;
+    root.collectSubtree(all);
+    for (GameObject* o : all)
+        for (auto& c : o->components_) c->remapReferences(map);
+    if (parent) root.setParent(parent, false);
+    root.transform_.setPosition(position);
+    root.transform_.setRotation(rotation);
+    live_ = wasLive;
+    if (live_) root.goLive();
+    return root;
+}
+
+std::vector<GameObject*> Scene::findAll(std::string_view objectName) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o->name == objectName && !o->removeMarked_) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Scene::find(std::string_view objectName) const {
+    for (const auto& o : objects_)
+        if (o->name == objectName && !o->removeMarked_) return o.get();
+    return nullptr;
+}
+
+void Scene::goLive() {
+    live_ = true;
+    // Roots in creation order; each root brings its subtree to life depth-first.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o->parent_) o->goLive();
+    }
+}
+
+bool Scene::removeMarked() {
+    if (!removalPending_) return false;
+    removalPending_ = false;
+    std::vector<GameObject*> dying;
+    for (auto& o : objects_)
+        if (o->removeMarked_) dying.push_back(o.get());
+
+    // Components removed on their own first.
+    for (auto& o : objects_) {
+        if (o->removeMarked_) continue;
+        auto& comps = o->components_;
+        for (auto& c : comps) {
+            if (!c->removeMarked_) continue;
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->onDisable();
+            }
+            if (c->created_) c->onDestroy();
+            world_->stopSequences(*c, std::nullopt);
+        }
+        comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return c->removeMarked_; }),
+                    comps.end());
+    }
+
+    for (GameObject* o : dying)
+        for (auto& c : o->components_)
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->onDisable();
+            }
+    for (GameObject* o : dying)
+        for (auto& c : o->components_) {
+            if (c->created_) c->onDestroy();
+            world_->stopSequences(*c, std::nullopt);
+        }
+    for (GameObject* o : dying) {
+        GameObject* p = o->parent_;
+        if (p && !p->removeMarked_) {
+            auto& sib = p->children_;
+            sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+        }
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->removeMarked_; }),
+                   objects_.end());
+    return true;
+}
+
+}  // namespace engine

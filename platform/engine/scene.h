@@ -1,0 +1,71 @@
+// scene.h: a scene owns its objects, in creation order, and the templates it copies from.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+
+namespace engine {
+
+class World;
+
+class Scene {
+public:
+    Scene(World& world, std::string name, int buildIndex);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    // Unloading: every live object gets onDisable and onDestroy, then all are freed.
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    World& world() const { return *world_; }
+    // A scene is live once its builder has finished; objects created earlier get their
+    // onCreate calls together, in creation order, when it goes live.
+    bool live() const { return live_; }
+
+    GameObject& create(std::string objectName, GameObject* parent = nullptr);
+    // An interface object: it has a screen rectangle.
+    GameObject& createUi(std::string objectName, GameObject* parent = nullptr);
+    // A template: never updated, never found by tag or name; only copied with instantiate.
+    GameObject& createTemplate(std::string objectName);
+    // Copies `original` (a template or any object) with its children and components. The copy
+    // is named "<name>(Clone)", placed at `position`/`rotation` (world), and comes alive at once.
+    GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+
+    // Objects by exact name, shown or hidden (templates excluded).
+    std::vector<GameObject*> findAll(std::string_view objectName) const;
+    GameObject* find(std::string_view objectName) const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::size_t objectCount() const { return objects_.size(); }
+
+private:
+    friend class World;
+    friend class GameObject;
+    friend class Component;
+
+    GameObject& adopt(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> release(GameObject* object);
+    void goLive();
+    // End of frame: removes objects and components marked for removal. Returns true if any.
+    bool removeMarked();
+    void markDirty() { removalPending_ = true; }
+    GameObject& copyTree(const GameObject& from, GameObject* parent, CloneMap& map, bool isRoot);
+
+    World* world_;
+    std::string name_;
+    int buildIndex_;
+    bool live_ = false;
+    bool removalPending_ = false;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> templates_;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// time.h: the two clocks of the engine and the time scale that separates them.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Scaled time drives the game (countdowns, scheduled calls, timed sequences); unscaled time
+// drives the tweening library, which keeps moving while the game is paused.
+struct Time {
+    double time = 0;               // scaled seconds since the world started
+    double unscaledTime = 0;
+    double deltaTime = 0;          // this frame, scaled
+    double unscaledDeltaTime = 0;  // this frame, as the backend measured it
+    std::uint64_t frameCount = 0;  // frames begun so far; the first frame is 1
+
+    double timeScale() const { return timeScale_; }
+    // Negative or non-finite scales are refused as 0; very large ones are capped at 100.
+    void setTimeScale(double scale);
+
+private:
+    double timeScale_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+// world.h: one running game: its clocks, services, scenes and the frame loop.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/engine/audio.h"
+#include "platform/engine/device.h"
+#include "platform/engine/input.h"
+#include "platform/engine/lifetime.h"
+#include "platform/engine/log.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/random.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sequence.h"
+#include "platform/engine/time.h"
+#include "platform/store/settings_store.h"
+
+namespace engine {
+
+class Gui;
+
+enum class LoadMode {
+    Waiting,     // the scene is replaced at the end of this frame
+    Background,  // the old scene keeps running; it is replaced a few frames later
+};
+
+// Points in the frame where a library or backend can hook its own step.
+enum class Phase {
+    AfterInput,  // after input is latched (the ad service delivers its events here)
+    Tweens,      // the tweening library's step, on unscaled time
+    Draw,        // after the GUI: the backend draws the frame
+};
+
+// Base for per-world services created on first use (see World::service).
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+};
+
+// The frame, in order (see docs/architecture.md):
+//   1 input: queued input actions run, then input is latched; AfterInput hooks
+//   2 time: unscaled delta from the backend; scaled delta = unscaled x time scale
+//   3 start calls pending for enabled components (repeated until none are left)
+//   4 trigger enters
+//   5 frame steps: kept objects, then the scene's, in creation order
+//   6 due scheduled calls (scaled time; due order, ties in scheduling order)
+//   7 timed sequences whose wait is over (scaled time, at least one frame)
+//   8 Tweens hooks (unscaled)
+//   9 GUI calls, then Draw hooks
+//  10 end of frame: removals, settings flush, a due scene load
+class World {
+public:
+    explicit World(std::unique_ptr<SettingsStore> store = nullptr);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Device& device() { return device_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    AudioSystem& audio() { return audio_; }
+    Physics& physics() { return physics_; }
+    SettingsStore& settings() { return *settings_; }
+    void setSettings(std::unique_ptr<SettingsStore> store);
+
+    // Screen size in pixels, as the backend reports it.
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    void setGui(Gui* gui) { gui_ = gui; }
+
+    // Engine errors (not the game's log): one line each, to the error sink (stderr by default).
+    void reportError(std::string_view line);
+    std::function<void(const std::string&)> errorSink;
+
+    // Scenes.
+    void registerScene(std::string name, int buildIndex, SceneBuilder builder);
+    bool hasScene(std::string_view name) const;
+    std::optional<int> buildIndexOf(std::string_view name) const;
+    // Asks for a load; a later request replaces one still pending. Unknown scenes are refused.
+    bool loadScene(std::string_view name, LoadMode mode);
+    bool loadScene(int buildIndex, LoadMode mode);
+    // Replaces the scene now, outside a frame (start-up, tests).
+    bool loadSceneNow(std::string_view name);
+    bool loadSceneNow(int buildIndex);
+    bool loadPending() const { return pendingLoad_.has_value(); }
+    Scene* activeScene() { return scene_.get(); }
+    Scene& keptObjects() { return *kept_; }
+    // Frames a background load takes before the scene is replaced.
+    int backgroundLoadFrames = 3;
+
+    // Active objects (shown in the hierarchy) bearing `tag`, kept objects first.
+    std::vector<GameObject*> findWithTag(std::string_view tag);
+    // Objects by exact name in the active scene and among the kept objects.
+    std::vector<GameObject*> findAll(std::string_view name);
+
+    // The frame loop.
+    void runFrame(double unscaledDelta);
+    bool inFrame() const { return inFrame_; }
+    // Runs `action` at the input step of the next frame, before it is latched.
+    void atNextInputStep(std::function<void()> action) { inputActions_.push_back(std::move(action)); }
+    void addHook(Phase phase, std::function<void(World&)> hook);
+
+    // Per-world services, created on first use: the tweening library, current-instance slots.
+    template <class T>
+    T& service() {
+        auto key = std::type_index(typeid(T));
+        auto it = services_.find(key);
+        if (it == services_.end()) it = services_.emplace(key, std::make_unique<T>(*this)).first;
+        return static_cast<T&>(*it->second);
+    }
+
+    std::uint64_t nextSerial() { return ++serialCounter_; }
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class Scene;
+
+    struct ScheduledCall {
+        double due;
+        std::uint64_t order;
+        WeakRef<Component> owner;
+        std::string operation;
+        bool cancelled = false;
+    };
+    struct RunningSequence {
+        std::uint64_t id;
+        WeakRef<Component> owner;
+        const Component* ownerAddress;
+        std::string name;
+        Sequence::Handle handle;
+        double resumeAt = 0;
+        std::uint64_t suspendFrame = 0;
+        bool running = false;
+        bool stopped = false;
+    };
+    struct PendingLoad {
+        int buildIndex;
+        int framesLeft;
+    };
+    struct Registered {
+        std::string name;
+        int buildIndex;
+        SceneBuilder builder;
+    };
+
+    // Components tell the world about themselves.
+    void queueStart(Component& c);
+    void schedule(Component& c, std::string_view operation, double delay);
+    void cancelScheduled(const Component& c, std::optional<std::string_view> operation);
+    bool isScheduled(const Component& c, std::string_view operation) const;
+    std::uint64_t startSequence(Component& c, std::string_view name, Sequence seq);
+    void stopSequences(const Component& c, std::optional<std::string_view> name);
+    void resume(RunningSequence& s);
+
+    void runStarts();
+    void runUpdates();
+    void runScheduled();
+    void runSequences();
+    void runGui();
+    void endOfFrame();
+    void replaceScene(int buildIndex);
+    const Registered* findRegistered(int buildIndex) const;
+    const Registered* findRegistered(std::string_view name) const;
+    void forEachLiveObject(const std::function<void(GameObject&)>& fn);
+
+    Time time_;
+    Input input_;
+    Device device_;
+    Log log_;
+    Random random_;
+    AudioSystem audio_;
+    Physics physics_{*this};
+    std::unique_ptr<SettingsStore> settings_;
+    Gui* gui_ = nullptr;
+
+    std::vector<Registered> registry_;
+    std::unique_ptr<Scene> kept_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<PendingLoad> pendingLoad_;
+
+    std::vector<WeakRef<Component>> pendingStarts_;
+    std::vector<ScheduledCall> scheduled_;
+    std::uint64_t scheduleOrder_ = 0;
+    std::vector<std::unique_ptr<RunningSequence>> sequences_;
+    std::uint64_t sequenceIds_ = 0;
+    std::vector<std::function<void()>> inputActions_;
+    std::map<Phase, std::vector<std::function<void(World&)>>> hooks_;
+    std::map<std::type_index, std::unique_ptr<WorldService>> services_;
+    std::uint64_t serialCounter_ = 0;
+    bool inFrame_ = false;
+};
+
+// A "current instance" slot per class and world: the last one set wins; it reads as null once
+// that instance is gone. Used for the game's `instance`, `TS`, `MS` and similar statics.
+template <class T>
+class CurrentInstance : public WorldService {
+public:
+    explicit CurrentInstance(World&) {}
+    WeakRef<T> ref;
+};
+template <class T>
+void setCurrent(World& w, T* instance) {
+    w.service<CurrentInstance<T>>().ref = WeakRef<T>(instance);
+}
+template <class T>
+T* current(World& w) {
+    return w.service<CurrentInstance<T>>().ref.get();
+}
+
+}  // namespace engine
