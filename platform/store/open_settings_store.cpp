@@ -1,0 +1,37 @@
+// open_settings_store.cpp: the game's choice of settings store.
+#include "platform/store/open_settings_store.h"
+
+#include "platform/store/memory_settings_store.h"
+#include "platform/store/settings_paths.h"
+#include "platform/store/sqlite_settings_store.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<SettingsStore> inMemory(const std::string& why, std::ostream& err) {
+    err << "settings store: " << why << "; progress is kept in memory for this run only" << '\n';
+    return std::make_unique<MemorySettingsStore>();
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> openSettingsStore(const std::string& path, std::ostream& err) {
+    if (path.empty()) {
+        return inMemory("no save file was named", err);
+    }
+    std::string why;
+    if (auto store = SqliteSettingsStore::open(path, err, why)) {
+        return store;
+    }
+    return inMemory(why, err);
+}
+
+std::unique_ptr<SettingsStore> openDefaultSettingsStore(std::ostream& err) {
+    const std::string path = defaultSettingsPathFromEnvironment();
+    if (path.empty()) {
+        return inMemory("neither XDG_DATA_HOME nor HOME is set, so there is no place for a save file", err);
+    }
+    return openSettingsStore(path, err);
+}
+
+}  // namespace engine

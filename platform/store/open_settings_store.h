@@ -1,0 +1,20 @@
+// open_settings_store.h: picks the store the game runs on, falling back to memory when saving is impossible.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "platform/store/settings_store.h"
+
+namespace engine {
+
+// The SQLite save at `path`; when no save can be used there (the folder cannot be created,
+// the file cannot be opened or written), one line on `err` names the path and the reason and
+// an in-memory store is returned, so the game still runs. Never returns nullptr.
+std::unique_ptr<SettingsStore> openSettingsStore(const std::string& path, std::ostream& err);
+
+// The same at defaultSettingsPathFromEnvironment().
+std::unique_ptr<SettingsStore> openDefaultSettingsStore(std::ostream& err);
+
+}  // namespace engine

@@ -1,0 +1,545 @@
+// sqlite_settings_store.cpp: opening, checking, loading and flushing the SQLite save file.
+#include "platform/store/sqlite_settings_store.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "platform/store/settings_paths.h"
+
+namespace engine {
+namespace {
+
+// Written into the SQLite header, so another program's database is never taken for a save.
+constexpr std::int32_t kApplicationId = 0x53515354;  // "SQST"
+constexpr std::int32_t kFormatVersion = 1;
+// Another process may hold the file for a moment (a second copy of the game committing).
+// Opening can wait for it; a flush must not stall the frame, and simply retries next frame.
+constexpr int kOpenBusyTimeoutMs = 200;
+constexpr int kFlushBusyTimeoutMs = 10;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE settings ("
+    "key TEXT PRIMARY KEY NOT NULL, "
+    "int_value INTEGER, "
+    "text_value TEXT, "
+    "CHECK ((int_value IS NULL) <> (text_value IS NULL)))";
+constexpr const char* kSelectAll = "SELECT key, int_value, text_value FROM settings";
+constexpr const char* kUpsert =
+    "INSERT OR REPLACE INTO settings (key, int_value, text_value) VALUES (?1, ?2, ?3)";
+
+using Db = SqliteSettingsStore::Db;
+using Statement = SqliteSettingsStore::Statement;
+
+enum class Verdict { Usable, NotAStore, CannotUse };
+
+// NotAStore: `reason` says what is wrong with the file ("is not a database").
+// CannotUse: `reason` is a whole clause naming the path and the cause.
+struct Attempt {
+    Verdict verdict = Verdict::CannotUse;
+    std::string reason;
+    Db db;
+};
+
+std::string errnoText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+// SQLite's integrity report spans several lines; the player's log gets one.
+std::string oneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+std::string quoted(std::string_view text) {
+    std::string out;
+    appendJsonString(out, text);
+    return out;
+}
+
+Statement prepare(sqlite3* db, const char* sql, int& rc) {
+    sqlite3_stmt* raw = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    return Statement(raw);
+}
+
+// Steps a statement that returns no rows and makes it ready for the next use.
+int runOnce(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc;
+}
+
+int run(sqlite3* db, const char* sql) {
+    int rc = SQLITE_OK;
+    Statement statement = prepare(db, sql, rc);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    rc = runOnce(statement.get());
+    return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+int queryInt(sqlite3* db, const char* sql, std::int64_t& out) {
+    int rc = SQLITE_OK;
+    Statement statement = prepare(db, sql, rc);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_ROW) {
+        return rc == SQLITE_DONE ? SQLITE_ERROR : rc;
+    }
+    out = sqlite3_column_int64(statement.get(), 0);
+    return SQLITE_OK;
+}
+
+// Damage shows as these codes; anything else (locks, permissions, I/O) says nothing about the
+// file's contents, so such a file must be left where it is.
+Attempt failure(sqlite3* db, int rc, const std::string& path, const char* doing) {
+    const int primary = rc & 0xFF;
+    const std::string message = oneLine(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    if (primary == SQLITE_NOTADB) {
+        return {Verdict::NotAStore, "is not a database", nullptr};
+    }
+    if (primary == SQLITE_CORRUPT) {
+        return {Verdict::NotAStore, "is damaged (" + message + ")", nullptr};
+    }
+    return {Verdict::CannotUse, std::string("cannot ") + doing + " " + path + ": " + message, nullptr};
+}
+
+int createSchema(sqlite3* db) {
+    static const std::string setId = "PRAGMA application_id = " + std::to_string(kApplicationId);
+    static const std::string setVersion = "PRAGMA user_version = " + std::to_string(kFormatVersion);
+    int rc = run(db, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    for (const char* sql : {kCreateTable, setId.c_str(), setVersion.c_str(), "COMMIT"}) {
+        rc = run(db, sql);
+        if (rc != SQLITE_OK) {
+            run(db, "ROLLBACK");
+            return rc;
+        }
+    }
+    return SQLITE_OK;
+}
+
+Attempt connectTo(const std::string& path, int flags) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    Db db(raw);
+    if (rc != SQLITE_OK) {
+        return failure(db.get(), rc, path, "open");
+    }
+    sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_busy_timeout(db.get(), kOpenBusyTimeoutMs);
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        return {Verdict::CannotUse, "cannot write " + path + ": the file is read-only", nullptr};
+    }
+    return {Verdict::Usable, {}, std::move(db)};
+}
+
+void putValue(SettingsValues& values, const std::string& key, const SettingsValue& value) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        values.setInt(key, *number);
+    } else {
+        values.setText(key, std::get<std::string>(value));
+    }
+}
+
+// A hand-edited save may hold anything; what cannot be read as one value is skipped (and
+// stays in the file untouched), a too-large integer is clamped, each with one line.
+int loadRows(sqlite3* db, const std::string& path, std::ostream& err, SettingsValues& loaded) {
+    int rc = SQLITE_OK;
+    Statement select = prepare(db, kSelectAll, rc);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        sqlite3_stmt* row = select.get();
+        const auto* keyBytes = sqlite3_column_text(row, 0);
+        const std::string key(keyBytes == nullptr ? "" : reinterpret_cast<const char*>(keyBytes),
+                              static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+        const int intType = sqlite3_column_type(row, 1);
+        const int textType = sqlite3_column_type(row, 2);
+        if (intType == SQLITE_INTEGER && textType == SQLITE_NULL) {
+            const std::int64_t stored = sqlite3_column_int64(row, 1);
+            constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
+            constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
+            const std::int64_t clamped = stored < low ? low : (stored > high ? high : stored);
+            if (clamped != stored) {
+                err << "settings store: " << path << ": " << quoted(key) << " holds " << stored
+                    << ", beyond a 32-bit integer; reading it as " << clamped << '\n';
+            }
+            loaded.setInt(key, static_cast<std::int32_t>(clamped));
+        } else if (intType == SQLITE_NULL && textType != SQLITE_NULL) {
+            const auto* textBytes = sqlite3_column_text(row, 2);
+            loaded.setText(key, std::string_view(textBytes == nullptr ? "" : reinterpret_cast<const char*>(textBytes),
+                                                 static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
+        } else {
+            err << "settings store: " << path << ": ignoring " << quoted(key)
+                << ", whose stored value is neither one integer nor one text" << '\n';
+        }
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Closing a connection makes SQLite delete the log files beside the database, even when the
+// database turned out not to be one. A file without SQLite's header is therefore judged
+// before SQLite ever opens it, so it moves aside with its companions untouched.
+bool lacksSqliteHeader(const std::string& path) {
+    constexpr std::string_view header("SQLite format 3\0", 16);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return false;  // SQLite's own open reports why
+    }
+    char start[16] = {};
+    const std::size_t got = std::fread(start, 1, sizeof start, file);
+    std::fclose(file);
+    return got > 0 && std::string_view(start, got) != header;
+}
+
+Attempt openExisting(const std::string& path, std::ostream& err, SettingsValues& loaded) {
+    if (lacksSqliteHeader(path)) {
+        return {Verdict::NotAStore, "is not a database", nullptr};
+    }
+    Attempt attempt = connectTo(path, SQLITE_OPEN_READWRITE);
+    if (attempt.verdict != Verdict::Usable) {
+        return attempt;
+    }
+    sqlite3* db = attempt.db.get();
+    std::int64_t pages = 0;
+    if (const int rc = queryInt(db, "PRAGMA page_count", pages); rc != SQLITE_OK) {
+        return failure(db, rc, path, "read");
+    }
+    if (pages == 0) {
+        // An empty file (a first run that stopped before its first commit) holds no progress.
+        if (const int rc = createSchema(db); rc != SQLITE_OK) {
+            return failure(db, rc, path, "write");
+        }
+        return attempt;
+    }
+    std::int64_t applicationId = 0;
+    if (const int rc = queryInt(db, "PRAGMA application_id", applicationId); rc != SQLITE_OK) {
+        return failure(db, rc, path, "read");
+    }
+    if (applicationId != kApplicationId) {
+        return {Verdict::NotAStore,
+                "is another program's database (application id " + std::to_string(applicationId) + ")",
+                nullptr};
+    }
+    std::int64_t version = 0;
+    if (const int rc = queryInt(db, "PRAGMA user_version", version); rc != SQLITE_OK) {
+        return failure(db, rc, path, "read");
+    }
+    if (version != kFormatVersion) {
+        return {Verdict::NotAStore, "is a save of format " + std::to_string(version) +
+                                        ", and this game reads format " + std::to_string(kFormatVersion),
+                nullptr};
+    }
+    int rc = SQLITE_OK;
+    Statement check = prepare(db, "PRAGMA integrity_check(1)", rc);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(check.get());
+    }
+    if (rc != SQLITE_ROW) {
+        return failure(db, rc, path, "check");
+    }
+    const auto* verdictText = sqlite3_column_text(check.get(), 0);
+    std::string verdict = verdictText == nullptr ? "" : reinterpret_cast<const char*>(verdictText);
+    if (constexpr std::string_view header = "*** in database main ***\n"; verdict.starts_with(header)) {
+        verdict.erase(0, header.size());
+    }
+    check.reset();
+    if (verdict != "ok") {
+        return {Verdict::NotAStore, "failed its integrity check (" + oneLine(verdict) + ")", nullptr};
+    }
+    rc = loadRows(db, path, err, loaded);
+    if ((rc & 0xFF) == SQLITE_ERROR) {
+        // Our header but no readable settings table: not something this game wrote.
+        return {Verdict::NotAStore, "has no settings table (" + oneLine(sqlite3_errmsg(db)) + ")",
+                nullptr};
+    }
+    if (rc != SQLITE_OK) {
+        return failure(db, rc, path, "read");
+    }
+    return attempt;
+}
+
+Attempt createFresh(const std::string& path) {
+    Attempt attempt = connectTo(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (attempt.verdict != Verdict::Usable) {
+        return attempt;
+    }
+    if (const int rc = createSchema(attempt.db.get()); rc != SQLITE_OK) {
+        return failure(attempt.db.get(), rc, path, "create");
+    }
+    return attempt;
+}
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Its journal and log move too: left behind, SQLite would play them back into the fresh save.
+bool moveAside(const std::string& path, const std::string& aside, std::string& why) {
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        why = errnoText(errno);
+        return false;
+    }
+    for (const auto suffix : kSaveCompanionSuffixes) {
+        const std::string from = path + std::string(suffix);
+        if (exists(from) && std::rename(from.c_str(), (aside + std::string(suffix)).c_str()) != 0) {
+            why = "cannot move " + from + ": " + errnoText(errno);
+            return false;
+        }
+    }
+    return true;
+}
+
+Attempt openOrCreate(const std::string& path, std::ostream& err, SettingsValues& loaded) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            return {Verdict::CannotUse, "cannot read " + path + ": " + errnoText(errno), nullptr};
+        }
+        return createFresh(path);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return {Verdict::CannotUse, "cannot use " + path + ": it is not a regular file", nullptr};
+    }
+    Attempt attempt = openExisting(path, err, loaded);
+    if (attempt.verdict != Verdict::NotAStore) {
+        return attempt;
+    }
+    loaded = SettingsValues{};
+    const std::string aside = corruptAsidePath(path, std::time(nullptr));
+    if (aside.empty()) {
+        return {Verdict::CannotUse,
+                path + " " + attempt.reason + ", and no free name was found to move it aside", nullptr};
+    }
+    std::string why;
+    if (!moveAside(path, aside, why)) {
+        return {Verdict::CannotUse,
+                path + " " + attempt.reason + ", and it could not be moved aside to " + aside + ": " + why,
+                nullptr};
+    }
+    err << "settings store: " << path << " " << attempt.reason << "; moved it to " << aside
+        << " and started with fresh progress" << '\n';
+    return createFresh(path);
+}
+
+bool fileIdentity(const std::string& path, dev_t& device, ino_t& inode) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return false;
+    }
+    device = info.st_dev;
+    inode = info.st_ino;
+    return true;
+}
+
+}  // namespace
+
+void SqliteSettingsStore::DbCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+void SqliteSettingsStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+struct SqliteSettingsStore::Connection {
+    Db db;
+    Statement begin;
+    Statement upsert;
+    Statement commit;
+    Statement rollback;
+    dev_t device {};
+    ino_t inode {};
+};
+
+SqliteSettingsStore::SqliteSettingsStore(std::string path, std::ostream& err)
+    : path_(std::move(path)), err_(&err) {}
+
+SqliteSettingsStore::~SqliteSettingsStore() {
+    flush();
+}
+
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string& path, std::ostream& err,
+                                                               std::string& why) {
+    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(path, err));
+    if (!store->connect(why)) {
+        return nullptr;
+    }
+    return store;
+}
+
+// Opens (or reopens, after the file vanished) the save. Values already in memory win over the
+// file's and are queued to be written; keys only the file knows are taken in.
+bool SqliteSettingsStore::connect(std::string& why) {
+    if (std::string folderWhy; !createPrivateFolder(parentFolder(path_), folderWhy)) {
+        why = "cannot save to " + path_ + ": " + folderWhy;
+        return false;
+    }
+    SettingsValues loaded;
+    Attempt attempt = openOrCreate(path_, *err_, loaded);
+    if (attempt.verdict != Verdict::Usable) {
+        why = attempt.reason;
+        return false;
+    }
+    auto connection = std::make_unique<Connection>();
+    connection->db = std::move(attempt.db);
+    sqlite3* db = connection->db.get();
+    int rc = SQLITE_OK;
+    const std::pair<Statement*, const char*> statements[] = {{&connection->begin, "BEGIN IMMEDIATE"},
+                                                             {&connection->upsert, kUpsert},
+                                                             {&connection->commit, "COMMIT"},
+                                                             {&connection->rollback, "ROLLBACK"}};
+    for (const auto& [statement, sql] : statements) {
+        *statement = prepare(db, sql, rc);
+        if (rc != SQLITE_OK) {
+            why = "cannot prepare " + path_ + ": " + oneLine(sqlite3_errmsg(db));
+            return false;
+        }
+    }
+    sqlite3_busy_timeout(db, kFlushBusyTimeoutMs);
+    if (!fileIdentity(path_, connection->device, connection->inode)) {
+        why = "cannot read " + path_ + ": " + errnoText(errno);
+        return false;
+    }
+    for (const auto& [key, value] : loaded.all()) {
+        if (!values_.has(key)) {
+            putValue(values_, key, value);
+        }
+    }
+    for (const auto& [key, value] : values_.all()) {
+        const SettingsValue* onDisk = loaded.find(key);
+        if (onDisk == nullptr || *onDisk != value) {
+            dirty_.insert(key);
+        }
+    }
+    connection_ = std::move(connection);
+    return true;
+}
+
+// Unlinking a file that SQLite has open does not make its writes fail on every system; the
+// progress would go into a file nobody can find. So look at the path itself.
+bool SqliteSettingsStore::saveFileReplaced() const {
+    dev_t device {};
+    ino_t inode {};
+    return !fileIdentity(path_, device, inode) || device != connection_->device || inode != connection_->inode;
+}
+
+bool SqliteSettingsStore::writePending(std::string& why) {
+    Connection& c = *connection_;
+    sqlite3* db = c.db.get();
+    int rc = runOnce(c.begin.get());
+    if (rc == SQLITE_DONE) {
+        for (const auto& key : dirty_) {
+            const SettingsValue* value = values_.find(key);
+            sqlite3_stmt* upsert = c.upsert.get();
+            sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            if (const auto* number = std::get_if<std::int32_t>(value)) {
+                sqlite3_bind_int64(upsert, 2, *number);
+                sqlite3_bind_null(upsert, 3);
+            } else {
+                const std::string& text = std::get<std::string>(*value);
+                sqlite3_bind_null(upsert, 2);
+                sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            }
+            rc = runOnce(upsert);
+            sqlite3_clear_bindings(upsert);
+            if (rc != SQLITE_DONE) {
+                break;
+            }
+        }
+    }
+    if (rc == SQLITE_DONE) {
+        rc = runOnce(c.commit.get());
+    }
+    if (rc == SQLITE_DONE) {
+        return true;
+    }
+    why = oneLine(sqlite3_errmsg(db));
+    if (sqlite3_get_autocommit(db) == 0) {
+        runOnce(c.rollback.get());
+    }
+    return false;
+}
+
+void SqliteSettingsStore::reportFlushFailure(const std::string& why) {
+    if (failureReported_) {
+        return;
+    }
+    failureReported_ = true;
+    *err_ << "settings store: saving progress to " << path_ << " failed (" << why
+          << "); keeping it in memory and trying again" << '\n';
+}
+
+void SqliteSettingsStore::flush() {
+    if (dirty_.empty()) {
+        return;
+    }
+    if (connection_ != nullptr && saveFileReplaced()) {
+        connection_.reset();
+    }
+    std::string why;
+    const bool reconnecting = connection_ == nullptr;
+    if (reconnecting && !connect(why)) {
+        reportFlushFailure(why);
+        return;
+    }
+    if (!writePending(why)) {
+        reportFlushFailure(why);
+        return;
+    }
+    if (reconnecting) {
+        *err_ << "settings store: " << path_
+              << " went missing or was replaced while the game ran; wrote all progress to it again" << '\n';
+    }
+    dirty_.clear();
+    failureReported_ = false;
+}
+
+std::int32_t SqliteSettingsStore::readInt(std::string_view key, std::int32_t fallback) const {
+    return values_.readInt(key, fallback);
+}
+
+void SqliteSettingsStore::writeInt(std::string_view key, std::int32_t value) {
+    if (values_.setInt(key, value)) {
+        dirty_.emplace(key);
+    }
+}
+
+std::string SqliteSettingsStore::readText(std::string_view key) const {
+    return values_.readText(key);
+}
+
+void SqliteSettingsStore::writeText(std::string_view key, std::string_view value) {
+    if (values_.setText(key, value)) {
+        dirty_.emplace(key);
+    }
+}
+
+bool SqliteSettingsStore::has(std::string_view key) const {
+    return values_.has(key);
+}
+
+std::string SqliteSettingsStore::toJson() const {
+    return values_.toJson();
+}
+
+}  // namespace engine
