@@ -24,9 +24,16 @@ RectTransform& GameObject::addRect() {
 }
 
 bool GameObject::activeInHierarchy() const {
+    // Objects under a template never count as active: templates are copied, never run.
     for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
+        if (!o->active_ || o->template_) return false;
     return true;
+}
+
+bool GameObject::isTemplate() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->template_) return true;
+    return false;
 }
 
 void GameObject::setActive(bool on) {
@@ -42,7 +49,7 @@ void GameObject::applyActiveChange(bool wasActive) {
 }
 
 void GameObject::propagate(bool nowActive) {
-    if (template_ || !scene_->live()) return;
+    if (isTemplate() || !scene_->live()) return;
     if (nowActive) {
         for (std::size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
@@ -118,7 +125,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     c->owner_ = this;
     c->serial_ = world().nextSerial();
     components_.push_back(std::move(component));
-    if (template_ || !scene_->live() || !activeInHierarchy()) return;
+    if (isTemplate() || !scene_->live() || !activeInHierarchy()) return;
     c->created_ = true;
     c->onCreate();
     if (c->enabled_ && activeInHierarchy() && !c->enableCalled_) {

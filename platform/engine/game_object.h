@@ -95,7 +95,8 @@ public:
     void keepAcrossLoads();
     bool kept() const;
 
-    bool isTemplate() const { return template_; }
+    // True for a template and everything under it.
+    bool isTemplate() const;
     std::uint64_t creationIndex() const { return creationIndex_; }
     const Lifetime& lifetime() const { return lifetime_; }
 

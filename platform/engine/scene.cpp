@@ -113,13 +113,13 @@ GameObject& Scene::instantiate(const GameObject& original, Vec3 position, Quat r
 std::vector<GameObject*> Scene::findAll(std::string_view objectName) const {
     std::vector<GameObject*> out;
     for (const auto& o : objects_)
-        if (o->name == objectName && !o->removeMarked_) out.push_back(o.get());
+        if (o->name == objectName && !o->removeMarked_ && !o->isTemplate()) out.push_back(o.get());
     return out;
 }
 
 GameObject* Scene::find(std::string_view objectName) const {
     for (const auto& o : objects_)
-        if (o->name == objectName && !o->removeMarked_) return o.get();
+        if (o->name == objectName && !o->removeMarked_ && !o->isTemplate()) return o.get();
     return nullptr;
 }
 

@@ -33,6 +33,7 @@ public:
     // An interface object: it has a screen rectangle.
     GameObject& createUi(std::string objectName, GameObject* parent = nullptr);
     // A template: never updated, never found by tag or name; only copied with instantiate.
+    // Children of a template are made with create(name, templateObject) and are part of it.
     GameObject& createTemplate(std::string objectName);
     // Copies `original` (a template or any object) with its children and components. The copy
     // is named "<name>(Clone)", placed at `position`/`rotation` (world), and comes alive at once.
