@@ -126,7 +126,8 @@ void Physics::deliverTriggerEnters() {
             if (!a->isTrigger && !b->isTrigger) continue;
             if (&a->gameObject() == &b->gameObject()) continue;
             if (!all[i].b.overlaps(all[j].b)) continue;
-            auto key = std::minmax(a->serial(), b->serial());
+            std::uint64_t sa = a->serial(), sb = b->serial();
+            std::pair<std::uint64_t, std::uint64_t> key{std::min(sa, sb), std::max(sa, sb)};
             now.insert(key);
             if (!overlapping_.count(key)) enters.emplace_back(a, b);
         }
