@@ -1,0 +1,170 @@
+// game_over.cpp
+#include "mission/game_over.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/engine/world.h"
+#include "presentation/bubble_fast.h"
+#include "services/keys.h"
+#include "services/reward_request.h"
+#include "services/scene_names.h"
+
+namespace mission {
+
+namespace keys = services::keys;
+
+namespace {
+// Coins are stored as 32-bit values; a hand-edited total near the limit must not wrap.
+int saturatingAdd(int a, int b) {
+    std::int64_t sum = std::int64_t{a} + b;
+    sum = std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return static_cast<int>(sum);
+}
+}  // namespace
+
+void GameOver::onStart() {
+    adsOnStart();  // initialise, listeners, hide banner, rotate its network, banner in 2.3 s
+    engine::World& w = world();
+    engine::SettingsStore& store = w.settings();
+    w.time().setTimeScale(1);
+    if (adsbreakText) adsbreakText->show();
+    w.device().keepScreenAwake();
+
+    std::string outcome = store.readText(keys::GameOver);
+    if (outcome == services::game_over::LevelCompleted) {
+        invoke("AdmobAd", 2.0);
+        applyUnlockRule();
+        if (levelComplete) levelComplete->show();
+        bool last = store.readInt(keys::Level, 0) >= 30;
+        setPulse(nextButton, !last);
+        if (nextButton)
+            if (auto* b = nextButton->getComponent<engine::Button>()) b->interactable = !last;
+        if (last) store.writeInt(keys::FullUnlock, 1);
+    } else if (outcome == services::game_over::Crash) {
+        if (crash) crash->show();
+    } else if (outcome == services::game_over::TimeUp) {
+        invoke("AdmobAd", 2.0);
+        if (timeUp) timeUp->show();
+        setPulse(restart, true);
+    }
+
+    int earned = store.readInt(keys::Earning, 0);
+    totalEarning = saturatingAdd(earned, store.readInt(keys::TotalEarning, 0));
+    if (earning) earning->text = "$ " + std::to_string(totalEarning);
+    // The label shows the seconds that were left; the coins have their own label above.
+    if (time) time->text = std::to_string(store.readInt(keys::Time, 0)) + " sec";
+    if (accuracy) accuracy->text = std::to_string(w.random().range(1, 100)) + " %";
+    store.writeInt(keys::TotalEarning, totalEarning);
+    invoke("AdBreakFalse", 3.0);
+}
+
+void GameOver::onUpdate() {
+    engine::World& w = world();
+    engine::SettingsStore& store = w.settings();
+    if (w.input().backPressed()) {
+        ClickFun();
+        w.loadScene(services::scenes::LevelSelection, engine::LoadMode::Waiting);
+    }
+    if (store.readInt(keys::FullUnlock, 0) == 1) {
+        for (std::size_t i = 0; i < 2 && i < _hidebutton.size(); ++i)
+            if (_hidebutton[i]) _hidebutton[i]->interactable = false;
+        if (_hidebutton.size() > 1 && _hidebutton[1]) setPulse(&_hidebutton[1]->gameObject(), false);
+    }
+    services::checkRewardRequest(store, keys::skiplevel, [this] {
+        applyUnlockRule();
+        world().loadScene(services::scenes::LevelSelection, engine::LoadMode::Waiting);
+    });
+    adsOnUpdate();
+}
+
+void GameOver::NextBtnFun() {
+    ClickFun();
+    if (loading) loading->show();
+    engine::SettingsStore& store = world().settings();
+    store.writeInt(keys::ShowRateUsPanel, 1);
+    store.writeInt(keys::Level, saturatingAdd(store.readInt(keys::Level, 0), 1));
+    world().loadScene(services::scenes::GamePlay, engine::LoadMode::Background);
+}
+
+void GameOver::RestartBtnFun() {
+    ClickFun();
+    if (loading) loading->show();
+    world().loadScene(services::scenes::GamePlay, engine::LoadMode::Background);
+}
+
+void GameOver::HomeBtnFun() {
+    ClickFun();
+    if (loading) loading->show();
+    world().loadScene(services::scenes::GunSelection, engine::LoadMode::Waiting);
+}
+
+void GameOver::SkipLevel() {
+    ClickFun();
+    if (world().device().internetReachable()) {
+        requestRewardedVideo(keys::skiplevel);
+    } else {
+        if (netproblem) netproblem->show();
+        invoke("netproblemFalse", 7.0);
+    }
+}
+
+void GameOver::AdmobAd() {
+    shouldReward = false;
+    ShowInterstitial();
+    world().log().write("admob played--");
+}
+
+void GameOver::AdBreakFalse() {
+    if (adsbreakText) adsbreakText->hide();
+}
+
+void GameOver::netproblemFalse() {
+    if (netproblem) netproblem->hide();
+}
+
+void GameOver::ClickFun() {
+    if (!clip) return;
+    clip->gameObject().show();
+    clip->restart();
+}
+
+// Winning the highest unlocked level unlocks the next one. The count stops at the value
+// after the last level, so a hand-edited save cannot walk it past every button.
+void GameOver::applyUnlockRule() {
+    engine::SettingsStore& store = world().settings();
+    int unlocked = store.readInt(keys::UnlockedLevel, 0);
+    if (unlocked == store.readInt(keys::Level, 0) && unlocked < kMaxUnlockedLevel)
+        store.writeInt(keys::UnlockedLevel, unlocked + 1);
+}
+
+void GameOver::setPulse(engine::GameObject* object, bool on) {
+    if (!object) return;
+    if (auto* pulse = object->getComponent<presentation::BubbleFast>()) pulse->setEnabled(on);
+}
+
+void GameOver::listOperations(engine::Operations& ops) {
+    ops.add("NextBtnFun", [this] { NextBtnFun(); });
+    ops.add("RestartBtnFun", [this] { RestartBtnFun(); });
+    ops.add("HomeBtnFun", [this] { HomeBtnFun(); });
+    ops.add("SkipLevel", [this] { SkipLevel(); });
+    ops.add("AdmobAd", [this] { AdmobAd(); });
+    ops.add("AdBreakFalse", [this] { AdBreakFalse(); });
+    ops.add("netproblemFalse", [this] { netproblemFalse(); });
+    addAdOperations(ops);
+}
+
+void GameOver::remapReferences(const engine::CloneMap& map) {
+    for (engine::GameObject** o : {&adsbreakText, &netproblem, &levelComplete, &crash, &timeUp, &loading,
+                                   &nextButton, &restart})
+        *o = map.map(*o);
+    earning = map.map(earning);
+    time = map.map(time);
+    accuracy = map.map(accuracy);
+    for (auto*& b : _hidebutton) b = map.map(b);
+    clip = map.map(clip);
+}
+
+}  // namespace mission

@@ -1,0 +1,58 @@
+// game_over.h: the results screen: outcome panel, unlock, payout, labels, next/restart/home/skip.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/audio.h"
+#include "platform/engine/ui.h"
+#include "services/screen_ads.h"
+
+namespace mission {
+
+class GameOver : public engine::Behaviour<GameOver, services::ScreenAds> {
+public:
+    static constexpr std::string_view kClassName = "GameOver";
+    // A won mission never unlocks past this: the value after winning the last level.
+    static constexpr int kMaxUnlockedLevel = 31;
+
+    GameOver() : Behaviour(services::AdScreen::Results) {}
+
+    // Scene content.
+    engine::GameObject* adsbreakText = nullptr;
+    engine::GameObject* netproblem = nullptr;
+    engine::GameObject* levelComplete = nullptr;
+    engine::GameObject* crash = nullptr;
+    engine::GameObject* timeUp = nullptr;
+    engine::GameObject* loading = nullptr;
+    engine::GameObject* nextButton = nullptr;
+    engine::GameObject* restart = nullptr;
+    engine::Text* earning = nullptr;
+    engine::Text* time = nullptr;
+    engine::Text* accuracy = nullptr;
+    std::vector<engine::Button*> _hidebutton;  // [0] skip level, [1] Next (on nextButton)
+    engine::AudioSource* clip = nullptr;
+
+    void onStart() override;
+    void onUpdate() override;
+    void listOperations(engine::Operations& ops) override;
+    void remapReferences(const engine::CloneMap& map) override;
+
+    void NextBtnFun();
+    void RestartBtnFun();
+    void HomeBtnFun();
+    void SkipLevel();
+
+    int totalEarningShown() const { return totalEarning; }
+
+private:
+    void AdmobAd();
+    void AdBreakFalse();
+    void netproblemFalse();
+    void ClickFun();
+    void applyUnlockRule();
+    void setPulse(engine::GameObject* object, bool on);
+
+    int totalEarning = 0;
+};
+
+}  // namespace mission

@@ -1,0 +1,17 @@
+// game_scenes.cpp: the game's scenes by name and build index.
+#include "platform/engine/world.h"
+#include "scenes/scene_builders.h"
+#include "services/scene_names.h"
+
+namespace scenes {
+
+void registerGameScenes(engine::World& world) {
+    namespace names = services::scenes;
+    world.registerScene(std::string(names::Splash), names::SplashIndex, buildSplashScene);
+    world.registerScene(std::string(names::GunSelection), names::GunSelectionIndex, buildGunSelectionScene);
+    world.registerScene(std::string(names::LevelSelection), names::LevelSelectionIndex, buildLevelSelectionScene);
+    world.registerScene(std::string(names::GamePlay), names::GamePlayIndex, buildGamePlayScene);
+    world.registerScene(std::string(names::GameOver), names::GameOverIndex, buildGameOverScene);
+}
+
+}  // namespace scenes
