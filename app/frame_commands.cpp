@@ -1,0 +1,87 @@
+// frame_commands.cpp: the commands that let time pass.
+#include <cmath>
+
+#include "app/core_commands.h"
+#include "app/run_context.h"
+
+namespace runner {
+namespace {
+
+// Unscaled time is a sum of frame times and drifts by a few ulps: 60 frames of 1/60 s must
+// count as one second.
+constexpr double kTimeSlack = 1e-9;
+constexpr double kUntilSceneDefaultSeconds = 30;
+
+std::string checkFrameBudget(double seconds, const ScriptState& state) {
+    double frames = std::ceil(seconds / state.frameTime - kTimeSlack);
+    if (frames > kMaxFramesPerCommand)
+        return formatNumber(seconds) + " s at a frame time of " + formatNumber(state.frameTime) + " s is " +
+               formatNumber(frames) + " frames, more than the " + formatNumber(kMaxFramesPerCommand) +
+               " one command may run";
+    return "";
+}
+
+void waitSeconds(RunContext& ctx, double seconds) {
+    engine::World& w = ctx.world();
+    const double start = w.time().unscaledTime;
+    while (!ctx.failed() && w.time().unscaledTime - start < seconds - kTimeSlack) ctx.runFrame();
+}
+
+void untilScene(RunContext& ctx, const std::string& name, double seconds) {
+    engine::World& w = ctx.world();
+    if (!w.hasScene(name)) {
+        ctx.fail("no scene named " + quoted(name) + " is registered");
+        return;
+    }
+    const double start = w.time().unscaledTime;
+    while (!ctx.failed()) {
+        engine::Scene* scene = w.activeScene();
+        if (scene && scene->name() == name) return;
+        if (w.time().unscaledTime - start >= seconds - kTimeSlack) {
+            ctx.fail("after " + formatNumber(seconds) + " s the active scene is still " +
+                     (scene ? quoted(scene->name()) : std::string("none")));
+            return;
+        }
+        ctx.runFrame();
+    }
+}
+
+}  // namespace
+
+void registerFrameCommands(CommandTable& table) {
+    table.add(command("frames")
+                  .withArgs({intArg("N", 0, kMaxFramesPerCommand)})
+                  .withHelp("run N frames")
+                  .runningFrames()
+                  .executing([](RunContext& ctx, const Args& a) {
+                      for (std::int32_t i = 0; i < a.integer(0) && !ctx.failed(); ++i) ctx.runFrame();
+                  }));
+    table.add(command("wait")
+                  .withArgs({numberArg("SECONDS", 0)})
+                  .withHelp("run frames until SECONDS of unscaled time have passed since the command began")
+                  .runningFrames()
+                  .validatedBy([](const Args& a, ScriptState& s) { return checkFrameBudget(a.number(0), s); })
+                  .executing([](RunContext& ctx, const Args& a) { waitSeconds(ctx, a.number(0)); }));
+    table.add(command("dt")
+                  .withArgs({numberArg("SECONDS", 0)})
+                  .withHelp("the frame time from now on")
+                  .validatedBy([](const Args& a, ScriptState& s) -> std::string {
+                      if (a.number(0) <= 0) return "SECONDS must be more than 0, got " + quoted(a.text(0));
+                      s.frameTime = a.number(0);
+                      return "";
+                  })
+                  .executing([](RunContext& ctx, const Args& a) { ctx.backend().setFrameTime(a.number(0)); }));
+    table.add(
+        command("until-scene")
+            .withArgs({textArg("NAME"), optionalArg(numberArg("SECONDS", 0))})
+            .withHelp("run frames until NAME is the active scene; fail after SECONDS (default 30) of unscaled time")
+            .runningFrames()
+            .validatedBy([](const Args& a, ScriptState& s) {
+                return checkFrameBudget(a.has(1) ? a.number(1) : kUntilSceneDefaultSeconds, s);
+            })
+            .executing([](RunContext& ctx, const Args& a) {
+                untilScene(ctx, a.text(0), a.has(1) ? a.number(1) : kUntilSceneDefaultSeconds);
+            }));
+}
+
+}  // namespace runner

@@ -1,0 +1,131 @@
+// scenario_runner.cpp
+#include "app/scenario_runner.h"
+
+#include <memory>
+#include <sstream>
+
+#include "app/core_commands.h"
+#include "app/run_context.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/store/memory_settings_store.h"
+#include "platform/store/open_settings_store.h"
+
+namespace runner {
+namespace {
+
+constexpr const char* kProgram = "squadstrike";
+
+CommandTable buildTable(const RunSetup& setup) {
+    CommandTable table;
+    registerCoreCommands(table);
+    if (setup.registerCommands) setup.registerCommands(table);
+    return table;
+}
+
+std::unique_ptr<engine::SettingsStore> openStore(const Options& options, std::ostream& err) {
+    // Without --save the game starts as on a fresh install and leaves nothing behind.
+    if (!options.savePath) return std::make_unique<engine::MemorySettingsStore>();
+    return engine::openSettingsStore(*options.savePath, err);
+}
+
+// The first scene is created just before the first command that runs frames, so every
+// command before it prepares the world the scene is built in.
+bool startFirstScene(engine::World& world, const Options& options, std::ostream& err) {
+    // The engine would also report the refusal; the runner's own line says what it means here.
+    auto sink = std::move(world.errorSink);
+    std::string refused;
+    world.errorSink = [&refused](const std::string& line) { refused = line; };
+    bool ok = options.scene ? world.loadSceneNow(*options.scene) : world.loadSceneNow(0);
+    world.errorSink = std::move(sink);
+    if (!ok)
+        err << kProgram << ": cannot start: "
+            << (options.scene ? "no scene named \"" + *options.scene + "\" is registered"
+                              : std::string("no scene is registered at build index 0, so the game has no first scene"))
+            << '\n';
+    return ok;
+}
+
+}  // namespace
+
+int runScenario(const Script& script, const Options& options, std::ostream& out, std::ostream& err,
+                const RunSetup& setup) {
+    auto world = std::make_unique<engine::World>(openStore(options, err));
+    world->errorSink = [&err](const std::string& line) { err << line << '\n'; };
+    world->log().sink = [&out](const std::string& line) { out << line << '\n'; };
+    if (options.seed) world->random().seed(*options.seed);
+    if (setup.registerScenes) setup.registerScenes(*world);
+    if (options.scene && !world->hasScene(*options.scene)) {
+        err << kProgram << ": --scene: no scene named \"" << *options.scene << "\" is registered\n";
+        return kExitUsage;
+    }
+
+    auto backend = std::make_unique<headless::HeadlessBackend>(*world);
+    RunContext ctx(*world, *backend, out);
+    int checks = 0;
+    bool started = false;
+    // A scene that throws while it is built fails the line that made the game start.
+    auto start = [&] {
+        bool ok = true;
+        ctx.guarded([&] { ok = startFirstScene(*world, options, err); });
+        started = true;
+        return ok;
+    };
+    for (const ScriptLine& line : script.lines) {
+        ctx.setCurrentLine(&line);
+        if (line.def->runsFrames && !started && !start()) return kExitUsage;
+        if (!ctx.failed()) ctx.guarded([&] { line.def->execute(ctx, line.args); });
+        if (ctx.failed()) break;
+        if (line.def->isCheck) ++checks;
+    }
+    // A script that runs no frames still has to find a game that can start.
+    if (!started && !ctx.failed()) {
+        ctx.setCurrentLine(nullptr);
+        if (!start()) return kExitUsage;
+    }
+
+    // The game shuts down before the verdict, so the verdict is the last line printed.
+    std::optional<RunContext::Failure> failure = ctx.failure();
+    backend.reset();
+    world.reset();
+    if (failure) {
+        if (failure->line > 0)
+            out << "FAIL line " << failure->line << ": " << failure->command << ": " << failure->what << '\n';
+        else
+            out << "FAIL when the game started: " << failure->what << '\n';
+        out.flush();
+        return kExitFailed;
+    }
+    out << "scenario passed: " << checks << " checks\n";
+    out.flush();
+    return kExitPassed;
+}
+
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const RunSetup& setup) {
+    Options options;
+    std::string error;
+    if (!parseOptions(args, options, error)) {
+        err << kProgram << ": " << error << " (see " << kProgram << " --help)\n";
+        return kExitUsage;
+    }
+    if (options.help) {
+        out << usageText();
+        return kExitPassed;
+    }
+    if (!options.headless) {
+        err << kProgram << ": the windowed player is not built yet; run " << kProgram << " --headless --script FILE\n";
+        return kExitUsage;
+    }
+    if (!options.script) {
+        err << kProgram << ": --headless needs --script FILE (see " << kProgram << " --help)\n";
+        return kExitUsage;
+    }
+    CommandTable table = buildTable(setup);
+    Script script;
+    if (!loadScript(*options.script, table, script, error)) {
+        err << error << '\n';
+        return kExitUsage;
+    }
+    return runScenario(script, options, out, err, setup);
+}
+
+}  // namespace runner

@@ -1,0 +1,14 @@
+// text_format.h: how the runner's messages show texts and numbers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace runner {
+
+// "text" with quotes and backslashes escaped.
+std::string quoted(std::string_view text);
+// Up to 9 significant digits, no trailing zeros: 0.001, 2.5, 30.
+std::string formatNumber(double value);
+
+}  // namespace runner
