@@ -1,0 +1,20 @@
+// coin_update.cpp: a label that shows the player's coins.
+#include "presentation/coin_update.h"
+
+#include <string>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+#include "services/keys.h"
+
+namespace presentation {
+
+void CoinUpdate::onUpdate() {
+    engine::Text* label = coin.get();
+    if (!label) return;
+    label->text = "$ " + std::to_string(world().settings().readInt(services::keys::TotalEarning, 0));
+}
+
+void CoinUpdate::remapReferences(const engine::CloneMap& map) { coin = map.map(coin); }
+
+}  // namespace presentation
