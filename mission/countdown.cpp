@@ -1,0 +1,41 @@
+// countdown.cpp
+#include "mission/countdown.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace mission {
+
+std::optional<int> levelSeconds(int level) {
+    if (level < 1 || level > static_cast<int>(kLevelSeconds.size())) return std::nullopt;
+    return kLevelSeconds[static_cast<std::size_t>(level - 1)];
+}
+
+std::string countdownLabel(float remaining) {
+    // A time span's parts: whole minutes and seconds of the rounded milliseconds, shown without
+    // a sign, as a clock that has run past zero still reads 00.
+    long long ms = std::llabs(std::llround(static_cast<double>(remaining) * 1000.0));
+    long long totalSeconds = ms / 1000;
+    int minutes = static_cast<int>((totalSeconds / 60) % 60);
+    int seconds = static_cast<int>(totalSeconds % 60);
+    char buf[32];
+    if (remaining > 60)
+        std::snprintf(buf, sizeof buf, " %d:%02d", minutes % 10, seconds);
+    else
+        std::snprintf(buf, sizeof buf, " %02d Sec", seconds);
+    return buf;
+}
+
+int rewardForTime(float t) {
+    if (t >= 350 && t <= 4800) return 450;
+    if (t <= 349 && t >= 151) return 440;
+    if (t <= 150 && t >= 100) return 420;
+    if (t <= 99 && t >= 10) return 150;
+    return 0;
+}
+
+int levelIndex(int level) { return std::clamp(level, 1, static_cast<int>(kLevelSeconds.size())) - 1; }
+
+}  // namespace mission

@@ -1,0 +1,107 @@
+// game_play_manager.cpp
+#include "mission/game_play_manager.h"
+
+#include <algorithm>
+
+#include "platform/engine/world.h"
+#include "platform/fps/player_damage_handler.h"
+#include "platform/fps/player_event_handler.h"
+#include "services/keys.h"
+
+namespace mission {
+
+namespace keys = services::keys;
+
+GamePlayManager* GamePlayManager::Instacne(engine::World& world) { return engine::current<GamePlayManager>(world); }
+
+void GamePlayManager::onCreate() {
+    engine::setCurrent(world(), this);
+    engine::SettingsStore& store = world().settings();
+    // Both come from the store, so they are outside input: a fresh store reads 0 and an edited
+    // save can hold anything. Out of range they are taken to the nearest real level and gun.
+    levelpref = std::clamp(store.readInt(keys::Level, 0), 1, 30);
+    gunNum = std::clamp(store.readInt(keys::Vehicle, 0), 1, 6);
+
+    if (playerSpawnHolder) {
+        for (std::size_t i = 0; i < playerSpawnHolder->childCount(); ++i) {
+            engine::GameObject* p = playerSpawnHolder->child(i);
+            engine::GameObject* e = enemySpawnHolder ? enemySpawnHolder->child(i) : nullptr;
+            playerSpawnPoints.push_back(p);
+            p->hide();
+            // The enemy list is as long as the player list; a short enemy holder leaves it short
+            // rather than holding empty points.
+            if (e) {
+                enemySpawnPoints.push_back(e);
+                e->hide();
+            }
+        }
+    }
+    if (bulletsSpawnHolder)
+        for (engine::GameObject* c : bulletsSpawnHolder->children()) bulletsSpawnPoints.push_back(c);
+    if (gunSpawnHolder)
+        for (engine::GameObject* c : gunSpawnHolder->children()) gunSpawnPoints.push_back(c);
+    placePickups();
+
+    if (throtle && playerDamage) {
+        throtle->setMaxValue(playerDamage->maxHealth);
+        throtle->setValue(playerDamage->maxHealth);
+    }
+}
+
+void GamePlayManager::placePickups() {
+    engine::Scene& s = scene();
+    auto copyAt = [&s](engine::GameObject* templ, engine::GameObject* point) {
+        if (templ && point) s.instantiate(*templ, point->transform().position(), point->transform().rotation());
+    };
+    if (levelpref > 5) {
+        for (std::size_t i = 0; i < gunSpawnPoints.size() && i < gunPrefabs.size(); ++i)
+            copyAt(gunPrefabs[i], gunSpawnPoints[i]);
+        for (std::size_t i = 0; i < bulletsSpawnPoints.size() && i < bulletsPrefabs.size(); ++i)
+            copyAt(bulletsPrefabs[i], bulletsSpawnPoints[i]);
+    } else {
+        std::size_t g = static_cast<std::size_t>(gunNum - 1);
+        if (g < bulletsPrefabs.size())
+            for (engine::GameObject* point : bulletsSpawnPoints) copyAt(bulletsPrefabs[g], point);
+    }
+}
+
+int GamePlayManager::targetFor(int level) const {
+    if (numberOfEnemies.empty()) return 0;
+    int i = std::clamp(level, 1, static_cast<int>(numberOfEnemies.size())) - 1;
+    return numberOfEnemies[static_cast<std::size_t>(i)];
+}
+
+void GamePlayManager::spawnEnemies() {
+    if (!rival) return;
+    int n = targetFor(levelpref);
+    for (int i = 0; i < n && i < static_cast<int>(enemySpawnPoints.size()); ++i) {
+        engine::GameObject* point = enemySpawnPoints[static_cast<std::size_t>(i)];
+        scene().instantiate(*rival, point->transform().position(), point->transform().rotation());
+    }
+}
+
+void GamePlayManager::onStart() {
+    if (levelpref >= 2) spawnEnemies();
+    std::size_t gun = static_cast<std::size_t>(gunNum - 1);
+    if (gun < gunsDetectors.size() && gunsDetectors[gun]) gunsDetectors[gun]->show();
+    std::size_t at = static_cast<std::size_t>(levelpref - 1);
+    if (at < playerSpawnPoints.size()) {
+        engine::GameObject* start = playerSpawnPoints[at];
+        start->show();
+        if (at < enemySpawnPoints.size()) enemySpawnPoints[at]->show();
+        if (player) {
+            player->transform().setPosition(start->transform().position());
+            player->transform().setRotation(start->transform().rotation());
+        }
+    }
+}
+
+void GamePlayManager::onUpdate() {
+    if (throtle && playerDamage) throtle->setValue(playerDamage->currentHealth);
+    if (secondScreen && player) {
+        auto* events = player->getComponent<fps::PlayerEventHandler>();
+        secondScreen->setActive(events && events->zoom.active());
+    }
+}
+
+}  // namespace mission

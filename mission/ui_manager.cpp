@@ -1,0 +1,246 @@
+// ui_manager.cpp: the mission's opening, its clock and HUD, and the hand-over of the result.
+#include "mission/ui_manager.h"
+
+#include <cmath>
+#include <string>
+
+#include "mission/countdown.h"
+#include "mission/game_play_manager.h"
+#include "mission/tutorial_script.h"
+#include "platform/engine/world.h"
+#include "presentation/bubble_effect.h"
+#include "presentation/bubble_fast.h"
+#include "presentation/radar_system.h"
+#include "presentation/typing.h"
+#include "services/keys.h"
+#include "services/scene_names.h"
+
+namespace mission {
+
+namespace keys = services::keys;
+
+UIManager* UIManager::instance(engine::World& world) { return engine::current<UIManager>(world); }
+
+void UIManager::play(engine::AudioSource* s) {
+    if (!s) return;
+    s->gameObject().show();
+    s->play();
+}
+
+int UIManager::target() const {
+    GamePlayManager* gpm = GamePlayManager::Instacne(world());
+    return gpm ? gpm->targetFor(levelNum) : 0;
+}
+
+void UIManager::onCreate() { levelNum = world().settings().readInt(keys::Level, 0); }
+
+void UIManager::onStart() {
+    engine::World& w = world();
+    engine::SettingsStore& store = w.settings();
+    if (store.readInt(keys::Level, 0) > 1) {
+        showGameplay();
+    } else {
+        if (startscene) startscene->show();
+        for (engine::GameObject* o : {_control, _cam, _canvas})
+            if (o) o->hide();
+        if (_canvas1) _canvas1->show();
+        if (!text.empty() && text[0]) text[0]->show();
+        invoke("text1", 10);
+        invoke("text2", 16);
+        invoke("skipStartScene1", 26);
+    }
+    GamePlayManager* gpm = GamePlayManager::Instacne(w);
+    if (numOfTargets) numOfTargets->text = std::to_string(gpm ? gpm->enmieCounter : 0) + "/" + std::to_string(target());
+    w.device().keepScreenAwake();
+    w.audio().setMasterVolume(1);
+    engine::setCurrent(w, this);
+    gameOver = false;
+    SetLevelValues();
+    if (store.readInt(keys::soundoff, 0) == 1)
+        w.audio().setMasterVolume(0);
+    else if (store.readInt(keys::soundon, 0) == 1)
+        w.audio().setMasterVolume(1);
+    adsOnStart();  // hide the banner, initialise, preload flag, listeners
+}
+
+// Shows the gameplay and opens the briefing: level 2 and up at once, level 1 after the intro.
+void UIManager::showGameplay() {
+    if (startscene) startscene->hide();
+    for (engine::GameObject* o : {_control, _cam, _canvas})
+        if (o) o->show();
+    if (_canvas1) _canvas1->hide();
+    openBriefing();
+}
+
+void UIManager::openBriefing() {
+    if (objectivepanel) objectivepanel->show();
+    if (objectivetext)
+        if (auto* typing = objectivetext->gameObject().getComponent<presentation::Typing>())
+            typing->TyperGunText("In current level you need to destroy " + std::to_string(target()) +
+                                     " enemies to win a level",
+                                 1.0f);
+    play(writetextSound);
+    if (startbtn) startbtn->interactable = false;
+    invoke("timeoff", 2.2);
+    invoke("btnactive", 2.19);
+}
+
+void UIManager::SetLevelValues() {
+    world().settings().writeInt(keys::Earning, 0);
+    // Another level number leaves the clock at 0: the mission then times out on its first frame.
+    if (std::optional<int> s = levelSeconds(levelNum)) mytime = static_cast<float>(*s);
+}
+
+void UIManager::text1() {
+    if (text.size() > 0 && text[0]) text[0]->hide();
+    if (text.size() > 1 && text[1]) text[1]->show();
+}
+
+void UIManager::text2() {
+    if (text.size() > 1 && text[1]) text[1]->hide();
+    if (text.size() > 2 && text[2]) text[2]->show();
+}
+
+void UIManager::skipStartScene() {
+    showGameplay();
+    world().settings().writeInt(keys::skipStartScene, 1);
+}
+
+void UIManager::skipStartScene1() {
+    engine::SettingsStore& store = world().settings();
+    if (store.readInt(keys::skipStartScene, 0) == 1) {
+        store.writeInt(keys::skipStartScene, 0);
+        return;
+    }
+    showGameplay();
+}
+
+void UIManager::timeoff() { world().time().setTimeScale(0); }
+
+void UIManager::btnactive() {
+    play(move);
+    if (startbtn) {
+        startbtn->interactable = true;
+        if (auto* pulse = startbtn->gameObject().getComponent<presentation::BubbleFast>()) pulse->setEnabled(true);
+    }
+}
+
+void UIManager::skipbtn() {
+    if (objectivepanel) objectivepanel->hide();
+    setRadar(true);
+    play(skipbtnSound);
+    world().time().setTimeScale(1);
+    if (world().settings().readInt(keys::Level, 0) > 1) {
+        invoke("gofn", 2);
+        if (tutorialskip) tutorialskip->hide();
+        if (handskip) handskip->hide();
+    } else {
+        if (tutorialskip) tutorialskip->show();
+        if (handskip) handskip->show();
+        if (tutorial)
+            if (auto* t = tutorial->getComponent<TutorialScript>()) t->setEnabled(true);
+        world().log().write("tutorial script played");
+    }
+}
+
+void UIManager::gofn() { play(gogogo); }
+
+void UIManager::skipToturial() {
+    if (tutorial)
+        if (auto* t = tutorial->getComponent<TutorialScript>()) t->setEnabled(false);
+    if (TutorialScript* ts = TutorialScript::TS(world())) {
+        for (std::size_t i = 0; i < ts->tutorialImages.size(); ++i) {
+            engine::GameObject* image = ts->tutorialImages[i];
+            if (i == 5) {
+                if (ts->lookAround) ts->lookAround->hide();
+            } else if (image) {
+                if (auto* a = image->getComponent<engine::Animator>()) a->setEnabled(false);
+            }
+            if (image) image->hide();
+            if (i < ts->colliderObjectsFalse.size() && ts->colliderObjectsFalse[i])
+                if (auto* box = ts->colliderObjectsFalse[i]->getComponent<engine::BoxCollider>()) box->setEnabled(true);
+        }
+    }
+    if (GamePlayManager* gpm = GamePlayManager::Instacne(world())) gpm->spawnEnemies();
+    if (tutorialskip) tutorialskip->hide();
+    if (handskip) handskip->hide();
+}
+
+void UIManager::onUpdate() {
+    engine::World& w = world();
+    if (!isPause) {
+        mytime -= static_cast<float>(w.time().deltaTime);
+        remianingTime = std::chrono::milliseconds(std::llround(static_cast<double>(mytime) * 1000.0));
+        if (timeText) timeText->text = countdownLabel(mytime);
+    }
+    if (mytime <= 11 && timeText) {
+        if (auto* pulse = timeText->gameObject().getComponent<presentation::bubbleEffect>()) pulse->setEnabled(true);
+        timeText->color = engine::Color::red();
+        if (timewarning) timewarning->gameObject().show();
+    }
+    earning = rewardForTime(mytime);
+    GameOverController();
+    backKey();
+    reviveCheck();
+    adsOnUpdate();
+}
+
+void UIManager::GameOverController() {
+    if (isPause) return;
+    engine::SettingsStore& store = world().settings();
+    auto secondsLeft = [this] { return static_cast<int>(std::trunc(mytime)); };
+    if (mytime <= 0) {
+        store.writeText(keys::GameOver, services::game_over::TimeUp);
+        store.writeInt(keys::Time, secondsLeft());
+        world().loadScene(services::scenes::GameOver, engine::LoadMode::Waiting);
+    }
+    if (isGameCompleted) {
+        store.writeText(keys::GameOver, services::game_over::LevelCompleted);
+        store.writeInt(keys::Earning, earning);
+        store.writeInt(keys::Time, secondsLeft());
+        world().loadScene(services::scenes::GameOver, engine::LoadMode::Waiting);
+        isGameCompleted = false;
+    }
+    if (gameOver) {
+        store.writeText(keys::GameOver, services::game_over::Crash);
+        store.writeInt(keys::Time, secondsLeft());
+        world().loadScene(services::scenes::GameOver, engine::LoadMode::Waiting);
+        gameOver = false;
+    }
+}
+
+void UIManager::ClickFun() {
+    if (source && click) source->playOneShot(click, 1.0f);
+}
+
+void UIManager::setRadar(bool on) {
+    if (playerMapOff)
+        if (auto* radar = playerMapOff->getComponent<presentation::RadarSystem>()) radar->setEnabled(on);
+}
+
+void UIManager::listOperations(engine::Operations& ops) {
+    ops.add("text1", [this] { text1(); });
+    ops.add("text2", [this] { text2(); });
+    ops.add("skipStartScene", [this] { skipStartScene(); });
+    ops.add("skipStartScene1", [this] { skipStartScene1(); });
+    ops.add("timeoff", [this] { timeoff(); });
+    ops.add("btnactive", [this] { btnactive(); });
+    ops.add("skipbtn", [this] { skipbtn(); });
+    ops.add("gofn", [this] { gofn(); });
+    ops.add("skipToturial", [this] { skipToturial(); });
+    ops.add("PauseBtnFun", [this] { PauseBtnFun(); });
+    ops.add("Resume", [this] { Resume(); });
+    ops.add("Restart", [this] { Restart(); });
+    ops.add("Home", [this] { Home(); });
+    ops.add("Yes", [this] { Yes(); });
+    ops.add("No", [this] { No(); });
+    ops.add("WatchAdToLive", [this] { WatchAdToLive(); });
+    ops.add("SpendMoney", [this] { SpendMoney(); });
+    ops.add("CrossPanel", [this] { CrossPanel(); });
+    ops.add("AdspanelFalse", [this] { AdspanelFalse(); });
+    ops.add("NoAd", [this] { NoAd(); });
+    ops.add("Wait1", [this] { Wait1(); });
+    addAdOperations(ops);
+}
+
+}  // namespace mission

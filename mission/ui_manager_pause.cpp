@@ -1,0 +1,150 @@
+// ui_manager_pause.cpp: pause, the exit prompt, restart, home, and the revive offer.
+#include "mission/game_play_manager.h"
+#include "mission/ui_manager.h"
+#include "platform/engine/world.h"
+#include "services/keys.h"
+#include "services/reward_request.h"
+#include "services/scene_names.h"
+
+namespace mission {
+
+namespace keys = services::keys;
+
+namespace {
+// The world crawls at a thousandth of its speed while the pause menu or the exit prompt is open.
+constexpr double kCrawl = 0.001;
+}  // namespace
+
+void UIManager::setCameraMuted(bool muted) {
+    if (_cam)
+        if (auto* s = _cam->getComponent<engine::AudioSource>()) s->mute = muted;
+}
+
+// A reload of the mission is a background load of the scene that is active now, by build index.
+void UIManager::reloadMission() { world().loadScene(scene().buildIndex(), engine::LoadMode::Background); }
+
+void UIManager::PauseBtnFun() {
+    ClickFun();
+    if (world().device().isPhoneOrEditor()) {
+        world().log().write("pause btn--");
+        shouldReward = false;
+        ShowRewarded();
+    }
+    setRadar(false);
+    if (pauseMenu) pauseMenu->show();
+    isPause = true;
+    setCameraMuted(true);
+    world().time().setTimeScale(kCrawl);
+}
+
+void UIManager::Resume() {
+    ClickFun();
+    setRadar(true);
+    if (pauseMenu) pauseMenu->hide();
+    isPause = false;
+    world().time().setTimeScale(1);
+    setCameraMuted(false);
+}
+
+void UIManager::Restart() {
+    ClickFun();
+    setRadar(false);
+    if (loading) loading->show();
+    world().time().setTimeScale(1);
+    if (world().device().isPhoneOrEditor()) world().log().write("restart--");
+    reloadMission();
+}
+
+void UIManager::Home() {
+    ClickFun();
+    setRadar(false);
+    if (loading) loading->show();
+    if (world().device().isPhoneOrEditor()) world().log().write("home--");
+    world().loadScene(services::scenes::GunSelection, engine::LoadMode::Background);
+}
+
+void UIManager::Yes() {
+    ClickFun();
+    world().loadScene(services::scenes::GunSelection, engine::LoadMode::Waiting);
+}
+
+void UIManager::No() {
+    ClickFun();
+    isExit = false;
+    world().time().setTimeScale(1);
+    if (exitpanel) exitpanel->hide();
+}
+
+void UIManager::WatchAdToLive() {
+    ClickFun();
+    if (!world().device().internetReachable()) {
+        if (rebirthNetwork) rebirthNetwork->show();
+        return;
+    }
+    requestRewardedVideo(keys::Rebirth);
+}
+
+void UIManager::SpendMoney() {
+    ClickFun();
+    engine::SettingsStore& store = world().settings();
+    int coins = store.readInt(keys::TotalEarning, 0);
+    if (coins <= 500) {
+        if (rebirthCash) rebirthCash->show();
+        return;
+    }
+    if (loading) loading->show();
+    store.writeInt(keys::TotalEarning, coins - 500);
+    setRadar(false);
+    reloadMission();
+}
+
+void UIManager::CrossPanel() {
+    if (world().device().internetReachable()) {
+        if (adsbreak) adsbreak->show();
+        world().log().write("no clicked");
+        invoke("AdspanelFalse", 2);
+    } else {
+        world().log().write("Game over");
+        gameOver = true;
+    }
+}
+
+void UIManager::AdspanelFalse() {
+    gameOver = true;
+    if (adsbreak) adsbreak->hide();
+}
+
+void UIManager::NoAd() {
+    ClickFun();
+    gameOver = true;
+}
+
+void UIManager::Wait1() { gameOver = true; }
+
+void UIManager::backKey() {
+    if (!world().input().backPressed()) return;
+    if (!isPause && !isExit) {
+        ClickFun();
+        world().time().setTimeScale(kCrawl);
+        if (exitpanel) exitpanel->show();
+        isExit = true;
+    } else if (isPause) {
+        ClickFun();
+        Resume();
+    } else if (isExit) {
+        ClickFun();
+        world().time().setTimeScale(1);
+        if (exitpanel) exitpanel->hide();
+        isExit = false;
+    }
+}
+
+void UIManager::reviveCheck() {
+    services::checkRewardRequest(world().settings(), keys::Rebirth, [this] {
+        if (loading) loading->show();
+        setRadar(false);
+        reloadMission();
+    });
+}
+
+}  // namespace mission
