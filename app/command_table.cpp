@@ -1,6 +1,7 @@
 // command_table.cpp
 #include "app/command_table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -11,14 +12,14 @@
 namespace runner {
 namespace {
 
-std::string describeRange(const ArgSpec& spec) {
+std::string describeRange(const ArgDef& arg) {
     auto show = [&](double v) {
-        return spec.type == ArgType::Int ? std::to_string(static_cast<long long>(v)) : formatNumber(v);
+        return arg.type == ArgType::Int ? std::to_string(static_cast<long long>(v)) : formatNumber(v);
     };
-    bool lo = std::isfinite(spec.min), hi = std::isfinite(spec.max);
-    if (lo && hi) return "from " + show(spec.min) + " to " + show(spec.max);
-    if (lo) return show(spec.min) + " or more";
-    if (hi) return show(spec.max) + " or less";
+    bool lo = std::isfinite(arg.min), hi = std::isfinite(arg.max);
+    if (lo && hi) return "from " + show(arg.min) + " to " + show(arg.max);
+    if (lo) return show(arg.min) + " or more";
+    if (hi) return show(arg.max) + " or less";
     return "";
 }
 
@@ -44,20 +45,20 @@ bool parseDecimal(const std::string& text, double& out) {
     return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out);
 }
 
-std::string bindOne(const ArgSpec& spec, const std::string& word, Args::Value& value) {
+std::string bindOne(const ArgDef& arg, const std::string& word, Args::Value& value) {
     value.text = word;
-    switch (spec.type) {
+    switch (arg.type) {
         case ArgType::Text:
             return "";
         case ArgType::Choice:
-            for (const auto& c : spec.choices)
+            for (const auto& c : arg.choices)
                 if (c == word) return "";
-            return spec.name + " must be " + joinChoices(spec.choices) + ", got \"" + word + "\"";
+            return arg.name + " must be " + joinChoices(arg.choices) + ", got \"" + word + "\"";
         case ArgType::Int: {
             std::int64_t wide = 0;
-            if (!parseWhole(word, wide) || wide < spec.min || wide > spec.max) {
-                std::string range = describeRange(spec);
-                return spec.name + " must be a whole number" + (range.empty() ? "" : " " + range) + ", got \"" + word +
+            if (!parseWhole(word, wide) || wide < arg.min || wide > arg.max) {
+                std::string range = describeRange(arg);
+                return arg.name + " must be a whole number" + (range.empty() ? "" : " " + range) + ", got \"" + word +
                        "\"";
             }
             value.integer = static_cast<std::int32_t>(wide);
@@ -66,9 +67,9 @@ std::string bindOne(const ArgSpec& spec, const std::string& word, Args::Value& v
         }
         case ArgType::Number: {
             double v = 0;
-            if (!parseDecimal(word, v) || v < spec.min || v > spec.max) {
-                std::string range = describeRange(spec);
-                return spec.name + " must be a number" + (range.empty() ? "" : " " + range) + ", got \"" + word + "\"";
+            if (!parseDecimal(word, v) || v < arg.min || v > arg.max) {
+                std::string range = describeRange(arg);
+                return arg.name + " must be a number" + (range.empty() ? "" : " " + range) + ", got \"" + word + "\"";
             }
             value.number = v;
             return "";
@@ -81,8 +82,8 @@ std::string bindOne(const ArgSpec& spec, const std::string& word, Args::Value& v
 
 namespace {
 
-ArgSpec makeArg(std::string name, ArgType type, double min, double max) {
-    ArgSpec s;
+ArgDef makeArg(std::string name, ArgType type, double min, double max) {
+    ArgDef s;
     s.name = std::move(name);
     s.type = type;
     s.min = min;
@@ -92,27 +93,27 @@ ArgSpec makeArg(std::string name, ArgType type, double min, double max) {
 
 }  // namespace
 
-ArgSpec intArg(std::string name, double min, double max) { return makeArg(std::move(name), ArgType::Int, min, max); }
+ArgDef intArg(std::string name, double min, double max) { return makeArg(std::move(name), ArgType::Int, min, max); }
 
-ArgSpec numberArg(std::string name, double min, double max) {
+ArgDef numberArg(std::string name, double min, double max) {
     return makeArg(std::move(name), ArgType::Number, min, max);
 }
 
-ArgSpec textArg(std::string name) {
+ArgDef textArg(std::string name) {
     return makeArg(std::move(name), ArgType::Text, -std::numeric_limits<double>::infinity(),
                    std::numeric_limits<double>::infinity());
 }
 
-ArgSpec choiceArg(std::string name, std::vector<std::string> choices) {
-    ArgSpec s = textArg(std::move(name));
+ArgDef choiceArg(std::string name, std::vector<std::string> choices) {
+    ArgDef s = textArg(std::move(name));
     s.type = ArgType::Choice;
     s.choices = std::move(choices);
     return s;
 }
 
-ArgSpec optionalArg(ArgSpec spec) {
-    spec.optional = true;
-    return spec;
+ArgDef optionalArg(ArgDef arg) {
+    arg.optional = true;
+    return arg;
 }
 
 std::string CommandDef::usage() const {
@@ -154,6 +155,17 @@ const CommandDef* CommandTable::match(const std::vector<std::string>& words, std
         }
     nameWords = 1;
     return words.empty() ? nullptr : find(words[0]);
+}
+
+std::string commandSummary(const CommandTable& table) {
+    std::size_t width = 0;
+    for (const auto& c : table.commands()) width = std::max(width, c.usage().size());
+    std::string out;
+    for (const auto& c : table.commands()) {
+        std::string u = c.usage();
+        out += "  " + u + std::string(width - u.size() + 2, ' ') + c.help + "\n";
+    }
+    return out;
 }
 
 std::string bindArgs(const CommandDef& def, const std::vector<std::string>& words, std::size_t first, Args& args) {

@@ -1,4 +1,4 @@
-// command_table.h: the scenario commands by name, their argument specs and what they do.
+// command_table.h: the scenario commands by name, their argument definitions and what they do.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,7 @@ enum class ArgType {
 
 // One argument as the usage line shows it (N, SECONDS, KEY, ...). Only trailing arguments may
 // be optional. Int and Number arguments are checked against min..max at parse time.
-struct ArgSpec {
+struct ArgDef {
     std::string name;
     ArgType type = ArgType::Text;
     std::vector<std::string> choices;
@@ -30,15 +30,15 @@ struct ArgSpec {
     double max = std::numeric_limits<double>::infinity();
 };
 
-ArgSpec intArg(std::string name, double min = std::numeric_limits<std::int32_t>::min(),
-               double max = std::numeric_limits<std::int32_t>::max());
-ArgSpec numberArg(std::string name, double min = -std::numeric_limits<double>::infinity(),
-                  double max = std::numeric_limits<double>::infinity());
-ArgSpec textArg(std::string name);
-ArgSpec choiceArg(std::string name, std::vector<std::string> choices);
-ArgSpec optionalArg(ArgSpec spec);
+ArgDef intArg(std::string name, double min = std::numeric_limits<std::int32_t>::min(),
+              double max = std::numeric_limits<std::int32_t>::max());
+ArgDef numberArg(std::string name, double min = -std::numeric_limits<double>::infinity(),
+                 double max = std::numeric_limits<double>::infinity());
+ArgDef textArg(std::string name);
+ArgDef choiceArg(std::string name, std::vector<std::string> choices);
+ArgDef optionalArg(ArgDef arg);
 
-// The arguments of one script line, already checked against the command's specs.
+// The arguments of one script line, already checked against the command's argument definitions.
 class Args {
 public:
     struct Value {
@@ -74,15 +74,15 @@ struct CommandDef {
     using Action = std::function<void(RunContext&, const Args&)>;
 
     std::string name;  // one word, or two separated by one blank ("ad complete")
-    std::vector<ArgSpec> args;
+    std::vector<ArgDef> args;
     std::string help;         // one line, for docs and error messages
     bool isCheck = false;     // counted in "scenario passed: N checks"
     bool runsFrames = false;  // the first scene is created before the first such command
-    Validator validate;       // optional parse-time check beyond the specs: the error, or empty
+    Validator validate;       // optional parse-time check beyond the argument definitions: the error, or empty
     Action execute;
 
-    CommandDef& withArgs(std::vector<ArgSpec> specs) {
-        args = std::move(specs);
+    CommandDef& withArgs(std::vector<ArgDef> defs) {
+        args = std::move(defs);
         return *this;
     }
     CommandDef& withHelp(std::string text) {
@@ -130,7 +130,10 @@ private:
     std::vector<CommandDef> commands_;
 };
 
-// Checks the words after the command name against its specs; fills `args` or returns the error.
+// One line per command, "  usage  help", for --help.
+std::string commandSummary(const CommandTable& table);
+
+// Checks the words after the command name against its argument definitions; fills `args` or returns the error.
 std::string bindArgs(const CommandDef& def, const std::vector<std::string>& words, std::size_t first, Args& args);
 
 }  // namespace runner

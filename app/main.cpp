@@ -10,5 +10,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     runner::RunSetup setup;
     setup.registerScenes = registerGameScenes;
+    // Commands of later layers join the core ones here, e.g. registerAdCommands(table).
+    setup.registerCommands = [](runner::CommandTable& /*table*/) {};
     return runner::runCommandLine(args, std::cout, std::cerr, setup);
 }

@@ -108,7 +108,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitUsage;
     }
     if (options.help) {
-        out << usageText();
+        out << usageText() << "\nscript commands (docs/scenarios.md):\n" << commandSummary(buildTable(setup));
         return kExitPassed;
     }
     if (!options.headless) {

@@ -64,6 +64,8 @@ TEST(CommandLine, HelpPrintsUsageAndExitsZeroWhateverFollows) {
             r.out.rfind("usage: squadstrike --headless --script FILE [--save PATH] [--seed N] [--scene NAME]\n", 0),
             0u);
         EXPECT_NE(r.out.find("exit status: 0 the scenario passed, 1 a check failed, 2"), std::string::npos);
+        EXPECT_NE(r.out.find("\n  until-scene NAME [SECONDS] "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\n  net none|carrier|wifi "), std::string::npos);
         EXPECT_EQ(r.err, "");
     }
 }

@@ -131,14 +131,14 @@ TEST_F(ScriptParse, AnUnreadableScriptIsNamed) {
     EXPECT_EQ(error, "/tmp: cannot read the script: it is a directory");
 }
 
-TEST(CommandTable, LaterLayersAddCommandsWithTheirOwnArgumentSpecs) {
+TEST(CommandTable, LaterLayersAddCommandsWithTheirOwnArguments) {
     runner::CommandTable table;
     runner::registerCoreCommands(table);
     auto nothing = [](runner::RunContext&, const runner::Args&) {};
-    table.add(runner::command("ad complete")
-                  .withArgs({runner::choiceArg("NETWORK", {"admob", "unity"}),
-                             runner::optionalArg(runner::intArg("N", 1))})
-                  .executing(nothing));
+    table.add(
+        runner::command("ad complete")
+            .withArgs({runner::choiceArg("NETWORK", {"admob", "unity"}), runner::optionalArg(runner::intArg("N", 1))})
+            .executing(nothing));
     EXPECT_THROW(table.add(runner::command("frames").executing(nothing)), std::logic_error);
     EXPECT_THROW(table.add(runner::command("no-action")), std::logic_error);
     EXPECT_THROW(table.add(runner::command("broken")
