@@ -43,6 +43,15 @@ void World::reportError(std::string_view line) {
 
 void World::addHook(Phase phase, std::function<void(World&)> hook) { hooks_[phase].push_back(std::move(hook)); }
 
+void World::runHooks(Phase phase) {
+    // By index: a hook may add hooks (a library created on first use registers its own).
+    auto& list = hooks_[phase];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto hook = list[i];
+        hook(*this);
+    }
+}
+
 // ---- scenes ----------------------------------------------------------------
 
 void World::registerScene(std::string name, int buildIndex, SceneBuilder builder) {
@@ -176,7 +185,7 @@ void World::runFrame(double unscaledDelta) {
     inputActions_.clear();
     for (auto& a : actions) a();
     input_.latch();
-    for (auto& h : hooks_[Phase::AfterInput]) h(*this);
+    runHooks(Phase::AfterInput);
 
     // 2 time
     ++time_.frameCount;
@@ -190,9 +199,9 @@ void World::runFrame(double unscaledDelta) {
     runUpdates();            // 5
     runScheduled();          // 6
     runSequences();          // 7
-    for (auto& h : hooks_[Phase::Tweens]) h(*this);  // 8
+    runHooks(Phase::Tweens);  // 8
     runGui();                // 9
-    for (auto& h : hooks_[Phase::Draw]) h(*this);
+    runHooks(Phase::Draw);
     endOfFrame();            // 10
     inFrame_ = false;
 }

@@ -169,6 +169,7 @@ private:
     void runScheduled();
     void runSequences();
     void runGui();
+    void runHooks(Phase phase);
     void endOfFrame();
     void replaceScene(int buildIndex);
     const Registered* findRegistered(int buildIndex) const;
