@@ -6,5 +6,6 @@ class World;
 }
 
 // Registers every scene of the game with its name and build index (0 is the first scene).
-// The scenes layer defines it; until that layer exists, no_game_scenes.cpp stands in.
+// game_scenes.cpp forwards it to the scenes layer; while that layer is not built,
+// no_game_scenes.cpp registers nothing and every run stops for want of a first scene.
 void registerGameScenes(engine::World& world);

@@ -27,18 +27,29 @@ Ran runExe(const std::string& args) {
     return r;
 }
 
-TEST(Executable, HelpAndRunWithoutAFirstScene) {
+TEST(Executable, RunsTheRunnerWithTheGamesScenes) {
     Ran help = runExe("--help");
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out.rfind("usage: squadstrike --headless --script FILE", 0), 0u) << help.out;
 
     EXPECT_EQ(runExe("--headless --bogus").code, 2);
 
+    std::string bad = runner_test::tempPath("bad.scenario");
+    std::ofstream(bad) << "frames 1\nfly\n";
+    Ran parse = runExe("--headless --script " + bad);
+    EXPECT_EQ(parse.code, 2);
+    EXPECT_EQ(parse.out, bad + ":2: unknown command \"fly\"\n");
+
     std::string script = runner_test::tempPath("exe.scenario");
-    std::ofstream(script) << "set Level 2\nframes 1\n";
+    std::ofstream(script) << "set Level 2\nframes 1\nexpect-int Level 2\n";
     Ran run = runExe("--headless --script " + script);
+#ifdef SQUADSTRIKE_HAS_SCENES
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("scenario passed: 1 checks\n"), std::string::npos) << run.out;
+#else
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.out.find("no scene is registered at build index 0"), std::string::npos) << run.out;
+#endif
 }
 
 }  // namespace
