@@ -1,0 +1,67 @@
+// mobile_input_handler.h: turns the on-screen controls into the player's movement, look and shots.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace fps {
+
+class PlayerEventHandler;
+
+// The names the on-screen controls and axes are known by.
+namespace controls {
+inline constexpr std::string_view kJump = "Jump";
+inline constexpr std::string_view kRun = "Run";
+inline constexpr std::string_view kZoom = "Zoom";
+inline constexpr std::string_view kFire = "Fire";
+inline constexpr std::string_view kReload = "Reload";
+inline constexpr std::string_view kHorizontal = "Horizontal";
+inline constexpr std::string_view kVertical = "Vertical";
+inline constexpr std::string_view kSimulateTouchWithMouse = "SimulateTouchWithMouse";
+}  // namespace controls
+
+// On the player's root object; runs every frame while enabled. Each frame, in order:
+//   1 the movement input becomes the raw axes "Horizontal" and "Vertical";
+//   2 the look input turns the body and the camera;
+//   3 the movement buttons (jump, run, zoom): the game's steps if it installed them, else the
+//     kit's own (defaultMovementButtons);
+//   4 "Fire" held fires the gun in hand, "Reload" pressed reloads it.
+// Switching the handler off is how the player's gameplay input is switched off.
+class MobileInputHandler : public engine::Behaviour<MobileInputHandler> {
+public:
+    static constexpr std::string_view kClassName = "MobileInputHandler";
+
+    using MovementButtons = std::function<void(MobileInputHandler&, PlayerEventHandler&)>;
+
+    // With the mouse standing in for touches, the run button drives straight ahead and the zoom
+    // button counts while held rather than when pressed.
+    bool simulateTouchWithMouse = false;
+    MovementButtons movementButtons;
+
+    // Input for this frame.
+    bool buttonAnyState(std::string_view control) const;
+    bool buttonPressed(std::string_view control) const;  // went down this frame
+    float axisRaw(std::string_view axisName) const;
+    engine::Vec2 look() const;
+    // Named settings of the handler: "SimulateTouchWithMouse"; unknown names answer false.
+    bool globalQuery(std::string_view name) const;
+
+    // The player's movement input (x: strafe right, y: ahead) for this frame.
+    void setMoveInput(engine::Vec2 input);
+    engine::Vec2 moveInput() const;
+
+    // Jump while "Jump" is held; run while "Run" is held (straight ahead when touches are
+    // simulated); zoom toggled by "Zoom" once its next allowed start time has come.
+    static void defaultMovementButtons(MobileInputHandler& input, PlayerEventHandler& events);
+
+    void onUpdate() override;
+    void onDisable() override;
+
+private:
+    bool reportedMissing_ = false;
+};
+
+}  // namespace fps

@@ -1,0 +1,156 @@
+// The player's body among the level's boxes: walls, ledges, gravity, jumps and turning.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "tests/fps/fps_world.h"
+
+using namespace fps_test;
+
+TEST(PlayerMovement, WalkingIntoAWallStopsAtItsFaceAndSlidesAlongIt) {
+    // The wall's near face is at z = 3.
+    FpsWorld w([](engine::Scene& s) { solidBox(s, "wall", {0, 1, 3.5f}, {20, 2, 1}); });
+    w.axes(0, 1);
+    w.frames(120);
+    const float radius = w.body().radius;
+    EXPECT_NEAR(w.feet().z, 3 - radius, 0.02f);
+    EXPECT_LE(w.feet().z + radius, 3.0f + 1e-4f);
+    EXPECT_NEAR(w.feet().x, 0, 1e-4);
+
+    // Pushing diagonally into it still carries the player sideways.
+    w.axes(1, 1);
+    w.frames(30);
+    EXPECT_GT(w.feet().x, 1.0f);
+    EXPECT_LE(w.feet().z + radius, 3.0f + 1e-4f);
+}
+
+TEST(PlayerMovement, WalksAndRunsAtTheirSpeeds) {
+    struct Case {
+        bool run;
+        float speed;
+    };
+    FpsWorld probe;
+    for (Case c : {Case{false, probe.body().walkSpeed}, Case{true, probe.body().runSpeed}}) {
+        SCOPED_TRACE(c.run ? "run" : "walk");
+        FpsWorld w;
+        w.frames(1);
+        w.axes(0, 1);
+        w.hold(fps::controls::kRun, c.run);
+        w.frames(60);
+        EXPECT_NEAR(w.feet().z, c.speed * 60 * kFrame, 0.05f);
+    }
+}
+
+TEST(PlayerMovement, StepsOntoLowLedgesButNotOntoHighOnes) {
+    struct Case {
+        float top;
+        bool climbs;
+    };
+    for (Case c : {Case{0.2f, true}, Case{0.6f, false}}) {
+        SCOPED_TRACE(c.top);
+        FpsWorld w([&](engine::Scene& s) { solidBox(s, "ledge", {0, c.top / 2, 5}, {4, c.top, 4}); });
+        w.axes(0, 1);
+        w.frames(90);
+        if (c.climbs) {
+            EXPECT_GT(w.feet().z, 3.5f);
+            EXPECT_NEAR(w.feet().y, c.top, 1e-3);
+        } else {
+            EXPECT_NEAR(w.feet().z, 3 - w.body().radius, 0.02f);
+            EXPECT_NEAR(w.feet().y, 0, 1e-3);
+        }
+    }
+}
+
+TEST(PlayerMovement, FallsUnderGravityAndJumpsOnlyFromTheGround) {
+    FpsWorld w;
+    w.player->transform().localPosition = {0, 3, 0};
+    w.frames(5);
+    EXPECT_LT(w.feet().y, 3.0f);
+    EXPECT_FALSE(w.body().grounded());
+    EXPECT_FALSE(w.events().jump.tryStart());
+
+    w.frames(120);
+    EXPECT_NEAR(w.feet().y, 0, 1e-3);
+    EXPECT_TRUE(w.body().grounded());
+
+    ASSERT_TRUE(w.events().jump.tryStart());
+    w.frames(10);
+    const float risen = w.feet().y;
+    EXPECT_GT(risen, 0.5f);
+    // A fresh attempt in the air is refused and changes nothing.
+    w.events().jump.stop();
+    EXPECT_FALSE(w.events().jump.tryStart());
+    EXPECT_FALSE(w.body().jump());
+
+    w.frames(120);
+    EXPECT_NEAR(w.feet().y, 0, 1e-3);
+    EXPECT_TRUE(w.events().jump.tryStart());
+}
+
+TEST(PlayerMovement, HoldingJumpJumpsOnceUntilReleased) {
+    FpsWorld w;
+    w.frames(1);
+    w.hold(fps::controls::kJump);
+    std::vector<float> heights;
+    for (int i = 0; i < 150; ++i) {
+        w.frames(1);
+        heights.push_back(w.feet().y);
+    }
+    // Up, down onto the floor, and then it stays there while the button is still held.
+    EXPECT_GT(*std::max_element(heights.begin(), heights.end()), 0.5f);
+    EXPECT_NEAR(heights.back(), 0, 1e-3);
+    EXPECT_NEAR(heights[heights.size() - 30], 0, 1e-3);
+    w.hold(fps::controls::kJump, false);
+    w.frames(1);
+    w.hold(fps::controls::kJump);
+    w.frames(5);
+    EXPECT_GT(w.feet().y, 0.1f);
+}
+
+TEST(PlayerMovement, AFrozenWorldHoldsThePlayerStill) {
+    FpsWorld w;
+    w.player->transform().localPosition = {0, 2, 0};
+    w.world.time().setTimeScale(0);
+    w.axes(1, 1);
+    w.world.input().addLook({45, 0});
+    w.frames(30);
+    EXPECT_EQ(w.feet(), (engine::Vec3{0, 2, 0}));
+    EXPECT_NEAR(w.body().yaw(), 0, 1e-3);
+}
+
+TEST(PlayerLook, TurnsTheBodyAndTiltsOnlyTheCameraWithinItsLimits) {
+    FpsWorld w;
+    w.frames(1);
+    w.world.input().addLook({90, 30});
+    w.frames(1);
+    const engine::Vec3 ahead = w.player->transform().forward();
+    EXPECT_NEAR(ahead.x, 1, 1e-4);
+    EXPECT_NEAR(ahead.y, 0, 1e-4);
+    // Looking up: the camera points above the horizon, the body stays upright.
+    EXPECT_NEAR(w.body().pitch(), -30, 1e-3);
+    EXPECT_GT(w.camera().transform().forward().y, 0.4f);
+    EXPECT_NEAR(w.camera().transform().position().y, w.body().eyeHeight, 1e-3);
+
+    w.world.input().addLook({0, 500});
+    w.frames(1);
+    EXPECT_NEAR(w.body().pitch(), w.body().minPitch, 1e-3);
+    w.world.input().addLook({0, -1000});
+    w.frames(1);
+    EXPECT_NEAR(w.body().pitch(), w.body().maxPitch, 1e-3);
+
+    // Walking follows the heading.
+    w.axes(0, 1);
+    w.frames(30);
+    EXPECT_GT(w.feet().x, 1.0f);
+    EXPECT_NEAR(w.feet().z, 0, 1e-3);
+}
+
+TEST(PlayerMovement, AHeadingGivenWithTiltIsStraightenedUpright) {
+    FpsWorld w;
+    w.player->transform().localRotation = engine::Quat::euler(20, 90, 10);
+    w.frames(1);
+    const engine::Vec3 up = w.player->transform().up();
+    EXPECT_NEAR(up.y, 1, 1e-4);
+    EXPECT_NEAR(w.player->transform().forward().x, 1, 1e-3);
+}
