@@ -1,0 +1,311 @@
+// level_selection_new.cpp: the level selection screen.
+#include "menus/level_selection_new.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <string>
+
+#include "platform/engine/world.h"
+#include "platform/tween/tweens.h"
+#include "presentation/typing.h"
+#include "presentation/typing1.h"
+#include "services/keys.h"
+#include "services/reward_request.h"
+#include "services/scene_names.h"
+#include "services/web_links.h"
+
+namespace menus {
+namespace {
+
+namespace keys = services::keys;
+
+// A saved count is outside input: a hand-edited save may hold 500 or -3. Everything on this
+// screen that indexes the buttons or bounds a loop goes through here, so no value can reach
+// past the thirty buttons; a count below 1 still leaves the tutorial open, as a fresh install does.
+int clampLevel(int level) { return std::clamp(level, 1, LevelSelectionNew::kLevelCount); }
+
+bool validLevel(int level) { return level >= 1 && level <= LevelSelectionNew::kLevelCount; }
+
+std::size_t indexOf(int level) { return static_cast<std::size_t>(level - 1); }
+
+std::string caption(int levelIndex, int targets) {
+    if (levelIndex == 0) return "TUTORIAL";
+    return "TARGETS " + std::to_string(targets);
+}
+
+// A coin total already near the top of an int (a hand-edited save) must not wrap negative.
+int addCoins(int total, int amount) {
+    if (total > std::numeric_limits<int>::max() - amount) return std::numeric_limits<int>::max();
+    return total + amount;
+}
+
+}  // namespace
+
+LevelSelectionNew* LevelSelectionNew::instance(engine::World& world) {
+    return engine::current<LevelSelectionNew>(world);
+}
+
+void LevelSelectionNew::onCreate() {
+    adsOnCreate();
+    engine::setCurrent<LevelSelectionNew>(world(), this);
+    engine::SettingsStore& settings = world().settings();
+    if (settings.readInt(keys::UnlockedLevel, 0) == 0) settings.writeInt(keys::UnlockedLevel, 1);
+    unlockLevelNum = storedUnlockedCount();
+    if (settings.readInt(keys::ShowRateUsPanel, 0) == 1) {
+        invoke("RateUsPanelShow", kRatePromptDelay);
+        isRateUS = true;
+        settings.writeInt(keys::ShowRateUsPanel, 0);
+    }
+    levelSelected = unlockLevelNum;
+    if (settings.readInt(keys::FullUnlock, 0) == 1) {
+        unlockLevelNum = kLevelCount;
+        world().log().write("15 level unlock");
+    }
+    setHighlight(unlockLevelNum, true);
+    unlockLevels(unlockLevelNum);
+}
+
+void LevelSelectionNew::onStart() {
+    engine::SettingsStore& settings = world().settings();
+    if (settings.readInt(keys::FullUnlock, 0) == 1) {
+        unlockLevelNum = kLevelCount;
+        world().log().write("15 level unlock");
+    }
+    if (settings.readInt(keys::Hand1, 0) == 0 && hand) {
+        hand->show();
+        id = tween::Tweens::of(world()).moveX(*hand, kHandSwingX, kHandSwingSeconds).pingPong();
+    }
+    world().time().setTimeScale(1);
+    world().device().keepScreenAwake();
+    levelSelected = unlockLevelNum;
+    adsOnStart();
+}
+
+void LevelSelectionNew::onUpdate() {
+    adsOnUpdate();
+
+    if (world().input().backPressed()) {
+        if (isRateUS) {
+            Click();
+            if (rateUs) rateUs->hide();
+            isRateUS = false;
+        } else {
+            leaveToMainMenu();
+        }
+    }
+
+    engine::SettingsStore& settings = world().settings();
+    if (youhave) youhave->text = "$ " + std::to_string(settings.readInt(keys::TotalEarning, 0));
+
+    // Free coins are checked first: both checks consume "rewardvdo", so one completed video
+    // pays one request only.
+    services::checkRewardRequest(settings, keys::FreeCashLevelSelection, [this] { payFreeCoins(); });
+    services::checkRewardRequest(settings, keys::UnlockLevelAds, [this] { showUnlockedLevel(); });
+}
+
+void LevelSelectionNew::listOperations(engine::Operations& ops) {
+    addAdOperations(ops);
+    ops.addInt("LoadLevel", [this](int levelNum) { LoadLevel(levelNum); });
+    ops.add("PlayLevel", [this] { PlayLevel(); });
+    // Every lock overlay is bound with its own level number, so a script can press the lock of
+    // one level; the locked-level text is the same for all of them.
+    ops.addInt("LockClick", [this](int) { LockClick(); });
+    ops.add("UnlockLevel", [this] { UnlockLevel(); });
+    ops.add("LevelSelectionPlus", [this] { LevelSelectionPlus(); });
+    ops.add("backFreeCash", [this] { backFreeCash(); });
+    ops.add("FreeCash", [this] { FreeCash(); });
+    ops.add("BackButton", [this] { BackButton(); });
+    ops.add("HideHand", [this] { HideHand(); });
+    ops.add("Later", [this] { Later(); });
+    ops.add("RateUs", [this] { RateUs(); });
+    ops.add("MoreApps", [this] { MoreApps(); });
+    ops.add("RateUsPanelShow", [this] { RateUsPanelShow(); });
+}
+
+void LevelSelectionNew::remapReferences(const engine::CloneMap& map) {
+    for (engine::Button*& button : levelButton) button = map.map(button);
+    networkpb = map.map(networkpb);
+    LockLvlText = map.map(LockLvlText);
+    youhave = map.map(youhave);
+    FreeCashPanel = map.map(FreeCashPanel);
+    AdsBreak = map.map(AdsBreak);
+    loading = map.map(loading);
+    rateUs = map.map(rateUs);
+    hand = map.map(hand);
+    buttonclick = map.map(buttonclick);
+}
+
+void LevelSelectionNew::LoadLevel(int levelNum) {
+    Click();
+    // Buttons pass 1 to 30; a script may pass anything, and there is no button to light for it.
+    if (!validLevel(levelNum)) {
+        world().reportError("LoadLevel: there is no level " + std::to_string(levelNum) + " (levels are 1 to " +
+                            std::to_string(kLevelCount) + ")");
+        return;
+    }
+    levelSelected = levelNum;
+    highlightOnly(levelNum);
+}
+
+void LevelSelectionNew::PlayLevel() {
+    Click();
+    if (unlockLevelNum < levelSelected) return;
+    if (world().device().internetReachable()) {
+        if (AdsBreak) AdsBreak->show();
+        shouldReward = false;
+        ShowInterstitial();
+    } else if (AdsBreak) {
+        AdsBreak->hide();
+    }
+    world().log().write("on play btn--");
+    if (loading) loading->show();
+    world().settings().writeInt(keys::Level, levelSelected);
+    world().loadScene(services::scenes::GamePlay, engine::LoadMode::Waiting);
+}
+
+void LevelSelectionNew::LockClick() {
+    Click();
+    typeMessage(LockLvlText, 1);
+}
+
+void LevelSelectionNew::UnlockLevel() {
+    Click();
+    if (!world().device().internetReachable()) {
+        typeMessage(networkpb, 0);
+        return;
+    }
+    requestRewardedVideo(keys::UnlockLevelAds);
+    // Raised before the video's outcome is known, as the player was promised the level. The
+    // count stops at 31, the value a won level 30 leaves: past it there is no level to open.
+    // A count below 1 is read as the tutorial alone, so the request opens level 2.
+    engine::SettingsStore& settings = world().settings();
+    const int stored = settings.readInt(keys::UnlockedLevel, 0);
+    if (stored < kMaxStoredUnlocked) settings.writeInt(keys::UnlockedLevel, std::max(stored, 1) + 1);
+}
+
+void LevelSelectionNew::LevelSelectionPlus() {
+    Click();
+    if (FreeCashPanel) FreeCashPanel->show();
+}
+
+void LevelSelectionNew::backFreeCash() {
+    Click();
+    if (FreeCashPanel) FreeCashPanel->hide();
+}
+
+void LevelSelectionNew::FreeCash() {
+    Click();
+    if (!world().device().internetReachable()) {
+        if (FreeCashPanel) FreeCashPanel->hide();
+        typeMessage(networkpb, 0);
+        return;
+    }
+    requestRewardedVideo(keys::FreeCashLevelSelection);
+}
+
+void LevelSelectionNew::BackButton() { leaveToMainMenu(); }
+
+void LevelSelectionNew::HideHand() {
+    if (hand) hand->hide();
+    tween::Tweens::of(world()).cancel(id);
+    world().settings().writeInt(keys::Hand1, 1);
+}
+
+void LevelSelectionNew::Later() {
+    Click();
+    if (rateUs) rateUs->hide();
+}
+
+void LevelSelectionNew::RateUs() {
+    Click();
+    if (rateUs) rateUs->hide();
+    world().device().openUrl(services::links::StorePage);
+}
+
+void LevelSelectionNew::MoreApps() {
+    Click();
+    if (rateUs) rateUs->hide();
+    world().device().openUrl(services::links::DeveloperPage);
+}
+
+void LevelSelectionNew::RateUsPanelShow() {
+    Click();
+    if (rateUs) rateUs->show();
+    cancelInvoke("RateUsPanelShow");
+}
+
+void LevelSelectionNew::unlockLevels(int num) {
+    Click();
+    const int count = std::clamp(num, 0, kLevelCount);
+    for (int i = 0; i < count; ++i) {
+        engine::Button* button = levelButton[static_cast<std::size_t>(i)];
+        if (!button) continue;
+        button->interactable = true;
+        engine::GameObject& object = button->gameObject();
+        if (engine::GameObject* label = object.child(0)) {
+            if (auto* typing = label->getComponent<presentation::Typing1>()) {
+                typing->Typer(caption(i, numberOfTargets[static_cast<std::size_t>(i)]), kCaptionTypeDelay);
+            }
+        }
+        if (engine::GameObject* lock = object.child(1)) lock->hide();
+    }
+}
+
+void LevelSelectionNew::Click() {
+    if (buttonclick) buttonclick->play();
+}
+
+void LevelSelectionNew::highlightOnly(int level) {
+    for (int other = 1; other <= kLevelCount; ++other) setHighlight(other, false);
+    setHighlight(level, true);
+}
+
+void LevelSelectionNew::setHighlight(int level, bool on) {
+    if (!validLevel(level)) return;
+    engine::Button* button = levelButton[indexOf(level)];
+    if (!button) return;
+    if (auto* animator = button->gameObject().getComponent<engine::Animator>()) animator->setEnabled(on);
+}
+
+void LevelSelectionNew::leaveToMainMenu() {
+    Click();
+    if (loading) loading->show();
+    world().loadScene(services::scenes::GunSelection, engine::LoadMode::Waiting);
+}
+
+void LevelSelectionNew::typeMessage(engine::GameObject* line, std::size_t messageIndex) {
+    if (!line) return;
+    auto* typing = line->getComponent<presentation::Typing>();
+    if (!typing) return;
+    if (messageIndex >= messages.size()) {
+        world().reportError("LevelSelectionNew: the scene gives no message [" + std::to_string(messageIndex) + "]");
+        return;
+    }
+    typing->Typer(messages[messageIndex], kMessageTypeDelay);
+}
+
+void LevelSelectionNew::payFreeCoins() {
+    engine::SettingsStore& settings = world().settings();
+    settings.writeInt(keys::TotalEarning, addCoins(settings.readInt(keys::TotalEarning, 0), kFreeCoins));
+    if (FreeCashPanel) FreeCashPanel->hide();
+}
+
+// The request raised "UnlockedLevel" already; the screen now shows and selects the new level.
+// A count past the last button (31 after the last win, or a hand-edited 500) is level 30, and
+// with "FullUnlock" every level stays open whatever the count says.
+void LevelSelectionNew::showUnlockedLevel() {
+    const int count = world().settings().readInt(keys::FullUnlock, 0) == 1 ? kLevelCount : storedUnlockedCount();
+    unlockLevelNum = count;
+    levelSelected = count;
+    // Every other highlight goes off, not only the next level's: the level highlighted before
+    // the unlock is no longer the selected one.
+    highlightOnly(count);
+    unlockLevels(count);
+}
+
+int LevelSelectionNew::storedUnlockedCount() {
+    return clampLevel(world().settings().readInt(keys::UnlockedLevel, 0));
+}
+
+}  // namespace menus
