@@ -1,0 +1,43 @@
+// sight.cpp: soldier roots, aim points and lines of sight.
+#include "platform/squad/sight.h"
+
+#include "platform/squad/health.h"
+
+namespace squad {
+
+engine::GameObject& soldierRootOf(engine::GameObject& object) {
+    for (engine::GameObject* o = &object; o; o = o->parent())
+        if (o->getComponent<Health>()) return *o;
+    return object;
+}
+
+const engine::GameObject& soldierRootOf(const engine::GameObject& object) {
+    return soldierRootOf(const_cast<engine::GameObject&>(object));
+}
+
+namespace {
+const engine::BoxCollider* firstSolidCollider(const engine::GameObject& o) {
+    for (const engine::BoxCollider* c : o.getComponents<engine::BoxCollider>())
+        if (!c->isTrigger && c->participates()) return c;
+    for (const engine::GameObject* ch : o.children())
+        if (const engine::BoxCollider* c = firstSolidCollider(*ch)) return c;
+    return nullptr;
+}
+}  // namespace
+
+engine::Vec3 aimPointOf(const engine::GameObject& target) {
+    if (const engine::BoxCollider* c = firstSolidCollider(target)) return c->worldBounds().center();
+    return target.transform().position();
+}
+
+bool clearLine(const engine::Physics& physics, engine::Vec3 from, engine::Vec3 to, const engine::GameObject* self,
+               const engine::GameObject* target) {
+    engine::Vec3 d = to - from;
+    float length = d.length();
+    if (length < 1e-4f) return true;
+    engine::RaycastHit hit;
+    if (!physics.raycast(from, d, length, hit, engine::kAllLayers, self)) return true;
+    return target && engine::isWithin(hit.collider->gameObject(), *target);
+}
+
+}  // namespace squad
