@@ -74,6 +74,7 @@ const World::Registered* World::findRegistered(std::string_view name) const {
 }
 
 bool World::hasScene(std::string_view name) const { return findRegistered(name) != nullptr; }
+bool World::hasScene(int buildIndex) const { return findRegistered(buildIndex) != nullptr; }
 
 std::optional<int> World::buildIndexOf(std::string_view name) const {
     if (const Registered* r = findRegistered(name)) return r->buildIndex;
@@ -178,7 +179,14 @@ void World::forEachLiveObject(const std::function<void(GameObject&)>& fn) {
 
 void World::runFrame(double unscaledDelta) {
     if (!(unscaledDelta >= 0)) unscaledDelta = 0;
-    inFrame_ = true;
+    // Cleared however the frame ends, also when a component throws out of it.
+    struct FrameFlag {
+        bool& flag;
+        explicit FrameFlag(bool& f) : flag(f) { flag = true; }
+        ~FrameFlag() { flag = false; }
+        FrameFlag(const FrameFlag&) = delete;
+        FrameFlag& operator=(const FrameFlag&) = delete;
+    } frameFlag(inFrame_);
 
     // 1 input
     auto actions = std::move(inputActions_);
@@ -203,7 +211,6 @@ void World::runFrame(double unscaledDelta) {
     runGui();                // 9
     runHooks(Phase::Draw);
     endOfFrame();            // 10
-    inFrame_ = false;
 }
 
 void World::queueStart(Component& c) {

@@ -86,6 +86,7 @@ public:
     // Scenes.
     void registerScene(std::string name, int buildIndex, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
+    bool hasScene(int buildIndex) const;
     std::optional<int> buildIndexOf(std::string_view name) const;
     // Asks for a load; a later request replaces one still pending. Unknown scenes are refused.
     bool loadScene(std::string_view name, LoadMode mode);
