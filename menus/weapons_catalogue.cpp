@@ -1,0 +1,167 @@
+// weapons_catalogue.cpp: the weapon shop of the main menu: gun selection and display, the lock
+// state, buying with coins, and the advert gun unlock with its ladder of rewards.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "menus/weapons_selection.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+#include "presentation/typing.h"
+#include "services/keys.h"
+#include "services/reward_request.h"
+
+namespace menus {
+namespace {
+
+namespace keys = services::keys;
+
+constexpr float kGunTextDelay = 0.1f;
+constexpr float kRefusedTextDelay = 0.1f;
+constexpr float kRungTextDelay = 1.0f;
+constexpr int kLastRung = 5;
+
+// Rung n (1 to 5) selects gun n and pays this bonus; rung 1 pays less, or nothing, to a player
+// who already has coins.
+constexpr std::array<int, kLastRung> kRungBonus = {1000, 1500, 2000, 2500, 3000};
+constexpr int kFirstRungFullBonusUpTo = 500;
+constexpr int kFirstRungHalfBonusUpTo = 1000;
+constexpr int kFirstRungHalfBonus = 500;
+
+bool isGun(int gunIndex) { return gunIndex >= 0 && gunIndex < WeaponsSelection::kGunCount; }
+
+// The bonus of the rung `counter` stands on, for a player holding `coins` before it is paid.
+std::optional<int> rungBonus(int counter, int coins) {
+    if (counter < 1 || counter > kLastRung) return std::nullopt;
+    if (counter == 1) {
+        if (coins <= kFirstRungFullBonusUpTo) return kRungBonus[0];
+        if (coins <= kFirstRungHalfBonusUpTo) return kFirstRungHalfBonus;
+        return std::nullopt;
+    }
+    return kRungBonus[static_cast<std::size_t>(counter - 1)];
+}
+
+}  // namespace
+
+int WeaponsSelection::priceOf(int gunIndex) const {
+    switch (gunIndex) {
+        case 1:
+            return Vehicle2Price;
+        case 2:
+            return Vehicle3Price;
+        case 3:
+            return Vehicle4Price;
+        case 4:
+            return Vehicle5Price;
+        case 5:
+            return Vehicle6Price;
+        default:
+            return 0;
+    }
+}
+
+void WeaponsSelection::SelectGun(int gunNumber) {
+    ClickFun();
+    activeObjectIdx = gunNumber;
+    for (int i = 0; i < static_cast<int>(gunsList.size()); ++i) {
+        setShown(slot(gunsList, i), false);
+        setShown(slot(HealthList, i), false);
+        setShown(slot(gunsInArmyManHandList, i), false);
+        setShown(slot(gunsSelectionArrows, i), false);
+        setShown(slot(prices, i), false);
+    }
+    applySoldierPose(gunNumber);
+    setShown(slot(prices, gunNumber), true);
+    setShown(slot(gunsList, gunNumber), true);
+    setShown(slot(gunsInArmyManHandList, gunNumber), true);
+    setShown(slot(HealthList, gunNumber), true);
+    setShown(slot(gunsSelectionArrows, gunNumber), true);
+    if (!isGun(gunNumber)) {
+        world().reportError("WeaponsSelection: SelectGun(" + std::to_string(gunNumber) +
+                            ") names no gun from 0 to 5; nothing is shown");
+        return;
+    }
+    const std::size_t text = static_cast<std::size_t>(kFirstGunText + gunNumber);
+    if (guntext && text < messages.size())
+        if (auto* typing = guntext->gameObject().getComponent<presentation::Typing>())
+            typing->TyperGunText(messages[text], kGunTextDelay);
+}
+
+void WeaponsSelection::LockFree() {
+    if (!isGun(activeObjectIdx)) return;
+    // Only 0 and 1 are ownership values; anything else a save holds leaves the controls alone.
+    switch (world().settings().readInt(services::ownedGunKey(activeObjectIdx), 0)) {
+        case 1:
+            setShown(selectButton, true);
+            setShown(BuyButton, false);
+            isLocked = false;
+            return;
+        case 0:
+            setShown(selectButton, false);
+            setShown(BuyButton, true);
+            isLocked = true;
+            return;
+        default:
+            return;
+    }
+}
+
+void WeaponsSelection::BuyGun() {
+    ClickFun();
+    const int gun = activeObjectIdx;
+    engine::SettingsStore& settings = world().settings();
+    // Gun 0 is never for sale; a negative coin total from an old save simply buys nothing.
+    const bool forSale = gun >= 1 && gun < kGunCount && settings.readInt(services::ownedGunKey(gun), 0) == 0;
+    if (!forSale || settings.readInt(keys::TotalEarning, 0) < priceOf(gun)) {
+        typeMessage(networkpb, kPurchaseRefusedText, kRefusedTextDelay);
+        return;
+    }
+    world().log().write("index " + std::to_string(gun));
+    settings.writeInt(services::ownedGunKey(gun), 1);
+    addCoins(-priceOf(gun));
+    setShown(BuyButton, false);
+    setShown(selectButton, true);
+}
+
+void WeaponsSelection::UnlockGun() {
+    if (!world().device().internetReachable()) {
+        typeMessage(networkpb, kNoConnectionText, kRungTextDelay);
+        return;
+    }
+    shouldReward = true;
+    ShowRewarded();
+    ++counter;
+    world().settings().writeInt(keys::UnlockGun, 1);
+}
+
+void WeaponsSelection::payUnlockRung() {
+    const std::optional<int> bonus = rungBonus(counter, world().settings().readInt(keys::TotalEarning, 0));
+    if (!bonus) return;
+    const int rung = counter;
+    world().log().write("counter " + std::to_string(rung));
+    addCoins(*bonus);
+    typeMessage(networkpb, kFirstRungText + rung - 1, kRungTextDelay);
+    SelectGun(rung);
+    if (rung == kLastRung) {
+        counter = 0;
+        world().settings().writeInt(keys::counterValue5, 1);
+    }
+}
+
+void WeaponsSelection::unlockGunRewardCheck() {
+    // The request stays set while the rung pays and the gun is bought, and is cleared last.
+    services::checkRewardRequest(
+        world().settings(), keys::UnlockGun,
+        [this] {
+            payUnlockRung();
+            setCoinLabels();
+            BuyGun();
+        },
+        services::RequestCleared::AfterPayout);
+}
+
+void WeaponsSelection::hideAdsUnlockButton() {
+    if (world().settings().readInt(keys::counterValue5, 0) == 1) setShown(AdsunlockGunBtn, false);
+}
+
+}  // namespace menus

@@ -1,0 +1,348 @@
+// weapons_selection.cpp: the main menu's shell: opening, frame loop, home view, sound, free coins,
+// web links, exit prompt and the hand-over of the chosen gun.
+#include "menus/weapons_selection.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/world.h"
+#include "platform/tween/tweens.h"
+#include "presentation/typing.h"
+#include "services/keys.h"
+#include "services/reward_request.h"
+#include "services/scene_names.h"
+#include "services/web_links.h"
+
+namespace menus {
+
+namespace keys = services::keys;
+
+void WeaponsSelection::setShown(engine::GameObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+engine::GameObject* WeaponsSelection::slot(const std::vector<engine::GameObject*>& objects, int index) {
+    if (index < 0 || index >= static_cast<int>(objects.size())) return nullptr;
+    return objects[static_cast<std::size_t>(index)];
+}
+
+void WeaponsSelection::onCreate() {
+    // The first gun is owned on every visit, so no save can leave the player without a gun.
+    world().settings().writeInt(keys::Vehicle1, 1);
+}
+
+void WeaponsSelection::onStart() {
+    invoke("blaststart", 2);
+    invoke("blast1start", 6);
+    invoke("pistolstart", 9);
+    invoke("pistol1start", 12);
+    invoke("blastfalse", 6);
+    invoke("blast1false", 9);
+    invoke("pistolfalse", 20);
+    invoke("pistol1false", 24);
+    invoke("checknetoff", 10);
+
+    GameStart();
+    setCoinLabels();
+
+    world().audio().setMasterVolume(1);
+    world().time().setTimeScale(1);
+    world().device().keepScreenAwake();
+
+    source = nullptr;
+    if (engine::GameObject* camera = scene().find(kMainCamera)) source = camera->getComponent<engine::AudioSource>();
+
+    isLocked = false;
+
+    if (world().settings().readInt(keys::Hand, 0) == 0 && hand) {
+        hand->show();
+        id = tween::Tweens::of(world()).moveX(*hand, kHandSwingX, kHandSwingSeconds).pingPong();
+    }
+
+    // "soundoff" wins when a save holds both.
+    if (world().settings().readInt(keys::soundoff, 0) == 1) {
+        SettingOn();
+    } else if (world().settings().readInt(keys::soundon, 0) == 1) {
+        SettingOff();
+    }
+
+    adsOnStart();
+}
+
+void WeaponsSelection::onUpdate() {
+    adsOnUpdate();
+    setCoinLabels();
+    LockFree();
+    handleBackKey();
+    freeCashRewardCheck();
+    unlockGunRewardCheck();
+    hideAdsUnlockButton();
+}
+
+void WeaponsSelection::listOperations(engine::Operations& ops) {
+    addAdOperations(ops);
+    ops.add("playMainMenu", [this] { playMainMenu(); });
+    ops.add("ExitButtonVehicle", [this] { ExitButtonVehicle(); });
+    ops.add("Play", [this] { Play(); });
+    ops.add("SettingOn", [this] { SettingOn(); });
+    ops.add("SettingOff", [this] { SettingOff(); });
+    ops.add("MainMenuPlus", [this] { MainMenuPlus(); });
+    ops.add("backFreeCash", [this] { backFreeCash(); });
+    ops.add("FreeCash", [this] { FreeCash(); });
+    ops.add("ExitButton", [this] { ExitButton(); });
+    ops.add("Yes", [this] { Yes(); });
+    ops.add("No", [this] { No(); });
+    ops.add("RateUs", [this] { RateUs(); });
+    ops.add("RateUsM", [this] { RateUsM(); });
+    ops.add("MoreGame", [this] { MoreGame(); });
+    ops.add("PrivacyPolicy", [this] { PrivacyPolicy(); });
+    ops.add("HideHand", [this] { HideHand(); });
+    ops.addInt("SelectGun", [this](int gunNumber) { SelectGun(gunNumber); });
+    ops.add("BuyGun", [this] { BuyGun(); });
+    ops.add("UnlockGun", [this] { UnlockGun(); });
+    // Called once on start and by the scheduled calls of the opening sequence.
+    ops.add("GameStart", [this] { GameStart(); });
+    ops.add("blaststart", [this] { blaststart(); });
+    ops.add("blast1start", [this] { blast1start(); });
+    ops.add("pistolstart", [this] { pistolstart(); });
+    ops.add("pistol1start", [this] { pistol1start(); });
+    ops.add("blastfalse", [this] { blastfalse(); });
+    ops.add("blast1false", [this] { blast1false(); });
+    ops.add("pistolfalse", [this] { pistolfalse(); });
+    ops.add("pistol1false", [this] { pistol1false(); });
+    ops.add("checknetoff", [this] { checknetoff(); });
+}
+
+void WeaponsSelection::remapReferences(const engine::CloneMap& map) {
+    for (auto* list : {&panel, &blast, &gunsList, &gunsInArmyManHandList, &HealthList, &gunsSelectionArrows, &prices})
+        for (auto*& o : *list) o = map.map(o);
+    for (auto** o : {&SettingOfff, &SettingOnn, &checknet, &exitPanel, &gunsParent, &hand, &selectButton, &BuyButton,
+                     &AdsunlockGunBtn})
+        *o = map.map(*o);
+    networkpb = map.map(networkpb);
+    youhave = map.map(youhave);
+    youhave1 = map.map(youhave1);
+    guntext = map.map(guntext);
+    soliderAnimator = map.map(soliderAnimator);
+    buttonclick = map.map(buttonclick);
+    goodtogo = map.map(goodtogo);
+}
+
+// --- helpers ---------------------------------------------------------------------------------
+
+void WeaponsSelection::ClickFun() {
+    if (buttonclick) buttonclick->play();
+}
+
+void WeaponsSelection::setCoinLabels() {
+    const std::string coins = "$ " + std::to_string(world().settings().readInt(keys::TotalEarning, 0));
+    if (youhave) youhave->text = coins;
+    if (youhave1) youhave1->text = coins;
+}
+
+void WeaponsSelection::addCoins(int amount) {
+    engine::SettingsStore& settings = world().settings();
+    const std::int64_t sum = std::int64_t{settings.readInt(keys::TotalEarning, 0)} + amount;
+    constexpr std::int64_t lo = std::numeric_limits<int>::min();
+    constexpr std::int64_t hi = std::numeric_limits<int>::max();
+    settings.writeInt(keys::TotalEarning, static_cast<int>(sum < lo ? lo : sum > hi ? hi : sum));
+}
+
+void WeaponsSelection::applySoldierPose(int gunIndex) {
+    if (!soliderAnimator) return;
+    const bool handGun = gunIndex <= 2;
+    soliderAnimator->transform().setEulerAngles({0, handGun ? 240.0f : 203.0f, 0});
+    soliderAnimator->setBool("IsGun", handGun);
+}
+
+void WeaponsSelection::typeMessage(engine::Text* line, int index, float startTime) {
+    if (!line || index < 0 || index >= static_cast<int>(messages.size())) return;
+    if (auto* typing = line->gameObject().getComponent<presentation::Typing>())
+        typing->Typer(messages[static_cast<std::size_t>(index)], startTime);
+}
+
+void WeaponsSelection::setView(bool gunSelection) {
+    setShown(slot(panel, 0), gunSelection);
+    setShown(slot(panel, 1), !gunSelection);
+    setShown(slot(panel, 2), gunSelection);
+}
+
+// --- views -----------------------------------------------------------------------------------
+
+void WeaponsSelection::GameStart() {
+    ClickFun();
+    setView(false);
+}
+
+void WeaponsSelection::playMainMenu() {
+    ClickFun();
+    setView(true);
+}
+
+void WeaponsSelection::ExitButtonVehicle() {
+    ClickFun();
+    setView(false);
+}
+
+// --- sound -----------------------------------------------------------------------------------
+
+void WeaponsSelection::SettingOn() {
+    ClickFun();
+    world().audio().setMasterVolume(0);
+    setShown(SettingOfff, true);
+    setShown(SettingOnn, false);
+    world().settings().writeInt(keys::soundoff, 1);
+    world().settings().writeInt(keys::soundon, 0);
+}
+
+void WeaponsSelection::SettingOff() {
+    ClickFun();
+    world().audio().setMasterVolume(1);
+    setShown(SettingOnn, true);
+    setShown(SettingOfff, false);
+    world().settings().writeInt(keys::soundon, 1);
+    world().settings().writeInt(keys::soundoff, 0);
+}
+
+// --- free coins ------------------------------------------------------------------------------
+
+void WeaponsSelection::MainMenuPlus() {
+    ClickFun();
+    setShown(slot(panel, 3), true);
+}
+
+void WeaponsSelection::backFreeCash() {
+    ClickFun();
+    setShown(slot(panel, 3), false);
+}
+
+void WeaponsSelection::FreeCash() {
+    ClickFun();
+    if (world().device().internetReachable()) {
+        requestRewardedVideo(keys::FreeCashMainMenu);
+        return;
+    }
+    setShown(slot(panel, 3), false);
+    typeMessage(networkpb, kNoConnectionText, 1.0f);
+}
+
+void WeaponsSelection::freeCashRewardCheck() {
+    services::checkRewardRequest(world().settings(), keys::FreeCashMainMenu, [this] {
+        addCoins(kFreeCashCoins);
+        setShown(slot(panel, 3), false);
+    });
+}
+
+// --- exit prompt -----------------------------------------------------------------------------
+
+void WeaponsSelection::openExitPrompt() {
+    ClickFun();
+    isExit = true;
+    setShown(exitPanel, true);
+    setShown(gunsParent, false);
+    if (soliderAnimator) soliderAnimator->gameObject().hide();
+}
+
+void WeaponsSelection::closeExitPrompt() {
+    isExit = false;
+    if (soliderAnimator) soliderAnimator->gameObject().show();
+    setShown(exitPanel, false);
+    setShown(gunsParent, true);
+    applySoldierPose(activeObjectIdx);
+}
+
+void WeaponsSelection::handleBackKey() {
+    if (!world().input().backPressed()) return;
+    if (!isExit) {
+        openExitPrompt();
+        return;
+    }
+    ClickFun();
+    closeExitPrompt();
+}
+
+void WeaponsSelection::ExitButton() {
+    // The video pays nothing: the flag goes down before it is asked for.
+    shouldReward = false;
+    ShowRewarded();
+    openExitPrompt();
+}
+
+void WeaponsSelection::Yes() {
+    ClickFun();
+    world().device().quit();
+}
+
+void WeaponsSelection::No() {
+    ClickFun();
+    closeExitPrompt();
+}
+
+// --- web links -------------------------------------------------------------------------------
+
+void WeaponsSelection::RateUs() {
+    No();
+    if (source) source->playOneShot(click, 1.0f);
+    world().device().openUrl(services::links::StorePage);
+}
+
+void WeaponsSelection::RateUsM() {
+    ClickFun();
+    world().device().openUrl(services::links::StorePage);
+}
+
+void WeaponsSelection::MoreGame() {
+    ClickFun();
+    world().device().openUrl(services::links::DeveloperPage);
+}
+
+void WeaponsSelection::PrivacyPolicy() {
+    ClickFun();
+    world().device().openUrl(services::links::PrivacyPolicy);
+}
+
+// --- hand hint -------------------------------------------------------------------------------
+
+void WeaponsSelection::HideHand() {
+    setShown(hand, false);
+    tween::Tweens::of(world()).cancel(id);
+    world().settings().writeInt(keys::Hand, 1);
+}
+
+// --- Play ------------------------------------------------------------------------------------
+
+void WeaponsSelection::Play() {
+    ClickFun();
+    if (goodtogo) {
+        goodtogo->gameObject().show();
+        goodtogo->play();
+    }
+    if (isLocked) return;
+    // A script may have made a gun active that the shop does not have; the mission must only
+    // ever be handed a gun from 1 to 6.
+    if (activeObjectIdx < 0 || activeObjectIdx >= kGunCount) {
+        world().reportError("WeaponsSelection: Play refused, active gun " + std::to_string(activeObjectIdx) +
+                            " is not a gun from 0 to 5");
+        return;
+    }
+    world().log().write("play--");
+    world().settings().writeInt(keys::Vehicle, activeObjectIdx + 1);
+    world().loadScene(services::scenes::LevelSelection, engine::LoadMode::Waiting);
+}
+
+// --- opening sequence ------------------------------------------------------------------------
+
+void WeaponsSelection::blaststart() { setShown(slot(blast, 0), true); }
+void WeaponsSelection::blast1start() { setShown(slot(blast, 1), true); }
+void WeaponsSelection::pistolstart() { setShown(slot(blast, 2), true); }
+void WeaponsSelection::pistol1start() { setShown(slot(blast, 3), true); }
+void WeaponsSelection::blastfalse() { setShown(slot(blast, 0), false); }
+void WeaponsSelection::blast1false() { setShown(slot(blast, 1), false); }
+void WeaponsSelection::pistolfalse() { setShown(slot(blast, 2), false); }
+void WeaponsSelection::pistol1false() { setShown(slot(blast, 3), false); }
+void WeaponsSelection::checknetoff() { setShown(checknet, false); }
+
+}  // namespace menus

@@ -1,0 +1,152 @@
+// weapons_selection.h: the main menu and its weapon shop, one controller for scene "Gun Selection".
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/audio.h"
+#include "platform/engine/ui.h"
+#include "services/screen_ads.h"
+
+namespace menus {
+
+// The shell (views, sound, free coins, web links, exit prompt, Play) lives in
+// weapons_selection.cpp; the gun catalogue (selection, lock state, buying, the advert unlock
+// ladder) in weapons_catalogue.cpp.
+class WeaponsSelection : public engine::Behaviour<WeaponsSelection, services::ScreenAds> {
+public:
+    static constexpr std::string_view kClassName = "WeaponsSelection";
+    static constexpr int kGunCount = 6;
+    static constexpr int kFreeCashCoins = 100;
+    // Where the pointing hand swings to and back, and how long one way takes.
+    static constexpr float kHandSwingX = -508.0f;
+    static constexpr double kHandSwingSeconds = 2.0;
+    static constexpr std::string_view kMainCamera = "Main Camera";
+
+    // Indices into `messages`.
+    static constexpr int kNoConnectionText = 0;
+    static constexpr int kPurchaseRefusedText = 1;
+    static constexpr int kFirstRungText = 2;  // rungs 1 to 5: 2 to 6
+    static constexpr int kFirstGunText = 7;   // guns 0 to 5: 7 to 12
+
+    WeaponsSelection() : Behaviour(services::AdScreen::MainMenu) {}
+
+    // Scene content: the builder fills these; the controller never assigns them.
+    std::vector<engine::GameObject*> panel;  // [0],[2] gun selection, [1] home, [3] free coins
+    engine::GameObject* SettingOfff = nullptr;
+    engine::GameObject* SettingOnn = nullptr;
+    engine::GameObject* checknet = nullptr;
+    std::vector<std::string> messages;
+    engine::Text* networkpb = nullptr;  // carries a presentation::Typing
+    engine::Text* youhave = nullptr;
+    engine::Text* youhave1 = nullptr;
+    engine::GameObject* exitPanel = nullptr;
+    engine::GameObject* gunsParent = nullptr;
+    engine::GameObject* hand = nullptr;  // an interface object: the hint moves its rectangle
+    engine::Animator* soliderAnimator = nullptr;
+    std::shared_ptr<const engine::AudioClip> click;
+    engine::AudioSource* buttonclick = nullptr;
+    engine::AudioSource* goodtogo = nullptr;
+    std::vector<engine::GameObject*> blast;
+
+    // Scene content of the weapon shop, one entry per gun.
+    std::vector<engine::GameObject*> gunsList;
+    std::vector<engine::GameObject*> gunsInArmyManHandList;
+    std::vector<engine::GameObject*> HealthList;
+    std::vector<engine::GameObject*> gunsSelectionArrows;
+    std::vector<engine::GameObject*> prices;
+    engine::GameObject* selectButton = nullptr;
+    engine::GameObject* BuyButton = nullptr;
+    engine::GameObject* AdsunlockGunBtn = nullptr;
+    engine::Text* guntext = nullptr;  // carries a presentation::Typing
+    int Vehicle2Price = 0;
+    int Vehicle3Price = 0;
+    int Vehicle4Price = 0;
+    int Vehicle5Price = 0;
+    int Vehicle6Price = 0;
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void listOperations(engine::Operations& ops) override;
+    void remapReferences(const engine::CloneMap& map) override;
+
+    // Button operations of the shell.
+    void playMainMenu();
+    void ExitButtonVehicle();
+    void Play();
+    void SettingOn();
+    void SettingOff();
+    void MainMenuPlus();
+    void backFreeCash();
+    void FreeCash();
+    void ExitButton();
+    void Yes();
+    void No();
+    void RateUs();
+    void RateUsM();
+    void MoreGame();
+    void PrivacyPolicy();
+    void HideHand();
+
+    // Button operations of the weapon shop.
+    void SelectGun(int gunNumber);
+    void BuyGun();
+    void UnlockGun();
+
+    // Read-only views of the private state, for tests and scene dumps.
+    int activeGun() const { return activeObjectIdx; }
+    bool gunLocked() const { return isLocked; }
+    bool exitPromptOpen() const { return isExit; }
+    int unlockCounter() const { return counter; }
+    int handTween() const { return id; }
+
+private:
+    // The shell.
+    void GameStart();
+    void ClickFun();
+    void setCoinLabels();
+    // Adds to "TotalEarning"; a hand-edited total near the int limits saturates instead of wrapping.
+    void addCoins(int amount);
+    void applySoldierPose(int gunIndex);
+    void handleBackKey();
+    void openExitPrompt();
+    void closeExitPrompt();
+    void freeCashRewardCheck();
+    void setView(bool gunSelection);
+    void typeMessage(engine::Text* line, int index, float startTime);
+
+    // Opening sequence.
+    void blaststart();
+    void blast1start();
+    void pistolstart();
+    void pistol1start();
+    void blastfalse();
+    void blast1false();
+    void pistolfalse();
+    void pistol1false();
+    void checknetoff();
+
+    // The weapon shop.
+    void LockFree();
+    void unlockGunRewardCheck();
+    void payUnlockRung();
+    void hideAdsUnlockButton();
+    int priceOf(int gunIndex) const;
+
+    // The scene may leave a slot out or a script may name a gun that is not there: every
+    // object and array entry goes through these, so a missing one is skipped, never touched.
+    static void setShown(engine::GameObject* object, bool shown);
+    static engine::GameObject* slot(const std::vector<engine::GameObject*>& objects, int index);
+
+    bool isLocked = false;
+    bool isExit = false;
+    engine::AudioSource* source = nullptr;
+    int activeObjectIdx = 0;
+    int id = 0;
+    int counter = 0;
+};
+
+}  // namespace menus
