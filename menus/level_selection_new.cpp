@@ -10,6 +10,7 @@
 #include "platform/tween/tweens.h"
 #include "presentation/typing.h"
 #include "presentation/typing1.h"
+#include "services/coins.h"
 #include "services/keys.h"
 #include "services/reward_request.h"
 #include "services/scene_names.h"
@@ -32,12 +33,6 @@ std::size_t indexOf(int level) { return static_cast<std::size_t>(level - 1); }
 std::string caption(int levelIndex, int targets) {
     if (levelIndex == 0) return "TUTORIAL";
     return "TARGETS " + std::to_string(targets);
-}
-
-// A coin total already near the top of an int (a hand-edited save) must not wrap negative.
-int addCoins(int total, int amount) {
-    if (total > std::numeric_limits<int>::max() - amount) return std::numeric_limits<int>::max();
-    return total + amount;
 }
 
 }  // namespace
@@ -96,7 +91,7 @@ void LevelSelectionNew::onUpdate() {
     }
 
     engine::SettingsStore& settings = world().settings();
-    if (youhave) youhave->text = "$ " + std::to_string(settings.readInt(keys::TotalEarning, 0));
+    if (youhave) youhave->text = services::coinLabel(settings);
 
     // Free coins are checked first: both checks consume "rewardvdo", so one completed video
     // pays one request only.
@@ -287,7 +282,7 @@ void LevelSelectionNew::typeMessage(engine::GameObject* line, std::size_t messag
 
 void LevelSelectionNew::payFreeCoins() {
     engine::SettingsStore& settings = world().settings();
-    settings.writeInt(keys::TotalEarning, addCoins(settings.readInt(keys::TotalEarning, 0), kFreeCoins));
+    services::addCoins(settings, kFreeCoins);
     if (FreeCashPanel) FreeCashPanel->hide();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"
 #include "presentation/typing.h"
+#include "services/coins.h"
 #include "services/keys.h"
 #include "services/reward_request.h"
 #include "services/scene_names.h"
@@ -138,17 +139,13 @@ void WeaponsSelection::ClickFun() {
 }
 
 void WeaponsSelection::setCoinLabels() {
-    const std::string coins = "$ " + std::to_string(world().settings().readInt(keys::TotalEarning, 0));
+    const std::string coins = services::coinLabel(world().settings());
     if (youhave) youhave->text = coins;
     if (youhave1) youhave1->text = coins;
 }
 
 void WeaponsSelection::addCoins(int amount) {
-    engine::SettingsStore& settings = world().settings();
-    const std::int64_t sum = std::int64_t{settings.readInt(keys::TotalEarning, 0)} + amount;
-    constexpr std::int64_t lo = std::numeric_limits<int>::min();
-    constexpr std::int64_t hi = std::numeric_limits<int>::max();
-    settings.writeInt(keys::TotalEarning, static_cast<int>(sum < lo ? lo : sum > hi ? hi : sum));
+    services::addCoins(world().settings(), amount);
 }
 
 void WeaponsSelection::applySoldierPose(int gunIndex) {

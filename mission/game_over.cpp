@@ -8,6 +8,7 @@
 
 #include "platform/engine/world.h"
 #include "presentation/bubble_fast.h"
+#include "services/coins.h"
 #include "services/keys.h"
 #include "services/reward_request.h"
 #include "services/scene_names.h"
@@ -16,14 +17,7 @@ namespace mission {
 
 namespace keys = services::keys;
 
-namespace {
-// Coins are stored as 32-bit values; a hand-edited total near the limit must not wrap.
-int saturatingAdd(int a, int b) {
-    std::int64_t sum = std::int64_t{a} + b;
-    sum = std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    return static_cast<int>(sum);
-}
-}  // namespace
+using services::saturatingAdd;
 
 void GameOver::onStart() {
     adsOnStart();  // initialise, listeners, hide banner, rotate its network, banner in 2.3 s
@@ -53,7 +47,7 @@ void GameOver::onStart() {
 
     int earned = store.readInt(keys::Earning, 0);
     totalEarning = saturatingAdd(earned, store.readInt(keys::TotalEarning, 0));
-    if (earning) earning->text = "$ " + std::to_string(totalEarning);
+    if (earning) earning->text = services::coinLabel(totalEarning);
     // The label shows the seconds that were left; the coins have their own label above.
     if (time) time->text = std::to_string(store.readInt(keys::Time, 0)) + " sec";
     if (accuracy) accuracy->text = std::to_string(w.random().range(1, 100)) + " %";

@@ -2,6 +2,7 @@
 #include "mission/game_play_manager.h"
 #include "mission/ui_manager.h"
 #include "platform/engine/world.h"
+#include "services/coins.h"
 #include "services/keys.h"
 #include "services/reward_request.h"
 #include "services/scene_names.h"
@@ -93,7 +94,7 @@ void UIManager::SpendMoney() {
         return;
     }
     if (loading) loading->show();
-    store.writeInt(keys::TotalEarning, coins - 500);
+    services::addCoins(store, -500);
     setRadar(false);
     reloadMission();
 }

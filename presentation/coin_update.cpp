@@ -5,6 +5,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "services/coins.h"
 #include "services/keys.h"
 
 namespace presentation {
@@ -12,7 +13,7 @@ namespace presentation {
 void CoinUpdate::onUpdate() {
     engine::Text* label = coin.get();
     if (!label) return;
-    label->text = "$ " + std::to_string(world().settings().readInt(services::keys::TotalEarning, 0));
+    label->text = services::coinLabel(world().settings());
 }
 
 void CoinUpdate::remapReferences(const engine::CloneMap& map) { coin = map.map(coin); }
