@@ -158,12 +158,19 @@ const CommandDef* CommandTable::match(const std::vector<std::string>& words, std
 }
 
 std::string commandSummary(const CommandTable& table) {
+    // One very long usage (ad ready lists every network) must not push every help far right:
+    // a usage wider than this has its help on the next line.
+    constexpr std::size_t kMaxColumn = 40;
     std::size_t width = 0;
-    for (const auto& c : table.commands()) width = std::max(width, c.usage().size());
+    for (const auto& c : table.commands())
+        if (c.usage().size() <= kMaxColumn) width = std::max(width, c.usage().size());
     std::string out;
     for (const auto& c : table.commands()) {
         std::string u = c.usage();
-        out += "  " + u + std::string(width - u.size() + 2, ' ') + c.help + "\n";
+        if (u.size() > width)
+            out += "  " + u + "\n" + std::string(width + 4, ' ') + c.help + "\n";
+        else
+            out += "  " + u + std::string(width - u.size() + 2, ' ') + c.help + "\n";
     }
     return out;
 }

@@ -130,7 +130,7 @@ private:
     std::vector<CommandDef> commands_;
 };
 
-// One line per command, "  usage  help", for --help.
+// One line per command, "  usage  help", for --help; a very long usage puts its help on the next line.
 std::string commandSummary(const CommandTable& table);
 
 // Checks the words after the command name against its argument definitions; fills `args` or returns the error.

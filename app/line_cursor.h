@@ -9,7 +9,7 @@
 
 namespace runner {
 
-// The log, and later the advert and web-link records, are checked in order: each match
+// The log, the advert calls and the opened web links are checked in order: each match
 // starts looking just after the previous one, so a row of checks proves the order.
 class LineCursor {
 public:
@@ -30,5 +30,16 @@ public:
 private:
     std::size_t next_ = 0;
 };
+
+// How a failed search names what it looked through: "1 line", "2 calls", and the text for none.
+struct RecordWords {
+    const char* one;
+    const char* many;
+    const char* none;  // "nothing was written since"
+};
+
+// The few most recent lines from `from` on, enough to see what happened instead:
+// `3 calls since: "a", "b", "c"`, or with many `9 calls since, the last 5: ...`.
+std::string describeRecent(const std::vector<std::string>& lines, std::size_t from, const RecordWords& words);
 
 }  // namespace runner

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_commands.h"
 #include "app/game_scenes.h"
 #include "app/scenario_runner.h"
 
@@ -10,7 +11,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     runner::RunSetup setup;
     setup.registerScenes = registerGameScenes;
-    // Commands of later layers join the core ones here, e.g. registerAdCommands(table).
-    setup.registerCommands = [](runner::CommandTable& /*table*/) {};
+    setup.registerCommands = runner::registerGameCommands;
     return runner::runCommandLine(args, std::cout, std::cerr, setup);
 }

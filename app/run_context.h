@@ -51,7 +51,10 @@ public:
     // matches none or several fails the running command, saying so, and gives nullptr.
     engine::GameObject* findObject(std::string_view name);
 
+    // Where the previous expect-log, expect-ad and expect-url matched.
     LineCursor& logCursor() { return logCursor_; }
+    LineCursor& adCursor() { return adCursor_; }
+    LineCursor& urlCursor() { return urlCursor_; }
 
     // The runner names the line being run; deferred actions name their own.
     void setCurrentLine(const ScriptLine* line) { current_ = line; }
@@ -64,6 +67,8 @@ private:
     const ScriptLine* current_ = nullptr;
     std::optional<Failure> failure_;
     LineCursor logCursor_;
+    LineCursor adCursor_;
+    LineCursor urlCursor_;
 };
 
 }  // namespace runner

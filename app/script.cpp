@@ -8,8 +8,23 @@
 #include <sstream>
 
 #include "app/script_tokens.h"
+#include "app/text_format.h"
 
 namespace runner {
+namespace {
+
+// "ad compelte" is closer to "ad complete" than to nothing: name the family the first word starts.
+std::string unknownCommand(const CommandTable& table, const std::vector<std::string>& words) {
+    std::string family;
+    for (const auto& c : table.commands())
+        if (c.name.size() > words[0].size() && c.name.compare(0, words[0].size() + 1, words[0] + " ") == 0)
+            family += (family.empty() ? "" : ", ") + c.name;
+    if (family.empty()) return "unknown command " + runner::quoted(words[0]);
+    std::string asWritten = words.size() > 1 ? words[0] + " " + words[1] : words[0];
+    return "unknown command " + runner::quoted(asWritten) + " (the " + words[0] + " commands are " + family + ")";
+}
+
+}  // namespace
 
 bool parseScript(std::string_view text, const std::string& fileName, const CommandTable& table, Script& out,
                  std::string& error) {
@@ -34,7 +49,7 @@ bool parseScript(std::string_view text, const std::string& fileName, const Comma
         if (!tokens.error.empty()) return fail(tokens.error);
         std::size_t nameWords = 0;
         const CommandDef* def = table.match(tokens.words, nameWords);
-        if (!def) return fail("unknown command \"" + tokens.words.front() + "\"");
+        if (!def) return fail(unknownCommand(table, tokens.words));
         ScriptLine line{lineNumber, std::string(trimLine(raw)), def, {}};
         std::string bad = bindArgs(*def, tokens.words, nameWords, line.args);
         if (bad.empty() && def->validate) {

@@ -14,11 +14,26 @@ std::string quoted(std::string_view text) {
     return out + "\"";
 }
 
-std::string formatNumber(double value) {
+namespace {
+
+std::string format(double value, int digits) {
     std::ostringstream s;
-    s.precision(9);
+    s.precision(digits);
     s << value;
     return s.str();
+}
+
+}  // namespace
+
+std::string formatNumber(double value) { return format(value, 9); }
+
+std::string formatFloat(float value) {
+    // -0 reads as 0: a sign nobody asked about only confuses a failure message.
+    return format(value == 0.0f ? 0.0 : static_cast<double>(value), 6);
+}
+
+std::string formatVector(float x, float y, float z) {
+    return "(" + formatFloat(x) + ", " + formatFloat(y) + ", " + formatFloat(z) + ")";
 }
 
 }  // namespace runner

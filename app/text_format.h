@@ -10,5 +10,9 @@ namespace runner {
 std::string quoted(std::string_view text);
 // Up to 9 significant digits, no trailing zeros: 0.001, 2.5, 30.
 std::string formatNumber(double value);
+// Up to 6 significant digits: a float the game computed, without its rounding noise.
+std::string formatFloat(float value);
+// "(x, y, z)" in formatFloat's digits.
+std::string formatVector(float x, float y, float z);
 
 }  // namespace runner

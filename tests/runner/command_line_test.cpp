@@ -66,6 +66,11 @@ TEST(CommandLine, HelpPrintsUsageAndExitsZeroWhateverFollows) {
         EXPECT_NE(r.out.find("exit status: 0 the scenario passed, 1 a check failed, 2"), std::string::npos);
         EXPECT_NE(r.out.find("\n  until-scene NAME [SECONDS] "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("\n  net none|carrier|wifi "), std::string::npos);
+        // The game commands are listed too; a usage too long for the column has its help below it.
+        EXPECT_NE(
+            r.out.find("\n  ad ready interstitial|rewarded default|admob|ironsource|audience|engine yes|no\n    "),
+            std::string::npos);
+        EXPECT_NE(r.out.find("\n  expect-rotation OBJECT X Y Z "), std::string::npos);
         EXPECT_EQ(r.err, "");
     }
 }

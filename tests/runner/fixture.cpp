@@ -8,8 +8,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/game_commands.h"
 #include "app/scenario_runner.h"
 #include "platform/engine/ui.h"
+#include "tests/runner/game_fixture.h"
 
 namespace runner_test {
 namespace {
@@ -130,6 +132,7 @@ void buildSecond(engine::Scene& s) {
 void registerFixtureScenes(engine::World& world) {
     world.registerScene("Menu", 0, buildMenu);
     world.registerScene("Second", 1, buildSecond);
+    registerGameFixtureScenes(world);
 }
 
 std::string tempPath(const std::string& name) {
@@ -145,6 +148,7 @@ RunResult runArgs(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     runner::RunSetup setup;
     setup.registerScenes = registerFixtureScenes;
+    setup.registerCommands = runner::registerGameCommands;
     RunResult r;
     r.code = runner::runCommandLine(args, out, err, setup);
     r.out = out.str();

@@ -8,7 +8,8 @@
 
 namespace runner_test {
 
-// "Menu" (build index 0) and "Second" (1); see fixture.cpp for what they hold.
+// "Menu" (build index 0) and "Second" (1), see fixture.cpp; and the game fixture's scenes
+// (game_fixture.h). Runs get the core and the game commands, as the executable does.
 void registerFixtureScenes(engine::World& world);
 
 struct RunResult {

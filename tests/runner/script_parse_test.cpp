@@ -154,7 +154,7 @@ TEST(CommandTable, LaterLayersAddCommandsWithTheirOwnArguments) {
     EXPECT_FALSE(runner::parseScript("ad complete admob 0\n", "t.scn", table, s, error));
     EXPECT_EQ(error, "t.scn:1: ad complete: N must be a whole number from 1 to 2147483647, got \"0\"");
     EXPECT_FALSE(runner::parseScript("ad skipped admob\n", "t.scn", table, s, error));
-    EXPECT_EQ(error, "t.scn:1: unknown command \"ad\"");
+    EXPECT_EQ(error, "t.scn:1: unknown command \"ad skipped\" (the ad commands are ad complete)");
 }
 
 }  // namespace

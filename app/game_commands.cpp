@@ -1,0 +1,13 @@
+// game_commands.cpp
+#include "app/game_commands.h"
+
+namespace runner {
+
+void registerGameCommands(CommandTable& table) {
+    registerAdCommands(table);
+    registerKitCommands(table);
+    registerScreenCommands(table);
+    registerTransformChecks(table);
+}
+
+}  // namespace runner

@@ -1,0 +1,16 @@
+// game_commands.h: the commands that reach into the game's services, kits and screens.
+#pragma once
+
+#include "app/command_table.h"
+
+namespace runner {
+
+// Everything below; the executable's RunSetup::registerCommands.
+void registerGameCommands(CommandTable& table);
+
+void registerAdCommands(CommandTable& table);       // ad ..., expect-ad, expect-no-ad, print ads
+void registerKitCommands(CommandTable& table);      // kill, damage-player, die, touch, move, look, ai, expect-soldiers
+void registerScreenCommands(CommandTable& table);   // expect-fill, -color, -slider, -animator, -url, -quit
+void registerTransformChecks(CommandTable& table);  // expect-position, expect-rotation
+
+}  // namespace runner
