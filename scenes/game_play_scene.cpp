@@ -1,0 +1,130 @@
+// game_play_scene.cpp: the mission scene "Game Play": its two controllers, the player, the enemy
+// soldier, and the pieces put together from game_play_parts.h.
+//
+// Objects are named after the controller fields that hold them. Held by two fields:
+//   "player"  is GamePlayManager.player and UIManager.playerMapOff (it carries the radar);
+//   "_cam"    is UIManager._cam: the camera child of the player (the kit's "camera", renamed),
+//             with the battlefield sound the pause menu mutes.
+#include <memory>
+#include <string>
+
+#include "mission/game_play_manager.h"
+#include "mission/kill_hooks.h"
+#include "mission/ui_manager.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/world.h"
+#include "platform/fps/gun_table.h"
+#include "platform/fps/mobile_input_handler.h"
+#include "platform/fps/player_builder.h"
+#include "platform/fps/player_damage_handler.h"
+#include "platform/squad/soldier_template.h"
+#include "presentation/manual_sound.h"
+#include "presentation/movement_sounds.h"
+#include "presentation/radar_system.h"
+#include "scenes/game_play_parts.h"
+#include "scenes/level_table.h"
+#include "scenes/scene_builders.h"
+#include "scenes/scene_kit.h"
+#include "services/keys.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr const char* kEnemyTag = "Enemy";
+
+engine::GameObject& buildMissionPlayer(engine::Scene& scene, mission::GamePlayManager& gpm, mission::UIManager& ui) {
+    // The gun the player chose in the shop ("Vehicle" = gun + 1); an edited save is clamped
+    // the same way mission setup clamps its gun number.
+    const int gun = fps::clampGunIndex(scene.world().settings().readInt(services::keys::Vehicle, 0) - 1);
+    engine::GameObject& player = fps::buildPlayer(scene, "player", gun);
+
+    auto* damage = player.getComponent<fps::PlayerDamageHandler>();
+    damage->gameDieSteps = mission::playerDieSteps;
+    presentation::installMovementSounds(*player.getComponent<fps::MobileInputHandler>());
+
+    engine::GameObject* eye = player.findChild(fps::kCameraName);
+    eye->name = "_cam";
+    engine::AudioSource& battle = eye->addComponent<engine::AudioSource>();
+    battle.clip = kit::clip("battlefield_ambience", 60.0f);
+    battle.loop = true;
+    battle.playOnEnable = true;
+
+    // Switched on when the briefing's start is pressed.
+    auto& radar = player.addComponent<presentation::RadarSystem>();
+    radar.Size = 300;
+    // 300 pixels span 120 units around the player; enemies show within Distance x Scale = 40
+    // units, about as far as a soldier sees.
+    radar.Scale = 0.4f;
+    radar.PositionAlignment = presentation::Alignment1::RightTop;
+    radar.PositionOffset = {-20, 20};
+    radar.EnemyTag = {kEnemyTag};
+    radar.Navtexture = {{"radar_enemy", 16, 16}};
+    radar.NavCompass = {"radar_compass", 32, 32};
+    radar.NavBG = {"radar_background", 300, 300};
+    radar.setEnabled(false);
+
+    gpm.player = &player;
+    gpm.playerDamage = damage;
+    ui.playerMapOff = &player;
+    ui._cam = eye;
+    return player;
+}
+
+void buildRival(engine::Scene& scene, mission::GamePlayManager& gpm) {
+    squad::SoldierOptions options;
+    options.makeHealth = [] { return std::make_unique<mission::EnemyHealth>(); };
+    options.makeHitBox = [] { return std::make_unique<mission::EnemyHitBox>(); };
+    gpm.rival = &squad::buildSoldierTemplate(scene, "rival", kEnemyTag, options);
+}
+
+void buildManualSound(engine::Scene& scene) {
+    engine::GameObject& holder = scene.create("ManualSound");
+    auto& ms = holder.addComponent<presentation::ManualSound>();
+    struct Slot {
+        const char* clip;
+        float seconds;
+        bool loop;
+    };
+    // By slot: running footsteps, jump, zoom switched off, breath while jumping or running,
+    // kit rattle while zooming out or running.
+    constexpr Slot kSlots[] = {
+        {"footsteps_run", 0.6f, true}, {"jump", 0.5f, false},        {"zoom_out", 0.3f, false},
+        {"breath", 1.5f, true},        {"gear_rattle", 0.8f, false},
+    };
+    for (std::size_t i = 0; i < std::size(kSlots); ++i) {
+        engine::AudioSource& s =
+            kit::sound(scene, "sound[" + std::to_string(i) + "]", &holder, kSlots[i].clip, kSlots[i].seconds, true);
+        s.loop = kSlots[i].loop;
+        s.gameObject().hide();
+        ms.sound.push_back(&s.gameObject());
+    }
+}
+
+}  // namespace
+
+void buildGamePlayScene(engine::Scene& scene) {
+    // Mission setup first: its creation step hides the start points and lays the pickups before
+    // anything else in the scene comes alive.
+    auto& gpm = scene.create("GamePlayManager").addComponent<mission::GamePlayManager>();
+    gpm.numberOfEnemies.assign(kLevelTargets.begin(), kLevelTargets.end());
+    auto& ui = scene.create("UIManager").addComponent<mission::UIManager>();
+
+    game_play::buildMap(scene, gpm);
+    std::vector<engine::GameObject*> checkpoints = game_play::buildCheckpoints(scene);
+    engine::GameObject& player = buildMissionPlayer(scene, gpm, ui);
+    // Mission setup moves the player to the level's start; until then it stands on level 1's.
+    if (engine::GameObject* first = gpm.playerSpawnHolder->child(0)) {
+        player.transform().setPosition(first->transform().position());
+        player.transform().setRotation(first->transform().rotation());
+    }
+    buildRival(scene, gpm);
+
+    game_play::buildHud(scene, ui, gpm);
+    game_play::buildSounds(scene, ui);
+    game_play::buildIntroAndBriefing(scene, ui);
+    game_play::buildTutorial(scene, ui, checkpoints);
+    buildManualSound(scene);
+}
+
+}  // namespace scenes
