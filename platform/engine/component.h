@@ -64,6 +64,7 @@ public:
     bool started() const { return started_; }
 
     GameObject& gameObject() const { return *owner_; }
+    bool attached() const { return owner_ != nullptr; }
     Transform& transform() const;
     Scene& scene() const;
     World& world() const;

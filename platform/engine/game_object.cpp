@@ -124,6 +124,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     c->serial_ = world().nextSerial();
+    if (auto* box = dynamic_cast<BoxCollider*>(c)) world().physics().add(box);
     components_.push_back(std::move(component));
     if (isTemplate() || !scene_->live() || !activeInHierarchy()) return;
     c->created_ = true;

@@ -17,19 +17,21 @@ bool isWithin(const GameObject& object, const GameObject& root) {
 }
 
 Bounds BoxCollider::worldBounds() const {
-    const Transform& t = transform();
+    // The box around the turned box: its centre mapped, its half extents spread over the axes.
+    Affine a = transform().localToWorld();
+    Vec3 c = a.apply(center);
     Vec3 h = size * 0.5f;
-    Bounds b{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
-             {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
-              std::numeric_limits<float>::lowest()}};
-    for (int i = 0; i < 8; ++i) {
-        Vec3 corner{center.x + ((i & 1) ? h.x : -h.x), center.y + ((i & 2) ? h.y : -h.y),
-                    center.z + ((i & 4) ? h.z : -h.z)};
-        Vec3 w = t.transformPoint(corner);
-        b.min = {std::min(b.min.x, w.x), std::min(b.min.y, w.y), std::min(b.min.z, w.z)};
-        b.max = {std::max(b.max.x, w.x), std::max(b.max.y, w.y), std::max(b.max.z, w.z)};
-    }
-    return b;
+    float e[3];
+    for (int r = 0; r < 3; ++r) e[r] = std::fabs(a.m[r][0]) * h.x + std::fabs(a.m[r][1]) * h.y + std::fabs(a.m[r][2]) * h.z;
+    return {{c.x - e[0], c.y - e[1], c.z - e[2]}, {c.x + e[0], c.y + e[1], c.z + e[2]}};
+}
+
+BoxCollider::~BoxCollider() {
+    if (attached()) world().physics().remove(this);
+}
+
+void Physics::remove(const BoxCollider* collider) {
+    all_.erase(std::remove(all_.begin(), all_.end(), collider), all_.end());
 }
 
 bool BoxCollider::participates() const {
@@ -38,12 +40,8 @@ bool BoxCollider::participates() const {
 
 std::vector<BoxCollider*> Physics::colliders(bool includeTriggers) const {
     std::vector<BoxCollider*> out;
-    for (Scene* s : {&world_.keptObjects(), world_.activeScene()}) {
-        if (!s) continue;
-        for (const auto& o : s->objects())
-            for (BoxCollider* c : o->getComponents<BoxCollider>())
-                if (c->participates() && (includeTriggers || !c->isTrigger)) out.push_back(c);
-    }
+    for (BoxCollider* c : all_)
+        if (c->participates() && (includeTriggers || !c->isTrigger)) out.push_back(c);
     return out;
 }
 

@@ -33,6 +33,10 @@ public:
     Vec3 size{1, 1, 1};
     bool isTrigger = false;
 
+    BoxCollider() = default;
+    BoxCollider(const BoxCollider& other) = default;
+    ~BoxCollider() override;
+
     Bounds worldBounds() const;
     // Enabled, on an active object, and not being removed.
     bool participates() const;
@@ -63,8 +67,14 @@ public:
     // The engine's trigger step: enter events for pairs that began to overlap since last frame.
     void deliverTriggerEnters();
 
+    // Every collider of the world registers here when it is attached, so queries need not walk
+    // every object; the list is filtered by participates() on each query.
+    void add(BoxCollider* collider) { all_.push_back(collider); }
+    void remove(const BoxCollider* collider);
+
 private:
     World& world_;
+    std::vector<BoxCollider*> all_;
     std::set<std::pair<std::uint64_t, std::uint64_t>> overlapping_;
 };
 

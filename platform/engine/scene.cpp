@@ -85,6 +85,7 @@ GameObject& Scene::copyTree(const GameObject& from, GameObject* parent, CloneMap
         std::unique_ptr<Component> copy = c->clone();
         copy->owner_ = &to;
         copy->serial_ = world_->nextSerial();
+        if (auto* box = dynamic_cast<BoxCollider*>(copy.get())) world_->physics().add(box);
         map.add(c.get(), copy.get());
         to.components_.push_back(std::move(copy));
     }

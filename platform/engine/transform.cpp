@@ -16,6 +16,34 @@ Vec3 Transform::transformPoint(Vec3 local) const {
     return p ? p->transformPoint(inParent) : inParent;
 }
 
+static Affine localAffine(const Transform& t) {
+    Affine a;
+    Vec3 cols[3] = {t.localRotation * Vec3{t.localScale.x, 0, 0}, t.localRotation * Vec3{0, t.localScale.y, 0},
+                    t.localRotation * Vec3{0, 0, t.localScale.z}};
+    for (int c = 0; c < 3; ++c) {
+        a.m[0][c] = cols[c].x;
+        a.m[1][c] = cols[c].y;
+        a.m[2][c] = cols[c].z;
+    }
+    a.t = t.localPosition;
+    return a;
+}
+
+// parent * child
+static Affine compose(const Affine& p, const Affine& c) {
+    Affine out;
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k) out.m[r][k] = p.m[r][0] * c.m[0][k] + p.m[r][1] * c.m[1][k] + p.m[r][2] * c.m[2][k];
+    out.t = p.apply(c.t);
+    return out;
+}
+
+Affine Transform::localToWorld() const {
+    Affine a = localAffine(*this);
+    for (const Transform* p = parentOf(*this); p; p = parentOf(*p)) a = compose(localAffine(*p), a);
+    return a;
+}
+
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     const Transform* p = parentOf(*this);
     Vec3 inParent = p ? p->inverseTransformPoint(world) : world;

@@ -7,6 +7,16 @@ namespace engine {
 
 class GameObject;
 
+// A point transform: x' = m * x + t (rotation and scale in m).
+struct Affine {
+    float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    Vec3 t{};
+    Vec3 apply(Vec3 p) const {
+        return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + t.x, m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + t.y,
+                m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + t.z};
+    }
+};
+
 // Local values are relative to the parent; the world values walk up the parent chain.
 class Transform {
 public:
@@ -32,6 +42,9 @@ public:
     void rotateLocal(Vec3 axis, float degrees) { localRotation = (localRotation * Quat::axisAngle(axis, degrees)).normalized(); }
 
     Vec3 transformPoint(Vec3 local) const;
+    // The whole local-to-world transform in one walk up the parent chain, for code that maps
+    // many points of one object (a collider's corners).
+    Affine localToWorld() const;
     Vec3 inverseTransformPoint(Vec3 world) const;
 
     GameObject& gameObject() const { return *owner_; }
