@@ -61,13 +61,8 @@ void registerObjectChecks(CommandTable& table) {
                   .withHelp("the text label on OBJECT shows TEXT (* any run of characters, \\* a star)")
                   .asCheck()
                   .executing([](RunContext& ctx, const Args& a) {
-                      engine::GameObject* o = ctx.findObject(a.text(0));
-                      if (!o) return;
-                      const auto* label = o->getComponent<engine::Text>();
-                      if (!label) {
-                          ctx.fail(quoted(a.text(0)) + " has no text label");
-                          return;
-                      }
+                      const engine::Text* label = ctx.findComponent<engine::Text>(a.text(0), "text label");
+                      if (!label) return;
                       if (!matchesLabelPattern(a.text(1), label->text)) ctx.fail("shows " + quoted(label->text));
                   }));
     table.add(command("expect-enabled")

@@ -28,13 +28,8 @@ void registerPrintCommands(CommandTable& table) {
                   .withArgs({textArg("OBJECT")})
                   .withHelp("one line: label OBJECT: TEXT")
                   .executing([](RunContext& ctx, const Args& a) {
-                      engine::GameObject* o = ctx.findObject(a.text(0));
-                      if (!o) return;
-                      const auto* label = o->getComponent<engine::Text>();
-                      if (!label) {
-                          ctx.fail(quoted(a.text(0)) + " has no text label");
-                          return;
-                      }
+                      const engine::Text* label = ctx.findComponent<engine::Text>(a.text(0), "text label");
+                      if (!label) return;
                       ctx.out() << "label " << a.text(0) << ": " << label->text << '\n';
                   }));
 }

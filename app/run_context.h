@@ -50,6 +50,16 @@ public:
     // The one object of that name in the active scene or among the kept objects. A name that
     // matches none or several fails the running command, saying so, and gives nullptr.
     engine::GameObject* findObject(std::string_view name);
+    // The component of type T on the object named `name`; without one the command fails naming
+    // `what` is missing, and null comes back.
+    template <class T>
+    T* findComponent(std::string_view name, const char* what) {
+        engine::GameObject* o = findObject(name);
+        if (!o) return nullptr;
+        T* c = o->getComponent<T>();
+        if (!c) fail(quoted(name) + " has no " + what);
+        return c;
+    }
 
     // Where the previous expect-log, expect-ad and expect-url matched.
     LineCursor& logCursor() { return logCursor_; }

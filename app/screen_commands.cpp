@@ -17,16 +17,6 @@ constexpr double kWidgetTolerance = 1e-3;
 constexpr double kSlack = 1e-9;
 constexpr RecordWords kUrls{"URL", "URLs", "no URL was opened since"};
 
-// The component of type T on OBJECT, or a failure naming what is missing.
-template <class T>
-T* componentOn(RunContext& ctx, const std::string& name, const char* what) {
-    engine::GameObject* o = ctx.findObject(name);
-    if (!o) return nullptr;
-    T* c = o->getComponent<T>();
-    if (!c) ctx.fail(quoted(name) + " has no " + what);
-    return c;
-}
-
 void expectWithin(RunContext& ctx, const char* what, float actual, double wanted) {
     if (std::fabs(static_cast<double>(actual) - wanted) <= kWidgetTolerance + kSlack) return;
     ctx.fail(std::string(what) + " is " + formatFloat(actual));
@@ -63,7 +53,7 @@ void registerScreenCommands(CommandTable& table) {
                   .withHelp("the fill amount of the image on OBJECT is X, within 1e-3")
                   .asCheck()
                   .executing([](RunContext& ctx, const Args& a) {
-                      if (auto* image = componentOn<engine::Image>(ctx, a.text(0), "image"))
+                      if (auto* image = ctx.findComponent<engine::Image>(a.text(0), "image"))
                           expectWithin(ctx, "the fill amount", image->fillAmount(), a.number(1));
                   }));
     table.add(command("expect-slider")
@@ -71,7 +61,7 @@ void registerScreenCommands(CommandTable& table) {
                   .withHelp("the value of the slider on OBJECT is X, within 1e-3")
                   .asCheck()
                   .executing([](RunContext& ctx, const Args& a) {
-                      if (auto* slider = componentOn<engine::Slider>(ctx, a.text(0), "slider"))
+                      if (auto* slider = ctx.findComponent<engine::Slider>(a.text(0), "slider"))
                           expectWithin(ctx, "the slider's value", slider->value(), a.number(1));
                   }));
     table.add(command("expect-color")
@@ -80,7 +70,7 @@ void registerScreenCommands(CommandTable& table) {
                   .asCheck()
                   .validatedBy(checkHexColor)
                   .executing([](RunContext& ctx, const Args& a) {
-                      auto* label = componentOn<engine::Text>(ctx, a.text(0), "text label");
+                      auto* label = ctx.findComponent<engine::Text>(a.text(0), "text label");
                       if (!label) return;
                       std::string actual = hexColor(label->color);
                       if (actual != upper(a.text(1))) ctx.fail("the label's colour is " + actual);
@@ -90,7 +80,7 @@ void registerScreenCommands(CommandTable& table) {
                   .withHelp("the boolean PARAM of the animator on OBJECT is true or false (an unset one reads false)")
                   .asCheck()
                   .executing([](RunContext& ctx, const Args& a) {
-                      auto* animator = componentOn<engine::Animator>(ctx, a.text(0), "animator");
+                      auto* animator = ctx.findComponent<engine::Animator>(a.text(0), "animator");
                       if (!animator) return;
                       bool actual = animator->getBool(a.text(1));
                       if (actual != (a.text(2) == "true"))
