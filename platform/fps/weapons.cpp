@@ -24,10 +24,10 @@ bool Weapons::give(int gun) {
     if (!validGunIndex(gun)) return false;
     GunState& g = guns_[static_cast<std::size_t>(gun)];
     if (!g.owned) {
-        const GunSpec& spec = gunSpec(gun);
+        const GunSpec& stats = gunSpec(gun);
         g.owned = true;
-        g.magazine = spec.magazine;
-        g.reserve = std::min(spec.maxReserve, g.reserve + spec.reserve);
+        g.magazine = stats.magazine;
+        g.reserve = std::min(stats.maxReserve, g.reserve + stats.reserve);
     }
     return select(gun);
 }
@@ -55,13 +55,13 @@ bool Weapons::fire() {
         reload();
         return false;
     }
-    const GunSpec& spec = currentSpec();
+    const GunSpec& stats = currentSpec();
     --g.magazine;
     // Counting from the last due moment keeps the rate of a held trigger true to the gun,
     // however the frames fall; after a pause the count starts again from now.
-    nextShotAt_ = std::max(now, nextShotAt_) + spec.fireInterval;
+    nextShotAt_ = std::max(now, nextShotAt_) + stats.fireInterval;
     ++shotsFired_;
-    shoot(spec);
+    shoot(stats);
     return true;
 }
 
@@ -84,12 +84,12 @@ void Weapons::onUpdate() {
     g.reserve -= take;
 }
 
-void Weapons::shoot(const GunSpec& spec) {
+void Weapons::shoot(const GunSpec& stats) {
     engine::GameObject& shooter = gameObject();
     const PlayerCamera* cam = shooter.getComponentInChildren<PlayerCamera>();
     const engine::Transform& eye = cam ? cam->transform() : transform();
     const PlayerEventHandler* events = shooter.getComponent<PlayerEventHandler>();
-    const float spread = spec.spread * (events && events->zoom.active() ? zoomSpreadFactor : 1.0f);
+    const float spread = stats.spread * (events && events->zoom.active() ? zoomSpreadFactor : 1.0f);
     engine::Random& random = world().random();
     const float yawOff = (random.value() * 2 - 1) * spread;
     const float pitchOff = (random.value() * 2 - 1) * spread;
@@ -99,7 +99,7 @@ void Weapons::shoot(const GunSpec& spec) {
     shot.origin = eye.position();
     shot.direction = (eye.rotation() * engine::Quat::euler(pitchOff, yawOff, 0)) * engine::Vec3{0, 0, 1};
     engine::RaycastHit hit;
-    if (world().physics().raycast(shot.origin, shot.direction, spec.range, hit, engine::kAllLayers, &shooter)) {
+    if (world().physics().raycast(shot.origin, shot.direction, stats.range, hit, engine::kAllLayers, &shooter)) {
         shot.hit = true;
         shot.point = hit.point;
         engine::GameObject& target = hit.collider->gameObject();
@@ -107,7 +107,7 @@ void Weapons::shoot(const GunSpec& spec) {
         if (auto* victim = target.getComponent<Damageable>()) {
             shot.damaged = true;
             lastShot_ = shot;  // before the damage: a dying target may run code that reads it
-            victim->applyDamage(spec.damage, HitInfo{hit.point, shot.direction, &shooter});
+            victim->applyDamage(stats.damage, HitInfo{hit.point, shot.direction, &shooter});
             return;
         }
     }

@@ -68,7 +68,7 @@ public:
     void onUpdate() override;
 
 private:
-    void shoot(const GunSpec& spec);
+    void shoot(const GunSpec& stats);
     GunState& inHand() { return guns_[static_cast<std::size_t>(current_)]; }
 
     std::array<GunState, kGunCount> guns_{};

@@ -51,14 +51,14 @@ TEST(Shooting, TheGunInHandDealsItsOwnDamage) {
 TEST(Shooting, AHeldTriggerFiresAtTheGunsIntervalAndStopsInAFrozenWorld) {
     FpsWorld w({}, 0);
     w.frames(1);
-    const auto& spec = fps::gunSpec(0);
+    const auto& stats = fps::gunSpec(0);
     const int frames = 60;
     w.hold(fps::controls::kFire);
     w.frames(frames);
     // The first shot leaves at once, then one every interval.
-    const int expected = static_cast<int>((frames - 1) * kFrame / spec.fireInterval) + 1;
+    const int expected = static_cast<int>((frames - 1) * kFrame / stats.fireInterval) + 1;
     EXPECT_EQ(w.weapons().shotsFired(), expected);
-    EXPECT_EQ(w.weapons().state(0).magazine, spec.magazine - expected);
+    EXPECT_EQ(w.weapons().state(0).magazine, stats.magazine - expected);
 
     w.world.time().setTimeScale(0);
     w.frames(frames);
@@ -68,36 +68,36 @@ TEST(Shooting, AHeldTriggerFiresAtTheGunsIntervalAndStopsInAFrozenWorld) {
 TEST(Shooting, ReloadTakesItsTimeAndRefillsTheMagazineFromTheReserve) {
     FpsWorld w({}, 3);
     w.frames(1);
-    const auto& spec = fps::gunSpec(3);
+    const auto& stats = fps::gunSpec(3);
     auto& guns = w.weapons();
     EXPECT_FALSE(guns.reload());  // the magazine is full
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(guns.fire());
-        w.frames(static_cast<int>(spec.fireInterval / kFrame) + 1);
+        w.frames(static_cast<int>(stats.fireInterval / kFrame) + 1);
     }
     w.hold(fps::controls::kReload);
     w.frames(1);
     w.hold(fps::controls::kReload, false);
     ASSERT_TRUE(guns.reloading());
     EXPECT_FALSE(guns.fire());
-    w.frames(static_cast<int>(spec.reloadTime / kFrame) - 2);
-    EXPECT_EQ(guns.state(3).magazine, spec.magazine - 3);
+    w.frames(static_cast<int>(stats.reloadTime / kFrame) - 2);
+    EXPECT_EQ(guns.state(3).magazine, stats.magazine - 3);
     w.frames(3);
     EXPECT_FALSE(guns.reloading());
-    EXPECT_EQ(guns.state(3).magazine, spec.magazine);
-    EXPECT_EQ(guns.state(3).reserve, spec.reserve - 3);
+    EXPECT_EQ(guns.state(3).magazine, stats.magazine);
+    EXPECT_EQ(guns.state(3).reserve, stats.reserve - 3);
 }
 
 TEST(Shooting, AnEmptyMagazineReloadsInsteadOfFiringAndNoAmmunitionMeansSilence) {
     FpsWorld w({}, 1);
     w.frames(1);
-    const auto& spec = fps::gunSpec(1);
+    const auto& stats = fps::gunSpec(1);
     auto& guns = w.weapons();
     ASSERT_TRUE(guns.addAmmo(1, 1));
     w.hold(fps::controls::kFire);
     for (int i = 0; i < 60 * 60 && guns.state(1).magazine + guns.state(1).reserve > 0; ++i) w.frames(1);
     const int shots = guns.shotsFired();
-    EXPECT_EQ(shots, spec.magazine + std::min(spec.maxReserve, spec.reserve + 1));
+    EXPECT_EQ(shots, stats.magazine + std::min(stats.maxReserve, stats.reserve + 1));
     w.frames(120);
     EXPECT_EQ(guns.shotsFired(), shots);
     EXPECT_FALSE(guns.reload());
