@@ -5,6 +5,7 @@
 //   "player"  is GamePlayManager.player and UIManager.playerMapOff (it carries the radar);
 //   "_cam"    is UIManager._cam: the camera child of the player (the kit's "camera", renamed),
 //             with the battlefield sound the pause menu mutes.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -35,8 +36,9 @@ constexpr const char* kEnemyTag = "Enemy";
 
 engine::GameObject& buildMissionPlayer(engine::Scene& scene, mission::GamePlayManager& gpm, mission::UIManager& ui) {
     // The gun the player chose in the shop ("Vehicle" = gun + 1); an edited save is clamped
-    // the same way mission setup clamps its gun number.
-    const int gun = fps::clampGunIndex(scene.world().settings().readInt(services::keys::Vehicle, 0) - 1);
+    // the same way mission setup clamps its gun number, before the 1 is taken off, so the
+    // lowest stored value cannot wrap round to the last gun.
+    const int gun = std::clamp(scene.world().settings().readInt(services::keys::Vehicle, 0), 1, fps::kGunCount) - 1;
     engine::GameObject& player = fps::buildPlayer(scene, "player", gun);
 
     auto* damage = player.getComponent<fps::PlayerDamageHandler>();

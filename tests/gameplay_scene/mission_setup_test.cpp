@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "mission_world.h"
@@ -130,6 +131,24 @@ TEST(MissionSetup, EveryLevelStartsThePlayerOnItsPointClearOfTheSoldiers) {
         auto* health = player.getComponent<fps::PlayerDamageHandler>();
         EXPECT_EQ(health->currentHealth, health->maxHealth);
         EXPECT_TRUE(m.errors.empty()) << m.errors.front();
+    }
+}
+
+// A hand-edited "Vehicle" must give the player the same gun whose badge mission setup shows,
+// even at the ends of the stored range.
+TEST(MissionSetup, AStoredGunOutsideTheShopPutsTheBadgedGunInHand) {
+    struct Case {
+        int vehicle, gun;
+    };
+    for (Case c : {Case{0, 0}, Case{-5, 0}, Case{9, 5}, Case{std::numeric_limits<int>::min(), 0},
+                   Case{std::numeric_limits<int>::max(), 5}}) {
+        SCOPED_TRACE("Vehicle " + std::to_string(c.vehicle));
+        Mission m;
+        m.open(2, c.vehicle);
+        m.frames(1);
+        EXPECT_EQ(m.obj("player").getComponent<fps::Weapons>()->currentGun(), c.gun);
+        EXPECT_EQ(m.gpm().gunNum - 1, c.gun);
+        EXPECT_TRUE(m.gpm().gunsDetectors[static_cast<std::size_t>(c.gun)]->activeSelf());
     }
 }
 
