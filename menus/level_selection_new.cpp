@@ -118,18 +118,6 @@ void LevelSelectionNew::listOperations(engine::Operations& ops) {
     ops.add("RateUsPanelShow", [this] { RateUsPanelShow(); });
 }
 
-void LevelSelectionNew::remapReferences(const engine::CloneMap& map) {
-    for (engine::Button*& button : levelButton) button = map.map(button);
-    networkpb = map.map(networkpb);
-    LockLvlText = map.map(LockLvlText);
-    youhave = map.map(youhave);
-    FreeCashPanel = map.map(FreeCashPanel);
-    AdsBreak = map.map(AdsBreak);
-    loading = map.map(loading);
-    rateUs = map.map(rateUs);
-    hand = map.map(hand);
-    buttonclick = map.map(buttonclick);
-}
 
 void LevelSelectionNew::LoadLevel(int levelNum) {
     Click();

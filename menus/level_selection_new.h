@@ -56,7 +56,6 @@ public:
     void onStart() override;
     void onUpdate() override;
     void listOperations(engine::Operations& ops) override;
-    void remapReferences(const engine::CloneMap& map) override;
 
     // Button operations.
     void LoadLevel(int levelNum);

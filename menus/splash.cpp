@@ -18,9 +18,6 @@ void Splash::listOperations(engine::Operations& ops) {
     ops.add("LoadLevelOrigional", [this] { LoadLevelOrigional(); });
 }
 
-void Splash::remapReferences(const engine::CloneMap& map) {
-    for (auto*& s : sound) s = map.map(s);
-}
 
 void Splash::blast() {
     if (!sound.empty() && sound[0]) sound[0]->show();

@@ -16,7 +16,6 @@ public:
 
     void onStart() override;
     void listOperations(engine::Operations& ops) override;
-    void remapReferences(const engine::CloneMap& map) override;
 
 private:
     void blast();

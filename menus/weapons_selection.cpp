@@ -117,20 +117,6 @@ void WeaponsSelection::listOperations(engine::Operations& ops) {
     ops.add("checknetoff", [this] { checknetoff(); });
 }
 
-void WeaponsSelection::remapReferences(const engine::CloneMap& map) {
-    for (auto* list : {&panel, &blast, &gunsList, &gunsInArmyManHandList, &HealthList, &gunsSelectionArrows, &prices})
-        for (auto*& o : *list) o = map.map(o);
-    for (auto** o : {&SettingOfff, &SettingOnn, &checknet, &exitPanel, &gunsParent, &hand, &selectButton, &BuyButton,
-                     &AdsunlockGunBtn})
-        *o = map.map(*o);
-    networkpb = map.map(networkpb);
-    youhave = map.map(youhave);
-    youhave1 = map.map(youhave1);
-    guntext = map.map(guntext);
-    soliderAnimator = map.map(soliderAnimator);
-    buttonclick = map.map(buttonclick);
-    goodtogo = map.map(goodtogo);
-}
 
 // --- helpers ---------------------------------------------------------------------------------
 

@@ -71,7 +71,6 @@ public:
     void onStart() override;
     void onUpdate() override;
     void listOperations(engine::Operations& ops) override;
-    void remapReferences(const engine::CloneMap& map) override;
 
     // Button operations of the shell.
     void playMainMenu();

@@ -150,15 +150,5 @@ void GameOver::listOperations(engine::Operations& ops) {
     addAdOperations(ops);
 }
 
-void GameOver::remapReferences(const engine::CloneMap& map) {
-    for (engine::GameObject** o : {&adsbreakText, &netproblem, &levelComplete, &crash, &timeUp, &loading,
-                                   &nextButton, &restart})
-        *o = map.map(*o);
-    earning = map.map(earning);
-    time = map.map(time);
-    accuracy = map.map(accuracy);
-    for (auto*& b : _hidebutton) b = map.map(b);
-    clip = map.map(clip);
-}
 
 }  // namespace mission

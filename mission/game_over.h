@@ -35,7 +35,6 @@ public:
     void onStart() override;
     void onUpdate() override;
     void listOperations(engine::Operations& ops) override;
-    void remapReferences(const engine::CloneMap& map) override;
 
     void NextBtnFun();
     void RestartBtnFun();
