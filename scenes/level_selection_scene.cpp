@@ -31,7 +31,8 @@ engine::Vec2 levelButtonPosition(int index) {
 
 // Level `index` + 1: locked as the scene opens (not interactable, lock overlay shown, highlight
 // off); the controller opens the unlocked ones on creation. The caption starts as the level's
-// number, which the locked buttons keep.
+// number, which the locked buttons keep. Caption and lock carry the button's index in their names,
+// so a script can check one level's caption (`expect-label "caption[0]" TUTORIAL`).
 engine::Button& levelButton(engine::Scene& scene, engine::GameObject& grid, menus::LevelSelectionNew& screen,
                             int index) {
     const int level = index + 1;
@@ -43,10 +44,10 @@ engine::Button& levelButton(engine::Scene& scene, engine::GameObject& grid, menu
     button.bind(screen, "LoadLevel", level);
     object.addComponent<engine::Animator>().setEnabled(false);
 
-    engine::Text& caption = label(scene, "caption", &object, "LEVEL " + std::to_string(level), {0, -40}, 28);
+    engine::Text& caption = label(scene, "caption[" + std::to_string(index) + "]", &object, "LEVEL " + std::to_string(level), {0, -40}, 28);
     caption.gameObject().addComponent<presentation::Typing1>();
 
-    engine::GameObject& lock = uiObject(scene, "lock", &object, {}, kLevelButtonSize);
+    engine::GameObject& lock = uiObject(scene, "lock[" + std::to_string(index) + "]", &object, {}, kLevelButtonSize);
     lock.addComponent<engine::Image>();
     // The lock is pressed where the locked button itself cannot be; each carries its level so a
     // script can press one lock among many.
