@@ -67,10 +67,10 @@ void setPrices(WeaponsSelection& ws) {
     ws.Vehicle6Price = kGuns[5].price;
 }
 
-engine::Slider& statBar(engine::Scene& scene, std::string name, std::string caption, engine::GameObject* parent,
-                        float value, float y) {
-    label(scene, name + "Caption", parent, std::move(caption), {-160, y}, 24);
-    auto& bar = uiObject(scene, std::move(name), parent, {120, y}, {240, 20}).addComponent<engine::Slider>();
+engine::Slider& statBar(engine::Scene& scene, std::string_view stat, int gun, std::string caption,
+                        engine::GameObject* parent, float value, float y) {
+    label(scene, indexed(std::string(stat) + "Caption", gun), parent, std::move(caption), {-160, y}, 24);
+    auto& bar = uiObject(scene, indexed(stat, gun), parent, {120, y}, {240, 20}).addComponent<engine::Slider>();
     bar.setValue(value);
     return bar;
 }
@@ -136,14 +136,14 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
 
         engine::GameObject& tag = uiObject(scene, indexed("prices", i), &controls, {600, 200}, {220, 70});
         picture(tag, "priceTag");
-        label(scene, "priceLabel", &tag, priceText(gun), {}, 40);
+        label(scene, indexed("priceLabel", i), &tag, priceText(gun), {}, 40);
         tag.setActive(i == 0);
         ws.prices.push_back(&tag);
 
         engine::GameObject& stats = uiObject(scene, indexed("HealthList", i), &controls, {600, 40}, {400, 160});
-        statBar(scene, "damage", "DAMAGE", &stats, gun.damage, 50);
-        statBar(scene, "fireRate", "FIRE RATE", &stats, gun.fireRate, 0);
-        statBar(scene, "range", "RANGE", &stats, gun.range, -50);
+        statBar(scene, "damage", i, "DAMAGE", &stats, gun.damage, 50);
+        statBar(scene, "fireRate", i, "FIRE RATE", &stats, gun.fireRate, 0);
+        statBar(scene, "range", i, "RANGE", &stats, gun.range, -50);
         stats.setActive(i == 0);
         ws.HealthList.push_back(&stats);
     }

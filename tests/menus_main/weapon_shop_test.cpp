@@ -63,7 +63,7 @@ TEST_F(Shop, PricesRiseWithTheGunAndTheirTagsShowThem) {
                                      ws.Vehicle6Price};
     for (std::size_t i = 0; i < prices.size(); ++i) {
         EXPECT_GT(prices[i], i == 0 ? 0 : prices[i - 1]) << "gun " << i + 1;
-        const engine::GameObject* tag = m.object(entry("prices", static_cast<int>(i) + 1)).findChild("priceLabel");
+        const engine::GameObject* tag = m.object(entry("prices", static_cast<int>(i) + 1)).findChild(entry("priceLabel", static_cast<int>(i) + 1));
         ASSERT_NE(tag, nullptr);
         EXPECT_EQ(tag->getComponent<engine::Text>()->text, "$ " + std::to_string(prices[i]));
     }
