@@ -4,22 +4,13 @@
 #include "app/core_commands.h"
 #include "app/game_commands.h"
 #include "app/script.h"
+#include "tests/runner/parse_fixture.h"
 
 namespace {
 
-class GameCommandsParse : public ::testing::Test {
+class GameCommandsParse : public ScriptParse {
 protected:
-    GameCommandsParse() {
-        runner::registerCoreCommands(table);
-        runner::registerGameCommands(table);
-    }
-    std::string errorOf(const std::string& text) {
-        runner::Script s;
-        std::string error;
-        EXPECT_FALSE(runner::parseScript(text, "t.scn", table, s, error)) << text;
-        return error;
-    }
-    runner::CommandTable table;
+    GameCommandsParse() { runner::registerGameCommands(table); }
 };
 
 TEST_F(GameCommandsParse, AcceptsEveryCommandInItsDocumentedForms) {

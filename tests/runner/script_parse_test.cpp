@@ -6,6 +6,7 @@
 #include "app/core_commands.h"
 #include "app/script.h"
 #include "app/script_tokens.h"
+#include "tests/runner/parse_fixture.h"
 
 namespace {
 
@@ -42,18 +43,6 @@ TEST(ScriptTokens, SplitsQuotesAndEscapes) {
         }
     }
 }
-
-class ScriptParse : public ::testing::Test {
-protected:
-    ScriptParse() { runner::registerCoreCommands(table); }
-    std::string errorOf(const std::string& text) {
-        runner::Script s;
-        std::string error;
-        EXPECT_FALSE(runner::parseScript(text, "t.scn", table, s, error)) << text;
-        return error;
-    }
-    runner::CommandTable table;
-};
 
 TEST_F(ScriptParse, SkipsBlankAndCommentLinesAndKeepsLineNumbers) {
     runner::Script s;
