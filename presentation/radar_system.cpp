@@ -13,8 +13,8 @@ void RadarSystem::onUpdate() {
     // Written as "not above 0" so that a NaN from the scene is reset too.
     if (!(Scale > 0)) Scale = 1;
 
-    const int w = world().screenWidth;
-    const int h = world().screenHeight;
+    const int w = world().screenWidth();
+    const int h = world().screenHeight();
     const float right = static_cast<float>(w) - Size;
     const float bottom = static_cast<float>(h) - Size;
     const float middle = static_cast<float>(w / 2) - Size * 0.5f;  // the integer half of the width

@@ -10,6 +10,17 @@ namespace engine {
 
 void AudioSystem::setMasterVolume(float v) { masterVolume_ = std::clamp(v, 0.0f, 1.0f); }
 
+void AudioSystem::record(AudioEvent e) {
+    if (e.kind == AudioEvent::Kind::OneShot) oneShots_.push_back({e.clip, e.volume});
+    events_.push_back(std::move(e));
+}
+
+std::vector<OneShotRequest> AudioSystem::takeOneShots() {
+    std::vector<OneShotRequest> out;
+    out.swap(oneShots_);
+    return out;
+}
+
 void AudioSource::play() {
     if (!isActiveAndEnabled()) return;
     playing_ = clip != nullptr;

@@ -22,17 +22,29 @@ struct AudioEvent {
     float volume;
 };
 
+// A one-shot clip waiting for the backend's mixer.
+struct OneShotRequest {
+    std::string clip;
+    float volume;
+};
+
 class AudioSystem {
 public:
     float masterVolume() const { return masterVolume_; }
     // Clamped to 0..1.
     void setMasterVolume(float v);
-    void record(AudioEvent e) { events_.push_back(std::move(e)); }
+    void record(AudioEvent e);
     const std::vector<AudioEvent>& events() const { return events_; }
+    // A backend that keeps its own sound state drops the record it has acted on, so a long
+    // session does not grow without bound.
+    void clearEvents() { events_.clear(); }
+    // The one-shot clips asked for since the last call; the queue is emptied.
+    std::vector<OneShotRequest> takeOneShots();
 
 private:
     float masterVolume_ = 1.0f;
     std::vector<AudioEvent> events_;
+    std::vector<OneShotRequest> oneShots_;
 };
 
 // A source plays its clip when told to, or on its own when enabled if `playOnEnable` is set

@@ -54,11 +54,33 @@ private:
     GameObject* owner_;
 };
 
-// The screen rectangle of an interface object: anchored position (x, y, z) and size in pixels.
+// The rectangle of an interface object, in reference pixels of the 1920 x 1080 canvas, Y up.
+// The anchors are fractions of the parent's rectangle (0,0 bottom-left, 1,1 top-right). Along
+// an axis where anchorMin and anchorMax meet, `size` is the size and `anchoredPosition` the
+// pivot's offset from that anchor point; where they differ, the rectangle spans the anchored
+// part of the parent and `size` is added to it (0 fills it exactly), as standard UI systems do.
+// ui_layout.h turns this into screen pixels.
 struct RectTransform {
     Vec3 anchoredPosition{};
     Vec2 size{100, 100};
     Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+
+    // Fills the parent (plus `inset` on every side, negative to shrink).
+    void stretch(float inset = 0) {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        size = {2 * inset, 2 * inset};
+        anchoredPosition = {};
+    }
+    // Binds the rectangle to one point of the parent: {0,1} the top-left corner, {1,0.5} the
+    // middle of the right edge. The pivot moves with it, so `anchoredPosition` is an offset
+    // inwards from that edge.
+    void anchorTo(Vec2 anchor) {
+        anchorMin = anchorMax = anchor;
+        pivot = anchor;
+    }
 };
 
 }  // namespace engine

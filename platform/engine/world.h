@@ -74,9 +74,13 @@ public:
     SettingsStore& settings() { return *settings_; }
     void setSettings(std::unique_ptr<SettingsStore> store);
 
-    // Screen size in pixels, as the backend reports it.
-    int screenWidth = 1920;
-    int screenHeight = 1080;
+    // Screen size in pixels, as the backend reports it; sizes below one pixel are raised to one.
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void setScreenSize(int width, int height) {
+        screenWidth_ = width < 1 ? 1 : width;
+        screenHeight_ = height < 1 ? 1 : height;
+    }
     void setGui(Gui* gui) { gui_ = gui; }
 
     // Engine errors (not the game's log): one line each, to the error sink (stderr by default).
@@ -95,6 +99,13 @@ public:
     bool loadSceneNow(std::string_view name);
     bool loadSceneNow(int buildIndex);
     bool loadPending() const { return pendingLoad_.has_value(); }
+    // How far a pending load has come, 0 to 1 (a loading overlay's bar); nothing when none is.
+    std::optional<float> loadProgress() const {
+        if (!pendingLoad_) return std::nullopt;
+        if (backgroundLoadFrames <= 0) return 1.0f;
+        float left = static_cast<float>(pendingLoad_->framesLeft) / static_cast<float>(backgroundLoadFrames);
+        return left < 0 ? 1.0f : (left > 1 ? 0.0f : 1.0f - left);
+    }
     Scene* activeScene() { return scene_.get(); }
     Scene& keptObjects() { return *kept_; }
     // Frames a background load takes before the scene is replaced.
@@ -186,6 +197,8 @@ private:
     Physics physics_{*this};
     std::unique_ptr<SettingsStore> settings_;
     Gui* gui_ = nullptr;
+    int screenWidth_ = 1920;
+    int screenHeight_ = 1080;
 
     std::vector<Registered> registry_;
     std::unique_ptr<Scene> kept_;

@@ -62,8 +62,7 @@ class RadarLayout : public testing::TestWithParam<LayoutCase> {};
 TEST_P(RadarLayout, PlacesTheSquare) {
     const LayoutCase& c = GetParam();
     RadarScene s;
-    s.t.world.screenWidth = c.width;
-    s.t.world.screenHeight = c.height;
+    s.t.world.setScreenSize(c.width, c.height);
     s.radar.PositionAlignment = c.alignment;
     s.radar.PositionOffset = c.offset;
     s.radar.inposition = {7, 7};

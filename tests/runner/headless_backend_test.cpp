@@ -48,8 +48,8 @@ void expectNear(Vec2 got, Vec2 want) {
 
 TEST_F(BackendFixture, RunsFixedFramesAndReportsTheScreen) {
     headless::HeadlessBackend backend(world);
-    EXPECT_EQ(world.screenWidth, 1920);
-    EXPECT_EQ(world.screenHeight, 1080);
+    EXPECT_EQ(world.screenWidth(), 1920);
+    EXPECT_EQ(world.screenHeight(), 1080);
     EXPECT_EQ(backend.gui().screenWidth(), 1920);
     backend.runFrames(60);
     EXPECT_EQ(world.time().frameCount, 60u);
@@ -65,8 +65,8 @@ TEST_F(BackendFixture, RunsFixedFramesAndReportsTheScreen) {
     EXPECT_DOUBLE_EQ(world.time().deltaTime, 0.125);
 
     backend.setScreenSize(800, 0);
-    EXPECT_EQ(world.screenWidth, 800);
-    EXPECT_EQ(world.screenHeight, 1);
+    EXPECT_EQ(world.screenWidth(), 800);
+    EXPECT_EQ(world.screenHeight(), 1);
     EXPECT_EQ(backend.gui().screenHeight(), 1);
 }
 

@@ -20,8 +20,7 @@ bool HeadlessBackend::setFrameTime(double seconds) {
 
 void HeadlessBackend::setScreenSize(int width, int height) {
     gui_.setScreenSize(width, height);
-    world_.screenWidth = gui_.screenWidth();
-    world_.screenHeight = gui_.screenHeight();
+    world_.setScreenSize(gui_.screenWidth(), gui_.screenHeight());
 }
 
 void HeadlessBackend::runFrame() {

@@ -1,0 +1,43 @@
+// frame_driver.h: what the scenario runner (and anything else that drives frames) needs of a
+// backend. Both backends implement it; see README.md in this folder for the whole contract.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/backend/headless/recording_gui.h"
+#include "platform/engine/world.h"
+
+namespace backend {
+
+class FrameDriver {
+public:
+    virtual ~FrameDriver() = default;
+
+    virtual engine::World& world() = 0;
+
+    // The frame time the next frames run with. A scripted run fixes it (repeatable runs); the
+    // window otherwise measures real time. Refuses a negative or non-finite value.
+    virtual double frameTime() const = 0;
+    virtual bool setFrameTime(double seconds) = 0;
+
+    // The screen size the world sees, in pixels (the window's drawable size in a window).
+    virtual void setScreenSize(int width, int height) = 0;
+
+    // One whole frame: platform events, the world's frame, drawing and presenting, sound.
+    virtual void runFrame() = 0;
+
+    // The immediate-mode GUI calls of the last frame, in order.
+    virtual const std::vector<headless::DrawCommand>& guiCommands() const = 0;
+
+    // Whether the frame is drawn, so that a screenshot can be taken.
+    virtual bool canScreenshot() const = 0;
+    // Writes a PNG of the last frame as drawn. On failure returns false with one line in `error`.
+    virtual bool screenshot(const std::string& path, std::string& error) = 0;
+
+    // The player closed the window (or the game asked to quit).
+    virtual bool closeRequested() const = 0;
+};
+
+}  // namespace backend

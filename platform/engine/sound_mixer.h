@@ -1,0 +1,49 @@
+// sound_mixer.h: sound by state. After each frame a backend makes its mixer match the sources
+// that are playing; this holds that rule, so both backends and the tests share it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class World;
+
+// What a real mixer offers. Voices are keyed by the source component's serial (object names
+// repeat), so two sources on two objects of one name are two voices.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    // Starts (or restarts from the beginning) the voice with the clip.
+    virtual void start(std::uint64_t voice, const std::string& clip, float volume, bool loop) = 0;
+    virtual void setVolume(std::uint64_t voice, float volume) = 0;
+    virtual void halt(std::uint64_t voice) = 0;
+    virtual void playOneShot(const std::string& clip, float volume) = 0;
+};
+
+// Each sync: a source that plays and has no voice starts one; a voice whose source's play
+// count changed restarts; a voice whose source stopped, went hidden or was destroyed halts;
+// every voice gets the source volume x the master volume x the duck factor (0 when muted).
+// One-shot clips queued since the last sync are drained from the world's audio system and
+// played. A source that started and stopped within one frame never plays.
+class SoundMixer {
+public:
+    void sync(World& world, SoundOutput& out);
+    // Halts every voice (shutdown, or a world that is going away).
+    void haltAll(SoundOutput& out);
+    // 1 normally; lower while a full-screen advert covers the game. Not the master volume.
+    void setDuck(float factor);
+    std::size_t voiceCount() const { return voices_.size(); }
+
+private:
+    struct Voice {
+        std::string clip;
+        int playCount = 0;
+        float volume = -1;
+    };
+    std::map<std::uint64_t, Voice> voices_;
+    float duck_ = 1;
+};
+
+}  // namespace engine
