@@ -7,6 +7,10 @@ squad_packages=(
   cmake g++ make pkg-config
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-mixer-dev libimgui-dev libglm-dev libstb-dev libgl-dev
+  libgl1-mesa-dri libglx-mesa0 libegl-mesa0
+  fonts-bebas-neue fonts-roboto fonts-material-design-icons-iconfont fonts-dejavu-core
+  xvfb xauth xdotool
 )
 
 squad_install_deps() {
