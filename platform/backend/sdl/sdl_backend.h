@@ -1,0 +1,113 @@
+// sdl_backend.h: the windowed backend: an SDL2 window with an OpenGL 3.3 context, Dear ImGui for
+// the interface, SDL2_mixer for sound. See README.md one folder up for what it supports.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <filesystem>
+#include <vector>
+
+#include "platform/backend/frame_driver.h"
+#include "platform/backend/headless/recording_gui.h"
+#include "platform/engine/sound_mixer.h"
+#include "platform/engine/world.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace ads {
+class SimulatedAdService;
+}
+
+namespace sdl {
+
+class AdCards;
+class DevOverlay;
+class InterfaceRenderer;
+class SdlInput;
+class SdlSound;
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    // A scripted run: the frame time is fixed (repeatable runs), links are never opened.
+    bool scripted = false;
+    std::filesystem::path assets;  // the game's assets/ folder; empty when none was found
+};
+
+class SdlBackend final : public backend::FrameDriver {
+public:
+    // The real frame time is capped here, so a stall (a dragged window, a breakpoint) is one
+    // long frame, not a jump through the mission.
+    static constexpr double kMaxFrameTime = 0.1;
+    // When the driver offers no vsync, frames are paced to this rate.
+    static constexpr int kFrameCap = 60;
+
+    // Opens the window, the GL context, ImGui and the sound device. On failure returns null
+    // with one line in `error` (no display: it names SDL_VIDEODRIVER=offscreen and --headless).
+    static std::unique_ptr<SdlBackend> open(engine::World& world, const WindowOptions& options, std::ostream& err,
+                                            std::string& error);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    engine::World& world() override { return world_; }
+    double frameTime() const override { return fixedFrameTime_.value_or(lastFrameTime_); }
+    bool setFrameTime(double seconds) override;
+    // Resizes the window (a script's `screen W H`); the world sees the drawable size.
+    void setScreenSize(int width, int height) override;
+    void runFrame() override;
+    const std::vector<headless::DrawCommand>& guiCommands() const override { return lastGui_; }
+    bool canScreenshot() const override { return true; }
+    bool screenshot(const std::string& path, std::string& error) override;
+    bool closeRequested() const override { return closeRequested_; }
+
+    // The simulated ad service whose adverts on show are drawn as cards (none: no cards).
+    void setAdService(ads::SimulatedAdService* service);
+    void toggleFullscreen();
+    SDL_Window* window() const { return window_; }
+
+private:
+    SdlBackend(engine::World& world, const WindowOptions& options, std::ostream& err);
+    bool init(std::string& error);
+    void handleEvent(const SDL_Event& e);
+    void updateScreenSize();
+    void drawFrame();  // the world's Draw hook
+    double measureFrameTime();
+
+    engine::World& world_;
+    WindowOptions options_;
+    std::ostream& err_;
+    SDL_Window* window_ = nullptr;
+    void* gl_ = nullptr;
+    bool imguiReady_ = false;
+    bool vsync_ = false;
+    bool closeRequested_ = false;
+    bool cardOnShow_ = false;
+    bool presentPending_ = false;
+    bool drawn_ = false;
+    bool screenSaverBlocked_ = false;
+    double unscaledDt_ = 0;
+    std::shared_ptr<SdlBackend*> drawSlot_;
+    std::optional<double> fixedFrameTime_;
+    double lastFrameTime_ = 1.0 / 60.0;
+    std::chrono::steady_clock::time_point lastTick_;
+    bool ticked_ = false;
+
+    headless::RecordingGui gui_{1280, 720};
+    std::vector<headless::DrawCommand> lastGui_;
+    std::unique_ptr<InterfaceRenderer> renderer_;
+    std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<SdlSound> sound_;
+    std::unique_ptr<AdCards> cards_;
+    std::unique_ptr<DevOverlay> overlay_;
+    engine::SoundMixer mixer_;
+    ads::SimulatedAdService* adService_ = nullptr;
+};
+
+}  // namespace sdl
