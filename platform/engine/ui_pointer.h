@@ -25,8 +25,8 @@ public:
 
     void down(int id, Vec2 screenPoint);
     void move(int id, Vec2 screenPoint);
-    // Fires the click when released over the button it went down on.
-    void up(int id, Vec2 screenPoint);
+    // Fires the click when released over the button it went down on; returns whether it did.
+    bool up(int id, Vec2 screenPoint);
     // Down and up at one point (the runner's `tap`). Returns whether a button was clicked.
     bool tap(Vec2 screenPoint);
     // Everything held is let go without clicking (the window lost focus).
@@ -46,6 +46,9 @@ private:
         WeakRef<Button> button;
         std::string control;
     };
+    // Lets go of a staged control unless another pointer still holds it.
+    void releaseControl(const std::string& control);
+
     World& world_;
     std::map<int, Held> held_;
     WeakRef<Button> hovered_;
