@@ -1,0 +1,280 @@
+// sdl_backend.cpp
+#include "platform/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "platform/ads/simulated_ad_service.h"
+#include "platform/backend/sdl/ad_cards.h"
+#include "platform/backend/sdl/dev_overlay.h"
+#include "platform/backend/sdl/interface_renderer.h"
+#include "platform/backend/sdl/screenshot.h"
+#include "platform/backend/sdl/sdl_input.h"
+#include "platform/backend/sdl/sdl_sound.h"
+#include "platform/engine/palette.h"
+#include "platform/engine/ui_layout.h"
+
+namespace sdl {
+namespace {
+
+// While an advert card covers the game its sound is turned down, not off, as on phones.
+constexpr float kDuckWhileAdvert = 0.15f;
+
+}  // namespace
+
+SdlBackend::SdlBackend(engine::World& world, const WindowOptions& options, std::ostream& err)
+    : world_(world), options_(options), err_(err) {}
+
+std::unique_ptr<SdlBackend> SdlBackend::open(engine::World& world, const WindowOptions& options, std::ostream& err,
+                                             std::string& error) {
+    std::unique_ptr<SdlBackend> b(new SdlBackend(world, options, err));
+    if (!b->init(error)) return nullptr;
+    return b;
+}
+
+bool SdlBackend::init(std::string& error) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() +
+                "): set SDL_VIDEODRIVER=offscreen to draw without one, or run --headless --script FILE";
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int w = std::clamp(options_.width, 1, 16384), h = std::clamp(options_.height, 1, 16384);
+    window_ = SDL_CreateWindow("Squad Strike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError() +
+                " (without a display set SDL_VIDEODRIVER=offscreen, or run --headless --script FILE)";
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 1, 1);
+    gl_ = SDL_GL_CreateContext(window_);
+    if (!gl_) {
+        error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, gl_);
+    // Adaptive vsync where the driver offers it, else plain vsync, else our own frame cap.
+    vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync_) SDL_GL_SetSwapInterval(0);
+    // The phone game lets the screen sleep unless it asks otherwise.
+    SDL_EnableScreenSaver();
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing of the overlay's layout is written next to the game
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    if (!ImGui_ImplSDL2_InitForOpenGL(window_, gl_) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        error = "cannot start Dear ImGui on the OpenGL 3.3 context";
+        return false;
+    }
+    imguiReady_ = true;
+
+    renderer_ = std::make_unique<InterfaceRenderer>(err_);
+    input_ = std::make_unique<SdlInput>(world_, window_);
+    sound_ = std::make_unique<SdlSound>(options_.assets, err_);
+    overlay_ = std::make_unique<DevOverlay>(world_, adService_);
+
+    world_.setGui(&gui_);
+    updateScreenSize();
+    // The world may outlive the backend: the hook asks a slot that the destructor empties.
+    drawSlot_ = std::make_shared<SdlBackend*>(this);
+    std::weak_ptr<SdlBackend*> slot = drawSlot_;
+    world_.addHook(engine::Phase::Draw, [slot](engine::World&) {
+        if (auto s = slot.lock(); s && *s) (*s)->drawFrame();
+    });
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    if (drawSlot_) *drawSlot_ = nullptr;
+    world_.setGui(nullptr);
+    if (sound_) mixer_.haltAll(*sound_);
+    cards_.reset();
+    overlay_.reset();
+    sound_.reset();
+    input_.reset();
+    if (imguiReady_) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+    }
+    if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
+    renderer_.reset();
+    if (gl_) SDL_GL_DeleteContext(gl_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
+}
+
+bool SdlBackend::setFrameTime(double seconds) {
+    if (!std::isfinite(seconds) || seconds < 0) return false;
+    fixedFrameTime_ = seconds;
+    return true;
+}
+
+void SdlBackend::setScreenSize(int width, int height) {
+    SDL_SetWindowSize(window_, std::clamp(width, 1, 16384), std::clamp(height, 1, 16384));
+    // Offscreen and some window managers apply a new size only on the next event pump.
+    SDL_PumpEvents();
+    updateScreenSize();
+}
+
+void SdlBackend::setAdService(ads::SimulatedAdService* service) {
+    adService_ = service;
+    if (overlay_) overlay_->setAdService(service);
+    cards_ = service ? std::make_unique<AdCards>(*service, *renderer_, *input_) : nullptr;
+}
+
+void SdlBackend::toggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    updateScreenSize();
+}
+
+void SdlBackend::updateScreenSize() {
+    int w = 1, h = 1;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    world_.setScreenSize(w, h);
+    gui_.setScreenSize(world_.screenWidth(), world_.screenHeight());
+}
+
+void SdlBackend::handleEvent(const SDL_Event& e) {
+    if (imguiReady_) ImGui_ImplSDL2_ProcessEvent(&e);
+    if (e.type == SDL_QUIT) closeRequested_ = true;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+        e.window.windowID == SDL_GetWindowID(window_))
+        closeRequested_ = true;
+    // A card on show takes every pointer event; the overlay takes the ones over its windows.
+    if (cards_ && cards_->modal()) {
+        if (!cardOnShow_) input_->releaseAll();
+        cardOnShow_ = true;
+        if (cards_->handle(e)) {
+            // Keys other than the backend's own still reach the game (the back key is ignored).
+            if (e.type != SDL_KEYDOWN) return;
+        }
+    } else {
+        cardOnShow_ = false;
+    }
+    bool toGame = !cardOnShow_ && !(overlay_ && overlay_->wantsPointer());
+    switch (input_->handle(e, toGame)) {
+        case KeyAction::ToggleFullscreen:
+            toggleFullscreen();
+            break;
+        case KeyAction::ToggleOverlay:
+            overlay_->toggle();
+            break;
+        case KeyAction::None:
+            break;
+    }
+}
+
+double SdlBackend::measureFrameTime() {
+    auto now = std::chrono::steady_clock::now();
+    double dt = 1.0 / 60.0;
+    if (ticked_) dt = std::chrono::duration<double>(now - lastTick_).count();
+    lastTick_ = now;
+    ticked_ = true;
+    if (!std::isfinite(dt) || dt < 0) dt = 0;
+    return std::min(dt, kMaxFrameTime);
+}
+
+void SdlBackend::runFrame() {
+    // The previous frame is presented here rather than at its end, so that a screenshot taken
+    // between frames reads the frame as drawn from the back buffer.
+    if (presentPending_) {
+        SDL_GL_SwapWindow(window_);
+        presentPending_ = false;
+        if (!vsync_ && !options_.scripted) {
+            auto due = lastTick_ + std::chrono::microseconds(1000000 / kFrameCap);
+            std::this_thread::sleep_until(due);
+        }
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+    updateScreenSize();
+    if (world_.device().screenKeptAwake() && !screenSaverBlocked_) {
+        SDL_DisableScreenSaver();
+        screenSaverBlocked_ = true;
+    }
+
+    double dt = measureFrameTime();
+    if (fixedFrameTime_) dt = *fixedFrameTime_;
+    lastFrameTime_ = dt;
+    unscaledDt_ = dt;
+    gui_.beginFrame(world_.time().frameCount + 1);
+    world_.runFrame(dt);  // the Draw hook draws the frame
+
+    // Sound follows the world as it stands after the frame's removals and loads.
+    mixer_.setDuck(cardOnShow_ || (cards_ && cards_->modal()) ? kDuckWhileAdvert : 1.0f);
+    mixer_.sync(world_, *sound_);
+    world_.audio().clearEvents();
+    if (world_.device().quitRequested()) closeRequested_ = true;
+}
+
+void SdlBackend::drawFrame() {
+    const engine::CanvasScale canvas = engine::canvasScaleFor(world_.screenWidth(), world_.screenHeight());
+    if (renderer_->prepareFonts(canvas.scale)) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    // The interface is laid out in drawable pixels; ImGui draws in the same units.
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    const float ratio = winW > 0 ? static_cast<float>(world_.screenWidth()) / static_cast<float>(winW) : 1.0f;
+    io.DisplaySize = ImVec2(static_cast<float>(world_.screenWidth()), static_cast<float>(world_.screenHeight()));
+    io.DisplayFramebufferScale = ImVec2(1, 1);
+    if (ratio != 1.0f && io.MousePos.x > -1e30f) io.MousePos = ImVec2(io.MousePos.x * ratio, io.MousePos.y * ratio);
+    ImGui::NewFrame();
+
+    engine::UiLayout layout = engine::UiLayout::compute(world_);
+    ImDrawList& background = *ImGui::GetBackgroundDrawList();
+    renderer_->drawInterface(world_, layout, background);
+    renderer_->drawGuiCommands(gui_.commands(), background);
+    lastGui_ = gui_.commands();
+    if (auto progress = world_.loadProgress())
+        renderer_->drawLoadingOverlay(*progress, canvas, *ImGui::GetForegroundDrawList());
+    if (cards_) cards_->draw(canvas, *ImGui::GetForegroundDrawList(), unscaledDt_);
+    overlay_->draw(lastFrameTime_);
+    ImGui::Render();
+
+    glViewport(0, 0, world_.screenWidth(), world_.screenHeight());
+    const engine::Color bg = engine::palette::kBackdrop;
+    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    presentPending_ = true;
+    drawn_ = true;
+}
+
+bool SdlBackend::screenshot(const std::string& path, std::string& error) {
+    if (!drawn_) {
+        error = "no frame has been drawn yet";
+        return false;
+    }
+    return writeFramebufferPng(path, world_.screenWidth(), world_.screenHeight(), error);
+}
+
+}  // namespace sdl
