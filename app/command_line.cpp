@@ -4,7 +4,7 @@
 #include <charconv>
 #include <system_error>
 
-namespace runner {
+namespace app {
 namespace {
 
 bool parseSeed(const std::string& text, std::uint32_t& out) {
@@ -30,8 +30,8 @@ std::string usageText() {
            "exit status: 0 the scenario passed, 1 a check failed, 2 a bad command line or script\n";
 }
 
-bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
-    out = Options{};
+bool parseOptions(const std::vector<std::string>& args, runner::Options& out, std::string& error) {
+    out = runner::Options{};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -84,4 +84,4 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
     return true;
 }
 
-}  // namespace runner
+}  // namespace app

@@ -1,25 +1,16 @@
 // command_line.h: the options of the squadstrike executable.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-namespace runner {
+#include "runner/run_options.h"
 
-struct Options {
-    bool help = false;
-    bool headless = false;
-    std::optional<std::string> script;
-    std::optional<std::string> savePath;
-    std::optional<std::uint32_t> seed;
-    std::optional<std::string> scene;
-};
+namespace app {
 
 // `args` without the program name. On a bad command line returns false with one line in `error`.
-bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+bool parseOptions(const std::vector<std::string>& args, runner::Options& out, std::string& error);
 
 std::string usageText();
 
-}  // namespace runner
+}  // namespace app

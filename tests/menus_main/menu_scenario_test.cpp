@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/game_commands.h"
-#include "app/scenario_runner.h"
+#include "app/run_mode.h"
+#include "runner/game_commands.h"
 #include "scenes/scene_builders.h"
 #include "services/scene_names.h"
 
@@ -34,7 +34,7 @@ ScriptRun runScenario(const std::string& name, const std::string& script) {
     setup.registerScenes = registerMenuScenes;
     setup.registerCommands = runner::registerGameCommands;
     std::ostringstream out, err;
-    const int code = runner::runCommandLine({"--headless", "--script", path, "--scene", "Gun Selection"}, out, err,
+    const int code = app::runCommandLine({"--headless", "--script", path, "--scene", "Gun Selection"}, out, err,
                                             setup);
     return {code, out.str(), err.str()};
 }

@@ -12,7 +12,7 @@ using runner_test::runArgs;
 TEST(CommandLine, ReadsEveryOption) {
     runner::Options o;
     std::string error;
-    ASSERT_TRUE(runner::parseOptions(
+    ASSERT_TRUE(app::parseOptions(
         {"--headless", "--script", "a.scn", "--save", "s.db", "--seed", "4294967295", "--scene", "Game Play"}, o,
         error))
         << error;

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/game_commands.h"
-#include "app/scenario_runner.h"
+#include "app/run_mode.h"
+#include "runner/game_commands.h"
 #include "platform/engine/ui.h"
 #include "tests/runner/game_fixture.h"
 
@@ -150,7 +150,7 @@ RunResult runArgs(const std::vector<std::string>& args) {
     setup.registerScenes = registerFixtureScenes;
     setup.registerCommands = runner::registerGameCommands;
     RunResult r;
-    r.code = runner::runCommandLine(args, out, err, setup);
+    r.code = app::runCommandLine(args, out, err, setup);
     r.out = out.str();
     r.err = err.str();
     return r;

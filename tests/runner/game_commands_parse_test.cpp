@@ -1,9 +1,9 @@
 // The game commands' arguments are checked when the script is read, before anything runs.
 #include <gtest/gtest.h>
 
-#include "app/core_commands.h"
-#include "app/game_commands.h"
-#include "app/script.h"
+#include "runner/core_commands.h"
+#include "runner/game_commands.h"
+#include "runner/script.h"
 #include "tests/runner/parse_fixture.h"
 
 namespace {

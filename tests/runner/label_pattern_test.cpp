@@ -1,5 +1,5 @@
 // Label patterns: stars match any run, an escaped star matches a star, the rest exactly.
-#include "app/label_pattern.h"
+#include "runner/label_pattern.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/core_commands.h"
-#include "app/script.h"
+#include "runner/core_commands.h"
+#include "runner/script.h"
 
 class ScriptParse : public ::testing::Test {
 protected:

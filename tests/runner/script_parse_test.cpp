@@ -3,9 +3,9 @@
 
 #include <stdexcept>
 
-#include "app/core_commands.h"
-#include "app/script.h"
-#include "app/script_tokens.h"
+#include "runner/core_commands.h"
+#include "runner/script.h"
+#include "runner/script_tokens.h"
 #include "tests/runner/parse_fixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // scenario_runner.cpp
-#include "app/scenario_runner.h"
+#include "runner/scenario_runner.h"
 
 #include <memory>
 #include <sstream>
 
-#include "app/core_commands.h"
-#include "app/run_context.h"
+#include "runner/core_commands.h"
+#include "runner/run_context.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/store/memory_settings_store.h"
 #include "platform/store/open_settings_store.h"
@@ -100,27 +100,16 @@ int runScenario(const Script& script, const Options& options, std::ostream& out,
     return kExitPassed;
 }
 
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const RunSetup& setup) {
-    Options options;
-    std::string error;
-    if (!parseOptions(args, options, error)) {
-        err << kProgram << ": " << error << " (see " << kProgram << " --help)\n";
-        return kExitUsage;
-    }
-    if (options.help) {
-        out << usageText() << "\nscript commands (docs/scenarios.md):\n" << commandSummary(buildTable(setup));
-        return kExitPassed;
-    }
-    if (!options.headless) {
-        err << kProgram << ": the windowed player is not built yet; run " << kProgram << " --headless --script FILE\n";
-        return kExitUsage;
-    }
+std::string commandHelp(const RunSetup& setup) { return commandSummary(buildTable(setup)); }
+
+int runScriptFile(const Options& options, std::ostream& out, std::ostream& err, const RunSetup& setup) {
     if (!options.script) {
-        err << kProgram << ": --headless needs --script FILE (see " << kProgram << " --help)\n";
+        err << kProgram << ": no script to run\n";
         return kExitUsage;
     }
     CommandTable table = buildTable(setup);
     Script script;
+    std::string error;
     if (!loadScript(*options.script, table, script, error)) {
         err << error << '\n';
         return kExitUsage;

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/line_cursor.h"
-#include "app/script.h"
-#include "app/text_format.h"
+#include "runner/line_cursor.h"
+#include "runner/script.h"
+#include "runner/text_format.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/engine/world.h"
 

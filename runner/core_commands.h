@@ -1,7 +1,7 @@
 // core_commands.h: the runner's own commands, one group per file.
 #pragma once
 
-#include "app/command_table.h"
+#include "runner/command_table.h"
 
 namespace runner {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_commands.h"
-#include "app/run_context.h"
+#include "runner/game_commands.h"
+#include "runner/run_context.h"
 #include "platform/ads/ad_names.h"
 #include "platform/ads/simulated_ad_service.h"
 #include "services/ads.h"

@@ -1,4 +1,4 @@
-// scenario_runner.h: runs a scenario script against the game on the headless backend.
+// scenario_runner.h: runs a scenario script against the game.
 #pragma once
 
 #include <functional>
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/command_table.h"
-#include "app/script.h"
+#include "runner/command_table.h"
+#include "runner/run_options.h"
+#include "runner/script.h"
 #include "platform/engine/world.h"
 
 namespace runner {
@@ -24,8 +24,12 @@ struct RunSetup {
     std::function<void(CommandTable&)> registerCommands;
 };
 
-// The whole executable: options, script, store, world, run. Returns the exit status.
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const RunSetup& setup);
+// Every command the setup's table holds, one line each, for --help.
+std::string commandHelp(const RunSetup& setup);
+
+// Reads the script named by `options`, then runs it. An unreadable or bad script is one line
+// on `err` and kExitUsage, before anything runs.
+int runScriptFile(const Options& options, std::ostream& out, std::ostream& err, const RunSetup& setup);
 
 // Runs a parsed script; `options` supplies the save path, seed and first scene.
 int runScenario(const Script& script, const Options& options, std::ostream& out, std::ostream& err,

@@ -1,6 +1,6 @@
 // log_commands.cpp: checks on the game's log, in the order it was written.
-#include "app/core_commands.h"
-#include "app/run_context.h"
+#include "runner/core_commands.h"
+#include "runner/run_context.h"
 
 namespace runner {
 namespace {

@@ -1,7 +1,7 @@
 // scene_dump.cpp
-#include "app/scene_dump.h"
+#include "runner/scene_dump.h"
 
-#include "app/text_format.h"
+#include "runner/text_format.h"
 #include "platform/engine/ui.h"
 
 namespace runner {

@@ -1,5 +1,5 @@
 // script.cpp
-#include "app/script.h"
+#include "runner/script.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/script_tokens.h"
-#include "app/text_format.h"
+#include "runner/script_tokens.h"
+#include "runner/text_format.h"
 
 namespace runner {
 namespace {

@@ -1,8 +1,8 @@
 // frame_commands.cpp: the commands that let time pass.
 #include <cmath>
 
-#include "app/core_commands.h"
-#include "app/run_context.h"
+#include "runner/core_commands.h"
+#include "runner/run_context.h"
 
 namespace runner {
 namespace {

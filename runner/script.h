@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_table.h"
+#include "runner/command_table.h"
 
 namespace runner {
 

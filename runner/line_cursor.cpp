@@ -1,9 +1,9 @@
 // line_cursor.cpp
-#include "app/line_cursor.h"
+#include "runner/line_cursor.h"
 
 #include <algorithm>
 
-#include "app/text_format.h"
+#include "runner/text_format.h"
 
 namespace runner {
 

@@ -1,5 +1,5 @@
 // script_tokens.cpp
-#include "app/script_tokens.h"
+#include "runner/script_tokens.h"
 
 namespace runner {
 namespace {

@@ -1,8 +1,8 @@
 // state_checks.cpp: checks on the world's clocks, sound and tags.
 #include <cmath>
 
-#include "app/core_commands.h"
-#include "app/run_context.h"
+#include "runner/core_commands.h"
+#include "runner/run_context.h"
 
 namespace runner {
 namespace {

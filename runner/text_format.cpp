@@ -1,5 +1,5 @@
 // text_format.cpp
-#include "app/text_format.h"
+#include "runner/text_format.h"
 
 #include <sstream>
 

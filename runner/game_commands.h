@@ -1,7 +1,7 @@
 // game_commands.h: the commands that reach into the game's services, kits and screens.
 #pragma once
 
-#include "app/command_table.h"
+#include "runner/command_table.h"
 
 namespace runner {
 

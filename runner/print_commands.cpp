@@ -1,7 +1,7 @@
 // print_commands.cpp: showing the tester what the game holds right now.
-#include "app/core_commands.h"
-#include "app/run_context.h"
-#include "app/scene_dump.h"
+#include "runner/core_commands.h"
+#include "runner/run_context.h"
+#include "runner/scene_dump.h"
 #include "platform/engine/ui.h"
 
 namespace runner {

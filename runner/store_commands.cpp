@@ -1,6 +1,6 @@
 // store_commands.cpp: writing and checking the settings store.
-#include "app/core_commands.h"
-#include "app/run_context.h"
+#include "runner/core_commands.h"
+#include "runner/run_context.h"
 
 namespace runner {
 

@@ -1,5 +1,5 @@
 // core_commands.cpp
-#include "app/core_commands.h"
+#include "runner/core_commands.h"
 
 namespace runner {
 

@@ -1,8 +1,8 @@
 // transform_checks.cpp: where an object stands and which way it faces, in world space.
 #include <cmath>
 
-#include "app/game_commands.h"
-#include "app/run_context.h"
+#include "runner/game_commands.h"
+#include "runner/run_context.h"
 #include "platform/engine/game_object.h"
 
 namespace runner {

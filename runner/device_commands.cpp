@@ -1,6 +1,6 @@
 // device_commands.cpp: the phone the game believes it runs on.
-#include "app/core_commands.h"
-#include "app/run_context.h"
+#include "runner/core_commands.h"
+#include "runner/run_context.h"
 #include "platform/engine/device.h"
 
 namespace runner {

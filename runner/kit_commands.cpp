@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_commands.h"
-#include "app/run_context.h"
+#include "runner/game_commands.h"
+#include "runner/run_context.h"
 #include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/player_builder.h"
 #include "platform/fps/player_damage_handler.h"

@@ -1,7 +1,7 @@
 // object_checks.cpp: checks on the active scene and the objects in it.
-#include "app/core_commands.h"
-#include "app/label_pattern.h"
-#include "app/run_context.h"
+#include "runner/core_commands.h"
+#include "runner/label_pattern.h"
+#include "runner/run_context.h"
 #include "platform/engine/ui.h"
 
 namespace runner {

@@ -1,5 +1,5 @@
 // command_table.cpp
-#include "app/command_table.h"
+#include "runner/command_table.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/text_format.h"
+#include "runner/text_format.h"
 
 namespace runner {
 namespace {

@@ -1,5 +1,5 @@
 // run_context.cpp
-#include "app/run_context.h"
+#include "runner/run_context.h"
 
 #include <exception>
 

@@ -1,5 +1,5 @@
 // label_pattern.cpp
-#include "app/label_pattern.h"
+#include "runner/label_pattern.h"
 
 #include <vector>
 

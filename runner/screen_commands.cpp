@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/game_commands.h"
-#include "app/run_context.h"
+#include "runner/game_commands.h"
+#include "runner/run_context.h"
 #include "platform/engine/device.h"
 #include "platform/engine/ui.h"
 

@@ -1,5 +1,5 @@
 // game_commands.cpp
-#include "app/game_commands.h"
+#include "runner/game_commands.h"
 
 namespace runner {
 

@@ -1,0 +1,37 @@
+// run_mode.cpp
+#include "app/run_mode.h"
+
+#include "app/command_line.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kProgram = "squadstrike";
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const runner::RunSetup& setup, const WindowedPlayer& windowed) {
+    runner::Options options;
+    std::string error;
+    if (!parseOptions(args, options, error)) {
+        err << kProgram << ": " << error << " (see " << kProgram << " --help)\n";
+        return runner::kExitUsage;
+    }
+    if (options.help) {
+        out << usageText() << "\nscript commands (docs/scenarios.md):\n" << runner::commandHelp(setup);
+        return runner::kExitPassed;
+    }
+    if (!options.headless) {
+        if (windowed) return windowed(options, setup, out, err);
+        err << kProgram << ": the windowed player is not built yet; run " << kProgram << " --headless --script FILE\n";
+        return runner::kExitUsage;
+    }
+    if (!options.script) {
+        err << kProgram << ": --headless needs --script FILE (see " << kProgram << " --help)\n";
+        return runner::kExitUsage;
+    }
+    return runner::runScriptFile(options, out, err, setup);
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+// run_mode.h: the executable's whole command line: help, a scripted headless run, or the window.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "runner/run_options.h"
+#include "runner/scenario_runner.h"
+
+namespace app {
+
+// The windowed player, handed in by main so that tests can run the command line without one.
+using WindowedPlayer =
+    std::function<int(const runner::Options&, const runner::RunSetup&, std::ostream&, std::ostream&)>;
+
+// Options, then the mode they ask for. Returns the exit status. Without a player, a run that
+// asks for the window says the windowed player is not built and returns runner::kExitUsage.
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const runner::RunSetup& setup, const WindowedPlayer& windowed = {});
+
+}  // namespace app
