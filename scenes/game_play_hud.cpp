@@ -6,6 +6,7 @@
 
 #include "mission/game_play_manager.h"
 #include "mission/ui_manager.h"
+#include "platform/engine/input_control.h"
 #include "platform/fps/gun_table.h"
 #include "platform/fps/mobile_input_handler.h"
 #include "presentation/bubble_effect.h"
@@ -27,8 +28,8 @@ engine::Image& image(GameObject& object, std::string sprite, int width, int heig
 namespace {
 
 void buildControls(engine::Scene& scene, mission::UIManager& ui) {
-    // The touch controls; the backend holds the input control of the same name while one is
-    // touched. Movement and looking are the free halves of the screen.
+    // The touch controls; each pad names the input control a pointer holds while it is down on
+    // the pad. Movement and looking are the free halves of the screen.
     GameObject& control = uiObject(scene, "_control", nullptr, {}, {1920, 1080});
     ui._control = &control;
     struct Pad {
@@ -43,6 +44,7 @@ void buildControls(engine::Scene& scene, mission::UIManager& ui) {
     };
     for (const Pad& p : pads) {
         GameObject& pad = uiObject(scene, std::string(p.name), &control, p.at, {160, 160});
+        pad.addComponent<engine::InputControl>().control = std::string(p.name);
         image(pad, "control_" + std::string(p.name), 160, 160);
         label(scene, std::string(p.name) + "Caption", &pad, p.caption, {0, 0}, 28);
     }

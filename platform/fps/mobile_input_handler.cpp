@@ -2,6 +2,7 @@
 #include "platform/fps/mobile_input_handler.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/ui_pointer.h"
 #include "platform/engine/world.h"
 #include "platform/fps/player_controller.h"
 #include "platform/fps/player_event_handler.h"
@@ -54,7 +55,19 @@ void MobileInputHandler::defaultMovementButtons(MobileInputHandler& input, Playe
         events.zoom.tryStart();
 }
 
+void MobileInputHandler::followMouse() {
+    const bool mouse = world().service<engine::UiPointer>().mouseDrivesControls();
+    if (mouse && !simulateTouchWithMouse) {
+        simulateTouchWithMouse = true;
+        mouseSetSimulation_ = true;
+    } else if (!mouse && mouseSetSimulation_) {
+        simulateTouchWithMouse = false;
+        mouseSetSimulation_ = false;
+    }
+}
+
 void MobileInputHandler::onUpdate() {
+    followMouse();
     engine::GameObject& player = gameObject();
     auto* body = player.getComponent<PlayerController>();
     auto* events = player.getComponent<PlayerEventHandler>();

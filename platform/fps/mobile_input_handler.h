@@ -24,6 +24,7 @@ inline constexpr std::string_view kSimulateTouchWithMouse = "SimulateTouchWithMo
 }  // namespace controls
 
 // On the player's root object; runs every frame while enabled. Each frame, in order:
+//   0 simulateTouchWithMouse follows the mouse on the on-screen controls (see the field);
 //   1 the movement input becomes the raw axes "Horizontal" and "Vertical";
 //   2 the look input turns the body and the camera;
 //   3 the movement buttons (jump, run, zoom): the game's steps if it installed them, else the
@@ -37,7 +38,9 @@ public:
     using MovementButtons = std::function<void(MobileInputHandler&, PlayerEventHandler&)>;
 
     // With the mouse standing in for touches, the run button drives straight ahead and the zoom
-    // button counts while held rather than when pressed.
+    // button counts while held rather than when pressed. Switched on each frame while the mouse
+    // holds an on-screen control, and off again when it lets go; a value set from outside (a
+    // script, a test) is left as it was set.
     bool simulateTouchWithMouse = false;
     MovementButtons movementButtons;
 
@@ -61,7 +64,10 @@ public:
     void onDisable() override;
 
 private:
+    void followMouse();
+
     bool reportedMissing_ = false;
+    bool mouseSetSimulation_ = false;  // the mouse, not a script, switched simulation on
 };
 
 }  // namespace fps

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/engine/input_control.h"
+#include "platform/engine/ui.h"
+#include "platform/engine/ui_pointer.h"
 #include "tests/fps/fps_world.h"
 
 using namespace fps_test;
@@ -153,4 +156,41 @@ TEST(PlayerMovement, AHeadingGivenWithTiltIsStraightenedUpright) {
     const engine::Vec3 up = w.player->transform().up();
     EXPECT_NEAR(up.y, 1, 1e-4);
     EXPECT_NEAR(w.player->transform().forward().x, 1, 1e-3);
+}
+
+TEST(PlayerInput, TheMouseOnAPadStandsInForTouchesUntilItLetsGo) {
+    struct Case {
+        const char* what;
+        int pointer;
+        bool preset;  // simulateTouchWithMouse as set from outside
+        bool simulatedWhileHeld;
+    };
+    // At 1920 x 1080 the pad at reference (-760, -120) from the centre is at screen (200, 660).
+    const engine::Vec2 onPad{200, 660};
+    const engine::Vec2 axes{0.5f, -1};
+    for (Case c : {Case{"the mouse", engine::UiPointer::kMouse, false, true}, Case{"a finger", 1, false, false},
+                   Case{"the mouse, simulation already set", engine::UiPointer::kMouse, true, true}}) {
+        SCOPED_TRACE(c.what);
+        FpsWorld w([](engine::Scene& s) {
+            engine::GameObject& pad = s.createUi("Run");
+            pad.rect()->anchoredPosition = {-760, -120, 0};
+            pad.rect()->size = {160, 160};
+            pad.addComponent<engine::InputControl>().control = std::string(fps::controls::kRun);
+            pad.addComponent<engine::Image>();
+        });
+        w.input().simulateTouchWithMouse = c.preset;
+        w.axes(axes.x, axes.y);
+        auto& pointer = w.world.service<engine::UiPointer>();
+        w.world.atNextInputStep([&] { pointer.down(c.pointer, onPad); });
+        w.frames(1);
+        EXPECT_EQ(w.input().simulateTouchWithMouse, c.simulatedWhileHeld);
+        EXPECT_TRUE(w.events().run.active());
+        // Running with simulated touches drives straight ahead; a finger runs along the axes.
+        EXPECT_EQ(w.input().moveInput(), (c.simulatedWhileHeld ? engine::Vec2{0, 1} : axes));
+
+        w.world.atNextInputStep([&] { pointer.up(c.pointer, onPad); });
+        w.frames(1);
+        EXPECT_EQ(w.input().simulateTouchWithMouse, c.preset);
+        EXPECT_FALSE(w.events().run.active());
+    }
 }
