@@ -5,6 +5,7 @@ namespace engine {
 
 void Device::openUrl(std::string_view url) {
     openedUrls_.emplace_back(url);
+    if (urlRecorder) urlRecorder(openedUrls_.back());
     if (urlOpener) urlOpener(openedUrls_.back());
 }
 

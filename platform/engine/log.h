@@ -15,6 +15,10 @@ public:
         if (sink) sink(lines_.back());
     }
     const std::vector<std::string>& lines() const { return lines_; }
+    // A backend that hands every line to `sink` may drop the record, so a long session does not
+    // grow without bound; whoever checks the log keeps its own record through the sink.
+    void clearLines() { lines_.clear(); }
+    // Every line, as it is written.
     std::function<void(const std::string&)> sink;
 
 private:
