@@ -29,10 +29,16 @@ public:
     void keepScreenAwake() { keepAwake_ = true; }
 
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    // A long session would otherwise keep every link; whoever needs them keeps its own copy
+    // through urlRecorder.
+    void clearOpenedUrls() { openedUrls_.clear(); }
     bool quitRequested() const { return quitRequested_; }
     bool screenKeptAwake() const { return keepAwake_; }
 
+    // The real opener (the window's); never set in scripted runs, which only look.
     std::function<void(const std::string&)> urlOpener;
+    // Told of every link asked for, before it is opened; for a record kept by someone else.
+    std::function<void(const std::string&)> urlRecorder;
     std::function<void()> onQuit;
 
 private:
