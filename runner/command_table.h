@@ -61,6 +61,7 @@ private:
 // What the parser knows of the run so far, for checks that depend on earlier lines.
 struct ScriptState {
     double frameTime = 1.0 / 60.0;
+    bool draws = false;  // the frames are drawn (a window), so a screenshot can be taken
 };
 
 // Runaway guard: a single command may not ask for more frames than this.

@@ -70,7 +70,7 @@ void registerFrameCommands(CommandTable& table) {
                       s.frameTime = a.number(0);
                       return "";
                   })
-                  .executing([](RunContext& ctx, const Args& a) { ctx.backend().setFrameTime(a.number(0)); }));
+                  .executing([](RunContext& ctx, const Args& a) { ctx.driver().setFrameTime(a.number(0)); }));
     table.add(
         command("until-scene")
             .withArgs({textArg("NAME"), optionalArg(numberArg("SECONDS", 0))})

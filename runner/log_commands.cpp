@@ -15,7 +15,7 @@ void registerLogCommands(CommandTable& table) {
                   .withHelp("LINE was written to the log after the line the previous expect-log matched")
                   .asCheck()
                   .executing([](RunContext& ctx, const Args& a) {
-                      const auto& lines = ctx.world().log().lines();
+                      const auto& lines = ctx.logLines();
                       std::size_t from = ctx.logCursor().next();
                       if (ctx.logCursor().expect(lines, a.text(0))) return;
                       ctx.fail("not written after the previous match (" + describeRecent(lines, from, kLogLines) + ")");
@@ -25,7 +25,7 @@ void registerLogCommands(CommandTable& table) {
                   .withHelp("LINE was not written to the log after the line the previous expect-log matched")
                   .asCheck()
                   .executing([](RunContext& ctx, const Args& a) {
-                      const auto& lines = ctx.world().log().lines();
+                      const auto& lines = ctx.logLines();
                       if (auto at = ctx.logCursor().find(lines, a.text(0)))
                           ctx.fail("written as log line " + std::to_string(*at + 1));
                   }));

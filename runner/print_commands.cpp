@@ -18,7 +18,7 @@ void registerPrintCommands(CommandTable& table) {
                       } else if (a.text(0) == "scene") {
                           dumpScene(w, out);
                       } else {
-                          const auto& lines = w.log().lines();
+                          const auto& lines = ctx.logLines();
                           out << "log: " << lines.size() << (lines.size() == 1 ? " line\n" : " lines\n");
                           for (std::size_t i = 0; i < lines.size(); ++i)
                               out << "  " << i + 1 << ": " << lines[i] << '\n';

@@ -7,7 +7,7 @@ namespace runner {
 
 void RunContext::runFrame() {
     if (failed()) return;
-    backend_.runFrame();
+    driver_.runFrame();
 }
 
 void RunContext::atNextInputStep(std::function<void(RunContext&)> action) {

@@ -6,12 +6,13 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/backend/frame_driver.h"
+#include "platform/engine/world.h"
 #include "runner/line_cursor.h"
 #include "runner/script.h"
 #include "runner/text_format.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/engine/world.h"
 
 namespace runner {
 
@@ -23,17 +24,17 @@ public:
         std::string what;     // what was found instead
     };
 
-    RunContext(engine::World& world, headless::HeadlessBackend& backend, std::ostream& out)
-        : world_(world), backend_(backend), out_(out) {}
+    RunContext(engine::World& world, backend::FrameDriver& driver, std::ostream& out)
+        : world_(world), driver_(driver), out_(out) {}
 
     engine::World& world() { return world_; }
-    headless::HeadlessBackend& backend() { return backend_; }
+    backend::FrameDriver& driver() { return driver_; }
     // Standard output, where the log lines go as they are written.
     std::ostream& out() { return out_; }
 
-    // One frame through the backend; nothing runs once a check has failed.
+    // One frame through the driver; nothing runs once a check has failed.
     void runFrame();
-    double frameTime() const { return backend_.frameTime(); }
+    double frameTime() const { return driver_.frameTime(); }
 
     // Input commands act at the input step of the next frame, in the order they were given.
     // A failure the action reports is charged to the line that queued it.
@@ -61,6 +62,13 @@ public:
         return c;
     }
 
+    // The runner's own record of every log line and every link the game asked to open, from
+    // the start of the run: a backend may drop the engine's records after each frame.
+    void recordLogLine(const std::string& line) { logLines_.push_back(line); }
+    void recordUrl(const std::string& url) { urls_.push_back(url); }
+    const std::vector<std::string>& logLines() const { return logLines_; }
+    const std::vector<std::string>& openedUrls() const { return urls_; }
+
     // Where the previous expect-log, expect-ad and expect-url matched.
     LineCursor& logCursor() { return logCursor_; }
     LineCursor& adCursor() { return adCursor_; }
@@ -72,10 +80,12 @@ public:
 
 private:
     engine::World& world_;
-    headless::HeadlessBackend& backend_;
+    backend::FrameDriver& driver_;
     std::ostream& out_;
     const ScriptLine* current_ = nullptr;
     std::optional<Failure> failure_;
+    std::vector<std::string> logLines_;
+    std::vector<std::string> urls_;
     LineCursor logCursor_;
     LineCursor adCursor_;
     LineCursor urlCursor_;

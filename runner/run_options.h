@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/device.h"
+
 namespace runner {
 
 struct Options {
@@ -14,6 +16,13 @@ struct Options {
     std::optional<std::string> savePath;
     std::optional<std::uint32_t> seed;
     std::optional<std::string> scene;
+    // The window's size in pixels (or the headless screen's); unset, the backend's default.
+    std::optional<int> width;
+    std::optional<int> height;
+    bool fullscreen = false;
+    // The phone the game believes it runs on, set before the first scene.
+    engine::Reachability reachability = engine::Reachability::Wifi;
+    engine::PlatformKind platform = engine::PlatformKind::Android;
 };
 
 }  // namespace runner

@@ -4,11 +4,11 @@
 #include <memory>
 #include <sstream>
 
-#include "runner/core_commands.h"
-#include "runner/run_context.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/store/memory_settings_store.h"
 #include "platform/store/open_settings_store.h"
+#include "runner/core_commands.h"
+#include "runner/run_context.h"
 
 namespace runner {
 namespace {
@@ -45,13 +45,22 @@ bool startFirstScene(engine::World& world, const Options& options, std::ostream&
     return ok;
 }
 
+std::unique_ptr<backend::FrameDriver> makeDriver(engine::World& world, const Options& options, const RunSetup& setup,
+                                                std::string& error) {
+    if (setup.makeDriver) return setup.makeDriver(world, options, error);
+    auto headless = std::make_unique<headless::HeadlessBackend>(world);
+    if (options.width && options.height) headless->setScreenSize(*options.width, *options.height);
+    return headless;
+}
+
 }  // namespace
 
 int runScenario(const Script& script, const Options& options, std::ostream& out, std::ostream& err,
                 const RunSetup& setup) {
     auto world = std::make_unique<engine::World>(openStore(options, err));
     world->errorSink = [&err](const std::string& line) { err << line << '\n'; };
-    world->log().sink = [&out](const std::string& line) { out << line << '\n'; };
+    world->device().reachability = options.reachability;
+    world->device().platform = options.platform;
     if (options.seed) world->random().seed(*options.seed);
     if (setup.registerScenes) setup.registerScenes(*world);
     if (options.scene && !world->hasScene(*options.scene)) {
@@ -59,8 +68,19 @@ int runScenario(const Script& script, const Options& options, std::ostream& out,
         return kExitUsage;
     }
 
-    auto backend = std::make_unique<headless::HeadlessBackend>(*world);
-    RunContext ctx(*world, *backend, out);
+    std::string error;
+    std::unique_ptr<backend::FrameDriver> driver = makeDriver(*world, options, setup, error);
+    if (!driver) {
+        err << kProgram << ": " << error << '\n';
+        return kExitUsage;
+    }
+    RunContext ctx(*world, *driver, out);
+    // The checks read the runner's own record, which outlives whatever the backend drops.
+    world->log().sink = [&ctx, &out](const std::string& line) {
+        ctx.recordLogLine(line);
+        out << line << '\n';
+    };
+    world->device().urlRecorder = [&ctx](const std::string& url) { ctx.recordUrl(url); };
     int checks = 0;
     bool started = false;
     // A scene that throws while it is built fails the line that made the game start.
@@ -85,7 +105,7 @@ int runScenario(const Script& script, const Options& options, std::ostream& out,
 
     // The game shuts down before the verdict, so the verdict is the last line printed.
     std::optional<RunContext::Failure> failure = ctx.failure();
-    backend.reset();
+    driver.reset();
     world.reset();
     if (failure) {
         if (failure->line > 0)
@@ -110,7 +130,9 @@ int runScriptFile(const Options& options, std::ostream& out, std::ostream& err, 
     CommandTable table = buildTable(setup);
     Script script;
     std::string error;
-    if (!loadScript(*options.script, table, script, error)) {
+    ScriptState state;
+    state.draws = setup.driverDraws;
+    if (!loadScript(*options.script, table, script, error, state)) {
         err << error << '\n';
         return kExitUsage;
     }

@@ -91,7 +91,7 @@ void registerScreenCommands(CommandTable& table) {
                   .withHelp("the game asked the phone to open URL after the one the previous expect-url matched")
                   .asCheck()
                   .executing([](RunContext& ctx, const Args& a) {
-                      const auto& urls = ctx.world().device().openedUrls();
+                      const auto& urls = ctx.openedUrls();
                       std::size_t from = ctx.urlCursor().next();
                       if (ctx.urlCursor().expect(urls, a.text(0))) return;
                       ctx.fail("not opened after the previous match (" + describeRecent(urls, from, kUrls) + ")");

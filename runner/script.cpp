@@ -27,10 +27,9 @@ std::string unknownCommand(const CommandTable& table, const std::vector<std::str
 }  // namespace
 
 bool parseScript(std::string_view text, const std::string& fileName, const CommandTable& table, Script& out,
-                 std::string& error) {
+                 std::string& error, ScriptState state) {
     out.fileName = fileName;
     out.lines.clear();
-    ScriptState state;
     int lineNumber = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -62,7 +61,8 @@ bool parseScript(std::string_view text, const std::string& fileName, const Comma
     return true;
 }
 
-bool loadScript(const std::string& path, const CommandTable& table, Script& out, std::string& error) {
+bool loadScript(const std::string& path, const CommandTable& table, Script& out, std::string& error,
+                const ScriptState& state) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = path + ": cannot read the script: it is a directory";
@@ -79,7 +79,7 @@ bool loadScript(const std::string& path, const CommandTable& table, Script& out,
         error = path + ": cannot read the script: read error";
         return false;
     }
-    return parseScript(text.str(), path, table, out, error);
+    return parseScript(text.str(), path, table, out, error, state);
 }
 
 }  // namespace runner

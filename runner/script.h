@@ -23,10 +23,12 @@ struct Script {
 
 // Parses the whole text. On the first bad line returns false with `error` set to
 // "FILE:L: <message>"; `out` is then incomplete and must not be run.
+// `state` is what the run is known to be before the first line.
 bool parseScript(std::string_view text, const std::string& fileName, const CommandTable& table, Script& out,
-                 std::string& error);
+                 std::string& error, ScriptState state = {});
 
 // Reads and parses the file at `path`; an unreadable file gives "FILE: cannot read ...".
-bool loadScript(const std::string& path, const CommandTable& table, Script& out, std::string& error);
+bool loadScript(const std::string& path, const CommandTable& table, Script& out, std::string& error,
+                const ScriptState& state = {});
 
 }  // namespace runner

@@ -26,10 +26,17 @@ void HeadlessBackend::setScreenSize(int width, int height) {
 void HeadlessBackend::runFrame() {
     gui_.beginFrame(world_.time().frameCount + 1);
     world_.runFrame(frameTime_);
+    // There is no mixer to hand the one-shot clips to; the audio event record keeps them for tests.
+    world_.audio().takeOneShots();
 }
 
 void HeadlessBackend::runFrames(std::uint64_t count) {
     for (std::uint64_t i = 0; i < count; ++i) runFrame();
+}
+
+bool HeadlessBackend::screenshot(const std::string& path, std::string& error) {
+    error = "cannot write " + path + ": a headless run draws nothing";
+    return false;
 }
 
 }  // namespace headless

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "platform/backend/frame_driver.h"
 #include "platform/backend/headless/recording_gui.h"
 #include "platform/engine/world.h"
 
@@ -10,8 +13,9 @@ namespace headless {
 
 // Supports: the frame loop at a fixed frame time, the screen size, the recording GUI.
 // Input comes from whoever drives it (tests, the scenario runner) through world.input() and
-// world.atNextInputStep; sound stays the engine's record of audio events.
-class HeadlessBackend {
+// world.atNextInputStep; sound stays the engine's record of audio events, and the one-shot
+// clips queued for a mixer are dropped after each frame. Does not: draw, so no screenshots.
+class HeadlessBackend final : public backend::FrameDriver {
 public:
     static constexpr double kDefaultFrameTime = 1.0 / 60.0;
     static constexpr int kDefaultWidth = 1920;
@@ -19,22 +23,27 @@ public:
 
     explicit HeadlessBackend(engine::World& world, int width = kDefaultWidth, int height = kDefaultHeight);
     // The world may outlive the backend; it must not keep drawing into a GUI that is gone.
-    ~HeadlessBackend();
+    ~HeadlessBackend() override;
     HeadlessBackend(const HeadlessBackend&) = delete;
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
-    engine::World& world() { return world_; }
+    engine::World& world() override { return world_; }
     RecordingGui& gui() { return gui_; }
 
-    double frameTime() const { return frameTime_; }
+    double frameTime() const override { return frameTime_; }
     // Refuses a negative or non-finite frame time and keeps the old one.
-    bool setFrameTime(double seconds);
+    bool setFrameTime(double seconds) override;
 
     // Sizes below one pixel are raised to one.
-    void setScreenSize(int width, int height);
+    void setScreenSize(int width, int height) override;
 
-    void runFrame();
+    void runFrame() override;
     void runFrames(std::uint64_t count);
+
+    const std::vector<DrawCommand>& guiCommands() const override { return gui_.commands(); }
+    bool canScreenshot() const override { return false; }
+    bool screenshot(const std::string& path, std::string& error) override;
+    bool closeRequested() const override { return false; }
 
 private:
     engine::World& world_;
