@@ -1,0 +1,404 @@
+#!/usr/bin/env bash
+# make_sounds.sh: makes every sound the game plays into assets/sounds/<clip>.ogg.
+#
+#   tools/make_sounds.sh          make them all, then print the check table
+#   tools/make_sounds.sh --check  only print the check table of the committed files
+#
+# Needs sox (with its ogg format) and espeak-ng; the build needs neither, since the results are
+# committed. Radio calls are espeak-ng through a band-pass and a little overdrive; everything
+# else is synthesised by sox. Noise is seeded (sox -R), so a run makes the same sounds again.
+# Lengths follow the clip lengths the scenes declare: a one-off clip longer than that would be
+# cut off when its source stops.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$here/assets/sounds"
+rate=22050
+quality=3
+
+for tool in sox espeak-ng; do
+    command -v "$tool" >/dev/null || { echo "make_sounds: $tool is not installed" >&2; exit 1; }
+done
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+S() { sox -R -V1 "$@"; }
+# A mono silence or generator at our rate: gen FILE SECONDS [synth arguments...]
+gen() {
+    local file="$1" len="$2"
+    shift 2
+    S -n -r "$rate" -c 1 -b 16 "$file" synth "$len" "$@"
+}
+silence() { gen "$1" "$2" sine 0 vol 0; }
+# Mixes files at full level each (sox -m alone would halve them): mix OUT IN...
+mix() {
+    local outfile="$1"
+    shift
+    local args=()
+    for f in "$@"; do args+=(-v 1 "$f"); done
+    if [ "$#" -eq 1 ]; then cp "$1" "$outfile"; else S -m "${args[@]}" "$outfile"; fi
+}
+# Places a sound at a time within a longer bed: at IN SECONDS OUT
+at() { S "$1" "$3" pad "$2"; }
+# Fits a sound to exactly SECONDS (pads or trims) with short fades, so it starts and ends at rest.
+fit() {
+    local in="$1" len="$2" outfile="$3"
+    S "$in" "$work/fit.wav" pad 0 "$len"
+    S "$work/fit.wav" "$outfile" trim 0 "$len" fade t 0.002 "$len" 0.01
+}
+# A loop without a seam: IN is LEN + X seconds; its last X seconds fade out over the first X,
+# which fade in, so the end runs straight on into the start. wrap IN LEN X OUT
+wrap() {
+    local in="$1" len="$2" x="$3" outfile="$4"
+    local total
+    total=$(sox --i -D "$in")
+    S "$in" "$work/wrap_faded.wav" fade q "$x" "$total" "$x"
+    S "$work/wrap_faded.wav" "$work/wrap_head.wav" trim 0 "$len"
+    S "$work/wrap_faded.wav" "$work/wrap_tail.wav" trim "$len"
+    mix "$work/wrap_mixed.wav" "$work/wrap_head.wav" "$work/wrap_tail.wav"
+    S "$work/wrap_mixed.wav" "$outfile" trim 0 "$len"
+}
+# To ogg at a target peak level in dBFS: encode IN CLIP PEAK
+encode() {
+    S "$1" -r "$rate" -c 1 "$work/enc.wav" norm "$3"
+    S "$work/enc.wav" -C "$quality" "$out/$2.ogg"
+}
+
+# ---- radio calls --------------------------------------------------------------------------------
+# A gruff male voice, low and a little fast, through a radio: band-passed, driven, with the
+# squelch of the key being pressed and let go.
+radio() {
+    local clip="$1" text="$2" len="$3" speed="$4"
+    espeak-ng -v en-us+m3 -p 18 -s "$speed" -a 180 -w "$work/voice_raw.wav" "$text"
+    S "$work/voice_raw.wav" -r "$rate" -c 1 "$work/voice.wav" \
+        silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse \
+        pitch -150 sinc 350-3200 overdrive 12 20 compand 0.01,0.15 -60,-60,-30,-12,0,-6 -4 -90 0.01 sinc 300-3400
+    gen "$work/squelch_in.wav" 0.05 whitenoise sinc 1000-4000 fade t 0.002 0.05 0.03 vol 0.15
+    gen "$work/squelch_out.wav" 0.08 whitenoise sinc 800-3500 fade t 0.002 0.08 0.06 vol 0.2
+    S "$work/squelch_in.wav" "$work/voice.wav" "$work/squelch_out.wav" "$work/call.wav"
+    local have
+    have=$(sox --i -D "$work/call.wav")
+    # Calls spoken longer than the clip are sped up to fit rather than cut.
+    if awk -v h="$have" -v l="$len" 'BEGIN { exit !(h > l - 0.02) }'; then
+        local factor
+        factor=$(awk -v h="$have" -v l="$len" 'BEGIN { printf "%.3f", h / (l - 0.03) }')
+        S "$work/call.wav" "$work/call_fit.wav" tempo -s "$factor"
+        mv "$work/call_fit.wav" "$work/call.wav"
+    fi
+    fit "$work/call.wav" "$len" "$work/$clip.wav"
+    encode "$work/$clip.wav" "$clip" -1
+}
+
+# ---- effects ------------------------------------------------------------------------------------
+# An explosion: a falling low thump under filtered noise, a fast attack and a long decay.
+explosion() {
+    local clip="$1" len="$2" cutoff="$3"
+    gen "$work/boom_low.wav" "$len" sine 90-28 fade l 0.004 "$len" "$(awk -v l="$len" 'BEGIN { print l - 0.01 }')"
+    gen "$work/boom_noise.wav" "$len" brownnoise lowpass "$cutoff" lowpass "$cutoff" \
+        fade l 0.002 "$len" "$(awk -v l="$len" 'BEGIN { print l - 0.02 }')"
+    gen "$work/boom_crack.wav" 0.12 whitenoise lowpass 3000 fade l 0.001 0.12 0.11 vol 0.6
+    mix "$work/boom_mix.wav" "$work/boom_low.wav" "$work/boom_noise.wav" "$work/boom_crack.wav"
+    S "$work/boom_mix.wav" "$work/boom_driven.wav" overdrive 6 10 reverb 40 50 80 lowpass 5000
+    fit "$work/boom_driven.wav" "$len" "$work/$clip.wav"
+    encode "$work/$clip.wav" "$clip" -1
+}
+
+pistol() {
+    gen "$work/shot_crack.wav" 0.06 whitenoise highpass 800 fade l 0.0005 0.06 0.055
+    gen "$work/shot_body.wav" 0.15 sine 180-70 fade l 0.001 0.15 0.14 vol 0.8
+    mix "$work/shot.wav" "$work/shot_crack.wav" "$work/shot_body.wav"
+    # The shot's echo off the walls of a yard.
+    S "$work/shot.wav" "$work/shot_room.wav" pad 0 1.4 overdrive 10 reverb 60 40 100 50 20 echo 0.8 0.6 180 0.3 lowpass 6000
+    fit "$work/shot_room.wav" 1.5 "$work/pistol.wav"
+    encode "$work/pistol.wav" pistol -1
+}
+
+# A short tick: a filtered noise burst over a tone. tick OUT TONE_HZ SECONDS VOLUME
+tick() {
+    gen "$work/tick_n.wav" "$3" whitenoise sinc 1500-6000 fade l 0.0005 "$3" "$3"
+    gen "$work/tick_t.wav" "$3" sine "$2" fade l 0.0005 "$3" "$3" vol 0.6
+    mix "$work/tick_m.wav" "$work/tick_n.wav" "$work/tick_t.wav"
+    S "$work/tick_m.wav" "$1" vol "$4"
+}
+
+click() {
+    tick "$work/click_a.wav" 2400 0.012 1
+    gen "$work/click_b.wav" 0.03 sine 900 fade l 0.001 0.03 0.029 vol 0.5
+    mix "$work/click_m.wav" "$work/click_a.wav" "$work/click_b.wav"
+    fit "$work/click_m.wav" 0.15 "$work/click.wav"
+    encode "$work/click.wav" click -3
+}
+
+checkpoint_click() {
+    tick "$work/cp_tick.wav" 3000 0.01 1
+    gen "$work/cp_ding.wav" 0.25 sine 1320 sine 1980 remix - fade l 0.002 0.25 0.24 vol 0.7
+    mix "$work/cp.wav" "$work/cp_tick.wav" "$work/cp_ding.wav"
+    fit "$work/cp.wav" 0.28 "$work/checkpoint_click.wav"
+    encode "$work/checkpoint_click.wav" checkpoint_click -3
+}
+
+start_press() {
+    gen "$work/sp_a.wav" 0.16 sine 660 fade l 0.003 0.16 0.15
+    gen "$work/sp_b.wav" 0.3 sine 990 fade l 0.003 0.3 0.29
+    at "$work/sp_b.wav" 0.09 "$work/sp_b_late.wav"
+    tick "$work/sp_tick.wav" 2000 0.01 0.8
+    mix "$work/sp.wav" "$work/sp_a.wav" "$work/sp_b_late.wav" "$work/sp_tick.wav"
+    S "$work/sp.wav" "$work/sp_room.wav" reverb 20 50 30
+    fit "$work/sp_room.wav" 0.48 "$work/start_press.wav"
+    encode "$work/start_press.wav" start_press -3
+}
+
+# Keys at an uneven pace, as someone types a line of a briefing.
+typing() {
+    local times=(0.02 0.15 0.26 0.41 0.50 0.66 0.79 0.88 1.05 1.16 1.30 1.39 1.55 1.68 1.77 1.92)
+    local parts=()
+    silence "$work/ty_bed.wav" 2.0
+    parts+=("$work/ty_bed.wav")
+    local i=0
+    for t in "${times[@]}"; do
+        local tone=$((1800 + (i * 370) % 900))
+        tick "$work/ty_k$i.wav" "$tone" 0.018 "0.$((6 + i % 4))"
+        at "$work/ty_k$i.wav" "$t" "$work/ty_p$i.wav"
+        parts+=("$work/ty_p$i.wav")
+        i=$((i + 1))
+    done
+    mix "$work/ty.wav" "${parts[@]}"
+    fit "$work/ty.wav" 1.98 "$work/typing.wav"
+    encode "$work/typing.wav" typing -4
+}
+
+# A loop of two running steps: a dull thud and a scuff of grit each, silent at both ends.
+footsteps_run() {
+    local len=0.6 parts=()
+    silence "$work/fs_bed.wav" "$len"
+    parts+=("$work/fs_bed.wav")
+    local n=0
+    for step in "0.03 1000 1.0" "0.33 850 0.85"; do
+        read -r t cutoff vol <<<"$step"
+        gen "$work/fs_thud$n.wav" 0.09 brownnoise lowpass "$cutoff" fade p 0.003 0.09 0.08
+        gen "$work/fs_grit$n.wav" 0.06 whitenoise sinc 2000-6000 fade l 0.002 0.06 0.05 vol 0.12
+        mix "$work/fs_step$n.wav" "$work/fs_thud$n.wav" "$work/fs_grit$n.wav"
+        S "$work/fs_step$n.wav" "$work/fs_stepv$n.wav" vol "$vol"
+        at "$work/fs_stepv$n.wav" "$t" "$work/fs_at$n.wav"
+        parts+=("$work/fs_at$n.wav")
+        n=$((n + 1))
+    done
+    mix "$work/fs.wav" "${parts[@]}"
+    fit "$work/fs.wav" "$len" "$work/footsteps_run.wav"
+    encode "$work/footsteps_run.wav" footsteps_run -3
+}
+
+jump() {
+    gen "$work/jp_air.wav" 0.42 pinknoise sinc 300-2500 fade h 0.15 0.42 0.25
+    S "$work/jp_air.wav" "$work/jp_sweep.wav" flanger 0 3 0 60 1 sine 50 lin
+    gen "$work/jp_push.wav" 0.08 brownnoise lowpass 600 fade p 0.002 0.08 0.07 vol 0.7
+    mix "$work/jp.wav" "$work/jp_sweep.wav" "$work/jp_push.wav"
+    fit "$work/jp.wav" 0.46 "$work/jump.wav"
+    encode "$work/jump.wav" jump -4
+}
+
+# The sight folding away: a short motor whirr that falls, then a catch.
+zoom_out() {
+    gen "$work/zo_motor.wav" 0.22 square 240-150 tremolo 55 70 lowpass 1800 fade t 0.01 0.22 0.05 vol 0.6
+    tick "$work/zo_catch.wav" 2600 0.012 1
+    at "$work/zo_catch.wav" 0.22 "$work/zo_catch_late.wav"
+    mix "$work/zo.wav" "$work/zo_motor.wav" "$work/zo_catch_late.wav"
+    fit "$work/zo.wav" 0.28 "$work/zoom_out.wav"
+    encode "$work/zoom_out.wav" zoom_out -9
+}
+
+# Out of breath: a quick breath in, a longer one out, and a pause; silent at both ends.
+breath() {
+    gen "$work/br_in.wav" 0.5 pinknoise sinc 900-3500 fade h 0.2 0.5 0.25 vol 0.7
+    gen "$work/br_out.wav" 0.62 pinknoise sinc 400-2200 fade h 0.08 0.62 0.45
+    at "$work/br_out.wav" 0.6 "$work/br_out_late.wav"
+    silence "$work/br_bed.wav" 1.5
+    mix "$work/br.wav" "$work/br_bed.wav" "$work/br_in.wav" "$work/br_out_late.wav"
+    fit "$work/br.wav" 1.5 "$work/breath.wav"
+    encode "$work/breath.wav" breath -9
+}
+
+# Kit on the move: buckles and magazines knocking, bright metal ticks at uneven times.
+gear_rattle() {
+    local times=(0.00 0.06 0.11 0.19 0.24 0.33 0.38 0.47 0.55 0.61)
+    local parts=()
+    silence "$work/gr_bed.wav" 0.78
+    parts+=("$work/gr_bed.wav")
+    local i=0
+    for t in "${times[@]}"; do
+        local tone=$((2900 + (i * 613) % 1700))
+        gen "$work/gr_m$i.wav" 0.05 sine "$tone" sine "$((tone * 27 / 10))" remix - fade l 0.0005 0.05 0.049
+        tick "$work/gr_t$i.wav" 1500 0.01 0.7
+        mix "$work/gr_k$i.wav" "$work/gr_m$i.wav" "$work/gr_t$i.wav"
+        S "$work/gr_k$i.wav" "$work/gr_v$i.wav" vol "0.$((5 + i % 5))"
+        at "$work/gr_v$i.wav" "$t" "$work/gr_p$i.wav"
+        parts+=("$work/gr_p$i.wav")
+        i=$((i + 1))
+    done
+    mix "$work/gr.wav" "${parts[@]}"
+    fit "$work/gr.wav" 0.78 "$work/gear_rattle.wav"
+    encode "$work/gear_rattle.wav" gear_rattle -6
+}
+
+# Time running out: two quick beeps once a second, as the source loops.
+time_warning() {
+    gen "$work/tw_beep.wav" 0.1 sine 1046 sine 2093 remix - fade t 0.004 0.1 0.02
+    at "$work/tw_beep.wav" 0.15 "$work/tw_second.wav"
+    silence "$work/tw_bed.wav" 1.0
+    mix "$work/tw.wav" "$work/tw_bed.wav" "$work/tw_beep.wav" "$work/tw_second.wav"
+    fit "$work/tw.wav" 1.0 "$work/time_warning.wav"
+    encode "$work/time_warning.wav" time_warning -4
+}
+
+# The compound under fire far off: a low rumble that breathes, distant shots and one far blast.
+battlefield_ambience() {
+    local len=16 x=2
+    local total=$((len + x))
+    gen "$work/ba_rumble.wav" "$total" brownnoise lowpass 220 lowpass 220 tremolo 0.13 35 vol 0.8
+    gen "$work/ba_wind.wav" "$total" pinknoise sinc 300-1200 tremolo 0.07 60 vol 0.12
+    local parts=("$work/ba_rumble.wav" "$work/ba_wind.wav")
+    local shots=(1.1 1.35 1.5 4.2 6.8 7.0 9.9 10.1 10.25 10.5 13.4 15.2)
+    local i=0
+    for t in "${shots[@]}"; do
+        # Far away: only the low part of a shot arrives, so it is filtered after its sharp start.
+        gen "$work/ba_s$i.wav" 0.05 whitenoise fade l 0.001 0.05 0.045 lowpass 1400
+        S "$work/ba_s$i.wav" "$work/ba_r$i.wav" pad 0 0.8 reverb 70 60 100 lowpass 1800 vol "0.$((2 + i % 3))"
+        at "$work/ba_r$i.wav" "$t" "$work/ba_p$i.wav"
+        parts+=("$work/ba_p$i.wav")
+        i=$((i + 1))
+    done
+    gen "$work/ba_far.wav" 2.2 brownnoise lowpass 160 fade l 0.02 2.2 2.1 vol 0.9
+    at "$work/ba_far.wav" 8.3 "$work/ba_far_at.wav"
+    parts+=("$work/ba_far_at.wav")
+    mix "$work/ba_mix.wav" "${parts[@]}"
+    S "$work/ba_mix.wav" "$work/ba_full.wav" trim 0 "$total"
+    wrap "$work/ba_full.wav" "$len" "$x" "$work/battlefield_ambience.wav"
+    encode "$work/battlefield_ambience.wav" battlefield_ambience -8
+}
+
+# ---- music --------------------------------------------------------------------------------------
+# A chord as a soft pad: each note a triangle with a sine an octave up, slightly detuned for width.
+# chord OUT SECONDS NOTE...
+chord() {
+    local outfile="$1" len="$2"
+    shift 2
+    local parts=() i=0
+    for note in "$@"; do
+        gen "$work/ch_n$i.wav" "$len" triangle "$note" sine "$note" remix - vol 0.5
+        gen "$work/ch_d$i.wav" "$len" sine "$note" tremolo 0.3 20 vol 0.25
+        mix "$work/ch_v$i.wav" "$work/ch_n$i.wav" "$work/ch_d$i.wav"
+        parts+=("$work/ch_v$i.wav")
+        i=$((i + 1))
+    done
+    mix "$work/ch_mix.wav" "${parts[@]}"
+    S "$work/ch_mix.wav" "$outfile" lowpass 1800 fade h 0.6 "$len" 1.0
+}
+
+splash_theme() {
+    # A sting under the studio card: a low drum hit and an open minor chord swelling out.
+    chord "$work/st_chord.wav" 1.9 %-33 %-26 %-21 %-14 %-9
+    gen "$work/st_drum.wav" 1.2 sine 75-45 fade l 0.003 1.2 1.15 vol 1.4
+    gen "$work/st_snap.wav" 0.08 brownnoise lowpass 900 fade l 0.001 0.08 0.075 vol 0.5
+    mix "$work/st.wav" "$work/st_chord.wav" "$work/st_drum.wav" "$work/st_snap.wav"
+    S "$work/st.wav" "$work/st_room.wav" reverb 50 50 90 fade t 0 1.98 0.5
+    fit "$work/st_room.wav" 1.98 "$work/splash_theme.wav"
+    encode "$work/splash_theme.wav" splash_theme -9
+}
+
+intro_theme() {
+    # Four bars of a slow minor march over the flyover: Dm, Bb, F, C, each with a low drum
+    # on the beat; the reverb tail of the last bar runs on into the first.
+    local bar=5 len=20 x=3
+    local chords=("%-29 %-17 %-14 %-10" "%-33 %-21 %-17 %-14" "%-28 %-16 %-12 %-9" "%-26 %-14 %-10 %-7")
+    local bars=() i=0
+    for c in "${chords[@]}"; do
+        # shellcheck disable=SC2086
+        chord "$work/it_c$i.wav" "$bar" $c
+        bars+=("$work/it_c$i.wav")
+        i=$((i + 1))
+    done
+    S "${bars[@]}" "$work/it_pads.wav"
+    local drums=() b=0
+    gen "$work/it_hit.wav" 0.6 sine 70-48 fade l 0.003 0.6 0.58 vol 1.5
+    for ((b = 0; b < len; b += 1)); do
+        # A beat a second, the first of each bar stronger.
+        local vol=0.5
+        if ((b % bar == 0)); then vol=1; fi
+        S "$work/it_hit.wav" "$work/it_h$b.wav" vol "$vol"
+        at "$work/it_h$b.wav" "$b" "$work/it_d$b.wav"
+        drums+=("$work/it_d$b.wav")
+    done
+    # A plucked line walks the chord's notes an octave up, one note a beat.
+    local plucks=() p=0
+    for c in "${chords[@]}"; do
+        # shellcheck disable=SC2206
+        local notes=($c)
+        for ((k = 0; k < bar; k++)); do
+            local note=${notes[$(((k * 3 + p) % ${#notes[@]}))]}
+            local up=$((${note#%} + 12))
+            local when=$((p * bar + k))
+            gen "$work/it_pl$when.wav" 0.9 triangle "%$up" fade l 0.004 0.9 0.88 lowpass 2500 vol 1.2
+            at "$work/it_pl$when.wav" "$when.5" "$work/it_pla$when.wav"
+            plucks+=("$work/it_pla$when.wav")
+        done
+        p=$((p + 1))
+    done
+    silence "$work/it_bed.wav" "$((len + x))"
+    mix "$work/it_mix.wav" "$work/it_bed.wav" "$work/it_pads.wav" "${drums[@]}" "${plucks[@]}"
+    S "$work/it_mix.wav" "$work/it_room.wav" reverb 60 50 100 trim 0 "$((len + x))"
+    wrap "$work/it_room.wav" "$len" "$x" "$work/intro_theme.wav"
+    encode "$work/intro_theme.wav" intro_theme -10
+}
+
+# ---- the check table ----------------------------------------------------------------------------
+# Length, peak and RMS of every file, and for the loops the jump at the seam against the largest
+# step between neighbouring samples inside the file (a click shows as a seam jump well above it).
+check() {
+    printf '%-22s %8s %8s %8s %10s\n' clip seconds "peak dB" "rms dB" "seam/step"
+    local total=0
+    for f in "$out"/*.ogg; do
+        local clip len stats peak rms seam
+        clip=$(basename "$f" .ogg)
+        len=$(sox --i -D "$f")
+        stats=$(sox "$f" -n stats 2>&1)
+        peak=$(awk '/^Pk lev dB/ { print $4 }' <<<"$stats")
+        rms=$(awk '/^RMS lev dB/ { print $4 }' <<<"$stats")
+        seam=$(sox "$f" -t dat - | awk '!/^;/ {
+                v = $2; if (n == 0) first = v; else { d = v - last; if (d < 0) d = -d; if (d > big) big = d }
+                last = v; n++ }
+            END { s = last - first; if (s < 0) s = -s; if (big == 0) big = 1; printf "%.2f", s / big }')
+        printf '%-22s %8.2f %8s %8s %10s\n' "$clip" "$len" "$peak" "$rms" "$seam"
+        total=$((total + $(stat -c %s "$f")))
+    done
+    echo "total $((total / 1024)) KiB in $(ls "$out"/*.ogg | wc -l) files"
+}
+
+if [ "${1:-}" = "--check" ]; then
+    check
+    exit 0
+fi
+
+mkdir -p "$out"
+radio goodtogo "Good to go!" 1.5 175
+radio go_go_go "Go! Go! Go!" 1.2 230
+radio ready "Ready!" 0.8 170
+radio enemy_down "Enemy down!" 1.0 200
+radio all_enemies_down "All enemies down!" 2.0 175
+explosion splash_blast 1.2 700
+explosion blast 1.5 500
+pistol
+click
+checkpoint_click
+start_press
+typing
+footsteps_run
+jump
+zoom_out
+breath
+gear_rattle
+time_warning
+battlefield_ambience
+splash_theme
+intro_theme
+check
