@@ -1,0 +1,168 @@
+// sdl_sound.cpp: SDL2_mixer behind the mixer's voices.
+#include "platform/backend/sdl/sdl_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <system_error>
+
+namespace sdl {
+
+namespace {
+
+// The game's clip names are plain words; anything that could walk out of the sounds folder is
+// treated as a missing clip.
+bool plainName(const std::string& clip) {
+    if (clip.empty() || clip.front() == '.') return false;
+    return clip.find_first_of("/\\") == std::string::npos;
+}
+
+}  // namespace
+
+SdlSound::SdlSound(std::filesystem::path assets, std::ostream& err)
+    : sounds_(assets.empty() ? std::filesystem::path() : assets / "sounds"), err_(err) {
+    if (openDevice()) return;
+    const std::string why = SDL_GetError();
+    closeDevice();
+    // No sound card (a server, a CI machine): the game still runs, into nothing.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (openDevice()) {
+        err_ << "sound: no audio device opened (" << why << "); playing into the dummy driver\n";
+        return;
+    }
+    err_ << "sound: no audio device opened (" << why << ") and the dummy driver failed too (" << SDL_GetError()
+         << "); the game is silent\n";
+    closeDevice();
+}
+
+SdlSound::~SdlSound() { closeDevice(); }
+
+bool SdlSound::openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    audioInit_ = true;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) return false;
+    open_ = true;
+    channels_ = Mix_AllocateChannels(kInitialChannels);
+    return true;
+}
+
+void SdlSound::closeDevice() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [name, c] : chunks_)
+            if (c) Mix_FreeChunk(c);
+        Mix_CloseAudio();
+    }
+    chunks_.clear();
+    voices_.clear();
+    channels_ = 0;
+    open_ = false;
+    if (audioInit_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioInit_ = false;
+    }
+}
+
+std::string SdlSound::driver() const {
+    if (!open_) return {};
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name ? name : "";
+}
+
+std::optional<int> SdlSound::channelOf(std::uint64_t voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::filesystem::path SdlSound::clipPath(const std::string& clip) const { return sounds_ / (clip + ".ogg"); }
+
+int SdlSound::mixVolume(float volume) {
+    if (!(volume > 0)) return 0;  // also NaN
+    return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
+}
+
+Mix_Chunk* SdlSound::chunk(const std::string& clip) {
+    auto it = chunks_.find(clip);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* loaded = nullptr;
+    if (!plainName(clip)) {
+        err_ << "sound: clip name \"" << clip << "\" is not a file name; it plays silence\n";
+    } else if (sounds_.empty()) {
+        err_ << "sound: no assets folder, so " << clip << ".ogg is missing; it plays silence\n";
+    } else {
+        const std::filesystem::path path = clipPath(clip);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            err_ << "sound: missing " << path.string() << "; the clip plays silence\n";
+        } else if (!(loaded = Mix_LoadWAV(path.string().c_str()))) {
+            err_ << "sound: cannot read " << path.string() << " (" << Mix_GetError() << "); the clip plays silence\n";
+        }
+    }
+    chunks_[clip] = loaded;  // a bad clip is reported once, not every time it is asked for
+    return loaded;
+}
+
+int SdlSound::freeChannel() {
+    std::set<int> owned;
+    for (const auto& [voice, channel] : voices_) owned.insert(channel);
+    for (int c = 0; c < channels_; ++c)
+        if (!owned.count(c) && !Mix_Playing(c)) return c;
+    // Every channel is busy: more channels rather than cutting a sound off.
+    const int first = channels_;
+    channels_ = Mix_AllocateChannels(std::max(kInitialChannels, channels_ * 2));
+    return first < channels_ ? first : -1;
+}
+
+void SdlSound::start(std::uint64_t voice, const std::string& clip, float volume, bool loop) {
+    if (!open_) return;
+    Mix_Chunk* c = chunk(clip);
+    auto it = voices_.find(voice);
+    if (!c) {
+        // Restarted with a clip that cannot play: the old sound must not go on instead.
+        if (it != voices_.end()) {
+            Mix_HaltChannel(it->second);
+            voices_.erase(it);
+        }
+        return;
+    }
+    int channel = -1;
+    if (it != voices_.end()) {
+        channel = it->second;
+        Mix_HaltChannel(channel);
+    } else {
+        channel = freeChannel();
+        if (channel < 0) return;
+        voices_[voice] = channel;
+    }
+    Mix_Volume(channel, mixVolume(volume));
+    Mix_PlayChannel(channel, c, loop ? -1 : 0);
+}
+
+void SdlSound::setVolume(std::uint64_t voice, float volume) {
+    if (auto it = voices_.find(voice); it != voices_.end()) Mix_Volume(it->second, mixVolume(volume));
+}
+
+void SdlSound::halt(std::uint64_t voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    Mix_HaltChannel(it->second);
+    voices_.erase(it);
+}
+
+void SdlSound::playOneShot(const std::string& clip, float volume) {
+    if (!open_) return;
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return;
+    const int channel = freeChannel();
+    if (channel < 0) return;
+    Mix_Volume(channel, mixVolume(volume));
+    Mix_PlayChannel(channel, c, 0);
+}
+
+}  // namespace sdl
