@@ -36,6 +36,19 @@ public:
     // Writes a PNG of the last frame as drawn. On failure returns false with one line in `error`.
     virtual bool screenshot(const std::string& path, std::string& error) = 0;
 
+    // The pixels of the last frame as drawn inside a screen rectangle (origin top-left, clipped
+    // to the screen), RGB rows top-down, for pixel probes. False with one line in `error` when
+    // nothing is drawn or the rectangle misses the screen.
+    struct Pixels {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<std::uint8_t> rgb;
+    };
+    virtual bool readPixels(int x, int y, int width, int height, Pixels& out, std::string& error) {
+        (void)x, (void)y, (void)width, (void)height, (void)out;
+        error = "this backend draws nothing";
+        return false;
+    }
+
     // The player closed the window (or the game asked to quit).
     virtual bool closeRequested() const = 0;
 };

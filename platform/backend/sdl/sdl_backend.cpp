@@ -278,3 +278,26 @@ bool SdlBackend::screenshot(const std::string& path, std::string& error) {
 }
 
 }  // namespace sdl
+
+namespace sdl {
+
+bool SdlBackend::readPixels(int x, int y, int width, int height, Pixels& out, std::string& error) {
+    if (!drawn_) {
+        error = "no frame has been drawn yet";
+        return false;
+    }
+    const int sw = world_.screenWidth(), sh = world_.screenHeight();
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + std::max(width, 0), sw), y1 = std::min(y + std::max(height, 0), sh);
+    if (x1 <= x0 || y1 <= y0) {
+        error = "the rectangle lies off the screen";
+        return false;
+    }
+    out.x = x0;
+    out.y = y0;
+    out.width = x1 - x0;
+    out.height = y1 - y0;
+    return readFramebuffer(out.x, out.y, out.width, out.height, sh, out.rgb, error);
+}
+
+}  // namespace sdl

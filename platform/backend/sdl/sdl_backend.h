@@ -65,6 +65,7 @@ public:
     const std::vector<headless::DrawCommand>& guiCommands() const override { return lastGui_; }
     bool canScreenshot() const override { return true; }
     bool screenshot(const std::string& path, std::string& error) override;
+    bool readPixels(int x, int y, int width, int height, Pixels& out, std::string& error) override;
     bool closeRequested() const override { return closeRequested_; }
 
     // The simulated ad service whose adverts on show are drawn as cards (none: no cards).
