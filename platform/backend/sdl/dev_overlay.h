@@ -2,6 +2,10 @@
 // scene and the frame time, so every branch of the game can be tried by hand.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <optional>
+
 #include "platform/engine/world.h"
 
 namespace ads {
@@ -10,22 +14,52 @@ class SimulatedAdService;
 
 namespace sdl {
 
+// The mean of the last frame times, so the figures hold still long enough to be read.
+class FrameTimeAverage {
+public:
+    static constexpr std::size_t kFrames = 60;
+
+    // Negative and not-a-number times are not frames: they are left out.
+    void add(double seconds);
+    // Nothing before the first frame.
+    std::optional<double> mean() const;
+
+private:
+    std::array<double, kFrames> times_{};
+    std::size_t next_ = 0;
+    std::size_t count_ = 0;
+};
+
 class DevOverlay {
 public:
     DevOverlay(engine::World& world, ads::SimulatedAdService* service) : world_(world), service_(service) {}
 
     void toggle() { visible_ = !visible_; }
     bool visible() const { return visible_; }
-    void setAdService(ads::SimulatedAdService* service) { service_ = service; }
-    // Between ImGui::NewFrame and ImGui::Render.
+    void setAdService(ads::SimulatedAdService* service) {
+        service_ = service;
+        autofill_.reset();
+    }
+    // Between ImGui::NewFrame and ImGui::Render. Frame times are counted while hidden too, so
+    // the average is there as soon as the overlay opens.
     void draw(double frameTime);
     // True while the overlay has the mouse (its windows are under it).
     bool wantsPointer() const;
 
 private:
+    float top() const;
+    void drawFrameSection();
+    void drawSceneSection();
+    void drawDeviceSection();
+    void drawAdSection();
+
     engine::World& world_;
     ads::SimulatedAdService* service_;
     bool visible_ = false;
+    FrameTimeAverage frames_;
+    // The service cannot be asked whether it fills loads, so the overlay shows the choice made
+    // here; nothing until one is made (it then fills as the run was set up).
+    std::optional<bool> autofill_;
 };
 
 }  // namespace sdl
