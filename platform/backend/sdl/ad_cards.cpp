@@ -108,7 +108,7 @@ void hills(ImDrawList& draw, const engine::Rect& area, float ground, float shift
 }  // namespace
 
 AdCards::AdCards(ads::SimulatedAdService& service, InterfaceRenderer& renderer, SdlInput& input)
-    : service_(service), renderer_(renderer), input_(input), state_(service) {}
+    : renderer_(renderer), input_(input), state_(service) {}
 
 ImFont* AdCards::font(engine::FontRole role) const {
     ImFont* f = renderer_.font(role);

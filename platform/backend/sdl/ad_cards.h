@@ -46,7 +46,6 @@ private:
     void drawClose(const CardStatus& status, const CardLayout& layout, ImDrawList& draw) const;
     ImFont* font(engine::FontRole role) const;
 
-    ads::SimulatedAdService& service_;
     InterfaceRenderer& renderer_;
     SdlInput& input_;
     AdCardState state_;
