@@ -164,14 +164,14 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
         e.window.windowID == SDL_GetWindowID(window_))
         closeRequested_ = true;
-    // A card on show takes every pointer event; the overlay takes the ones over its windows.
-    if (cards_ && cards_->modal()) {
-        if (!cardOnShow_) input_->releaseAll();
-        cardOnShow_ = true;
-        if (cards_->handle(e)) {
-            // Keys other than the backend's own still reach the game (the back key is ignored).
-            if (e.type != SDL_KEYDOWN) return;
-        }
+    // A card on show takes every pointer event, a banner the presses on it; the overlay takes
+    // the ones over its windows. Keys go on (with the game cut off while a card is up), so F1
+    // and F11 still work and the back key never reaches the game under a card.
+    if (cards_) {
+        const bool modal = cards_->modal();
+        if (modal && !cardOnShow_) input_->releaseAll();
+        cardOnShow_ = modal;
+        if (cards_->handle(e) && e.type != SDL_KEYDOWN) return;
     } else {
         cardOnShow_ = false;
     }
@@ -198,12 +198,17 @@ double SdlBackend::measureFrameTime() {
     return std::min(dt, kMaxFrameTime);
 }
 
+void SdlBackend::presentNow() {
+    if (!presentPending_) return;
+    SDL_GL_SwapWindow(window_);
+    presentPending_ = false;
+}
+
 void SdlBackend::runFrame() {
     // The previous frame is presented here rather than at its end, so that a screenshot taken
     // between frames reads the frame as drawn from the back buffer.
     if (presentPending_) {
-        SDL_GL_SwapWindow(window_);
-        presentPending_ = false;
+        presentNow();
         if (!vsync_ && !options_.scripted) {
             auto due = lastTick_ + std::chrono::microseconds(1000000 / kFrameCap);
             std::this_thread::sleep_until(due);

@@ -62,6 +62,8 @@ public:
     // Resizes the window (a script's `screen W H`); the world sees the drawable size.
     void setScreenSize(int width, int height) override;
     void runFrame() override;
+    // Presents the last frame now instead of at the start of the next (benchmarks).
+    void presentNow();
     const std::vector<headless::DrawCommand>& guiCommands() const override { return lastGui_; }
     bool canScreenshot() const override { return true; }
     bool screenshot(const std::string& path, std::string& error) override;
