@@ -7,43 +7,74 @@
 namespace app {
 namespace {
 
-bool parseSeed(const std::string& text, std::uint32_t& out) {
+// Far beyond any display, and small enough that width times height cannot overflow.
+constexpr int kMaxSide = 16384;
+
+template <class T>
+bool parseWhole(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return !text.empty() && ec == std::errc() && ptr == end;
 }
 
+bool parseSize(const std::string& text, int& width, int& height) {
+    std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    std::string_view w(text.data(), x), h(text.data() + x + 1, text.size() - x - 1);
+    return parseWhole(w, width) && parseWhole(h, height) && width >= 1 && height >= 1 && width <= kMaxSide &&
+           height <= kMaxSide;
+}
+
 }  // namespace
 
 std::string usageText() {
-    return "usage: squadstrike --headless --script FILE [--save PATH] [--seed N] [--scene NAME]\n"
+    return "usage: squadstrike [--size WxH] [--fullscreen] [--save PATH] [--net none|carrier|wifi]\n"
+           "                   [--platform android|ios|editor-windows|desktop] [--seed N] [--scene NAME]\n"
+           "                   [--script FILE]\n"
+           "       squadstrike --headless --script FILE [--size WxH] [--save PATH] [--net ...] [--platform ...]\n"
+           "                   [--seed N] [--scene NAME]\n"
            "       squadstrike --help\n"
            "\n"
-           "  --headless      run without a window or sound (the windowed player is not built yet)\n"
-           "  --script FILE   the scenario to run; see docs/scenarios.md\n"
+           "  (no options)    play in a window, from the splash\n"
+           "  --size WxH      the window's size in pixels, such as 1280x720 (headless: the screen's;\n"
+           "                  default 1920x1080)\n"
+           "  --fullscreen    start full screen (F11 toggles it)\n"
            "  --save PATH     keep the settings in the save file at PATH (default: in memory, as on a\n"
            "                  fresh install)\n"
+           "  --net KIND      internet reachability: none, carrier or wifi (default wifi)\n"
+           "  --platform KIND the platform the game believes it runs on: android, ios, editor-windows or\n"
+           "                  desktop (default android, the phone game)\n"
            "  --seed N        seed the game's random numbers with N (0 to 4294967295)\n"
            "  --scene NAME    start in the scene NAME instead of the scene at build index 0\n"
+           "  --script FILE   play the scenario FILE (see docs/scenarios.md); in the window unless\n"
+           "                  --headless is given\n"
+           "  --headless      run the script without a window or sound (needs --script)\n"
            "  --help          print this text\n"
            "\n"
-           "exit status: 0 the scenario passed, 1 a check failed, 2 a bad command line or script\n";
+           "exit status: 0 the scenario passed (or the window was closed), 1 a check failed, 2 a bad\n"
+           "command line or script, or a game that cannot start\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, runner::Options& out, std::string& error) {
     out = runner::Options{};
+    bool sizeSeen = false, netSeen = false, platformSeen = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             out.help = true;
             return true;
         }
-        if (a == "--headless") {
-            out.headless = true;
-            continue;
-        }
-        auto value = [&](std::optional<std::string>& slot) {
+        auto flag = [&](bool& slot) {
             if (slot) {
+                error = a + " is given twice";
+                return false;
+            }
+            slot = true;
+            return true;
+        };
+        // The option's value, once: a second --save would silently win otherwise.
+        auto value = [&](bool seen, std::string& text) {
+            if (seen) {
                 error = a + " is given twice";
                 return false;
             }
@@ -51,35 +82,70 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
                 error = a + " needs a value";
                 return false;
             }
-            slot = args[++i];
+            text = args[++i];
             return true;
         };
-        if (a == "--script") {
-            if (!value(out.script)) return false;
+        auto optionalValue = [&](std::optional<std::string>& slot) {
+            std::string text;
+            if (!value(slot.has_value(), text)) return false;
+            slot = std::move(text);
+            return true;
+        };
+        std::string text;
+        if (a == "--headless") {
+            if (!flag(out.headless)) return false;
+        } else if (a == "--fullscreen") {
+            if (!flag(out.fullscreen)) return false;
+        } else if (a == "--script") {
+            if (!optionalValue(out.script)) return false;
         } else if (a == "--save") {
-            if (!value(out.savePath)) return false;
+            if (!optionalValue(out.savePath)) return false;
         } else if (a == "--scene") {
-            if (!value(out.scene)) return false;
+            if (!optionalValue(out.scene)) return false;
         } else if (a == "--seed") {
-            std::optional<std::string> text;
-            if (out.seed) {
-                error = a + " is given twice";
-                return false;
-            }
-            if (!value(text)) return false;
+            if (!value(out.seed.has_value(), text)) return false;
             std::uint32_t seed = 0;
-            if (!parseSeed(*text, seed)) {
-                error = "--seed must be a whole number from 0 to 4294967295, got \"" + *text + "\"";
+            if (!parseWhole(std::string_view(text), seed)) {
+                error = "--seed must be a whole number from 0 to 4294967295, got \"" + text + "\"";
                 return false;
             }
             out.seed = seed;
-        } else if (a.rfind("-", 0) == 0) {
+        } else if (a == "--size") {
+            if (!value(sizeSeen, text)) return false;
+            sizeSeen = true;
+            int width = 0, height = 0;
+            if (!parseSize(text, width, height)) {
+                error = "--size must be WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxSide) +
+                        ", such as 1280x720, got \"" + text + "\"";
+                return false;
+            }
+            out.width = width;
+            out.height = height;
+        } else if (a == "--net") {
+            if (!value(netSeen, text)) return false;
+            netSeen = true;
+            if (!engine::parseReachability(text, out.reachability)) {
+                error = "--net must be none, carrier or wifi, got \"" + text + "\"";
+                return false;
+            }
+        } else if (a == "--platform") {
+            if (!value(platformSeen, text)) return false;
+            platformSeen = true;
+            if (!engine::parsePlatformKind(text, out.platform)) {
+                error = "--platform must be android, ios, editor-windows or desktop, got \"" + text + "\"";
+                return false;
+            }
+        } else if (a.starts_with("-")) {
             error = "unknown option " + a;
             return false;
         } else {
             error = "unexpected argument \"" + a + "\"";
             return false;
         }
+    }
+    if (out.headless && out.fullscreen) {
+        error = "--fullscreen needs a window, and --headless runs without one";
+        return false;
     }
     return true;
 }

@@ -1,10 +1,12 @@
-// main.cpp: the squadstrike executable.
+// main.cpp: the squadstrike executable: the game's scenes and commands, then the mode the
+// command line asks for.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/game_scenes.h"
 #include "app/run_mode.h"
+#include "app/windowed.h"
 #include "runner/game_commands.h"
 
 int main(int argc, char** argv) {
@@ -12,5 +14,5 @@ int main(int argc, char** argv) {
     runner::RunSetup setup;
     setup.registerScenes = registerGameScenes;
     setup.registerCommands = runner::registerGameCommands;
-    return app::runCommandLine(args, std::cout, std::cerr, setup);
+    return app::runCommandLine(args, std::cout, std::cerr, setup, app::runWindowed);
 }

@@ -24,7 +24,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (!options.headless) {
         if (windowed) return windowed(options, setup, out, err);
-        err << kProgram << ": the windowed player is not built yet; run " << kProgram << " --headless --script FILE\n";
+        err << kProgram << ": the windowed player is not built; run " << kProgram << " --headless --script FILE\n";
         return runner::kExitUsage;
     }
     if (!options.script) {

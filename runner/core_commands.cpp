@@ -6,12 +6,18 @@ namespace runner {
 void registerCoreCommands(CommandTable& table) {
     registerFrameCommands(table);
     registerInputCommands(table);
+    registerTapCommand(table);
     registerDeviceCommands(table);
+    registerScreenSizeCommand(table);
     registerStoreCommands(table);
     registerObjectChecks(table);
+    registerScaleCheck(table);
     registerStateChecks(table);
     registerLogCommands(table);
     registerPrintCommands(table);
+    registerRectPrint(table);
+    registerGuiPrint(table);
+    registerScreenshotCommand(table);
 }
 
 }  // namespace runner

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 
 #include "runner/game_commands.h"
 #include "runner/run_context.h"
@@ -20,17 +19,6 @@ constexpr RecordWords kUrls{"URL", "URLs", "no URL was opened since"};
 void expectWithin(RunContext& ctx, const char* what, float actual, double wanted) {
     if (std::fabs(static_cast<double>(actual) - wanted) <= kWidgetTolerance + kSlack) return;
     ctx.fail(std::string(what) + " is " + formatFloat(actual));
-}
-
-int channel(float c) {
-    float clamped = std::isnan(c) ? 0.0f : std::clamp(c, 0.0f, 1.0f);
-    return static_cast<int>(std::lround(clamped * 255.0f));
-}
-
-std::string hexColor(const engine::Color& c) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", channel(c.r), channel(c.g), channel(c.b), channel(c.a));
-    return text;
 }
 
 std::string upper(std::string text) {
@@ -72,7 +60,7 @@ void registerScreenCommands(CommandTable& table) {
                   .executing([](RunContext& ctx, const Args& a) {
                       auto* label = ctx.findComponent<engine::Text>(a.text(0), "text label");
                       if (!label) return;
-                      std::string actual = hexColor(label->color);
+                      std::string actual = formatColor(label->color);
                       if (actual != upper(a.text(1))) ctx.fail("the label's colour is " + actual);
                   }));
     table.add(command("expect-animator")

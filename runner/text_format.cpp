@@ -1,6 +1,9 @@
 // text_format.cpp
 #include "runner/text_format.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace runner {
@@ -15,6 +18,11 @@ std::string quoted(std::string_view text) {
 }
 
 namespace {
+
+int channel(float c) {
+    float clamped = std::isnan(c) ? 0.0f : std::clamp(c, 0.0f, 1.0f);
+    return static_cast<int>(std::lround(clamped * 255.0f));
+}
 
 std::string format(double value, int digits) {
     std::ostringstream s;
@@ -34,6 +42,17 @@ std::string formatFloat(float value) {
 
 std::string formatVector(float x, float y, float z) {
     return "(" + formatFloat(x) + ", " + formatFloat(y) + ", " + formatFloat(z) + ")";
+}
+
+std::string formatColor(const engine::Color& c) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+    return text;
+}
+
+std::string formatRect(const engine::Rect& r) {
+    return "x " + formatFloat(r.x) + " y " + formatFloat(r.y) + " w " + formatFloat(r.width) + " h " +
+           formatFloat(r.height);
 }
 
 }  // namespace runner

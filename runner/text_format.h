@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/math.h"
+
 namespace runner {
 
 // "text" with quotes and backslashes escaped.
@@ -14,5 +16,9 @@ std::string formatNumber(double value);
 std::string formatFloat(float value);
 // "(x, y, z)" in formatFloat's digits.
 std::string formatVector(float x, float y, float z);
+// Eight hex digits RRGGBBAA, each channel round(c * 255) of the channel clamped to 0..1.
+std::string formatColor(const engine::Color& c);
+// "x 1100 y 600 w 280 h 90", in formatFloat's digits.
+std::string formatRect(const engine::Rect& r);
 
 }  // namespace runner

@@ -1,71 +1,158 @@
-// The command line of squadstrike: options, their values, help, and one clear line when wrong.
+// The command line of squadstrike: options, their values, help, the mode they choose, and one
+// clear line when wrong.
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/run_mode.h"
 #include "tests/runner/fixture.h"
 
 namespace {
 
 using runner_test::runArgs;
 
-TEST(CommandLine, ReadsEveryOption) {
+runner::Options parsed(const std::vector<std::string>& args) {
     runner::Options o;
     std::string error;
-    ASSERT_TRUE(app::parseOptions(
-        {"--headless", "--script", "a.scn", "--save", "s.db", "--seed", "4294967295", "--scene", "Game Play"}, o,
-        error))
-        << error;
+    EXPECT_TRUE(app::parseOptions(args, o, error)) << error;
+    EXPECT_EQ(error, "");
+    return o;
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    runner::Options o = parsed({"--headless", "--script", "a.scn", "--save", "s.db", "--seed", "4294967295", "--scene",
+                                "Game Play", "--size", "2340x1080", "--net", "carrier", "--platform", "editor-windows"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.script, "a.scn");
     EXPECT_EQ(o.savePath, "s.db");
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.scene, "Game Play");
+    EXPECT_EQ(o.width, 2340);
+    EXPECT_EQ(o.height, 1080);
+    EXPECT_FALSE(o.fullscreen);
+    EXPECT_EQ(o.reachability, engine::Reachability::Carrier);
+    EXPECT_EQ(o.platform, engine::PlatformKind::EditorWindows);
+
+    // Nothing given: the window at its own size, the phone game on wifi.
+    runner::Options none = parsed({});
+    EXPECT_FALSE(none.headless);
+    EXPECT_FALSE(none.script || none.savePath || none.seed || none.scene || none.width || none.height);
+    EXPECT_EQ(none.reachability, engine::Reachability::Wifi);
+    EXPECT_EQ(none.platform, engine::PlatformKind::Android);
+
+    runner::Options window = parsed({"--fullscreen", "--size", "1x16384", "--net", "none", "--platform", "desktop"});
+    EXPECT_TRUE(window.fullscreen);
+    EXPECT_EQ(window.width, 1);
+    EXPECT_EQ(window.height, 16384);
+    EXPECT_EQ(window.reachability, engine::Reachability::None);
+    EXPECT_EQ(window.platform, engine::PlatformKind::Desktop);
 }
 
 TEST(CommandLine, BadCommandLinesGiveOneLineAndExitTwo) {
     struct Case {
         std::vector<std::string> args;
-        const char* line;
+        std::string line;
     };
+    const std::string size = "--size must be WIDTHxHEIGHT in pixels, each from 1 to 16384, such as 1280x720, got ";
     const Case cases[] = {
-        {{"--headless", "--script", "a", "--fast"}, "squadstrike: unknown option --fast (see squadstrike --help)\n"},
-        {{"--headless", "--script"}, "squadstrike: --script needs a value (see squadstrike --help)\n"},
-        {{"--headless", "--script", "a", "--seed"}, "squadstrike: --seed needs a value (see squadstrike --help)\n"},
+        {{"--headless", "--script", "a", "--fast"}, "unknown option --fast"},
+        {{"--headless", "--script"}, "--script needs a value"},
+        {{"--headless", "--script", "a", "--seed"}, "--seed needs a value"},
         {{"--headless", "--script", "a", "--seed", "-1"},
-         "squadstrike: --seed must be a whole number from 0 to 4294967295, got \"-1\" (see squadstrike --help)\n"},
-        {{"--headless", "--script", "a", "--seed", "4294967296"},
-         "squadstrike: --seed must be a whole number from 0 to 4294967295, got \"4294967296\" (see squadstrike "
-         "--help)\n"},
-        {{"--headless", "--script", "a", "--seed", "12x"},
-         "squadstrike: --seed must be a whole number from 0 to 4294967295, got \"12x\" (see squadstrike --help)\n"},
-        {{"--headless", "--script", "a", "--script", "b"},
-         "squadstrike: --script is given twice (see squadstrike --help)\n"},
-        {{"--headless", "extra.scn"}, "squadstrike: unexpected argument \"extra.scn\" (see squadstrike --help)\n"},
-        {{"--headless"}, "squadstrike: --headless needs --script FILE (see squadstrike --help)\n"},
-        {{"--script", "a.scn"},
-         "squadstrike: the windowed player is not built yet; run squadstrike --headless --script FILE\n"},
-        {{}, "squadstrike: the windowed player is not built yet; run squadstrike --headless --script FILE\n"},
+         "--seed must be a whole number from 0 to 4294967295, got \"-1\""},
+        {{"--seed", "4294967296"}, "--seed must be a whole number from 0 to 4294967295, got \"4294967296\""},
+        {{"--seed", "12x"}, "--seed must be a whole number from 0 to 4294967295, got \"12x\""},
+        {{"--headless", "--script", "a", "--script", "b"}, "--script is given twice"},
+        {{"--headless", "--headless"}, "--headless is given twice"},
+        {{"--headless", "extra.scn"}, "unexpected argument \"extra.scn\""},
+        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--size", "0x0"}, (size + "\"0x0\"")},
+        {{"--size", "abc"}, (size + "\"abc\"")},
+        {{"--size", "1280x"}, (size + "\"1280x\"")},
+        {{"--size", "x720"}, (size + "\"x720\"")},
+        {{"--size", "-1280x720"}, (size + "\"-1280x720\"")},
+        {{"--size", "1280x720x2"}, (size + "\"1280x720x2\"")},
+        {{"--size", "16385x720"}, (size + "\"16385x720\"")},
+        {{"--size", "1280 x 720"}, (size + "\"1280 x 720\"")},
+        {{"--size", "1280x720", "--size", "800x600"}, "--size is given twice"},
+        {{"--size"}, "--size needs a value"},
+        {{"--net", "lte"}, "--net must be none, carrier or wifi, got \"lte\""},
+        {{"--net", "WIFI"}, "--net must be none, carrier or wifi, got \"WIFI\""},
+        {{"--net", "wifi", "--net", "none"}, "--net is given twice"},
+        {{"--platform", "windows"}, "--platform must be android, ios, editor-windows or desktop, got \"windows\""},
+        {{"--platform"}, "--platform needs a value"},
+        {{"--fullscreen", "--fullscreen"}, "--fullscreen is given twice"},
+        {{"--headless", "--script", "a", "--fullscreen"},
+         "--fullscreen needs a window, and --headless runs without one"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
         runner_test::RunResult r = runArgs(c.args);
         EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.err, c.line);
+        EXPECT_EQ(r.err, "squadstrike: " + c.line + " (see squadstrike --help)\n");
         EXPECT_EQ(r.out, "");
     }
 }
 
+TEST(CommandLine, WithoutHeadlessTheWindowedPlayerRunsWithTheOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> script;
+    };
+    const Case cases[] = {{{}, std::nullopt},
+                          {{"--script", "a.scn", "--size", "1280x720"}, "a.scn"},
+                          {{"--fullscreen", "--net", "none"}, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::optional<runner::Options> given;
+        bool scenesCame = false;
+        app::WindowedPlayer player = [&](const runner::Options& o, const runner::RunSetup& setup, std::ostream& out,
+                                         std::ostream&) {
+            given = o;
+            scenesCame = static_cast<bool>(setup.registerScenes);
+            out << "window closed\n";
+            return 0;
+        };
+        runner::RunSetup setup;
+        setup.registerScenes = runner_test::registerFixtureScenes;
+        std::ostringstream out, err;
+        EXPECT_EQ(app::runCommandLine(c.args, out, err, setup, player), 0);
+        ASSERT_TRUE(given);
+        EXPECT_EQ(given->script, c.script);
+        EXPECT_TRUE(scenesCame);
+        EXPECT_EQ(out.str(), "window closed\n");
+        EXPECT_EQ(err.str(), "");
+    }
+    // A headless run never opens the window.
+    bool opened = false;
+    app::WindowedPlayer player = [&](const runner::Options&, const runner::RunSetup&, std::ostream&, std::ostream&) {
+        opened = true;
+        return 0;
+    };
+    std::ostringstream out, err;
+    EXPECT_EQ(app::runCommandLine({"--headless", "--script", "/no/such.scenario"}, out, err, {}, player), 2);
+    EXPECT_FALSE(opened);
+    // A build without the player says so in one line.
+    runner_test::RunResult r = runArgs({"--script", "a.scn"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "squadstrike: the windowed player is not built; run squadstrike --headless --script FILE\n");
+}
+
 TEST(CommandLine, HelpPrintsUsageAndExitsZeroWhateverFollows) {
-    for (const auto& args : {std::vector<std::string>{"--help"}, std::vector<std::string>{"--headless", "-h", "--x"}}) {
+    for (const auto& args : {std::vector<std::string>{"--help"}, std::vector<std::string>{"--headless", "-h", "--x"},
+                             std::vector<std::string>{"--size", "1x1", "--help", "--size", "0x0"}}) {
         runner_test::RunResult r = runArgs(args);
         EXPECT_EQ(r.code, 0);
-        EXPECT_EQ(
-            r.out.rfind("usage: squadstrike --headless --script FILE [--save PATH] [--seed N] [--scene NAME]\n", 0),
-            0u);
-        EXPECT_NE(r.out.find("exit status: 0 the scenario passed, 1 a check failed, 2"), std::string::npos);
+        EXPECT_EQ(r.out.rfind("usage: squadstrike [--size WxH] [--fullscreen] [--save PATH]", 0), 0u) << r.out;
+        for (const char* option : {"\n  --size WxH ", "\n  --fullscreen ", "\n  --net KIND ", "\n  --platform KIND ",
+                                   "\n  --script FILE ", "\n  --headless "})
+            EXPECT_NE(r.out.find(option), std::string::npos) << option;
+        EXPECT_NE(r.out.find("exit status: 0 the scenario passed"), std::string::npos);
         EXPECT_NE(r.out.find("\n  until-scene NAME [SECONDS] "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("\n  net none|carrier|wifi "), std::string::npos);
+        EXPECT_NE(r.out.find("\n  screen W H "), std::string::npos);
         // The game commands are listed too; a usage too long for the column has its help below it.
         EXPECT_NE(
             r.out.find("\n  ad ready interstitial|rewarded default|admob|ironsource|audience|engine yes|no\n    "),

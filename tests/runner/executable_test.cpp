@@ -30,7 +30,7 @@ Ran runExe(const std::string& args) {
 TEST(Executable, RunsTheRunnerWithTheGamesScenes) {
     Ran help = runExe("--help");
     EXPECT_EQ(help.code, 0);
-    EXPECT_EQ(help.out.rfind("usage: squadstrike --headless --script FILE", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("usage: squadstrike [--size WxH]", 0), 0u) << help.out;
 
     EXPECT_EQ(runExe("--headless --bogus").code, 2);
 

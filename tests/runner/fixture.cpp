@@ -9,8 +9,9 @@
 #include <stdexcept>
 
 #include "app/run_mode.h"
-#include "runner/game_commands.h"
+#include "platform/engine/gui.h"
 #include "platform/engine/ui.h"
+#include "runner/game_commands.h"
 #include "tests/runner/game_fixture.h"
 
 namespace runner_test {
@@ -120,6 +121,43 @@ void buildMenu(engine::Scene& s) {
     services.keepAcrossLoads();
 }
 
+// Draws one icon, tinted and turned, in the GUI step.
+class Compass : public engine::Behaviour<Compass> {
+public:
+    static constexpr std::string_view kClassName = "Compass";
+    void onGui(engine::Gui& gui) override {
+        gui.setColor({1, 0, 0, 0.5f});
+        gui.rotateAroundPivot(90, {100, 100});
+        gui.drawTexture({84, 84, 32, 32}, engine::Texture{"needle", 32, 32});
+    }
+};
+
+engine::GameObject& placed(engine::Scene& s, const std::string& name, engine::GameObject* parent, engine::Vec2 at,
+                           engine::Vec2 size) {
+    engine::GameObject& o = s.createUi(name, parent);
+    o.rect()->anchoredPosition = {at.x, at.y, 0};
+    o.rect()->size = size;
+    return o;
+}
+
+void buildBoard(engine::Scene& s) {
+    auto& controller = s.create("Controller");
+    auto& probe = controller.addComponent<Probe>();
+    probe.label = "board";
+    controller.addComponent<Compass>();
+
+    engine::GameObject& canvas = s.createUi("Canvas");
+    canvas.rect()->stretch();
+    placed(s, "PlayButton", &canvas, {500, -400}, {280, 90}).addComponent<engine::Button>().bind(probe, "Touch");
+    engine::GameObject& corner = placed(s, "Corner", &canvas, {}, {200, 100});
+    corner.rect()->anchorTo({0, 1});
+    placed(s, "Pulse", &canvas, {}, {100, 100}).transform().localScale = {1.2f, 1.2f, 1};
+    engine::GameObject& panel = placed(s, "Panel", &canvas, {0, 0}, {600, 400});
+    placed(s, "PanelButton", &panel, {}, {200, 80}).addComponent<engine::Button>().bind(probe, "Pick", 4);
+    panel.hide();
+    s.create("Plain");
+}
+
 void buildSecond(engine::Scene& s) {
     auto& controller = s.create("Controller");
     controller.addComponent<Probe>().label = "second";
@@ -133,6 +171,7 @@ void registerFixtureScenes(engine::World& world) {
     world.registerScene("Menu", 0, buildMenu);
     world.registerScene("Second", 1, buildSecond);
     registerGameFixtureScenes(world);
+    world.registerScene("Board", 6, buildBoard);
 }
 
 std::string tempPath(const std::string& name) {

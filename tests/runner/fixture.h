@@ -8,8 +8,13 @@
 
 namespace runner_test {
 
-// "Menu" (build index 0) and "Second" (1), see fixture.cpp; and the game fixture's scenes
-// (game_fixture.h). Runs get the core and the game commands, as the executable does.
+// "Menu" (build index 0) and "Second" (1), see fixture.cpp; the game fixture's scenes
+// (game_fixture.h, 2 to 5); and "Board" (6), an interface on a "Canvas" that fills the screen:
+// "PlayButton" 280 x 90 at (500, -400) from the centre, calling Probe.Touch ("board touched");
+// "Corner" 200 x 100 bound to the top-left corner; "Pulse" at a local scale of 1.2; the hidden
+// "Panel" with "PanelButton" (Pick 4) in its middle, over the centre; "Plain", not an interface
+// object; and a component that draws the texture "needle" tinted FF000080, turned 90 degrees.
+// Runs get the core and the game commands, as the executable does.
 void registerFixtureScenes(engine::World& world);
 
 struct RunResult {

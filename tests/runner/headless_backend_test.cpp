@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "platform/engine/audio.h"
 #include "platform/engine/game_object.h"
 
 namespace {
@@ -136,6 +138,42 @@ TEST_F(BackendFixture, TheWorldStopsDrawingWhenTheBackendGoes) {
     EXPECT_EQ(first->calls, 1);
     world.runFrame(1.0 / 60);  // no GUI any more: nothing may reach the destroyed one
     EXPECT_EQ(first->calls, 1);
+}
+
+// Plays a one-shot clip in every frame.
+class Clicker : public engine::Behaviour<Clicker> {
+public:
+    static constexpr std::string_view kClassName = "Clicker";
+    void onUpdate() override {
+        static const auto click = std::make_shared<const engine::AudioClip>(engine::AudioClip{"click", 0.1f});
+        gameObject().getComponent<engine::AudioSource>()->playOneShot(click, 0.5f);
+    }
+};
+
+TEST(HeadlessBackend, IsAFrameDriverThatDrawsNothingAndDropsTheOneShotsItCannotPlay) {
+    engine::World world;
+    world.registerScene("Clicks", 0, [](engine::Scene& s) {
+        auto& o = s.create("Speaker");
+        o.addComponent<engine::AudioSource>();
+        o.addComponent<Clicker>();
+    });
+    world.loadSceneNow(0);
+    headless::HeadlessBackend backend(world);
+    backend::FrameDriver& driver = backend;
+    driver.runFrame();
+    driver.runFrame();
+    EXPECT_EQ(&driver.world(), &world);
+    EXPECT_TRUE(world.audio().takeOneShots().empty()) << "each frame's one-shots are drained";
+    // The record of what was asked stays for the tests.
+    ASSERT_EQ(world.audio().events().size(), 2u);
+    EXPECT_EQ(world.audio().events()[1].clip, "click");
+
+    EXPECT_EQ(&driver.guiCommands(), &backend.gui().commands());
+    EXPECT_FALSE(driver.canScreenshot());
+    EXPECT_FALSE(driver.closeRequested());
+    std::string error;
+    EXPECT_FALSE(driver.screenshot("frame.png", error));
+    EXPECT_EQ(error, "cannot write frame.png: a headless run draws nothing");
 }
 
 }  // namespace

@@ -1,0 +1,177 @@
+// The runner drives whatever frame driver the setup brings: its frames, its screen, its
+// screenshots; and its checks read the runner's own record, whatever the driver drops.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/backend/frame_driver.h"
+#include "runner/game_commands.h"
+#include "runner/scenario_runner.h"
+#include "tests/runner/fixture.h"
+#include "tests/runner/game_fixture.h"
+#include "tests/runner/scenario_support.h"
+
+namespace {
+
+// What the test wants to know about the driver once the run is over (the driver is gone then).
+struct Seen {
+    int frames = 0;
+    std::vector<std::string> screenshots;
+    std::optional<std::string> refusal;  // set: screenshots fail with this line
+    engine::Reachability reachabilityAtStart = engine::Reachability::Wifi;
+    engine::PlatformKind platformAtStart = engine::PlatformKind::Android;
+    std::optional<int> widthAsked;
+    bool sceneAtStart = false;
+};
+
+// Behaves as a window would towards the runner, and drops the engine's records after every
+// frame, as a backend running for hours may.
+class FakeWindow final : public backend::FrameDriver {
+public:
+    FakeWindow(engine::World& world, Seen& seen) : world_(world), seen_(seen) {}
+    engine::World& world() override { return world_; }
+    double frameTime() const override { return dt_; }
+    bool setFrameTime(double seconds) override {
+        dt_ = seconds;
+        return true;
+    }
+    void setScreenSize(int width, int height) override { world_.setScreenSize(width, height); }
+    void runFrame() override {
+        world_.runFrame(dt_);
+        ++seen_.frames;
+        world_.log().clearLines();
+        world_.device().clearOpenedUrls();
+    }
+    const std::vector<headless::DrawCommand>& guiCommands() const override { return none_; }
+    bool canScreenshot() const override { return true; }
+    bool screenshot(const std::string& path, std::string& error) override {
+        if (seen_.refusal) {
+            error = *seen_.refusal;
+            return false;
+        }
+        seen_.screenshots.push_back(path);
+        return true;
+    }
+    bool closeRequested() const override { return false; }
+
+private:
+    engine::World& world_;
+    Seen& seen_;
+    double dt_ = 1.0 / 60.0;
+    std::vector<headless::DrawCommand> none_;
+};
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+Outcome runWithWindow(const std::string& script, runner::Options options, Seen& seen, bool draws = true) {
+    std::string path = runner_test::tempPath("scenario");
+    std::ofstream(path) << script;
+    options.script = path;
+    runner::RunSetup setup;
+    setup.registerScenes = runner_test::registerFixtureScenes;
+    setup.registerCommands = runner::registerGameCommands;
+    setup.driverDraws = draws;
+    setup.makeDriver = [&seen](engine::World& world, const runner::Options& o, std::string&) {
+        seen.reachabilityAtStart = world.device().reachability;
+        seen.platformAtStart = world.device().platform;
+        seen.widthAsked = o.width;
+        seen.sceneAtStart = world.activeScene() != nullptr;
+        return std::make_unique<FakeWindow>(world, seen);
+    };
+    std::ostringstream out, err;
+    Outcome r;
+    r.code = runner::runScriptFile(options, out, err, setup);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+TEST(FrameDriver, TheSetupsDriverRunsTheFramesAndTheChecksKeepTheirOwnRecord) {
+    Seen seen;
+    runner::Options options;
+    options.scene = "Shop";
+    Outcome r = runWithWindow(
+        "frames 2\ncall OpenSite\nframes 1\ncall OpenOther\nwait 0.05\n"
+        "expect-url https://example.com/rate\nexpect-url https://example.com/more\n",
+        options, seen);
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_EQ(seen.frames, 6);
+
+    Seen menu;
+    Outcome m = runWithWindow("frames 1\ncall Probe.Touch\nframes 3\nexpect-log \"menu started frame=1\"\n"
+                          "expect-log \"menu touched\"\nprint log\n",
+                          {}, menu);
+    EXPECT_EQ(m.code, 0) << m.out << m.err;
+    EXPECT_EQ(menu.frames, 4);
+    EXPECT_NE(m.out.find("log: 3 lines\n  1: menu created Level=0\n  2: menu started frame=1\n  3: menu touched\n"),
+              std::string::npos)
+        << m.out;
+}
+
+TEST(FrameDriver, ScreenshotsGoThroughADrawingDriver) {
+    Seen seen;
+    Outcome r = runWithWindow("frames 1\nscreenshot shots/menu.png\nframes 1\nscreenshot last.png\n", {}, seen);
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_EQ(seen.screenshots, (std::vector<std::string>{"shots/menu.png", "last.png"}));
+
+    Seen refused;
+    refused.refusal = "cannot write /ro/menu.png: Permission denied";
+    Outcome f = runWithWindow("frames 1\nscreenshot /ro/menu.png\nexpect-scene Menu\n", {}, refused);
+    EXPECT_EQ(f.code, 1);
+    EXPECT_EQ(runner_test::lastLine(f.out),
+              "FAIL line 2: screenshot /ro/menu.png: cannot write /ro/menu.png: Permission denied");
+
+    // A driver that draws nothing gets the script refused before it runs a frame.
+    Seen blind;
+    Outcome b = runWithWindow("frames 1\nscreenshot menu.png\n", {}, blind, false);
+    EXPECT_EQ(b.code, 2);
+    EXPECT_EQ(blind.frames, 0);
+    EXPECT_NE(b.err.find(":2: screenshot: needs a window"), std::string::npos) << b.err;
+}
+
+TEST(FrameDriver, TheDriverMeetsAWorldSetUpByTheOptionsBeforeTheFirstScene) {
+    Seen seen;
+    runner::Options options;
+    options.reachability = engine::Reachability::None;
+    options.platform = engine::PlatformKind::Ios;
+    options.width = 1280;
+    options.height = 720;
+    Outcome r = runWithWindow("frames 1\ncall Probe.Report\nframes 1\nexpect-log \"menu net none platform ios\"\n",
+                          options, seen);
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_EQ(seen.reachabilityAtStart, engine::Reachability::None);
+    EXPECT_EQ(seen.platformAtStart, engine::PlatformKind::Ios);
+    EXPECT_EQ(seen.widthAsked, 1280);
+    EXPECT_FALSE(seen.sceneAtStart);
+}
+
+TEST(FrameDriver, ADriverThatCannotOpenStopsTheRunWithItsLine) {
+    std::string path = runner_test::tempPath("scenario");
+    std::ofstream(path) << "frames 1\n";
+    runner::Options options;
+    options.script = path;
+    runner::RunSetup setup;
+    setup.registerScenes = runner_test::registerFixtureScenes;
+    setup.makeDriver = [](engine::World&, const runner::Options&, std::string& error) {
+        error = "cannot open a window: no display";
+        return std::unique_ptr<backend::FrameDriver>();
+    };
+    std::ostringstream out, err;
+    EXPECT_EQ(runner::runScriptFile(options, out, err, setup), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "squadstrike: cannot open a window: no display\n");
+}
+
+TEST(FrameDriver, TheHeadlessScreenTakesTheSizeOption) {
+    runner_test::RunResult r =
+        runner_test::runScript("frames 1\nprint rect Corner\n", {"--scene", "Board", "--size", "1280x720"});
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("rect \"Corner\": x 0 y 0 w 133.333 h 66.6667\n"), std::string::npos) << r.out;
+}
+
+}  // namespace
