@@ -67,10 +67,25 @@ void setPrices(WeaponsSelection& ws) {
     ws.Vehicle6Price = kGuns[5].price;
 }
 
+// The shop's layout, in the panel's reference pixels: the gun list on the left, the card of the
+// selected gun on the right; the content of each gun's card is laid out around the card's centre.
+constexpr engine::Vec2 kListCard{600, 116};
+constexpr float kListX = -560;
+constexpr float kListTop = 272;
+constexpr float kListStep = 136;
+constexpr engine::Vec2 kGunCardAt{310, -85};
+constexpr engine::Vec2 kGunCardSize{1040, 830};
+constexpr engine::Vec2 kBigButton{400, 90};
+constexpr float kButtonRowY = -355;  // card space
+
+engine::Vec2 onCard(engine::Vec2 local) { return {kGunCardAt.x + local.x, kGunCardAt.y + local.y}; }
+
+// One stat: a muted caption left of its bar, in the gun card's space.
 engine::Slider& statBar(engine::Scene& scene, std::string_view stat, int gun, std::string caption,
                         engine::GameObject* parent, float value, float y) {
-    label(scene, indexed(std::string(stat) + "Caption", gun), parent, std::move(caption), {-160, y}, 24);
-    auto& bar = uiObject(scene, indexed(stat, gun), parent, {120, y}, {240, 20}).addComponent<engine::Slider>();
+    label(scene, indexed(std::string(stat) + "Caption", gun), parent, std::move(caption), {-310, y}, 30,
+          captionStyle({260, 40}, engine::TextAlign::MiddleLeft));
+    auto& bar = uiObject(scene, indexed(stat, gun), parent, {150, y}, {580, 20}).addComponent<engine::Slider>();
     bar.setValue(value);
     return bar;
 }
@@ -79,6 +94,18 @@ engine::Image& picture(engine::GameObject& object, std::string sprite) {
     auto& image = object.addComponent<engine::Image>();
     image.sprite = engine::Texture{std::move(sprite), 64, 64};
     return image;
+}
+
+std::string gunSprite(int gun) { return "gun_" + std::to_string(gun); }
+
+// The "+" beside the coin counter and the counter itself, pinned together to the top-right.
+constexpr engine::Vec2 kPlusSize{80, 80};
+constexpr engine::Vec2 kCounterInset{kEdgeMargin + kPlusSize.x + 16, kEdgeMargin};
+
+// A small icon on the left part of a button whose caption is centred.
+void buttonIcon(engine::Scene& scene, std::string name, engine::Button& button, std::string_view glyph, float x,
+                engine::Color color = engine::palette::kText) {
+    icon(scene, std::move(name), &button.gameObject(), glyph, {x, 0}, 40, color);
 }
 
 // The soldier in the background holds the active gun; it faces the camera with a handgun
@@ -98,68 +125,138 @@ void buildSoldier(engine::Scene& scene, WeaponsSelection& ws) {
     }
 }
 
-// panel[1]: the home view.
+// panel[1]: the home view: the name, PLAY as the one big action, the sound toggle and the
+// small links along the bottom, the coin counter top-right.
 void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelection& ws) {
+    namespace palette = engine::palette;
     engine::GameObject& home = panel(scene, "panel[1]", &canvas, true);
     ws.panel[1] = &home;
-    label(scene, "title", &home, "SQUAD STRIKE", {0, 380}, 96);
-    ws.youhave = &label(scene, "youhave", &home, "$ 0", {700, 470}, 40);
-    button(scene, "playMainMenuButton", &home, ws, "playMainMenu", std::nullopt, "PLAY", {0, -120});
-    ws.SettingOnn = &button(scene, "SettingOnn", &home, ws, "SettingOn", std::nullopt, "SOUND: ON", {-760, -440})
-                         .gameObject();
-    ws.SettingOfff = &button(scene, "SettingOfff", &home, ws, "SettingOff", std::nullopt, "SOUND: OFF", {-760, -440})
-                          .gameObject();
+    label(scene, "homeKicker", &home, "TACTICAL SQUAD SHOOTER", {0, 320}, 40, titleStyle({900, 50}, palette::kAccent));
+    label(scene, "title", &home, "SQUAD STRIKE", {0, 185}, 180, titleStyle({1500, 190}));
+    label(scene, "homeTagline", &home, "Pick your gun. Lead the squad. Clear all thirty missions.", {0, 50}, 36,
+          sentenceStyle({1200, 56}, palette::kTextMuted));
+    ws.youhave = &coinCounter(scene, "youhave", &home, kCounterInset);
+
+    engine::Button& play =
+        primaryButton(scene, "playMainMenuButton", &home, ws, "playMainMenu", std::nullopt, "PLAY", {0, -135}, {520, 150});
+    play.gameObject().getComponent<engine::Text>()->fontSize = 80;
+    icon(scene, "playMainMenuIcon", &play.gameObject(), engine::kIconPlay, {-165, 0}, 72, palette::kTextOnAccent);
+
+    // The bottom row: the sound toggle at the left edge, the links in the middle, exit at the right.
+    constexpr float kRowInset = 56;
+    constexpr engine::Vec2 kRowButton{260, 76};
+    auto soundToggle = [&](std::string name, std::string operation, std::string caption, std::string_view glyph) {
+        engine::Button& b =
+            button(scene, name, &home, ws, std::move(operation), std::nullopt, std::move(caption), {}, {300, 76});
+        setLook(b, Look::Quiet);
+        pin(b.gameObject(), {0, 0}, {kEdgeMargin, kRowInset});
+        buttonIcon(scene, name + "Icon", b, glyph, -112);
+        return &b.gameObject();
+    };
+    ws.SettingOnn = soundToggle("SettingOnn", "SettingOn", "SOUND: ON", engine::kIconSoundOn);
+    ws.SettingOfff = soundToggle("SettingOfff", "SettingOff", "SOUND: OFF", engine::kIconSoundOff);
     ws.SettingOfff->hide();
-    button(scene, "RateUsMButton", &home, ws, "RateUsM", std::nullopt, "RATE US", {-420, -440});
-    button(scene, "MoreGameButton", &home, ws, "MoreGame", std::nullopt, "MORE GAMES", {-80, -440});
-    button(scene, "PrivacyPolicyButton", &home, ws, "PrivacyPolicy", std::nullopt, "PRIVACY", {260, -440});
-    button(scene, "ExitButton", &home, ws, "ExitButton", std::nullopt, "EXIT", {760, -440});
+    auto link = [&](std::string name, std::string operation, std::string caption, float x) {
+        engine::Button& b =
+            button(scene, std::move(name), &home, ws, std::move(operation), std::nullopt, std::move(caption), {}, kRowButton);
+        setLook(b, Look::Quiet);
+        pin(b.gameObject(), {0.5f, 0}, {x, kRowInset});
+    };
+    link("RateUsMButton", "RateUsM", "RATE US", -290);
+    link("MoreGameButton", "MoreGame", "MORE GAMES", 0);
+    link("PrivacyPolicyButton", "PrivacyPolicy", "PRIVACY", 290);
+    engine::Button& exit = button(scene, "ExitButton", &home, ws, "ExitButton", std::nullopt, "EXIT", {}, {220, 76});
+    setLook(exit, Look::Quiet);
+    pin(exit.gameObject(), {1, 0}, {kEdgeMargin, kRowInset});
+}
+
+// One row of the gun list: a card with the gun's silhouette and name; the accent bar at its
+// left edge (the selection arrow) marks the selected gun.
+void buildGunListRow(engine::Scene& scene, engine::GameObject& controls, WeaponsSelection& ws, int i) {
+    const GunInfo& gun = kGuns[static_cast<std::size_t>(i)];
+    const float y = kListTop - kListStep * static_cast<float>(i);
+    engine::Button& select = button(scene, indexed("SelectGunButton", i), &controls, ws, "SelectGun", i,
+                                    std::string(gun.name), {kListX, y}, kListCard);
+    setLook(select, Look::Quiet);
+    select.gameObject().getComponent<engine::Image>()->color = engine::palette::kSlateRaised;
+    select.gameObject().getComponent<engine::Text>()->fontSize = 36;
+    engine::GameObject& arrow =
+        uiObject(scene, indexed("gunsSelectionArrows", i), &select.gameObject(), {-kListCard.x / 2 + 10, 0}, {10, 80});
+    engine::Image& bar = picture(arrow, "");
+    bar.sprite = {};
+    bar.color = engine::palette::kAccent;
+    bar.cornerRadius = 5;
+    arrow.setActive(i == 0);
+    ws.gunsSelectionArrows.push_back(&arrow);
+    card(scene, indexed("gunThumb", i), &select.gameObject(), {-195, 0}, {160, 60}, engine::palette::kText, 0,
+         gunSprite(i));
+}
+
+// The card of gun `i`: name, silhouette, price tag and stats, shown while the gun is selected.
+// The stats group (HealthList) spans the card, so everything in it is placed in card space.
+void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSelection& ws, int i) {
+    namespace palette = engine::palette;
+    const GunInfo& gun = kGuns[static_cast<std::size_t>(i)];
+
+    engine::GameObject& tag = uiObject(scene, indexed("prices", i), &controls, onCard({0, 15}), {260, 72});
+    engine::Image& pill = picture(tag, "");
+    pill.sprite = {};
+    pill.color = palette::kBackdrop;
+    pill.cornerRadius = 36;
+    icon(scene, indexed("priceIcon", i), &tag, engine::kIconCoin, {-90, 0}, 44, palette::kCoin);
+    LabelStyle price = figureStyle({160, 56}, palette::kCoin);
+    label(scene, indexed("priceLabel", i), &tag, priceText(gun), {25, 0}, 44, price);
+    tag.setActive(i == 0);
+    ws.prices.push_back(&tag);
+
+    engine::GameObject& stats = uiObject(scene, indexed("HealthList", i), &controls, kGunCardAt, kGunCardSize);
+    statBar(scene, "damage", i, "DAMAGE", &stats, gun.damage, -60);
+    statBar(scene, "fireRate", i, "FIRE RATE", &stats, gun.fireRate, -105);
+    statBar(scene, "range", i, "RANGE", &stats, gun.range, -150);
+    label(scene, indexed("gunName", i), &stats, std::string(gun.name), {0, 345}, 68, titleStyle({900, 76}));
+    card(scene, indexed("gunPicture", i), &stats, {0, 170}, {600, 200}, palette::kText, 0, gunSprite(i));
+    stats.setActive(i == 0);
+    ws.HealthList.push_back(&stats);
 }
 
 // panel[0]: the shop's controls; panel[2]: the gun display in the scene.
 void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelection& ws) {
+    namespace palette = engine::palette;
     engine::GameObject& controls = panel(scene, "panel[0]", &canvas);
     ws.panel[0] = &controls;
-    ws.youhave1 = &label(scene, "youhave1", &controls, "$ 0", {700, 470}, 40);
-    button(scene, "ExitButtonVehicle", &controls, ws, "ExitButtonVehicle", std::nullopt, "BACK", {-800, 470});
+    label(scene, "shopTitle", &controls, "WEAPON SHOP", {0, 460}, 80, titleStyle({700, 90}));
+    ws.youhave1 = &coinCounter(scene, "youhave1", &controls, kCounterInset);
+    engine::Button& back =
+        button(scene, "ExitButtonVehicle", &controls, ws, "ExitButtonVehicle", std::nullopt, "BACK", {}, {220, 80});
+    pin(back.gameObject(), {0, 1}, {kEdgeMargin, kEdgeMargin});
+    buttonIcon(scene, "ExitButtonVehicleIcon", back, engine::kIconBack, -70);
 
+    card(scene, "gunCard", &controls, kGunCardAt, kGunCardSize, palette::kSlate, kModalRadius);
     for (int i = 0; i < WeaponsSelection::kGunCount; ++i) {
-        const GunInfo& gun = kGuns[static_cast<std::size_t>(i)];
-        const float y = 300.0f - 110.0f * static_cast<float>(i);
-        engine::Button& select = button(scene, indexed("SelectGunButton", i), &controls, ws, "SelectGun", i,
-                                        std::string(gun.name), {-700, y});
-        engine::GameObject& arrow = uiObject(scene, indexed("gunsSelectionArrows", i), &select.gameObject(),
-                                             {-180, 0}, {40, 40});
-        picture(arrow, "arrow");
-        arrow.setActive(i == 0);
-        ws.gunsSelectionArrows.push_back(&arrow);
-
-        engine::GameObject& tag = uiObject(scene, indexed("prices", i), &controls, {600, 200}, {220, 70});
-        picture(tag, "priceTag");
-        label(scene, indexed("priceLabel", i), &tag, priceText(gun), {}, 40);
-        tag.setActive(i == 0);
-        ws.prices.push_back(&tag);
-
-        engine::GameObject& stats = uiObject(scene, indexed("HealthList", i), &controls, {600, 40}, {400, 160});
-        statBar(scene, "damage", i, "DAMAGE", &stats, gun.damage, 50);
-        statBar(scene, "fireRate", i, "FIRE RATE", &stats, gun.fireRate, 0);
-        statBar(scene, "range", i, "RANGE", &stats, gun.range, -50);
-        stats.setActive(i == 0);
-        ws.HealthList.push_back(&stats);
+        buildGunListRow(scene, controls, ws, i);
+        buildGunCard(scene, controls, ws, i);
     }
 
-    engine::Text& description = label(scene, "guntext", &controls, std::string(kGuns[0].description), {0, -300}, 30);
+    engine::Text& description = label(scene, "guntext", &controls, std::string(kGuns[0].description),
+                                      onCard({0, -250}), 30, sentenceStyle({920, 80}, palette::kTextMuted));
     auto& typing = description.gameObject().addComponent<presentation::Typing>();
     typing.typingDelayGunText = 0.02f;
     ws.guntext = &description;
 
-    ws.selectButton = &button(scene, "selectButton", &controls, ws, "Play", std::nullopt, "SELECT", {600, -160})
+    // SELECT and BUY share one place: the controller shows the one that fits the gun.
+    ws.selectButton = &primaryButton(scene, "selectButton", &controls, ws, "Play", std::nullopt, "SELECT",
+                                     onCard({-230, kButtonRowY}), kBigButton)
                            .gameObject();
-    ws.BuyButton = &button(scene, "BuyButton", &controls, ws, "BuyGun", std::nullopt, "BUY", {600, -160}).gameObject();
+    engine::Button& buy =
+        primaryButton(scene, "BuyButton", &controls, ws, "BuyGun", std::nullopt, "BUY", onCard({-230, kButtonRowY}), kBigButton);
+    icon(scene, "BuyButtonIcon", &buy.gameObject(), engine::kIconCoin, {-95, 0}, 40, palette::kTextOnAccent);
+    ws.BuyButton = &buy.gameObject();
     ws.BuyButton->hide();
-    ws.AdsunlockGunBtn =
-        &button(scene, "AdsunlockGunBtn", &controls, ws, "UnlockGun", std::nullopt, "FREE GUN (VIDEO)", {600, -280})
-             .gameObject();
+    engine::Button& video = button(scene, "AdsunlockGunBtn", &controls, ws, "UnlockGun", std::nullopt,
+                                   "FREE GUN (VIDEO)", onCard({240, kButtonRowY}), {420, 90});
+    video.gameObject().getComponent<engine::Text>()->fontSize = 40;
+    buttonIcon(scene, "AdsunlockGunBtnIcon", video, engine::kIconPlay, -165);
+    ws.AdsunlockGunBtn = &video.gameObject();
 
     engine::GameObject& display = scene.create("panel[2]");
     display.hide();
@@ -179,20 +276,31 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
 
 // panel[3]: free coins for a rewarded video.
 void buildFreeCoins(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelection& ws) {
-    engine::GameObject& freeCoins = panel(scene, "panel[3]", &canvas);
+    namespace palette = engine::palette;
+    engine::GameObject& freeCoins = modal(scene, "panel[3]", &canvas, {960, 640});
     ws.panel[3] = &freeCoins;
-    label(scene, "freeCoinsTitle", &freeCoins, "FREE COINS", {0, 200}, 64);
-    label(scene, "freeCoinsText", &freeCoins, "Watch a short video and get 100 coins.", {0, 80}, 36);
-    button(scene, "FreeCashButton", &freeCoins, ws, "FreeCash", std::nullopt, "WATCH VIDEO", {0, -80});
-    button(scene, "backFreeCashButton", &freeCoins, ws, "backFreeCash", std::nullopt, "CLOSE", {0, -220});
+    label(scene, "freeCoinsTitle", &freeCoins, "FREE COINS", {0, 235}, 80, titleStyle({800, 90}, palette::kCoin));
+    icon(scene, "freeCoinsIcon", &freeCoins, engine::kIconCoin, {0, 120}, 110, palette::kCoin);
+    label(scene, "freeCoinsText", &freeCoins, "Watch a short video and get 100 coins.", {0, 15}, 40,
+          sentenceStyle({820, 70}));
+    engine::Button& watch = primaryButton(scene, "FreeCashButton", &freeCoins, ws, "FreeCash", std::nullopt,
+                                          "WATCH VIDEO", {0, -110}, {460, 100});
+    icon(scene, "FreeCashButtonIcon", &watch.gameObject(), engine::kIconPlay, {-160, 0}, 48, palette::kTextOnAccent);
+    engine::Button& close =
+        button(scene, "backFreeCashButton", &freeCoins, ws, "backFreeCash", std::nullopt, "CLOSE", {0, -225}, {260, 76});
+    setLook(close, Look::Quiet);
 }
 
 void buildExitPrompt(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelection& ws) {
-    engine::GameObject& prompt = panel(scene, "exitPanel", &canvas);
-    label(scene, "exitQuestion", &prompt, "Do you really want to quit?", {0, 150}, 56);
-    button(scene, "YesButton", &prompt, ws, "Yes", std::nullopt, "YES", {-300, -60});
-    button(scene, "NoButton", &prompt, ws, "No", std::nullopt, "NO", {300, -60});
-    button(scene, "RateUsButton", &prompt, ws, "RateUs", std::nullopt, "RATE US", {0, -220});
+    engine::GameObject& prompt = modal(scene, "exitPanel", &canvas, {1000, 560});
+    label(scene, "exitQuestion", &prompt, "Do you really want to quit?", {0, 165}, 64, titleStyle({880, 90}));
+    engine::Button& yes = button(scene, "YesButton", &prompt, ws, "Yes", std::nullopt, "YES", {-220, 10}, {340, 100});
+    setLook(yes, Look::Quiet);
+    // Staying is the safe answer, so it is the one Enter gives.
+    primaryButton(scene, "NoButton", &prompt, ws, "No", std::nullopt, "NO", {220, 10}, {340, 100});
+    engine::Button& rate =
+        button(scene, "RateUsButton", &prompt, ws, "RateUs", std::nullopt, "RATE US", {0, -165}, {320, 84});
+    buttonIcon(scene, "RateUsButtonIcon", rate, engine::kIconStar, -105, engine::palette::kCoin);
     ws.exitPanel = &prompt;
 }
 
@@ -219,21 +327,36 @@ void buildGunSelectionScene(engine::Scene& scene) {
     setPrices(ws);
 
     buildSoldier(scene, ws);
-    engine::GameObject& canvas = uiObject(scene, "Canvas", nullptr, {}, {1920, 1080});
+    engine::GameObject& canvas = kit::canvas(scene, "Canvas");
+    // Until the soldier and the gun stand are drawn, the menu stands on the dark backdrop.
+    backdrop(scene, "menuBackdrop", &canvas);
     ws.panel.assign(4, nullptr);
     buildShop(scene, canvas, ws);
     buildHomeView(scene, canvas, ws);
     buildFreeCoins(scene, canvas, ws);
 
-    button(scene, "MainMenuPlusButton", &canvas, ws, "MainMenuPlus", std::nullopt, "+", {880, 470});
-    ws.networkpb = &label(scene, "networkpb", &canvas, "", {0, 230}, 36);
+    engine::Button& plus =
+        button(scene, "MainMenuPlusButton", &canvas, ws, "MainMenuPlus", std::nullopt, "+", {}, kPlusSize);
+    setLook(plus, Look::Primary);
+    plus.isDefault = false;  // the panels' own main actions keep Enter
+    plus.gameObject().getComponent<engine::Text>()->fontSize = 56;
+    pin(plus.gameObject(), {1, 1}, {kEdgeMargin, kEdgeMargin});
+
+    // Messages are typed over whatever view is open, so they carry an outline to stay readable.
+    LabelStyle message = sentenceStyle({1000, 50});
+    message.overflow = engine::TextOverflow::Shrink;
+    ws.networkpb = &label(scene, "networkpb", &canvas, "", {0, 395}, 36, message);
+    ws.networkpb->outlineWidth = 3;
     ws.networkpb->gameObject().addComponent<presentation::Typing>();
-    ws.checknet = &label(scene, "checknet", &canvas, "Checking your connection...", {0, 470}, 28).gameObject();
+    engine::Text& checking = label(scene, "checknet", &canvas, "Checking your connection...", {}, 26,
+                                   captionStyle({800, 36}));
+    pin(checking.gameObject(), {0.5f, 0}, {0, 12});
+    ws.checknet = &checking.gameObject();
 
     buildExitPrompt(scene, canvas, ws);
 
-    ws.hand = &uiObject(scene, "hand", &canvas, {-200, -180}, {120, 120});
-    picture(*ws.hand, "hand");
+    ws.hand = &uiObject(scene, "hand", &canvas, {-300, -220}, {120, 120});
+    picture(*ws.hand, "hand_point");
     ws.hand->addComponent<engine::Button>().bind(ws, "HideHand");
     ws.hand->hide();
 

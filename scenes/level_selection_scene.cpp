@@ -6,6 +6,7 @@
 #include "platform/engine/ui.h"
 #include "presentation/typing.h"
 #include "presentation/typing1.h"
+#include "scenes/chosen_level_view.h"
 #include "scenes/level_table.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
@@ -18,41 +19,94 @@ namespace {
 
 static_assert(menus::LevelSelectionNew::kLevelCount == kLevelCount, "one level button per level of the table");
 
+namespace palette = engine::palette;
+
+// The grid of six by five on the left, the card of the chosen level on the right; together they
+// span the reference width, centred.
 constexpr int kColumns = 6;
-constexpr engine::Vec2 kLevelButtonSize{240, 150};
-constexpr float kColumnStep = 280;
-constexpr float kRowStep = 170;
+constexpr engine::Vec2 kLevelButtonSize{180, 132};
+constexpr float kColumnStep = 200;
+constexpr float kRowStep = 150;
+constexpr int kRows = (kLevelCount + kColumns - 1) / kColumns;
+constexpr engine::Vec2 kGridAt{-330, -26};
+constexpr engine::Vec2 kGridSize{kColumnStep * (kColumns - 1) + kLevelButtonSize.x,
+                                 kRowStep * (kRows - 1) + kLevelButtonSize.y};
+constexpr engine::Vec2 kCardAt{610, kGridAt.y};
+constexpr engine::Vec2 kCardSize{600, kGridSize.y};
+
+engine::Vec2 onCard(engine::Vec2 local) { return {kCardAt.x + local.x, kCardAt.y + local.y}; }
 
 engine::Vec2 levelButtonPosition(int index) {
     const int column = index % kColumns;
     const int row = index / kColumns;
-    return {(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kColumnStep, 340 - static_cast<float>(row) * kRowStep};
+    return {(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kColumnStep,
+            ((kRows - 1) / 2.0f - static_cast<float>(row)) * kRowStep};
 }
 
 // Level `index` + 1: locked as the scene opens (not interactable, lock overlay shown, highlight
 // off); the controller opens the unlocked ones on creation. The caption starts as the level's
 // number, which the locked buttons keep. Caption and lock carry the button's index in their names,
 // so a script can check one level's caption (`expect-label "caption[0]" TUTORIAL`).
+// The big number hangs under the caption, so the lock's dimming covers it too.
 engine::Button& levelButton(engine::Scene& scene, engine::GameObject& grid, menus::LevelSelectionNew& screen,
-                            int index) {
+                            ChosenLevelView& view, int index) {
     const int level = index + 1;
-    engine::GameObject& object = uiObject(scene, "levelButton[" + std::to_string(index) + "]", &grid,
-                                          levelButtonPosition(index), kLevelButtonSize);
-    object.addComponent<engine::Image>();
+    const std::string n = std::to_string(index);
+    engine::GameObject& object =
+        uiObject(scene, "levelButton[" + n + "]", &grid, levelButtonPosition(index), kLevelButtonSize);
+    auto& face = object.addComponent<engine::Image>();
+    face.color = palette::kSlateRaised;
+    face.cornerRadius = kButtonRadius;
     auto& button = object.addComponent<engine::Button>();
     button.interactable = false;
     button.bind(screen, "LoadLevel", level);
     object.addComponent<engine::Animator>().setEnabled(false);
 
-    engine::Text& caption = label(scene, "caption[" + std::to_string(index) + "]", &object, "LEVEL " + std::to_string(level), {0, -40}, 28);
+    engine::Text& caption = label(scene, "caption[" + n + "]", &object, "LEVEL " + std::to_string(level), {0, -42},
+                                  24, captionStyle({160, 32}));
     caption.gameObject().addComponent<presentation::Typing1>();
+    view.numbers[static_cast<std::size_t>(index)] =
+        &label(scene, "number[" + n + "]", &caption.gameObject(), std::to_string(level), {0, 62}, 64,
+               figureStyle({160, 72}));
 
-    engine::GameObject& lock = uiObject(scene, "lock[" + std::to_string(index) + "]", &object, {}, kLevelButtonSize);
-    lock.addComponent<engine::Image>();
+    engine::GameObject& lock = uiObject(scene, "lock[" + n + "]", &object, {}, kLevelButtonSize);
+    auto& shade = lock.addComponent<engine::Image>();
+    shade.color = {palette::kBackdrop.r, palette::kBackdrop.g, palette::kBackdrop.b, 0.62f};
+    shade.cornerRadius = kButtonRadius;
     // The lock is pressed where the locked button itself cannot be; each carries its level so a
     // script can press one lock among many.
     lock.addComponent<engine::Button>().bind(screen, "LockClick", level);
+    icon(scene, "lockIcon[" + n + "]", &lock, engine::kIconLock, {60, 38}, 34, palette::kTextMuted);
     return button;
+}
+
+// The card beside the grid: the chosen level, what it asks for, and the actions that start it.
+void buildChosenCard(engine::Scene& scene, engine::GameObject& canvas, menus::LevelSelectionNew& screen,
+                     ChosenLevelView& view) {
+    engine::GameObject& info = card(scene, "chosenLevelCard", &canvas, kCardAt, kCardSize, palette::kSlate,
+                                    kModalRadius).gameObject();
+    label(scene, "chosenLevelKicker", &info, "NEXT MISSION", {0, 300}, 32, captionStyle({500, 40}));
+    view.title = &label(scene, "chosenLevelTitle", &info, "", {0, 205}, 110, titleStyle({520, 120}));
+    card(scene, "chosenLevelRule", &info, {0, 128}, {120, 8}, palette::kAccent, 4);
+    view.target = &label(scene, "chosenLevelTarget", &info, "", {0, 45}, 38, sentenceStyle({500, 110}));
+    view.clock = &label(scene, "chosenLevelClock", &info, "", {0, -50}, 36, figureStyle({500, 50}, palette::kTextMuted));
+
+    engine::Button& unlock = button(scene, "unlockLevelButton", &canvas, screen, "UnlockLevel", std::nullopt,
+                                    "UNLOCK NEXT LEVEL (VIDEO)", onCard({0, -170}), {520, 84});
+    unlock.gameObject().getComponent<engine::Text>()->fontSize = 32;
+    icon(scene, "unlockLevelIcon", &unlock.gameObject(), engine::kIconPlay, {-220, 0}, 40, palette::kText);
+    engine::Button& play =
+        primaryButton(scene, "playButton", &canvas, screen, "PlayLevel", std::nullopt, "PLAY", onCard({0, -290}), {520, 110});
+    play.gameObject().getComponent<engine::Text>()->fontSize = 60;
+    icon(scene, "playIcon", &play.gameObject(), engine::kIconPlay, {-90, 0}, 56, palette::kTextOnAccent);
+}
+
+// A modal with one line in the title font, for the short waits (ad break, loading).
+engine::GameObject& waitCard(engine::Scene& scene, std::string name, engine::GameObject& canvas, std::string labelName,
+                             std::string text) {
+    engine::GameObject& p = modal(scene, std::move(name), &canvas, {640, 220});
+    label(scene, std::move(labelName), &p, std::move(text), {0, 0}, 64, titleStyle({560, 90}));
+    return p;
 }
 
 }  // namespace
@@ -60,56 +114,78 @@ engine::Button& levelButton(engine::Scene& scene, engine::GameObject& grid, menu
 void buildLevelSelectionScene(engine::Scene& scene) {
     // The canvas comes first, so every label's typing component is ready before the controller
     // types the captions on its creation.
-    engine::GameObject& canvas = uiObject(scene, "Canvas", nullptr, {}, {1920, 1080});
+    engine::GameObject& canvas = kit::canvas(scene, "Canvas");
+    backdrop(scene, "levelBackdrop", &canvas);
     auto& screen = scene.create("LevelSelectionNew").addComponent<menus::LevelSelectionNew>();
+    auto& view = scene.create("ChosenLevelView").addComponent<ChosenLevelView>();
+    view.screen = &screen;
 
-    label(scene, "title", &canvas, "SELECT LEVEL", {0, 480}, 64);
-    engine::GameObject& grid = uiObject(scene, "levelGrid", &canvas, {}, {1700, 800});
+    label(scene, "title", &canvas, "SELECT LEVEL", {0, 460}, 80, titleStyle({640, 90}));
+    engine::GameObject& grid = uiObject(scene, "levelGrid", &canvas, kGridAt, kGridSize);
     for (int i = 0; i < kLevelCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        screen.levelButton[index] = &levelButton(scene, grid, screen, i);
+        screen.levelButton[index] = &levelButton(scene, grid, screen, view, i);
         screen.numberOfTargets[index] = kLevelTargets[index];
     }
+    buildChosenCard(scene, canvas, screen, view);
 
     screen.messages = {"No internet connection. Connect and try again.",
                        "This level is locked. Win the level before it, or unlock it with a video."};
-    engine::Text& network = label(scene, "networkpb", &canvas, "", {0, -330}, 36);
+    // Messages are typed under the grid; the outline keeps them readable over anything.
+    LabelStyle message = sentenceStyle({kGridSize.x, 44});
+    message.overflow = engine::TextOverflow::Shrink;
+    engine::Text& network = label(scene, "networkpb", &canvas, "", {kGridAt.x, -440}, 34, message);
+    network.outlineWidth = 3;
     network.gameObject().addComponent<presentation::Typing>();
     screen.networkpb = &network.gameObject();
-    engine::Text& locked = label(scene, "LockLvlText", &canvas, "", {0, -380}, 36);
+    engine::Text& locked = label(scene, "LockLvlText", &canvas, "", {kGridAt.x, -492}, 34, message);
+    locked.outlineWidth = 3;
     locked.gameObject().addComponent<presentation::Typing>();
     screen.LockLvlText = &locked.gameObject();
 
-    screen.youhave = &label(scene, "youhave", &canvas, "$ 0", {760, 480}, 44);
-    button(scene, "freeCoinsButton", &canvas, screen, "LevelSelectionPlus", std::nullopt, "+ FREE COINS", {760, 400});
-    button(scene, "unlockLevelButton", &canvas, screen, "UnlockLevel", std::nullopt, "UNLOCK NEXT LEVEL (VIDEO)",
-           {-500, -470});
-    button(scene, "playButton", &canvas, screen, "PlayLevel", std::nullopt, "PLAY", {500, -470});
-    button(scene, "backButton", &canvas, screen, "BackButton", std::nullopt, "BACK", {-820, 480});
+    screen.youhave = &coinCounter(scene, "youhave", &canvas);
+    engine::Button& freeCoins = button(scene, "freeCoinsButton", &canvas, screen, "LevelSelectionPlus", std::nullopt,
+                                       "+ FREE COINS", {}, {260, 80});
+    freeCoins.gameObject().getComponent<engine::Text>()->fontSize = 36;
+    pin(freeCoins.gameObject(), {1, 1}, {kEdgeMargin + 300 + 16, kEdgeMargin});
+    engine::Button& back = button(scene, "backButton", &canvas, screen, "BackButton", std::nullopt, "BACK", {}, {220, 80});
+    pin(back.gameObject(), {0, 1}, {kEdgeMargin, kEdgeMargin});
+    icon(scene, "backIcon", &back.gameObject(), engine::kIconBack, {-70, 0}, 40, palette::kText);
 
-    screen.FreeCashPanel = &panel(scene, "FreeCashPanel", &canvas);
-    label(scene, "freeCashText", screen.FreeCashPanel, "Watch a video and get 100 coins!", {0, 120}, 44);
-    button(scene, "watchVideoButton", screen.FreeCashPanel, screen, "FreeCash", std::nullopt, "WATCH VIDEO", {0, -40});
-    button(scene, "closeFreeCashButton", screen.FreeCashPanel, screen, "backFreeCash", std::nullopt, "CLOSE",
-           {0, -160});
+    screen.FreeCashPanel = &modal(scene, "FreeCashPanel", &canvas, {960, 580});
+    icon(scene, "freeCashIcon", screen.FreeCashPanel, engine::kIconCoin, {0, 165}, 110, palette::kCoin);
+    label(scene, "freeCashText", screen.FreeCashPanel, "Watch a video and get 100 coins!", {0, 40}, 52,
+          titleStyle({840, 80}));
+    engine::Button& watch = primaryButton(scene, "watchVideoButton", screen.FreeCashPanel, screen, "FreeCash",
+                                          std::nullopt, "WATCH VIDEO", {0, -90}, {460, 100});
+    icon(scene, "watchVideoIcon", &watch.gameObject(), engine::kIconPlay, {-160, 0}, 48, palette::kTextOnAccent);
+    engine::Button& close = button(scene, "closeFreeCashButton", screen.FreeCashPanel, screen, "backFreeCash",
+                                   std::nullopt, "CLOSE", {0, -205}, {260, 76});
+    setLook(close, Look::Quiet);
 
-    screen.rateUs = &panel(scene, "rateUs", &canvas);
-    label(scene, "rateUsText", screen.rateUs, "Enjoying Squad Strike? Please rate us!", {0, 120}, 44);
-    button(scene, "rateUsButton", screen.rateUs, screen, "RateUs", std::nullopt, "RATE US", {-340, -60});
-    button(scene, "moreAppsButton", screen.rateUs, screen, "MoreApps", std::nullopt, "MORE GAMES", {0, -60});
-    button(scene, "laterButton", screen.rateUs, screen, "Later", std::nullopt, "LATER", {340, -60});
+    screen.rateUs = &modal(scene, "rateUs", &canvas, {1160, 520});
+    for (int i = 0; i < 5; ++i)
+        icon(scene, "rateUsStar[" + std::to_string(i) + "]", screen.rateUs, engine::kIconStar,
+             {static_cast<float>(i - 2) * 84, 165}, 64, palette::kCoin);
+    label(scene, "rateUsText", screen.rateUs, "Enjoying Squad Strike? Please rate us!", {0, 50}, 52,
+          titleStyle({1040, 80}));
+    primaryButton(scene, "rateUsButton", screen.rateUs, screen, "RateUs", std::nullopt, "RATE US", {-360, -120},
+                  {320, 96});
+    button(scene, "moreAppsButton", screen.rateUs, screen, "MoreApps", std::nullopt, "MORE GAMES", {0, -120},
+           {320, 96});
+    engine::Button& later =
+        button(scene, "laterButton", screen.rateUs, screen, "Later", std::nullopt, "LATER", {360, -120}, {320, 96});
+    setLook(later, Look::Quiet);
 
     // The hint swings along X over the level buttons until it is tapped once.
     engine::GameObject& hint = uiObject(scene, "hand", &canvas, {0, 160}, {120, 120});
-    hint.addComponent<engine::Image>();
+    hint.addComponent<engine::Image>().sprite = engine::Texture{"hand_point", 64, 64};
     hint.addComponent<engine::Button>().bind(screen, "HideHand");
     hint.hide();
     screen.hand = &hint;
 
-    screen.AdsBreak = &panel(scene, "AdsBreak", &canvas);
-    label(scene, "adsBreakText", screen.AdsBreak, "Ad break...", {0, 0}, 56);
-    screen.loading = &panel(scene, "loading", &canvas);
-    label(scene, "loadingText", screen.loading, "LOADING...", {0, 0}, 56);
+    screen.AdsBreak = &waitCard(scene, "AdsBreak", canvas, "adsBreakText", "Ad break...");
+    screen.loading = &waitCard(scene, "loading", canvas, "loadingText", "LOADING...");
 
     screen.buttonclick = &sound(scene, "buttonclick", &canvas, "click", 0.2f);
 }

@@ -11,9 +11,16 @@ namespace scenes {
 using namespace kit;
 
 void buildSplashScene(engine::Scene& scene) {
-    engine::GameObject& canvas = uiObject(scene, "Canvas", nullptr, {}, {1920, 1080});
-    label(scene, "title", &canvas, "SQUAD STRIKE", {0, 80}, 96);
-    label(scene, "tagline", &canvas, "Thirty missions. One squad to stop.", {0, -40}, 36);
+    // A title card that reads from the first frame: the name big in the title font between a
+    // small accent kicker and an accent rule, the tagline muted under it.
+    engine::GameObject& canvas = kit::canvas(scene, "Canvas");
+    backdrop(scene, "splashBackdrop", &canvas);
+    label(scene, "splashKicker", &canvas, "A SQUAD SHOOTER", {0, 200}, 40,
+          titleStyle({900, 60}, engine::palette::kAccent));
+    label(scene, "title", &canvas, "SQUAD STRIKE", {0, 60}, 200, titleStyle({1600, 220}));
+    card(scene, "splashRule", &canvas, {0, -80}, {360, 8}, engine::palette::kAccent, 4);
+    label(scene, "tagline", &canvas, "Thirty missions. One squad to stop.", {0, -150}, 44,
+          sentenceStyle({1300, 70}, engine::palette::kTextMuted));
 
     auto& splash = scene.create("Splash").addComponent<menus::Splash>();
     // Each sound object plays when it is shown.
