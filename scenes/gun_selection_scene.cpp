@@ -170,8 +170,8 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
     pin(exit.gameObject(), {1, 0}, {kEdgeMargin, kRowInset});
 }
 
-// One row of the gun list: a card with the gun's silhouette and name; the accent bar at its
-// left edge (the selection arrow) marks the selected gun.
+// One row of the gun list: a card with the gun's silhouette and name; the accent arrow left of
+// it marks the selected gun.
 void buildGunListRow(engine::Scene& scene, engine::GameObject& controls, WeaponsSelection& ws, int i) {
     const GunInfo& gun = kGuns[static_cast<std::size_t>(i)];
     const float y = kListTop - kListStep * static_cast<float>(i);
@@ -181,11 +181,8 @@ void buildGunListRow(engine::Scene& scene, engine::GameObject& controls, Weapons
     select.gameObject().getComponent<engine::Image>()->color = engine::palette::kSlateRaised;
     select.gameObject().getComponent<engine::Text>()->fontSize = 36;
     engine::GameObject& arrow =
-        uiObject(scene, indexed("gunsSelectionArrows", i), &select.gameObject(), {-kListCard.x / 2 + 10, 0}, {10, 80});
-    engine::Image& bar = picture(arrow, "");
-    bar.sprite = {};
-    bar.color = engine::palette::kAccent;
-    bar.cornerRadius = 5;
+        uiObject(scene, indexed("gunsSelectionArrows", i), &select.gameObject(), {-kListCard.x / 2 - 30, 0}, {36, 48});
+    picture(arrow, "arrow").color = engine::palette::kAccent;
     arrow.setActive(i == 0);
     ws.gunsSelectionArrows.push_back(&arrow);
     card(scene, indexed("gunThumb", i), &select.gameObject(), {-195, 0}, {160, 60}, engine::palette::kText, 0,
@@ -345,12 +342,12 @@ void buildGunSelectionScene(engine::Scene& scene) {
     // Messages are typed over whatever view is open, so they carry an outline to stay readable.
     LabelStyle message = sentenceStyle({1000, 50});
     message.overflow = engine::TextOverflow::Shrink;
-    ws.networkpb = &label(scene, "networkpb", &canvas, "", {0, 395}, 36, message);
+    ws.networkpb = &label(scene, "networkpb", &canvas, "", {0, 385}, 36, message);
     ws.networkpb->outlineWidth = 3;
     ws.networkpb->gameObject().addComponent<presentation::Typing>();
-    engine::Text& checking = label(scene, "checknet", &canvas, "Checking your connection...", {}, 26,
-                                   captionStyle({800, 36}));
-    pin(checking.gameObject(), {0.5f, 0}, {0, 12});
+    engine::Text& checking = label(scene, "checknet", &canvas, "Checking your connection...", {}, 24,
+                                   captionStyle({800, 32}));
+    pin(checking.gameObject(), {0.5f, 0}, {0, 4});
     ws.checknet = &checking.gameObject();
 
     buildExitPrompt(scene, canvas, ws);
