@@ -18,6 +18,7 @@ void registerCoreCommands(CommandTable& table) {
     registerRectPrint(table);
     registerGuiPrint(table);
     registerScreenshotCommand(table);
+    registerPixelProbes(table);
 }
 
 }  // namespace runner

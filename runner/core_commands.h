@@ -25,5 +25,6 @@ void registerPrintCommands(CommandTable& table);      // print keys|scene|log, p
 void registerRectPrint(CommandTable& table);          // print rect
 void registerGuiPrint(CommandTable& table);           // print gui
 void registerScreenshotCommand(CommandTable& table);  // screenshot
+void registerPixelProbes(CommandTable& table);        // expect-drawn-color, -ink, -pixel, -cover
 
 }  // namespace runner

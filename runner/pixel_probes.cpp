@@ -1,0 +1,149 @@
+// pixel_probes.cpp: checks on the frame as drawn, with tolerances rather than golden images:
+// `expect-drawn-color`, `expect-ink`, `expect-pixel` and `expect-cover`. They read the driver's
+// pixels, so, like `screenshot`, a run whose frames are not drawn refuses them up front.
+#include <optional>
+
+#include "platform/engine/ui_layout.h"
+#include "runner/core_commands.h"
+#include "runner/pixel_stats.h"
+#include "runner/run_context.h"
+
+namespace runner {
+namespace {
+
+// Anti-aliased borders and rounded corners blend into whatever lies behind; a few pixels in
+// from the edge the fill is the object's own.
+constexpr int kEdgeInset = 3;
+constexpr int kDefaultTolerance = 24;
+constexpr double kDefaultFraction = 0.5;
+constexpr double kDefaultInk = 0.02;
+// Text against its ground: anti-aliasing makes every shade between them, the glyphs' cores
+// stand further out than this.
+constexpr int kInkContrast = 60;
+
+ArgDef colorArg() { return textArg("COLOR"); }
+ArgDef toleranceArg() { return optionalArg(intArg("TOLERANCE", 0, 255)); }
+ArgDef fractionArg(const char* name) { return optionalArg(numberArg(name, 0, 1)); }
+
+// The parse-time half of every probe: a drawn frame, and a colour that reads as one.
+CommandDef::Validator needsFrameAndColor(std::optional<std::size_t> colorAt) {
+    return [colorAt](const Args& a, ScriptState& s) -> std::string {
+        if (!s.draws) return "needs a window (run without --headless)";
+        if (colorAt && !parseHexColor(a.text(*colorAt)))
+            return "COLOR must be #rrggbb, got " + quoted(a.text(*colorAt));
+        return "";
+    };
+}
+
+Rgb colorOf(const Args& a, std::size_t i) { return parseHexColor(a.text(i)).value_or(Rgb{}); }
+
+// The pixels of a screen box, or a failed command.
+std::optional<Pixels> read(RunContext& ctx, int x, int y, int width, int height) {
+    Pixels pixels;
+    std::string error;
+    if (!ctx.driver().readPixels(x, y, width, height, pixels, error)) {
+        ctx.fail(error);
+        return std::nullopt;
+    }
+    return pixels;
+}
+
+// The pixels inside an interface object, clear of its edges, or a failed command.
+std::optional<Pixels> readObject(RunContext& ctx, const std::string& name) {
+    engine::GameObject* o = ctx.findObject(name);
+    if (!o) return std::nullopt;
+    const std::optional<engine::Rect> rect = engine::screenRectOf(ctx.world(), *o);
+    if (!rect) {
+        ctx.fail(o->rect() ? "it is hidden" : "it is not an interface object");
+        return std::nullopt;
+    }
+    const PixelBox box = probeBox(*rect, kEdgeInset);
+    return read(ctx, box.x, box.y, box.width, box.height);
+}
+
+// Passes when enough of the pixels are near the colour; otherwise says what is there instead.
+void checkShare(RunContext& ctx, const Pixels& pixels, const Args& a, std::size_t colorAt) {
+    const Rgb wanted = colorOf(a, colorAt);
+    const int tolerance = a.has(colorAt + 1) ? a.integer(colorAt + 1) : kDefaultTolerance;
+    const double needed = a.has(colorAt + 2) ? a.number(colorAt + 2) : kDefaultFraction;
+    const double share = fractionNear(pixels, wanted, tolerance);
+    if (share >= needed) return;
+    const Dominant found = dominantColor(pixels);
+    ctx.fail(formatPercent(share) + " of the pixels are within " + std::to_string(tolerance) + " of " +
+             formatHexColor(wanted) + ", wanted " + formatPercent(needed) + "; the most common colour is " +
+             formatHexColor(found.color) + " (" + formatPercent(found.fraction) + ")");
+}
+
+void registerExpectColor(CommandTable& table) {
+    table.add(command("expect-drawn-color")
+                  .withArgs({textArg("OBJECT"), colorArg(), toleranceArg(), fractionArg("FRACTION")})
+                  .withHelp("at least FRACTION (default 0.5) of the drawn pixels inside OBJECT are within TOLERANCE "
+                            "(default 24) of the #rrggbb COLOR (a window only)")
+                  .asCheck()
+                  .validatedBy(needsFrameAndColor(1))
+                  .executing([](RunContext& ctx, const Args& a) {
+                      if (std::optional<Pixels> pixels = readObject(ctx, a.text(0))) checkShare(ctx, *pixels, a, 1);
+                  }));
+}
+
+void registerExpectInk(CommandTable& table) {
+    table.add(command("expect-ink")
+                  .withArgs({textArg("OBJECT"), fractionArg("MIN_FRACTION")})
+                  .withHelp("OBJECT holds drawn detail: at least MIN_FRACTION (default 0.02) of its pixels stand out "
+                            "from its most common colour (a window only)")
+                  .asCheck()
+                  .validatedBy(needsFrameAndColor(std::nullopt))
+                  .executing([](RunContext& ctx, const Args& a) {
+                      std::optional<Pixels> pixels = readObject(ctx, a.text(0));
+                      if (!pixels) return;
+                      const double needed = a.has(1) ? a.number(1) : kDefaultInk;
+                      const Dominant ground = dominantColor(*pixels);
+                      const double ink = fractionFar(*pixels, ground.color, kInkContrast);
+                      if (ink >= needed) return;
+                      ctx.fail(formatPercent(ink) + " of the pixels stand out from the most common colour " +
+                               formatHexColor(ground.color) + ", wanted " + formatPercent(needed));
+                  }));
+}
+
+void registerExpectPixel(CommandTable& table) {
+    table.add(command("expect-pixel")
+                  .withArgs({intArg("X", 0, kMaxScreenSide), intArg("Y", 0, kMaxScreenSide), colorArg(), toleranceArg()})
+                  .withHelp("the drawn pixel at X Y (from the top-left corner) is within TOLERANCE (default 24) of "
+                            "the #rrggbb COLOR (a window only)")
+                  .asCheck()
+                  .validatedBy(needsFrameAndColor(2))
+                  .executing([](RunContext& ctx, const Args& a) {
+                      std::optional<Pixels> pixel = read(ctx, a.integer(0), a.integer(1), 1, 1);
+                      if (!pixel) return;
+                      const Rgb wanted = colorOf(a, 2);
+                      const int tolerance = a.has(3) ? a.integer(3) : kDefaultTolerance;
+                      const Rgb found = dominantColor(*pixel).color;
+                      if (colorDistance(found, wanted) <= tolerance) return;
+                      ctx.fail("the pixel is " + formatHexColor(found));
+                  }));
+}
+
+void registerExpectCover(CommandTable& table) {
+    table.add(command("expect-cover")
+                  .withArgs({colorArg(), toleranceArg(), fractionArg("FRACTION")})
+                  .withHelp("at least FRACTION (default 0.5) of the whole drawn screen is within TOLERANCE "
+                            "(default 24) of the #rrggbb COLOR: a card or a scrim covers it (a window only)")
+                  .asCheck()
+                  .validatedBy(needsFrameAndColor(0))
+                  .executing([](RunContext& ctx, const Args& a) {
+                      engine::World& w = ctx.world();
+                      if (std::optional<Pixels> pixels = read(ctx, 0, 0, w.screenWidth(), w.screenHeight()))
+                          checkShare(ctx, *pixels, a, 0);
+                  }));
+}
+
+}  // namespace
+
+void registerPixelProbes(CommandTable& table) {
+    registerExpectColor(table);
+    registerExpectInk(table);
+    registerExpectPixel(table);
+    registerExpectCover(table);
+}
+
+}  // namespace runner

@@ -1,0 +1,253 @@
+// The pixel probes: the arithmetic on a patch of pixels, their refusal where nothing is drawn,
+// and their verdicts on a frame painted by a stand-in window.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "runner/game_commands.h"
+#include "runner/pixel_stats.h"
+#include "runner/scenario_runner.h"
+#include "runner/text_format.h"
+#include "tests/runner/fixture.h"
+#include "tests/runner/parse_fixture.h"
+#include "tests/runner/scenario_support.h"
+
+namespace {
+
+using runner::Pixels;
+using runner::Rgb;
+
+constexpr Rgb kSlate{0x1b, 0x22, 0x29};
+constexpr Rgb kAccent{0xf5, 0xa6, 0x23};
+constexpr Rgb kWhite{0xff, 0xff, 0xff};
+
+Pixels patch(const std::vector<Rgb>& colors) {
+    Pixels p;
+    p.width = static_cast<int>(colors.size());
+    p.height = 1;
+    for (Rgb c : colors) p.rgb.insert(p.rgb.end(), {c.r, c.g, c.b});
+    return p;
+}
+
+TEST(PixelStats, ColoursReadAsHashAndSixHexDigits) {
+    struct Case {
+        const char* text;
+        std::optional<Rgb> color;
+    };
+    const Case cases[] = {
+        {"#f5a623", kAccent},  {"#F5A623", kAccent}, {"#000000", Rgb{}}, {"#ffffff", kWhite},
+        {"f5a623", {}},        {"#f5a62", {}},       {"#f5a6233", {}},   {"#f5a62g", {}},
+        {"", {}},              {"# f5a62", {}},      {"#-1a623", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(runner::parseHexColor(c.text), c.color) << c.text;
+    EXPECT_EQ(runner::formatHexColor(kAccent), "#f5a623");
+    EXPECT_EQ(runner::formatHexColor(Rgb{1, 2, 255}), "#0102ff");
+}
+
+TEST(PixelStats, DistanceIsTheLargestChannelDifference) {
+    EXPECT_EQ(runner::colorDistance(kAccent, kAccent), 0);
+    EXPECT_EQ(runner::colorDistance(Rgb{}, kWhite), 255);
+    EXPECT_EQ(runner::colorDistance(Rgb{10, 200, 30}, Rgb{20, 150, 35}), 50);
+    EXPECT_EQ(runner::colorDistance(Rgb{20, 150, 35}, Rgb{10, 200, 30}), 50);
+}
+
+TEST(PixelStats, SharesCountThePixelsNearAndFarFromAColour) {
+    // Eight pixels: five accent (two a little off), two slate, one white.
+    const Pixels p = patch({kAccent, kAccent, kAccent, Rgb{0xe5, 0xb0, 0x23}, Rgb{0xf5, 0xa6, 0x3f}, kSlate, kSlate,
+                            kWhite});
+    EXPECT_DOUBLE_EQ(runner::fractionNear(p, kAccent, 0), 3.0 / 8);
+    EXPECT_DOUBLE_EQ(runner::fractionNear(p, kAccent, 16), 4.0 / 8);  // 0x3f is 28 off
+    EXPECT_DOUBLE_EQ(runner::fractionNear(p, kAccent, 28), 5.0 / 8);
+    EXPECT_DOUBLE_EQ(runner::fractionFar(p, kSlate, 60), 6.0 / 8);
+    EXPECT_DOUBLE_EQ(runner::fractionFar(p, kAccent, 60), 3.0 / 8);
+    EXPECT_DOUBLE_EQ(runner::fractionNear(Pixels{}, kAccent, 255), 0);
+    EXPECT_DOUBLE_EQ(runner::fractionFar(Pixels{}, kAccent, 0), 0);
+}
+
+TEST(PixelStats, TheDominantColourIsTheFullestBinsMean) {
+    // A soft gradient (one bin of 16 levels) outnumbers a flat colour that has more equal pixels.
+    const Pixels p = patch({Rgb{0x20, 0x20, 0x20}, Rgb{0x22, 0x24, 0x26}, Rgb{0x2e, 0x2c, 0x2a}, Rgb{0x24, 0x24, 0x24},
+                            kAccent, kAccent, kAccent});
+    const runner::Dominant d = runner::dominantColor(p);
+    EXPECT_EQ(d.color, (Rgb{0x25, 0x25, 0x25}));
+    EXPECT_DOUBLE_EQ(d.fraction, 4.0 / 7);
+
+    const runner::Dominant flat = runner::dominantColor(patch({kWhite, kSlate, kSlate}));
+    EXPECT_EQ(flat.color, kSlate);
+    EXPECT_DOUBLE_EQ(flat.fraction, 2.0 / 3);
+    EXPECT_DOUBLE_EQ(runner::dominantColor(Pixels{}).fraction, 0);
+}
+
+TEST(PixelStats, TheProbeBoxStaysClearOfTheEdgesButNeverVanishes) {
+    struct Case {
+        engine::Rect rect;
+        int inset;
+        int x, y, width, height;
+    };
+    const Case cases[] = {
+        {{1320, 895, 280, 90}, 3, 1323, 898, 274, 84},
+        {{1320, 895, 280, 90}, 0, 1320, 895, 280, 90},
+        // Fractional edges are drawn blended: the box starts at the first whole pixel inside.
+        {{880, 596.667f, 186.667f, 60}, 3, 883, 600, 180, 53},
+        // Too thin for the inset along one side: only its middle pixels there.
+        {{10, 20, 6, 100}, 3, 13, 23, 1, 94},
+        {{10, 20, 100, 2.5f}, 3, 13, 21, 94, 1},
+        {{0, 0, 0, 0}, 3, 0, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const runner::PixelBox b = runner::probeBox(c.rect, c.inset);
+        EXPECT_EQ((std::vector<int>{b.x, b.y, b.width, b.height}), (std::vector<int>{c.x, c.y, c.width, c.height}))
+            << runner::formatRect(c.rect) << " inset " << c.inset;
+    }
+}
+
+TEST_F(ScriptParse, PixelProbesNeedAWindowAndAColourThatReads) {
+    const struct {
+        const char* script;
+        const char* error;
+    } headless[] = {
+        {"expect-drawn-color A #f5a623\n", "t.scn:1: expect-drawn-color: needs a window (run without --headless)"},
+        {"expect-ink A\n", "t.scn:1: expect-ink: needs a window (run without --headless)"},
+        {"expect-pixel 1 2 #000000\n", "t.scn:1: expect-pixel: needs a window (run without --headless)"},
+        {"expect-cover #000000 10 0.9\n", "t.scn:1: expect-cover: needs a window (run without --headless)"},
+    };
+    for (const auto& c : headless) EXPECT_EQ(errorOf(c.script), c.error);
+
+    runner::ScriptState drawn;
+    drawn.draws = true;
+    runner::Script s;
+    std::string error;
+    EXPECT_TRUE(runner::parseScript("expect-drawn-color A #F5A623\nexpect-drawn-color A #f5a623 0 1\n"
+                                    "expect-ink A\nexpect-ink A 0.1\nexpect-pixel 0 0 #000000 255\n"
+                                    "expect-cover #0e1216\nexpect-cover #0e1216 40 0.75\n",
+                                    "t.scn", table, s, error, drawn))
+        << error;
+    const struct {
+        const char* script;
+        const char* error;
+    } bad[] = {
+        {"expect-drawn-color A red\n", "t.scn:1: expect-drawn-color: COLOR must be #rrggbb, got \"red\""},
+        {"expect-cover #fff\n", "t.scn:1: expect-cover: COLOR must be #rrggbb, got \"#fff\""},
+        {"expect-pixel 1 2 0xffffff\n", "t.scn:1: expect-pixel: COLOR must be #rrggbb, got \"0xffffff\""},
+        {"expect-drawn-color A #f5a623 256\n", "t.scn:1: expect-drawn-color: TOLERANCE must be a whole number from 0 to 255, got \"256\""},
+        {"expect-cover #f5a623 24 1.5\n", "t.scn:1: expect-cover: FRACTION must be a number from 0 to 1, got \"1.5\""},
+        {"expect-ink A -0.1\n", "t.scn:1: expect-ink: MIN_FRACTION must be a number from 0 to 1, got \"-0.1\""},
+        {"expect-pixel -1 0 #000000\n", "t.scn:1: expect-pixel: X must be a whole number from 0 to 16384, got \"-1\""},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(runner::parseScript(c.script, "t.scn", table, s, error, drawn)) << c.script;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+// A window as far as the probes can tell: its frame is slate, with the Board's PlayButton
+// (1320, 895, 280 x 90 at 1920 x 1080) filled with the accent inside a 3-pixel blended rim,
+// and white strokes across the middle of the Corner (0, 0, 200 x 100), as text would be.
+Rgb paintedAt(int x, int y) {
+    if (x >= 1320 && x < 1600 && y >= 895 && y < 985) {
+        const bool rim = x < 1323 || x >= 1597 || y < 898 || y >= 982;
+        return rim ? Rgb{0x88, 0x64, 0x26} : kAccent;
+    }
+    if (x < 200 && y >= 40 && y < 60 && x % 10 < 2) return kWhite;
+    return kSlate;
+}
+
+class PaintedWindow final : public backend::FrameDriver {
+public:
+    explicit PaintedWindow(engine::World& world) : world_(world) {}
+    engine::World& world() override { return world_; }
+    double frameTime() const override { return 1.0 / 60.0; }
+    bool setFrameTime(double) override { return true; }
+    void setScreenSize(int width, int height) override { world_.setScreenSize(width, height); }
+    void runFrame() override { world_.runFrame(1.0 / 60.0); }
+    const std::vector<headless::DrawCommand>& guiCommands() const override { return none_; }
+    bool canScreenshot() const override { return true; }
+    bool screenshot(const std::string&, std::string&) override { return true; }
+    bool readPixels(int x, int y, int width, int height, Pixels& out, std::string& error) override {
+        const int x1 = std::min(x + width, world_.screenWidth()), y1 = std::min(y + height, world_.screenHeight());
+        if (x1 <= x || y1 <= y) {
+            error = "the rectangle lies off the screen";
+            return false;
+        }
+        out = Pixels{x, y, x1 - x, y1 - y, {}};
+        for (int row = y; row < y1; ++row)
+            for (int col = x; col < x1; ++col) {
+                const Rgb c = paintedAt(col, row);
+                out.rgb.insert(out.rgb.end(), {c.r, c.g, c.b});
+            }
+        return true;
+    }
+    bool closeRequested() const override { return false; }
+
+private:
+    engine::World& world_;
+    std::vector<headless::DrawCommand> none_;
+};
+
+runner_test::RunResult runPainted(const std::string& script) {
+    runner::Options options;
+    options.script = runner_test::tempPath("scenario");
+    options.scene = "Board";
+    std::ofstream(*options.script) << script;
+    runner::RunSetup setup;
+    setup.registerScenes = runner_test::registerFixtureScenes;
+    setup.registerCommands = runner::registerGameCommands;
+    setup.driverDraws = true;
+    setup.makeDriver = [](engine::World& world, const runner::Options&, std::string&) {
+        return std::make_unique<PaintedWindow>(world);
+    };
+    std::ostringstream out, err;
+    runner_test::RunResult r;
+    r.code = runner::runScriptFile(options, out, err, setup);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+TEST(PixelProbes, PassOnWhatTheFrameShows) {
+    runner_test::RunResult r = runPainted(
+        "frames 1\n"
+        // Every pixel clear of the rim is the accent.
+        "expect-drawn-color PlayButton #f5a623 0 1\nexpect-drawn-color PlayButton #e8a030\n"
+        "expect-ink Corner 0.04\nexpect-pixel 1330 900 #f5a623 0\nexpect-pixel 0 40 #ffffff 0\n"
+        "expect-cover #1b2229 0 0.98\n");
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_EQ(runner_test::lastLine(r.out), "scenario passed: 6 checks");
+}
+
+TEST(PixelProbes, FailuresSayWhatWasDrawnInstead) {
+    const runner_test::FailCase cases[] = {
+        {"frames 1\nexpect-drawn-color PlayButton #56633a\n",
+         "FAIL line 2: expect-drawn-color PlayButton #56633a: 0% of the pixels are within 24 of #56633a, wanted 50%; "
+         "the most common colour is #f5a623 (100%)"},
+        // Shares are of the box inside the edges: 760 stroke pixels of 194 x 94.
+        {"frames 1\nexpect-drawn-color Corner #1b2229 0 0.99\n",
+         "FAIL line 2: expect-drawn-color Corner #1b2229 0 0.99: 95.8% of the pixels are within 0 of #1b2229, wanted "
+         "99%; the most common colour is #1b2229 (95.8%)"},
+        {"frames 1\nexpect-ink PlayButton\n",
+         "FAIL line 2: expect-ink PlayButton: 0% of the pixels stand out from the most common colour #f5a623, wanted 2%"},
+        {"frames 1\nexpect-ink Corner 0.05\n",
+         "FAIL line 2: expect-ink Corner 0.05: 4.2% of the pixels stand out from the most common colour #1b2229, "
+         "wanted 5%"},
+        {"frames 1\nexpect-pixel 1321 896 #f5a623 24\n",
+         "FAIL line 2: expect-pixel 1321 896 #f5a623 24: the pixel is #886426"},
+        {"frames 1\nexpect-pixel 1920 0 #000000\n",
+         "FAIL line 2: expect-pixel 1920 0 #000000: the rectangle lies off the screen"},
+        {"frames 1\nexpect-cover #f5a623\n",
+         "FAIL line 2: expect-cover #f5a623: 1.1% of the pixels are within 24 of #f5a623, wanted 50%; the most "
+         "common colour is #1b2229 (98.7%)"},
+        {"frames 1\nexpect-ink PanelButton\n", "FAIL line 2: expect-ink PanelButton: it is hidden"},
+        {"frames 1\nexpect-drawn-color Plain #000000\n",
+         "FAIL line 2: expect-drawn-color Plain #000000: it is not an interface object"},
+    };
+    for (const auto& c : cases) {
+        runner_test::RunResult r = runPainted(c.script);
+        EXPECT_EQ(r.code, 1) << c.script << r.out << r.err;
+        EXPECT_EQ(runner_test::lastLine(r.out), c.failLine);
+    }
+}
+
+}  // namespace
