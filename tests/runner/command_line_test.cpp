@@ -22,8 +22,9 @@ runner::Options parsed(const std::vector<std::string>& args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    runner::Options o = parsed({"--headless", "--script", "a.scn", "--save", "s.db", "--seed", "4294967295", "--scene",
-                                "Game Play", "--size", "2340x1080", "--net", "carrier", "--platform", "editor-windows"});
+    runner::Options o = parsed({"--headless", "--script", "a.scn", "--save", "s.db", "--seed", "4294967295",
+                                "--scene", "Game Play", "--size", "2340x1080", "--net", "carrier", "--platform",
+                                "editor-windows"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.script, "a.scn");
     EXPECT_EQ(o.savePath, "s.db");
