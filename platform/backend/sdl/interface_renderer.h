@@ -2,8 +2,12 @@
 // where the layout rule puts them, with Dear ImGui draw lists; fonts by role, generated sprites.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
+#include <set>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backend/headless/recording_gui.h"
@@ -17,11 +21,14 @@ struct ImFont;
 namespace sdl {
 
 class FontLibrary;
+class SpriteLibrary;
+struct FontFiles;
 
 class InterfaceRenderer {
 public:
-    // `err` takes one line per missing font (with the fallback used).
+    // `err` takes one line per missing font (with the fallback used), unknown sprite or icon.
     explicit InterfaceRenderer(std::ostream& err);
+    InterfaceRenderer(std::ostream& err, const FontFiles& files);
     ~InterfaceRenderer();
     InterfaceRenderer(const InterfaceRenderer&) = delete;
     InterfaceRenderer& operator=(const InterfaceRenderer&) = delete;
@@ -30,6 +37,9 @@ public:
     // crisp at any window size. True when the atlas was rebuilt and the GL font texture must be
     // made again.
     bool prepareFonts(float canvasScale);
+    // After the GL font texture was made from the atlas: drops the atlas's copy of the pixels,
+    // which only the upload needed (tens of megabytes on large windows).
+    void releaseFontPixels();
 
     // Between ImGui::NewFrame and ImGui::Render.
     // The whole interface, in the layout's order (later on top).
@@ -41,10 +51,45 @@ public:
 
     // For the backend's own cards: the font of a role, and the size to draw it at.
     ImFont* font(engine::FontRole role) const;
+    // The ImGui size (line height) that draws a role at `fontSize` reference pixels.
+    float pixelSize(engine::FontRole role, float fontSize, float canvasScale) const;
+    const FontLibrary& fonts() const { return *fonts_; }
 
 private:
+    // A pressed or disabled button acts on everything drawn for it and its children.
+    struct Press {
+        int depth = 0;
+        float centreX = 0, centreY = 0;
+        float scale = 1;
+        float alpha = 1;  // what its children's colours are multiplied by
+    };
+    struct ButtonAnim {
+        float press = 0;  // 0 up .. 1 fully down, before easing
+        engine::Color tint;
+        std::uint64_t seen = 0;
+    };
+    struct NodeStyle {
+        engine::Color lookTint = engine::Color::white();  // the button's looks over its own graphic
+        float inheritedAlpha = 1;                          // from pressed or disabled ancestors
+        float ownAlpha = 1;                                // this node's disabled button, for its captions
+    };
+
+    NodeStyle styleButton(engine::World& world, const engine::UiNode& node, engine::Button& button, double dt);
+    void drawImage(const engine::UiNode& node, engine::Image& image, engine::Color looks, ImDrawList& draw);
+    void drawButtonBackground(const engine::UiNode& node, const engine::Button& button, engine::Color tint,
+                              ImDrawList& draw);
+    void drawSlider(const engine::UiNode& node, const engine::Slider& slider, const engine::Image* image,
+                    float alphaMul, ImDrawList& draw);
+    void drawText(const engine::UiNode& node, engine::Text& text, float alphaMul, ImDrawList& draw);
+
     std::ostream& err_;
     std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<SpriteLibrary> sprites_;
+    std::unordered_map<std::uint64_t, ButtonAnim> buttons_;
+    std::vector<Press> presses_;
+    std::set<std::string, std::less<>> unknownIcons_;
+    std::uint64_t frame_ = 0;
+    engine::CanvasScale canvas_;
 };
 
 }  // namespace sdl

@@ -1,0 +1,263 @@
+// font_library.cpp: loading the faces, baking the ladder, measuring as ImGui draws.
+#include "platform/backend/sdl/font_library.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace sdl {
+namespace {
+
+// Font sizes the scenes use run from about 24 to 120 reference pixels; the steps are about
+// 1.4 apart, so a label is never drawn more than that much smaller than its bake, and shrunk
+// text goes below the first step.
+constexpr std::array<float, 7> kLadder{18, 26, 36, 50, 70, 100, 140};
+// The atlas must stay within what every GL driver takes.
+constexpr int kMaxAtlasSide = 4096;
+// The scale may drift this far (a ratio) before the atlas is baked again.
+constexpr float kRebakeRatio = 1.1f;
+
+// ASCII and the few other characters the game writes.
+constexpr ImWchar kTextRanges[] = {0x0020, 0x007E, 0x00A9, 0x00A9, 0x00B0, 0x00B0, 0x00B7, 0x00B7, 0x00D7, 0x00D7,
+                                   0x00E9, 0x00E9, 0x2014, 0x2014, 0x2019, 0x2019, 0x2022, 0x2022, 0x2026, 0x2026,
+                                   0};
+
+struct IconName {
+    std::string_view name;
+    unsigned codepoint;  // Material Icons
+};
+constexpr std::array<IconName, 9> kIcons{{
+    {engine::kIconCoin, 0xE263},     // monetization_on
+    {engine::kIconLock, 0xE897},     // lock
+    {engine::kIconPlay, 0xE037},     // play_arrow
+    {engine::kIconPause, 0xE034},    // pause
+    {engine::kIconSoundOn, 0xE050},  // volume_up
+    {engine::kIconSoundOff, 0xE04F}, // volume_off
+    {engine::kIconBack, 0xE5C4},     // arrow_back
+    {engine::kIconStar, 0xE838},     // star
+    {engine::kIconGear, 0xE8B8},     // settings
+}};
+// Only the glyphs named above, sorted, as ImGui's range pairs.
+constexpr ImWchar kIconRanges[] = {0xE034, 0xE034, 0xE037, 0xE037, 0xE04F, 0xE050, 0xE263, 0xE263, 0xE5C4, 0xE5C4,
+                                   0xE838, 0xE838, 0xE897, 0xE897, 0xE8B8, 0xE8B8, 0};
+
+std::vector<unsigned char> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+unsigned be16(const std::vector<unsigned char>& d, std::size_t at) {
+    return at + 1 < d.size() ? (static_cast<unsigned>(d[at]) << 8) | d[at + 1] : 0;
+}
+unsigned be32(const std::vector<unsigned char>& d, std::size_t at) { return (be16(d, at) << 16) | be16(d, at + 2); }
+int signed16(unsigned v) { return v >= 0x8000 ? static_cast<int>(v) - 0x10000 : static_cast<int>(v); }
+
+// ImGui scales a face so that ascent minus descent (from 'hhea') is the pixel size, while a
+// label's size is an em; this is their ratio, read from the 'head' and 'hhea' tables.
+float lineHeightPerEm(const std::vector<unsigned char>& d) {
+    const unsigned tables = be16(d, 4);
+    std::size_t head = 0, hhea = 0;
+    for (unsigned i = 0; i < tables; ++i) {
+        const std::size_t record = 12 + 16 * static_cast<std::size_t>(i);
+        const unsigned tag = be32(d, record);
+        if (tag == 0x68656164) head = be32(d, record + 8);  // 'head'
+        if (tag == 0x68686561) hhea = be32(d, record + 8);  // 'hhea'
+    }
+    if (head == 0 || hhea == 0) return 1.0f;
+    const unsigned unitsPerEm = be16(d, head + 18);
+    const int extent = signed16(be16(d, hhea + 4)) - signed16(be16(d, hhea + 6));
+    if (unitsPerEm == 0 || extent <= 0) return 1.0f;
+    return std::clamp(static_cast<float>(extent) / static_cast<float>(unitsPerEm), 0.5f, 2.0f);
+}
+
+}  // namespace
+
+unsigned decodeUtf8(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned lead = byte(i);
+    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
+        ++i;
+        return extra == 0 ? lead : 0xFFFD;
+    }
+    unsigned cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned c = byte(i + static_cast<std::size_t>(k));
+        if ((c & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+FontLibrary::FontLibrary(std::ostream& err, const FontFiles& files) : err_(err) {
+    load(kDisplay, files.display, files.fallbackBold);
+    load(kBody, files.body, files.fallback);
+    faces_[kIcon].data = readFile(files.icon);
+    iconFont_ = !faces_[kIcon].data.empty();
+    if (iconFont_) {
+        faces_[kIcon].path = files.icon;
+        faces_[kIcon].lineHeightPerEm = lineHeightPerEm(faces_[kIcon].data);
+    } else {
+        err_ << "font missing: " << files.icon << "; icons are drawn as generated shapes\n";
+    }
+}
+
+void FontLibrary::load(Slot slot, const std::string& wanted, const std::string& fallback) {
+    Face& f = faces_[slot];
+    f.data = readFile(wanted);
+    if (!f.data.empty()) {
+        f.path = wanted;
+    } else if (f.data = readFile(fallback); !f.data.empty()) {
+        f.path = fallback;
+        err_ << "font missing: " << wanted << "; using " << fallback << " instead\n";
+    } else {
+        err_ << "font missing: " << wanted << " (and its fallback " << fallback << "); using the built-in font\n";
+        return;
+    }
+    f.lineHeightPerEm = lineHeightPerEm(f.data);
+}
+
+bool FontLibrary::prepare(float canvasScale) {
+    if (!std::isfinite(canvasScale) || canvasScale <= 0) canvasScale = 1;
+    canvasScale = std::clamp(canvasScale, 0.1f, 8.0f);
+    const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    if (built() && atlas == atlas_ && atlas->Fonts.Size > 0) {
+        const float ratio = canvasScale / bakedScale_;
+        if (ratio < kRebakeRatio && ratio > 1.0f / kRebakeRatio) return false;
+    }
+    // Very large windows bake their biggest sizes smaller (drawn a little scaled up) until the
+    // atlas fits.
+    float largest = 260.0f;
+    for (int attempt = 0; attempt < 8; ++attempt, largest *= 0.8f)
+        if (bake(canvasScale, largest)) break;
+    bakedScale_ = canvasScale;
+    atlas_ = atlas;
+    return true;
+}
+
+bool FontLibrary::bake(float canvasScale, float largestPixels) {
+    ImGuiIO& io = ImGui::GetIO();
+    ImFontAtlas& atlas = *io.Fonts;
+    io.FontDefault = nullptr;
+    atlas.Clear();
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    // First in the atlas: ImGui's own font, which its windows (the developer overlay) use.
+    atlas.AddFontDefault();
+
+    for (int s = 0; s < kSlots; ++s) {
+        Face& f = faces_[static_cast<std::size_t>(s)];
+        f.bakes.clear();
+        if (s == kIcon && !iconFont_) continue;
+        float previous = 0;
+        for (float em : kLadder) {
+            const float pixels = std::min(std::round(em * canvasScale * f.lineHeightPerEm), largestPixels);
+            if (pixels < 6 || pixels <= previous * 1.05f) continue;
+            previous = pixels;
+            ImFontConfig cfg;
+            cfg.FontDataOwnedByAtlas = false;  // the library keeps the bytes for the next bake
+            // Small sizes keep horizontal oversampling for even letter spacing; large ones do
+            // not need it and would only fill the atlas.
+            cfg.OversampleH = pixels < 40 ? 2 : 1;
+            cfg.OversampleV = 1;
+            ImFont* font = nullptr;
+            const ImWchar* ranges = s == kIcon ? kIconRanges : kTextRanges;
+            if (f.data.empty()) {
+                cfg.SizePixels = pixels;
+                cfg.GlyphRanges = ranges;
+                font = atlas.AddFontDefault(&cfg);
+            } else {
+                font = atlas.AddFontFromMemoryTTF(f.data.data(), static_cast<int>(f.data.size()), pixels, &cfg, ranges);
+            }
+            if (font) f.bakes.push_back(font);
+        }
+    }
+    const bool ok = atlas.Build() && atlas.TexWidth <= kMaxAtlasSide && atlas.TexHeight <= kMaxAtlasSide;
+    io.FontDefault = atlas.Fonts.Size > 0 ? atlas.Fonts[0] : nullptr;
+    return ok;
+}
+
+const FontLibrary::Face& FontLibrary::face(engine::FontRole role) const {
+    switch (role) {
+        case engine::FontRole::Title:
+        case engine::FontRole::Figure:
+            return faces_[kDisplay];
+        case engine::FontRole::Icon:
+            return iconFont_ ? faces_[kIcon] : faces_[kBody];
+        case engine::FontRole::Body:
+            break;
+    }
+    return faces_[kBody];
+}
+
+ImFont* FontLibrary::font(engine::FontRole role, float pixelSize) const {
+    const Face& f = face(role);
+    if (f.bakes.empty()) {
+        const ImFontAtlas* atlas = ImGui::GetCurrentContext() ? ImGui::GetIO().Fonts : nullptr;
+        return atlas && atlas->Fonts.Size > 0 ? atlas->Fonts[0] : nullptr;
+    }
+    // A bake a hair smaller than wanted is as sharp as one above it.
+    for (ImFont* bake : f.bakes)
+        if (bake->FontSize >= pixelSize * 0.97f) return bake;
+    return f.bakes.back();
+}
+
+ImFont* FontLibrary::font(engine::FontRole role) const {
+    return font(role, 32.0f * std::max(bakedScale_, 0.1f) * emToPixels(role));
+}
+
+float FontLibrary::emToPixels(engine::FontRole role) const { return face(role).lineHeightPerEm; }
+
+bool FontLibrary::hasIconFont() const { return iconFont_; }
+
+std::optional<std::string> FontLibrary::iconGlyph(std::string_view name) {
+    for (const IconName& icon : kIcons) {
+        if (icon.name != name) continue;
+        // Every icon lies in U+0800..U+FFFF: three UTF-8 bytes.
+        const unsigned cp = icon.codepoint;
+        std::string utf8;
+        utf8 += static_cast<char>(0xE0 | (cp >> 12));
+        utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+        return utf8;
+    }
+    return std::nullopt;
+}
+
+LineInk FontMeasure::measure(std::string_view line, float pixelSize) const {
+    LineInk ink;
+    const ImFont* font = fonts_.font(role_, pixelSize);
+    if (!font || font->FontSize <= 0) return ink;
+    const float scale = pixelSize / font->FontSize;
+    float x = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < line.size();) {
+        const unsigned c = decodeUtf8(line, i);
+        if (c == '\r' || c == '\n') continue;
+        const ImFontGlyph* glyph = font->FindGlyph(static_cast<ImWchar>(c > 0xFFFF ? 0xFFFD : c));
+        if (!glyph) continue;
+        if (glyph->Visible) {
+            const float l = x + glyph->X0 * scale, r = x + glyph->X1 * scale;
+            const float t = glyph->Y0 * scale, b = glyph->Y1 * scale;
+            if (!any) {
+                ink.left = l, ink.right = r, ink.top = t, ink.bottom = b;
+                any = true;
+            } else {
+                ink.left = std::min(ink.left, l), ink.right = std::max(ink.right, r);
+                ink.top = std::min(ink.top, t), ink.bottom = std::max(ink.bottom, b);
+            }
+        }
+        x += glyph->AdvanceX * scale;
+    }
+    ink.advance = x;
+    return ink;
+}
+
+}  // namespace sdl

@@ -1,0 +1,141 @@
+// sprites_hud.cpp: the mission's pads, scope and radar.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl/sprite_painters.h"
+#include "platform/engine/palette.h"
+
+namespace sdl::sprites {
+namespace pal = engine::palette;
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+ImVec2 polar(ImVec2 c, float r, float degrees) {
+    const float a = degrees * kPi / 180.0f;
+    return {c.x + r * std::sin(a), c.y - r * std::cos(a)};
+}
+
+// Fills the region between a square's corner and the quarter circle inside it, as a fan from
+// the corner (the corner sees all of it).
+void cornerFan(ImDrawList& d, ImVec2 corner, ImVec2 centre, float r, float fromDegrees, ImU32 col) {
+    constexpr int kSteps = 24;
+    const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+    d.PrimReserve(kSteps * 3, kSteps * 3);
+    for (int i = 0; i < kSteps; ++i) {
+        d.PrimVtx(corner, uv, col);
+        d.PrimVtx(polar(centre, r, fromDegrees + 90.0f * static_cast<float>(i) / kSteps), uv, col);
+        d.PrimVtx(polar(centre, r, fromDegrees + 90.0f * static_cast<float>(i + 1) / kSteps), uv, col);
+    }
+}
+
+}  // namespace
+
+void pad(const SpriteCanvas& c) {
+    ImDrawList& d = *c.draw;
+    const Box b = boxOf(c).fit(1);
+    const ImVec2 o = b.centre();
+    const float r = 0.5f * b.side() - 2;
+    std::string what(c.name.substr(std::min(c.name.size(), c.name.find('_') + 1)));
+    for (char& ch : what) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const bool fire = what == "fire";
+    const engine::Color fill = toned(c, fire ? pal::kDanger : pal::kSlate);
+    // Translucent, so the world shows through the thumbs' resting places.
+    disc(d, {o.x, o.y + 3 * c.scale}, r, {0, 0, 0, 0.25f * c.tint.a});
+    disc(d, o, r, alpha(fill, fire ? 0.62f : 0.5f));
+    ring(d, o, r - 1, alpha(engine::Color::white(), 0.55f * c.tint.a), std::max(1.5f, 3 * c.scale));
+    ring(d, o, 0.78f * r, alpha(engine::Color::white(), 0.12f * c.tint.a), std::max(1.0f, 2 * c.scale));
+    // The symbol sits above the centred caption.
+    symbol(d, what, {o.x, o.y - 0.46f * r}, 0.2f * r, alpha(engine::Color::white(), 0.9f * c.tint.a));
+}
+
+void scope(const SpriteCanvas& c) {
+    ImDrawList& d = *c.draw;
+    const Box b = boxOf(c);
+    const ImVec2 o = b.centre();
+    const float r = 0.46f * std::min(b.h, b.w);
+    const engine::Color black = toned(c, engine::Color::black());
+    const ImU32 col = u32(black);
+    // Black everywhere on screen outside the circle's square, then the square's corners.
+    const ImVec2 s0 = c.screenMin, s1 = c.screenMax;
+    const ImVec2 q0{o.x - r, o.y - r}, q1{o.x + r, o.y + r};
+    d.AddRectFilled(s0, {s1.x, q0.y}, col);
+    d.AddRectFilled({s0.x, q1.y}, s1, col);
+    d.AddRectFilled({s0.x, q0.y}, {q0.x, q1.y}, col);
+    d.AddRectFilled({q1.x, q0.y}, {s1.x, q1.y}, col);
+    cornerFan(d, {q1.x, q0.y}, o, r, 0, col);
+    cornerFan(d, {q1.x, q1.y}, o, r, 90, col);
+    cornerFan(d, {q0.x, q1.y}, o, r, 180, col);
+    cornerFan(d, {q0.x, q0.y}, o, r, 270, col);
+    // A smooth rim and the lens's darkening towards its edge.
+    ring(d, o, r, black, 3);
+    for (int i = 1; i <= 4; ++i)
+        ring(d, o, r - 4.0f * static_cast<float>(i) * c.scale, alpha(black, 0.16f), 8 * c.scale);
+    // The reticle: fine lines, heavy posts at the edge, range dots, a red centre.
+    const engine::Color ink = alpha(black, 0.85f);
+    const float thin = std::max(1.0f, 1.5f * c.scale), post = std::max(3.0f, 7 * c.scale);
+    line(d, {o.x - r, o.y}, {o.x + r, o.y}, ink, thin);
+    line(d, {o.x, o.y - r}, {o.x, o.y + r}, ink, thin);
+    for (float deg : {90.0f, 180.0f, 270.0f}) line(d, polar(o, 0.62f * r, deg), polar(o, r, deg), ink, post);
+    for (int i = 1; i <= 4; ++i) {
+        const float k = 0.12f * r * static_cast<float>(i);
+        for (ImVec2 at : {ImVec2{o.x + k, o.y}, ImVec2{o.x - k, o.y}, ImVec2{o.x, o.y + k}})
+            disc(d, at, std::max(1.5f, 3 * c.scale), ink);
+    }
+    disc(d, o, std::max(2.0f, 4 * c.scale), alpha(pal::kDanger, c.tint.a));
+}
+
+void radarBackground(const SpriteCanvas& c) {
+    ImDrawList& d = *c.draw;
+    const Box b = boxOf(c);
+    const ImVec2 o = b.centre();
+    const float half = 0.5f * b.side();
+    const float rounding = 0.14f * b.side();
+    const engine::Color fill = alpha(toned(c, pal::kSlate), 0.78f);
+    softShadow(d, b.min(), b.max(), rounding, 6 * c.scale, 3 * c.scale, 0.3f * c.tint.a);
+    roundRect(d, b.min(), b.max(), fill, rounding);
+    const engine::Color grid = alpha(pal::kOliveLight, 0.3f * c.tint.a);
+    for (float k : {0.33f, 0.66f, 0.95f}) ring(d, o, k * half, grid, std::max(1.0f, 1.5f * c.scale));
+    line(d, {o.x - half, o.y}, {o.x + half, o.y}, alpha(grid, 0.7f), 1);
+    line(d, {o.x, o.y - half}, {o.x, o.y + half}, alpha(grid, 0.7f), 1);
+    // The sweep: a soft wedge trailing the beam.
+    std::vector<ImVec2> wedge;
+    for (int i = 0; i <= 12; ++i) wedge.push_back(polar(o, 0.95f * half, 10.0f + 4.0f * static_cast<float>(i)));
+    wedge.push_back(o);
+    starShaped(d, polar(o, 0.5f * half, 34), wedge.data(), static_cast<int>(wedge.size()),
+               alpha(pal::kOliveLight, 0.14f * c.tint.a));
+    line(d, o, polar(o, 0.95f * half, 58), alpha(pal::kOliveLight, 0.5f * c.tint.a), std::max(1.0f, 2 * c.scale));
+    d.AddRect(b.min(), b.max(), u32(alpha(pal::kSlateLine, c.tint.a)), rounding, ImDrawFlags_RoundCornersAll,
+              std::max(1.0f, 2 * c.scale));
+}
+
+void radarEnemy(const SpriteCanvas& c) {
+    ImDrawList& d = *c.draw;
+    const Box b = boxOf(c).fit(1);
+    const ImVec2 o = b.centre();
+    const float r = 0.5f * b.side();
+    const engine::Color red = toned(c, pal::kDanger);
+    disc(d, o, r, scaled(red, 0.55f));
+    disc(d, o, 0.78f * r, red);
+    disc(d, {o.x - 0.25f * r, o.y - 0.25f * r}, 0.22f * r, alpha(engine::Color::white(), 0.45f * c.tint.a));
+}
+
+void radarCompass(const SpriteCanvas& c) {
+    ImDrawList& d = *c.draw;
+    const Box b = boxOf(c).fit(1);
+    const ImVec2 o = b.centre();
+    const auto head = [&](float k) {
+        return std::vector<ImVec2>{{o.x, o.y - 0.48f * k * b.side()},
+                                   {o.x + 0.38f * k * b.side(), o.y + 0.4f * k * b.side()},
+                                   {o.x, o.y + 0.2f * k * b.side()},
+                                   {o.x - 0.38f * k * b.side(), o.y + 0.4f * k * b.side()}};
+    };
+    const std::vector<ImVec2> outline = head(1.0f), fill = head(0.78f);
+    starShaped(d, o, outline.data(), 4, alpha(pal::kBackdrop, 0.9f * c.tint.a));
+    starShaped(d, o, fill.data(), 4, toned(c, pal::kText));
+}
+
+}  // namespace sdl::sprites
