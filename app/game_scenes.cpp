@@ -1,5 +1,4 @@
-// game_scenes.cpp: hands the executable's scene hook to the scenes layer. Built only when the
-// squad_scenes library exists; otherwise no_game_scenes.cpp stands in.
+// game_scenes.cpp: hands the executable's scene hook to the scenes layer.
 #include "app/game_scenes.h"
 
 #include "scenes/scene_builders.h"

@@ -30,7 +30,10 @@ constexpr float kDuckWhileAdvert = 0.15f;
 }  // namespace
 
 SdlBackend::SdlBackend(engine::World& world, const WindowOptions& options, std::ostream& err)
-    : world_(world), options_(options), err_(err) {}
+    : world_(world), options_(options), err_(err) {
+    // A script runs on the same fixed frame time as headless, so its runs repeat.
+    if (options_.scripted) fixedFrameTime_ = kScriptFrameTime;
+}
 
 std::unique_ptr<SdlBackend> SdlBackend::open(engine::World& world, const WindowOptions& options, std::ostream& err,
                                              std::string& error) {

@@ -47,6 +47,8 @@ public:
     static constexpr double kMaxFrameTime = 0.1;
     // When the driver offers no vsync, frames are paced to this rate.
     static constexpr int kFrameCap = 60;
+    // A scripted run's frame time until the script sets another (the headless default).
+    static constexpr double kScriptFrameTime = 1.0 / 60.0;
 
     // Opens the window, the GL context, ImGui and the sound device. On failure returns null
     // with one line in `error` (no display: it names SDL_VIDEODRIVER=offscreen and --headless).

@@ -1,0 +1,127 @@
+// windowed.cpp: the game in a window: the store, the adverts, the window and the frame loop; or
+// a scenario script driving that window.
+#include "app/windowed.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/window_session.h"
+#include "platform/ads/simulated_ad_service.h"
+#include "platform/backend/sdl/asset_paths.h"
+#include "platform/store/open_settings_store.h"
+#include "services/ads.h"
+#include "services/web_links.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kProgram = "squadstrike";
+
+// The player's adverts: every load fills about a second after it is asked for, as on a phone
+// with a good connection. Scripted runs keep the runner's own configuration.
+ads::SimulatedAdConfig playerAdConfig() {
+    ads::SimulatedAdConfig config = services::Ads::defaultConfig();
+    config.autofill = true;
+    config.loadLatencySeconds = 1.0;
+    config.initDelaySeconds = 1.0;
+    return config;
+}
+
+// Only the game's own pages are ever opened, and never through a shell.
+bool isOwnLink(std::string_view url) {
+    constexpr std::array<std::string_view, 3> own{services::links::StorePage, services::links::DeveloperPage,
+                                                  services::links::PrivacyPolicy};
+    for (std::string_view link : own)
+        if (url == link) return true;
+    return false;
+}
+
+sdl::WindowOptions windowOptions(const runner::Options& options, bool scripted, std::ostream& err) {
+    sdl::WindowOptions w;
+    if (options.width) w.width = *options.width;
+    if (options.height) w.height = *options.height;
+    w.fullscreen = options.fullscreen;
+    w.scripted = scripted;
+    std::string warning;
+    if (auto dir = sdl::findAssetDir(nullptr, &warning))
+        w.assets = *dir;
+    else
+        err << kProgram << ": no assets folder next to the game or under " << SQUAD_INSTALL_DATADIR
+            << "; playing without sound\n";
+    if (!warning.empty()) err << kProgram << ": " << warning << '\n';
+    return w;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowSession> openWindowSession(const runner::Options& options, const runner::RunSetup& setup,
+                                                 std::ostream& out, std::ostream& err, std::string& error,
+                                                 std::unique_ptr<engine::SettingsStore> store) {
+    auto session = std::make_unique<WindowSession>();
+    if (!store)
+        store = options.savePath ? engine::openSettingsStore(*options.savePath, err) : engine::openDefaultSettingsStore(err);
+    session->world = std::make_unique<engine::World>(std::move(store));
+    engine::World& world = *session->world;
+    world.errorSink = [&err](const std::string& line) { err << line << '\n'; };
+    world.log().sink = [&out](const std::string& line) { out << line << '\n'; };
+    world.device().reachability = options.reachability;
+    world.device().platform = options.platform;
+    if (options.seed) world.random().seed(*options.seed);
+    world.service<services::Ads>().replace(std::make_unique<ads::SimulatedAdService>(playerAdConfig()));
+    world.device().urlOpener = [&err](const std::string& url) {
+        if (!isOwnLink(url)) {
+            err << kProgram << ": not opening a link that is not the game's own: " << url << '\n';
+            return;
+        }
+        if (SDL_OpenURL(url.c_str()) != 0) err << kProgram << ": cannot open " << url << ": " << SDL_GetError() << '\n';
+    };
+    if (setup.registerScenes) setup.registerScenes(world);
+
+    session->backend = sdl::SdlBackend::open(world, windowOptions(options, false, err), err, error);
+    if (!session->backend) return nullptr;
+    session->backend->setAdService(world.service<services::Ads>().simulated());
+    bool started = options.scene ? world.loadSceneNow(*options.scene) : world.loadSceneNow(0);
+    if (!started) {
+        error = options.scene ? "cannot start: no scene named \"" + *options.scene + "\" is registered"
+                              : std::string("cannot start: no scene is registered at build index 0");
+        return nullptr;
+    }
+    return session;
+}
+
+WindowSession::~WindowSession() {
+    // The window goes first: it stops drawing into the world before the world ends.
+    backend.reset();
+    world.reset();
+}
+
+int runWindowed(const runner::Options& options, const runner::RunSetup& setup, std::ostream& out, std::ostream& err) {
+    if (options.script) {
+        runner::RunSetup scripted = setup;
+        scripted.driverDraws = true;
+        scripted.makeDriver = [&err](engine::World& world, const runner::Options& o,
+                                     std::string& error) -> std::unique_ptr<backend::FrameDriver> {
+            auto backend = sdl::SdlBackend::open(world, windowOptions(o, true, err), err, error);
+            if (backend) backend->setAdService(world.service<services::Ads>().simulated());
+            return backend;
+        };
+        return runner::runScriptFile(options, out, err, scripted);
+    }
+
+    std::string error;
+    auto session = openWindowSession(options, setup, out, err, error);
+    if (!session) {
+        err << kProgram << ": " << error << '\n';
+        return runner::kExitUsage;
+    }
+    while (!session->backend->closeRequested()) session->backend->runFrame();
+    // Whatever the last frame wrote reaches the save before the window goes.
+    session->world->settings().flush();
+    return runner::kExitPassed;
+}
+
+}  // namespace app

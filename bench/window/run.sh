@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# run.sh: the game's window against the bare window, in one run: time to the first presented
+# frame, frames per second in the main menu at 1280 x 720, and peak resident memory.
+#
+#   bench/window/run.sh [BUILD_DIR] [RUNS]
+# Uses the offscreen video driver (Mesa's software renderer) unless SDL_VIDEODRIVER is set, two
+# render threads (LP_NUM_THREADS=2), and /usr/bin/time -v for the peak memory.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${1:-$here/build}"
+runs="${2:-5}"
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" LP_NUM_THREADS=2
+for prog in bare_window window_bench; do
+  [ -x "$build/bench/window/$prog" ] || { echo "run.sh: $build/bench/window/$prog is not built" >&2; exit 2; }
+done
+[ -x /usr/bin/time ] || { echo "run.sh: /usr/bin/time is missing (apt-get install time)" >&2; exit 2; }
+
+measure() {  # prog -> "first_ms fps peak_kb"
+  local prog="$1" out mem
+  out="$(/usr/bin/time -v -o /tmp/window_bench_time.$$ "$build/bench/window/$prog" --size 1280x720 --frames 600 \
+          --since-ns "$(date +%s%N)")"
+  mem="$(awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' /tmp/window_bench_time.$$)"
+  rm -f /tmp/window_bench_time.$$
+  local first fps
+  first="$(sed -n 's/.*first_frame_ms=\([0-9.]*\).*/\1/p' <<<"$out")"
+  fps="$(sed -n 's/.*fps=\([0-9.]*\).*/\1/p' <<<"$out")"
+  echo "$first $fps $mem"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+
+declare -A first fps mem
+for prog in bare_window window_bench; do
+  : >"/tmp/wb_$prog.$$"
+  for ((i = 0; i < runs; i++)); do measure "$prog" >>"/tmp/wb_$prog.$$"; done
+  first[$prog]="$(awk '{print $1}' "/tmp/wb_$prog.$$" | median)"
+  fps[$prog]="$(awk '{print $2}' "/tmp/wb_$prog.$$" | median)"
+  mem[$prog]="$(awk '{print $3}' "/tmp/wb_$prog.$$" | median)"
+  rm -f "/tmp/wb_$prog.$$"
+done
+
+printf '%-14s %16s %14s %14s\n' "" "first frame ms" "menu fps" "peak RSS KiB"
+for prog in bare_window window_bench; do
+  printf '%-14s %16s %14s %14s\n' "$prog" "${first[$prog]}" "${fps[$prog]}" "${mem[$prog]}"
+done
+awk -v f1="${first[bare_window]}" -v f2="${first[window_bench]}" -v r1="${fps[bare_window]}" \
+    -v r2="${fps[window_bench]}" -v m1="${mem[bare_window]}" -v m2="${mem[window_bench]}" 'BEGIN {
+  printf "ratios (game / bare): first frame %.2f (target <= 1.5), fps %.2f (target >= 0.8), memory %.2f (target <= 1.3)\n",
+         f2 / f1, r2 / r1, m2 / m1 }'
