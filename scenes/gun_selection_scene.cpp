@@ -76,7 +76,7 @@ constexpr float kListStep = 136;
 constexpr engine::Vec2 kGunCardAt{310, -85};
 constexpr engine::Vec2 kGunCardSize{1040, 830};
 constexpr engine::Vec2 kBigButton{400, 90};
-constexpr float kButtonRowY = -355;  // card space
+constexpr float kButtonRowY = -330;  // card space
 
 engine::Vec2 onCard(engine::Vec2 local) { return {kGunCardAt.x + local.x, kGunCardAt.y + local.y}; }
 
@@ -195,11 +195,11 @@ void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSel
     namespace palette = engine::palette;
     const GunInfo& gun = kGuns[static_cast<std::size_t>(i)];
 
-    engine::GameObject& tag = uiObject(scene, indexed("prices", i), &controls, onCard({0, 15}), {260, 72});
+    engine::GameObject& tag = uiObject(scene, indexed("prices", i), &controls, onCard({0, 25}), {260, 64});
     engine::Image& pill = picture(tag, "");
     pill.sprite = {};
     pill.color = palette::kBackdrop;
-    pill.cornerRadius = 36;
+    pill.cornerRadius = 32;
     icon(scene, indexed("priceIcon", i), &tag, engine::kIconCoin, {-90, 0}, 44, palette::kCoin);
     LabelStyle price = figureStyle({160, 56}, palette::kCoin);
     label(scene, indexed("priceLabel", i), &tag, priceText(gun), {25, 0}, 44, price);
@@ -207,11 +207,11 @@ void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSel
     ws.prices.push_back(&tag);
 
     engine::GameObject& stats = uiObject(scene, indexed("HealthList", i), &controls, kGunCardAt, kGunCardSize);
-    statBar(scene, "damage", i, "DAMAGE", &stats, gun.damage, -60);
-    statBar(scene, "fireRate", i, "FIRE RATE", &stats, gun.fireRate, -105);
-    statBar(scene, "range", i, "RANGE", &stats, gun.range, -150);
-    label(scene, indexed("gunName", i), &stats, std::string(gun.name), {0, 345}, 68, titleStyle({900, 76}));
-    card(scene, indexed("gunPicture", i), &stats, {0, 170}, {600, 200}, palette::kText, 0, gunSprite(i));
+    statBar(scene, "damage", i, "DAMAGE", &stats, gun.damage, -50);
+    statBar(scene, "fireRate", i, "FIRE RATE", &stats, gun.fireRate, -92);
+    statBar(scene, "range", i, "RANGE", &stats, gun.range, -134);
+    label(scene, indexed("gunName", i), &stats, std::string(gun.name), {0, 340}, 68, titleStyle({900, 76}));
+    card(scene, indexed("gunPicture", i), &stats, {0, 175}, {570, 190}, palette::kText, 0, gunSprite(i));
     stats.setActive(i == 0);
     ws.HealthList.push_back(&stats);
 }
@@ -235,7 +235,7 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
     }
 
     engine::Text& description = label(scene, "guntext", &controls, std::string(kGuns[0].description),
-                                      onCard({0, -250}), 30, sentenceStyle({920, 80}, palette::kTextMuted));
+                                      onCard({0, -215}), 30, sentenceStyle({920, 80}, palette::kTextMuted));
     auto& typing = description.gameObject().addComponent<presentation::Typing>();
     typing.typingDelayGunText = 0.02f;
     ws.guntext = &description;
@@ -330,6 +330,12 @@ void buildGunSelectionScene(engine::Scene& scene) {
     ws.panel.assign(4, nullptr);
     buildShop(scene, canvas, ws);
     buildHomeView(scene, canvas, ws);
+    // The hint points at PLAY; the modal panels built after it cover it.
+    ws.hand = &uiObject(scene, "hand", &canvas, {-300, -220}, {120, 120});
+    picture(*ws.hand, "hand_point");
+    ws.hand->addComponent<engine::Button>().bind(ws, "HideHand");
+    ws.hand->hide();
+
     buildFreeCoins(scene, canvas, ws);
 
     engine::Button& plus =
@@ -351,11 +357,6 @@ void buildGunSelectionScene(engine::Scene& scene) {
     ws.checknet = &checking.gameObject();
 
     buildExitPrompt(scene, canvas, ws);
-
-    ws.hand = &uiObject(scene, "hand", &canvas, {-300, -220}, {120, 120});
-    picture(*ws.hand, "hand_point");
-    ws.hand->addComponent<engine::Button>().bind(ws, "HideHand");
-    ws.hand->hide();
 
     buildOpening(scene, ws);
     ws.buttonclick = &sound(scene, "buttonclick", nullptr, "click", 0.2f);

@@ -152,6 +152,14 @@ void buildLevelSelectionScene(engine::Scene& scene) {
     pin(back.gameObject(), {0, 1}, {kEdgeMargin, kEdgeMargin});
     icon(scene, "backIcon", &back.gameObject(), engine::kIconBack, {-70, 0}, 40, palette::kText);
 
+    // The hint swings along X over the level buttons until it is tapped once; the modal
+    // panels built after it cover it.
+    engine::GameObject& hint = uiObject(scene, "hand", &canvas, {0, 160}, {120, 120});
+    hint.addComponent<engine::Image>().sprite = engine::Texture{"hand_point", 64, 64};
+    hint.addComponent<engine::Button>().bind(screen, "HideHand");
+    hint.hide();
+    screen.hand = &hint;
+
     screen.FreeCashPanel = &modal(scene, "FreeCashPanel", &canvas, {960, 580});
     icon(scene, "freeCashIcon", screen.FreeCashPanel, engine::kIconCoin, {0, 165}, 110, palette::kCoin);
     label(scene, "freeCashText", screen.FreeCashPanel, "Watch a video and get 100 coins!", {0, 40}, 52,
@@ -176,13 +184,6 @@ void buildLevelSelectionScene(engine::Scene& scene) {
     engine::Button& later =
         button(scene, "laterButton", screen.rateUs, screen, "Later", std::nullopt, "LATER", {360, -120}, {320, 96});
     setLook(later, Look::Quiet);
-
-    // The hint swings along X over the level buttons until it is tapped once.
-    engine::GameObject& hint = uiObject(scene, "hand", &canvas, {0, 160}, {120, 120});
-    hint.addComponent<engine::Image>().sprite = engine::Texture{"hand_point", 64, 64};
-    hint.addComponent<engine::Button>().bind(screen, "HideHand");
-    hint.hide();
-    screen.hand = &hint;
 
     screen.AdsBreak = &waitCard(scene, "AdsBreak", canvas, "adsBreakText", "Ad break...");
     screen.loading = &waitCard(scene, "loading", canvas, "loadingText", "LOADING...");

@@ -152,15 +152,15 @@ engine::Text& coinCounter(engine::Scene& scene, std::string name, engine::GameOb
     constexpr engine::Vec2 kPill{300, 80};
     constexpr float kIcon = 48;
     constexpr float kPad = 20;
-    engine::Image& pill = card(scene, name + "Pill", parent, {}, kPill, palette::kSlate, kPill.y / 2);
+    engine::Image& pill = card(scene, name + "Pill", parent, {}, kPill, palette::kSlateRaised, kPill.y / 2);
     pin(pill.gameObject(), {1, 1}, inset);
     const float iconX = -kPill.x / 2 + kPad + kIcon / 2;
     icon(scene, name + "Icon", &pill.gameObject(), engine::kIconCoin, {iconX, 0}, kIcon, palette::kCoin);
-    // The figure fills the pill right of the icon, ending one padding short of its right end.
-    const float figureLeft = iconX + kIcon / 2 + 12;
-    const float figureRight = kPill.x / 2 - kPad - 6;
+    // The figure starts just right of the icon and may take the rest of the pill.
+    const float figureLeft = iconX + kIcon / 2 + 4;
+    const float figureRight = kPill.x / 2 - kPad;
     LabelStyle figure = figureStyle({figureRight - figureLeft, 60}, palette::kCoin);
-    figure.align = engine::TextAlign::MiddleRight;
+    figure.align = engine::TextAlign::MiddleLeft;
     return label(scene, std::move(name), &pill.gameObject(), "$ 0", {(figureLeft + figureRight) / 2, 0}, 44, figure);
 }
 
