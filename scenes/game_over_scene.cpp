@@ -2,7 +2,8 @@
 //
 // Each outcome panel carries its own headline in its own colour (won: green with stars; killed:
 // red; time's up: the accent) over the shared figures and actions; OutcomeActions makes the
-// outcome's main action (Next after a win, else Restart) the accent one.
+// outcome's main action (Next after a win, else Restart; Restart too after the last level, where
+// Next is off) the accent one.
 #include <string>
 
 #include "mission/game_over.h"
@@ -102,7 +103,7 @@ void buildGameOverScene(engine::Scene& scene) {
     go._hidebutton = {&skip, &next};
 
     auto& actions = scene.create("OutcomeActions").addComponent<OutcomeActions>();
-    actions.rules = {{go.levelComplete, &next}, {go.crash, &restart}, {go.timeUp, &restart}};
+    actions.rules = {{go.levelComplete, &next}, {go.levelComplete, &restart}, {go.crash, &restart}, {go.timeUp, &restart}};
 
     // The ad break is a note at the top for its three seconds, not a modal: the results stay usable.
     go.adsbreakText = &panel(scene, "adsbreakText", &canvas);

@@ -85,24 +85,27 @@ TEST(ChosenLevelLook, LinesForLevelsOutsideTheTableAreEmpty) {
     }
 }
 
-// Enter presses the outcome's main action: Next after a win, Restart after a death or the clock.
+// Enter presses the outcome's main action: Next after a win, Restart after a death or the clock,
+// and Restart after the last level is won, where there is no next one.
 TEST(ResultsLook, TheOutcomesMainActionIsTheAccentOneAndEnterPressesIt) {
     struct Case {
         std::string_view outcome;
+        int level;
         std::string primary;
         std::string other;
     };
     const Case cases[] = {
-        {services::game_over::LevelCompleted, "nextButton", "restart"},
-        {services::game_over::Crash, "restart", "nextButton"},
-        {services::game_over::TimeUp, "restart", "nextButton"},
+        {services::game_over::LevelCompleted, 3, "nextButton", "restart"},
+        {services::game_over::LevelCompleted, 30, "restart", "nextButton"},
+        {services::game_over::Crash, 3, "restart", "nextButton"},
+        {services::game_over::TimeUp, 3, "restart", "nextButton"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.outcome));
+        SCOPED_TRACE(std::string(c.outcome) + " on level " + std::to_string(c.level));
         LookWorld w;
         w.world.settings().writeText(keys::GameOver, c.outcome);
-        w.world.settings().writeInt(keys::Level, 3);
-        w.world.settings().writeInt(keys::UnlockedLevel, 3);
+        w.world.settings().writeInt(keys::Level, c.level);
+        w.world.settings().writeInt(keys::UnlockedLevel, c.level);
         w.open(names::GameOver);
         EXPECT_TRUE(same(face(w, c.primary), palette::kAccent));
         EXPECT_FALSE(same(face(w, c.other), palette::kAccent));
