@@ -105,6 +105,8 @@ void InterfaceRenderer::drawInterface(engine::World& world, const engine::UiLayo
     presses_.clear();
 
     for (const engine::UiNode& node : layout.nodes()) {
+        // One draw command per object, so the frame cache can tell which objects changed.
+        draw.AddDrawCmd();
         while (!presses_.empty() && presses_.back().depth >= node.depth) presses_.pop_back();
         engine::GameObject& object = *node.object;
         NodeStyle style;
