@@ -1,6 +1,8 @@
 // sprite_paint.cpp
 #include "platform/backend/sdl/sprite_paint.h"
 
+#include "platform/backend/sdl/draw_edit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -56,14 +58,24 @@ void roundRect(ImDrawList& d, ImVec2 min, ImVec2 max, engine::Color c, float rou
 }
 
 void card(ImDrawList& d, ImVec2 min, ImVec2 max, engine::Color fill, engine::Color rim, float rounding, float px) {
-    softShadow(d, min, max, rounding, 14 * px, 8 * px, 0.45f * fill.a);
+    if (max.x <= min.x || max.y <= min.y) return;
+    rounding = std::min(rounding, 0.5f * std::min(max.x - min.x, max.y - min.y));
+    softShadow(d, min, max, rounding, 12 * px, 7 * px, 0.38f * fill.a);
+    // A little lighter at the top than at the bottom, as if lit from above.
+    const DrawMark mark = markOf(d);
     roundRect(d, min, max, fill, rounding);
-    // A lighter band along the top edge catches the light.
-    const float band = std::min(std::max(rounding, 6 * px), 0.5f * (max.y - min.y));
-    roundRect(d, min, {max.x, min.y + band}, alpha(mixed(fill, engine::Color::white(), 0.08f), 0.9f), rounding,
-              ImDrawFlags_RoundCornersTop);
-    roundRect(d, {min.x, min.y + band * 0.5f}, {max.x, min.y + band}, fill, 0);
-    if (rim.a > 0) d.AddRect(min, max, u32(rim), rounding, ImDrawFlags_RoundCornersAll, std::max(1.0f, 1.5f * px));
+    shadeSince(d, mark, min, max, {ImVec4{1.07f, 1.07f, 1.07f, 1}, ImVec4{1.07f, 1.07f, 1.07f, 1},
+                                   ImVec4{0.95f, 0.95f, 0.95f, 1}, ImVec4{0.95f, 0.95f, 0.95f, 1}});
+    // A thin lit edge along the top, inside the rim.
+    const float rimWidth = rim.a > 0 ? std::max(1.0f, 1.5f * px) : 0.0f;
+    const float edge = std::max(1.0f, 1.5f * px);
+    const float inset = rimWidth + 0.5f * edge;
+    if (rounding > inset) {
+        d.PathArcTo({min.x + rounding, min.y + rounding}, rounding - inset, kPi, 1.5f * kPi);
+        d.PathArcTo({max.x - rounding, min.y + rounding}, rounding - inset, 1.5f * kPi, 2.0f * kPi);
+        d.PathStroke(u32({1, 1, 1, 0.07f * fill.a}), ImDrawFlags_None, edge);
+    }
+    if (rim.a > 0) d.AddRect(min, max, u32(rim), rounding, ImDrawFlags_RoundCornersAll, rimWidth);
 }
 
 void convex(ImDrawList& d, const ImVec2* points, int count, engine::Color c) {

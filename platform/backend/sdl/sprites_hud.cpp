@@ -49,7 +49,7 @@ void pad(const SpriteCanvas& c) {
     ring(d, o, r - 1, alpha(engine::Color::white(), 0.55f * c.tint.a), std::max(1.5f, 3 * c.scale));
     ring(d, o, 0.78f * r, alpha(engine::Color::white(), 0.12f * c.tint.a), std::max(1.0f, 2 * c.scale));
     // The symbol sits above the centred caption.
-    symbol(d, what, {o.x, o.y - 0.46f * r}, 0.2f * r, alpha(engine::Color::white(), 0.9f * c.tint.a));
+    symbol(d, what, {o.x, o.y - 0.46f * r}, 0.23f * r, alpha(engine::Color::white(), 0.9f * c.tint.a));
 }
 
 void scope(const SpriteCanvas& c) {
@@ -94,8 +94,8 @@ void radarBackground(const SpriteCanvas& c) {
     const ImVec2 o = b.centre();
     const float half = 0.5f * b.side();
     const float rounding = 0.14f * b.side();
-    const engine::Color fill = alpha(toned(c, pal::kSlate), 0.78f);
-    softShadow(d, b.min(), b.max(), rounding, 6 * c.scale, 3 * c.scale, 0.3f * c.tint.a);
+    // The radar draws this over its icons, so it is glass: a light tint inside, lines and rim.
+    const engine::Color fill = alpha(toned(c, pal::kSlate), 0.3f);
     roundRect(d, b.min(), b.max(), fill, rounding);
     const engine::Color grid = alpha(pal::kOliveLight, 0.3f * c.tint.a);
     for (float k : {0.33f, 0.66f, 0.95f}) ring(d, o, k * half, grid, std::max(1.0f, 1.5f * c.scale));
@@ -118,8 +118,8 @@ void radarEnemy(const SpriteCanvas& c) {
     const ImVec2 o = b.centre();
     const float r = 0.5f * b.side();
     const engine::Color red = toned(c, pal::kDanger);
-    disc(d, o, r, scaled(red, 0.55f));
-    disc(d, o, 0.78f * r, red);
+    disc(d, o, r, alpha(engine::Color::white(), 0.85f * c.tint.a));
+    disc(d, o, 0.8f * r, red);
     disc(d, {o.x - 0.25f * r, o.y - 0.25f * r}, 0.22f * r, alpha(engine::Color::white(), 0.45f * c.tint.a));
 }
 

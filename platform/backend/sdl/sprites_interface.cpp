@@ -78,7 +78,7 @@ void banner(const SpriteCanvas& c) {
     // The olive band carries the title; the gold rim and the stars say "won".
     const engine::Color band = isWhite(c.tint) ? alpha(pal::kOlive, c.tint.a) : alpha(scaled(c.tint, 0.8f), c.tint.a);
     roundRect(d, b.min(), b.at(1, 0.5f), band, rounding, ImDrawFlags_RoundCornersTop);
-    d.AddRectFilledMultiColor(b.at(0, 0.42f), b.at(1, 0.5f), u32(band), u32(band), u32(fill), u32(fill));
+    line(d, b.at(0, 0.5f), b.at(1, 0.5f), alpha(pal::kCoin, c.tint.a), std::max(1.5f, 3 * c.scale));
     const engine::Color gold = alpha(pal::kCoin, c.tint.a);
     d.AddRect(b.min(), b.max(), u32(gold), rounding, ImDrawFlags_RoundCornersAll, std::max(1.5f, 3 * c.scale));
     const float s = std::min(b.h * 0.12f, 44 * c.scale);
@@ -107,7 +107,7 @@ void tutorialStrip(const SpriteCanvas& c) {
     ImDrawList& d = *c.draw;
     const Box b = boxOf(c);
     const float rounding = 0.5f * b.h;
-    sdl::card(d, b.min(), b.max(), alpha(toned(c, pal::kSlate), 0.92f), rimFor(c, pal::kSlateLine), rounding, c.scale);
+    sdl::card(d, b.min(), b.max(), toned(c, pal::kSlate), rimFor(c, pal::kSlateLine), rounding, c.scale);
     // The step's symbol on an accent disc at the left end, clear of the centred caption.
     const float r = 0.34f * b.h;
     const ImVec2 centre{b.o.x + 0.5f * b.h, b.centre().y};
