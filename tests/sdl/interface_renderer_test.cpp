@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -481,6 +482,12 @@ TEST(FontLibrary, BakesForTheScaleAndPicksABakeAtOrAboveTheSize) {
     EXPECT_LE(atlas.TexWidth, 4096);
     EXPECT_LE(atlas.TexHeight, 4096);
     EXPECT_GE(renderer.fonts().font(engine::FontRole::Title, 1000)->FontSize, 150);
+    // Once the renderer made its texture from the atlas (it set the id), the pixels go.
+    ASSERT_NE(ImGui::GetIO().Fonts->TexPixelsAlpha8, nullptr);
+    ImGui::GetIO().Fonts->SetTexID(reinterpret_cast<ImTextureID>(std::uintptr_t{1}));
+    EXPECT_FALSE(renderer.prepareFonts(4.0f));
+    EXPECT_EQ(ImGui::GetIO().Fonts->TexPixelsAlpha8, nullptr);
+    EXPECT_EQ(ImGui::GetIO().Fonts->TexPixelsRGBA32, nullptr);
     EXPECT_EQ(ImGui::GetIO().Fonts->Fonts[0]->FontSize, 13.0f) << "ImGui's own font comes first";
     ImGui::DestroyContext();
 }

@@ -128,10 +128,15 @@ void FontLibrary::load(Slot slot, const std::string& wanted, const std::string& 
 bool FontLibrary::prepare(float canvasScale) {
     if (!std::isfinite(canvasScale) || canvasScale <= 0) canvasScale = 1;
     canvasScale = std::clamp(canvasScale, 0.1f, 8.0f);
-    const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     if (built() && atlas == atlas_ && atlas->Fonts.Size > 0) {
         const float ratio = canvasScale / bakedScale_;
-        if (ratio < kRebakeRatio && ratio > 1.0f / kRebakeRatio) return false;
+        if (ratio < kRebakeRatio && ratio > 1.0f / kRebakeRatio) {
+            // Once the renderer holds the atlas as a texture (it set the id), the pixels here
+            // only take memory: tens of megabytes on a large window.
+            if (atlas->TexID && (atlas->TexPixelsAlpha8 || atlas->TexPixelsRGBA32)) atlas->ClearTexData();
+            return false;
+        }
     }
     // Very large windows bake their biggest sizes smaller (drawn a little scaled up) until the
     // atlas fits.

@@ -41,7 +41,8 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // Bakes the current ImGui context's atlas for this canvas scale, unless the last bake was
-    // for a scale close enough. True when the atlas was rebuilt. Call outside a frame.
+    // for a scale close enough. True when the atlas was rebuilt. Call outside a frame. Pixels
+    // already uploaded (the atlas has a texture id) are dropped from memory.
     bool prepare(float canvasScale);
     bool built() const { return bakedScale_ > 0; }
     float bakedScale() const { return bakedScale_; }

@@ -88,10 +88,6 @@ InterfaceRenderer::~InterfaceRenderer() = default;
 
 bool InterfaceRenderer::prepareFonts(float canvasScale) { return fonts_->prepare(canvasScale); }
 
-void InterfaceRenderer::releaseFontPixels() {
-    if (ImGui::GetCurrentContext()) ImGui::GetIO().Fonts->ClearTexData();
-}
-
 ImFont* InterfaceRenderer::font(engine::FontRole role) const { return fonts_->font(role); }
 
 float InterfaceRenderer::pixelSize(engine::FontRole role, float fontSize, float canvasScale) const {

@@ -35,11 +35,8 @@ public:
 
     // Before ImGui::NewFrame: bakes the fonts for this canvas scale when it changed, so text is
     // crisp at any window size. True when the atlas was rebuilt and the GL font texture must be
-    // made again.
+    // made again. The frame after the texture was made, the atlas's copy of the pixels is let go.
     bool prepareFonts(float canvasScale);
-    // After the GL font texture was made from the atlas: drops the atlas's copy of the pixels,
-    // which only the upload needed (tens of megabytes on large windows).
-    void releaseFontPixels();
 
     // Between ImGui::NewFrame and ImGui::Render.
     // The whole interface, in the layout's order (later on top).
