@@ -21,9 +21,13 @@ namespace {
 
 namespace palette = engine::palette;
 
-constexpr float kHeadlineY = 225;
-constexpr float kTilesY = -20;
-constexpr float kActionsY = -210;
+// From the top: the outcome's badge, its headline and line, the figures, the actions; the ad
+// break note above them all hangs under the banner.
+constexpr float kBadgeY = 285;
+constexpr float kHeadlineY = 160;
+constexpr float kLineY = 65;
+constexpr float kTilesY = -75;
+constexpr float kActionsY = -255;
 constexpr engine::Vec2 kTileSize{320, 180};
 constexpr engine::Vec2 kActionSize{320, 110};
 
@@ -31,15 +35,15 @@ constexpr engine::Vec2 kActionSize{320, 110};
 engine::GameObject& outcome(engine::Scene& scene, engine::GameObject& canvas, std::string name, std::string title,
                             std::string line, engine::Color color) {
     engine::GameObject& p = panel(scene, name, &canvas);
-    label(scene, name + "Title", &p, std::move(title), {0, kHeadlineY}, 128, titleStyle({1500, 140}, color));
-    label(scene, name + "Line", &p, std::move(line), {0, 130}, 36, sentenceStyle({1100, 50}, palette::kTextMuted));
+    label(scene, name + "Title", &p, std::move(title), {0, kHeadlineY}, 124, titleStyle({1500, 130}, color));
+    label(scene, name + "Line", &p, std::move(line), {0, kLineY}, 36, sentenceStyle({1100, 50}, palette::kTextMuted));
     return p;
 }
 
 // A round badge in the outcome's colour holding a short mark.
 void badge(engine::Scene& scene, engine::GameObject& outcomePanel, std::string name, engine::Color color,
            std::string mark, const LabelStyle& style, int fontSize) {
-    engine::Image& disc = card(scene, name, &outcomePanel, {0, 365}, {120, 120}, color, 60);
+    engine::Image& disc = card(scene, name, &outcomePanel, {0, kBadgeY}, {120, 120}, color, 60);
     label(scene, name + "Mark", &disc.gameObject(), std::move(mark), {}, fontSize, style);
 }
 
@@ -65,7 +69,7 @@ void buildGameOverScene(engine::Scene& scene) {
     for (int i = 0; i < 3; ++i) {
         const bool middle = i == 1;
         icon(scene, "levelCompleteStar[" + std::to_string(i) + "]", go.levelComplete, engine::kIconStar,
-             {static_cast<float>(i - 1) * 120, middle ? 375.0f : 350.0f}, middle ? 110.0f : 84.0f, palette::kCoin);
+             {static_cast<float>(i - 1) * 120, middle ? kBadgeY : kBadgeY - 14}, middle ? 110.0f : 84.0f, palette::kCoin);
     }
     go.crash = &outcome(scene, canvas, "crash", "YOU WERE KILLED", "Regroup and try the mission again.",
                         palette::kDanger);
@@ -108,10 +112,10 @@ void buildGameOverScene(engine::Scene& scene) {
     // The ad break is a note at the top for its three seconds, not a modal: the results stay usable.
     go.adsbreakText = &panel(scene, "adsbreakText", &canvas);
     engine::Image& note = card(scene, "adsbreakNote", go.adsbreakText, {}, {360, 64}, palette::kSlateRaised, 32);
-    pin(note.gameObject(), {0.5f, 1}, {0, kEdgeMargin});
+    pinUnderBanner(note.gameObject(), 0.5f);
     label(scene, "adsbreakCaption", &note.gameObject(), "Ad break...", {0, 0}, 34, captionStyle({320, 50}));
     go.netproblem = &panel(scene, "netproblem", &canvas);
-    engine::Image& toast = card(scene, "netproblemToast", go.netproblem, {0, -450}, {900, 64}, palette::kDanger, 32);
+    engine::Image& toast = card(scene, "netproblemToast", go.netproblem, {0, -478}, {900, 60}, palette::kDanger, 30);
     label(scene, "netproblemCaption", &toast.gameObject(), "No internet connection. Try again later.", {0, 0}, 32,
           sentenceStyle({840, 50}));
     go.loading = &modal(scene, "loading", &canvas, {640, 220});

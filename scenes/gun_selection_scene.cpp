@@ -69,14 +69,17 @@ void setPrices(WeaponsSelection& ws) {
 
 // The shop's layout, in the panel's reference pixels: the gun list on the left, the card of the
 // selected gun on the right; the content of each gun's card is laid out around the card's centre.
-constexpr engine::Vec2 kListCard{600, 116};
+// Both start under the row of the title, the back button and the coins, and end above the
+// connection line at the foot of the screen.
+constexpr float kContentTop = 270;
+constexpr engine::Vec2 kListCard{600, 110};
 constexpr float kListX = -560;
-constexpr float kListTop = 272;
-constexpr float kListStep = 136;
-constexpr engine::Vec2 kGunCardAt{310, -85};
-constexpr engine::Vec2 kGunCardSize{1040, 830};
+constexpr float kListStep = 130;
+constexpr float kListTop = kContentTop - kListCard.y / 2;  // the first row's centre
+constexpr engine::Vec2 kGunCardSize{1040, 760};
+constexpr engine::Vec2 kGunCardAt{310, kContentTop - kGunCardSize.y / 2};
 constexpr engine::Vec2 kBigButton{400, 90};
-constexpr float kButtonRowY = -330;  // card space
+constexpr float kButtonRowY = -305;  // card space
 
 engine::Vec2 onCard(engine::Vec2 local) { return {kGunCardAt.x + local.x, kGunCardAt.y + local.y}; }
 
@@ -84,7 +87,7 @@ engine::Vec2 onCard(engine::Vec2 local) { return {kGunCardAt.x + local.x, kGunCa
 engine::Slider& statBar(engine::Scene& scene, std::string_view stat, int gun, std::string caption,
                         engine::GameObject* parent, float value, float y) {
     label(scene, indexed(std::string(stat) + "Caption", gun), parent, std::move(caption), {-310, y}, 30,
-          captionStyle({260, 40}, engine::TextAlign::MiddleLeft));
+          captionStyle({260, 36}, engine::TextAlign::MiddleLeft));
     auto& bar = uiObject(scene, indexed(stat, gun), parent, {150, y}, {580, 20}).addComponent<engine::Slider>();
     bar.setValue(value);
     return bar;
@@ -98,9 +101,17 @@ engine::Image& picture(engine::GameObject& object, std::string sprite) {
 
 std::string gunSprite(int gun) { return "gun_" + std::to_string(gun); }
 
-// The "+" beside the coin counter and the counter itself, pinned together to the top-right.
+// The "+" beside the coin counter and the counter itself, together at the top-right under the
+// banner; the screens' titles sit level with them.
 constexpr engine::Vec2 kPlusSize{80, 80};
-constexpr engine::Vec2 kCounterInset{kEdgeMargin + kPlusSize.x + 16, kEdgeMargin};
+constexpr float kCounterInset = kEdgeMargin + kPlusSize.x + 16;
+constexpr float kTopRowY = 375;
+
+engine::Text& coins(engine::Scene& scene, std::string name, engine::GameObject& parent) {
+    engine::Text& figure = coinCounter(scene, std::move(name), &parent);
+    pinUnderBanner(*figure.gameObject().parent(), 1, kCounterInset);
+    return figure;
+}
 
 // A small icon on the left part of a button whose caption is centred.
 void buttonIcon(engine::Scene& scene, std::string name, engine::Button& button, std::string_view glyph, float x,
@@ -131,14 +142,14 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
     namespace palette = engine::palette;
     engine::GameObject& home = panel(scene, "panel[1]", &canvas, true);
     ws.panel[1] = &home;
-    label(scene, "homeKicker", &home, "TACTICAL SQUAD SHOOTER", {0, 320}, 40, titleStyle({900, 50}, palette::kAccent));
-    label(scene, "title", &home, "SQUAD STRIKE", {0, 185}, 180, titleStyle({1500, 190}));
-    label(scene, "homeTagline", &home, "Pick your gun. Lead the squad. Clear all thirty missions.", {0, 50}, 36,
+    label(scene, "homeKicker", &home, "TACTICAL SQUAD SHOOTER", {0, 250}, 40, titleStyle({900, 50}, palette::kAccent));
+    label(scene, "title", &home, "SQUAD STRIKE", {0, 120}, 180, titleStyle({1500, 190}));
+    label(scene, "homeTagline", &home, "Pick your gun. Lead the squad. Clear all thirty missions.", {0, -20}, 36,
           sentenceStyle({1200, 56}, palette::kTextMuted));
-    ws.youhave = &coinCounter(scene, "youhave", &home, kCounterInset);
+    ws.youhave = &coins(scene, "youhave", home);
 
     engine::Button& play =
-        primaryButton(scene, "playMainMenuButton", &home, ws, "playMainMenu", std::nullopt, "PLAY", {0, -135}, {520, 150});
+        primaryButton(scene, "playMainMenuButton", &home, ws, "playMainMenu", std::nullopt, "PLAY", {0, -190}, {520, 150});
     play.gameObject().getComponent<engine::Text>()->fontSize = 80;
     icon(scene, "playMainMenuIcon", &play.gameObject(), engine::kIconPlay, {-165, 0}, 72, palette::kTextOnAccent);
 
@@ -195,11 +206,11 @@ void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSel
     namespace palette = engine::palette;
     const GunInfo& gun = kGuns[static_cast<std::size_t>(i)];
 
-    engine::GameObject& tag = uiObject(scene, indexed("prices", i), &controls, onCard({0, 25}), {260, 64});
+    engine::GameObject& tag = uiObject(scene, indexed("prices", i), &controls, onCard({0, 20}), {260, 60});
     engine::Image& pill = picture(tag, "");
     pill.sprite = {};
     pill.color = palette::kBackdrop;
-    pill.cornerRadius = 32;
+    pill.cornerRadius = 30;
     icon(scene, indexed("priceIcon", i), &tag, engine::kIconCoin, {-90, 0}, 44, palette::kCoin);
     LabelStyle price = figureStyle({160, 56}, palette::kCoin);
     label(scene, indexed("priceLabel", i), &tag, priceText(gun), {25, 0}, 44, price);
@@ -207,11 +218,11 @@ void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSel
     ws.prices.push_back(&tag);
 
     engine::GameObject& stats = uiObject(scene, indexed("HealthList", i), &controls, kGunCardAt, kGunCardSize);
-    statBar(scene, "damage", i, "DAMAGE", &stats, gun.damage, -50);
-    statBar(scene, "fireRate", i, "FIRE RATE", &stats, gun.fireRate, -92);
-    statBar(scene, "range", i, "RANGE", &stats, gun.range, -134);
-    label(scene, indexed("gunName", i), &stats, std::string(gun.name), {0, 340}, 68, titleStyle({900, 76}));
-    card(scene, indexed("gunPicture", i), &stats, {0, 175}, {570, 190}, palette::kText, 0, gunSprite(i));
+    statBar(scene, "damage", i, "DAMAGE", &stats, gun.damage, -45);
+    statBar(scene, "fireRate", i, "FIRE RATE", &stats, gun.fireRate, -85);
+    statBar(scene, "range", i, "RANGE", &stats, gun.range, -125);
+    label(scene, indexed("gunName", i), &stats, std::string(gun.name), {0, 320}, 64, titleStyle({900, 70}));
+    card(scene, indexed("gunPicture", i), &stats, {0, 160}, {510, 170}, palette::kText, 0, gunSprite(i));
     stats.setActive(i == 0);
     ws.HealthList.push_back(&stats);
 }
@@ -221,11 +232,11 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
     namespace palette = engine::palette;
     engine::GameObject& controls = panel(scene, "panel[0]", &canvas);
     ws.panel[0] = &controls;
-    label(scene, "shopTitle", &controls, "WEAPON SHOP", {0, 460}, 80, titleStyle({700, 90}));
-    ws.youhave1 = &coinCounter(scene, "youhave1", &controls, kCounterInset);
+    label(scene, "shopTitle", &controls, "WEAPON SHOP", {0, kTopRowY}, 72, titleStyle({600, 76}));
+    ws.youhave1 = &coins(scene, "youhave1", controls);
     engine::Button& back =
         button(scene, "ExitButtonVehicle", &controls, ws, "ExitButtonVehicle", std::nullopt, "BACK", {}, {220, 80});
-    pin(back.gameObject(), {0, 1}, {kEdgeMargin, kEdgeMargin});
+    pinUnderBanner(back.gameObject(), 0, kEdgeMargin);
     buttonIcon(scene, "ExitButtonVehicleIcon", back, engine::kIconBack, -70);
 
     card(scene, "gunCard", &controls, kGunCardAt, kGunCardSize, palette::kSlate, kModalRadius);
@@ -235,7 +246,7 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
     }
 
     engine::Text& description = label(scene, "guntext", &controls, std::string(kGuns[0].description),
-                                      onCard({0, -215}), 30, sentenceStyle({920, 80}, palette::kTextMuted));
+                                      onCard({0, -195}), 30, sentenceStyle({920, 70}, palette::kTextMuted));
     auto& typing = description.gameObject().addComponent<presentation::Typing>();
     typing.typingDelayGunText = 0.02f;
     ws.guntext = &description;
@@ -331,7 +342,7 @@ void buildGunSelectionScene(engine::Scene& scene) {
     buildShop(scene, canvas, ws);
     buildHomeView(scene, canvas, ws);
     // The hint points at PLAY; the modal panels built after it cover it.
-    ws.hand = &uiObject(scene, "hand", &canvas, {-300, -220}, {120, 120});
+    ws.hand = &uiObject(scene, "hand", &canvas, {-300, -275}, {120, 120});
     picture(*ws.hand, "hand_point");
     ws.hand->addComponent<engine::Button>().bind(ws, "HideHand");
     ws.hand->hide();
@@ -343,12 +354,12 @@ void buildGunSelectionScene(engine::Scene& scene) {
     setLook(plus, Look::Primary);
     plus.isDefault = false;  // the panels' own main actions keep Enter
     plus.gameObject().getComponent<engine::Text>()->fontSize = 56;
-    pin(plus.gameObject(), {1, 1}, {kEdgeMargin, kEdgeMargin});
+    pinUnderBanner(plus.gameObject(), 1, kEdgeMargin);
 
     // Messages are typed over whatever view is open, so they carry an outline to stay readable.
     LabelStyle message = sentenceStyle({1000, 50});
     message.overflow = engine::TextOverflow::Shrink;
-    ws.networkpb = &label(scene, "networkpb", &canvas, "", {0, 385}, 36, message);
+    ws.networkpb = &label(scene, "networkpb", &canvas, "", {0, 300}, 34, message);
     ws.networkpb->outlineWidth = 3;
     ws.networkpb->gameObject().addComponent<presentation::Typing>();
     engine::Text& checking = label(scene, "checknet", &canvas, "Checking your connection...", {}, 24,

@@ -28,7 +28,7 @@ constexpr engine::Vec2 kLevelButtonSize{180, 132};
 constexpr float kColumnStep = 200;
 constexpr float kRowStep = 150;
 constexpr int kRows = (kLevelCount + kColumns - 1) / kColumns;
-constexpr engine::Vec2 kGridAt{-330, -26};
+constexpr engine::Vec2 kGridAt{-330, -52};  // under the title row, above the message lines
 constexpr engine::Vec2 kGridSize{kColumnStep * (kColumns - 1) + kLevelButtonSize.x,
                                  kRowStep * (kRows - 1) + kLevelButtonSize.y};
 constexpr engine::Vec2 kCardAt{610, kGridAt.y};
@@ -120,7 +120,8 @@ void buildLevelSelectionScene(engine::Scene& scene) {
     auto& view = scene.create("ChosenLevelView").addComponent<ChosenLevelView>();
     view.screen = &screen;
 
-    label(scene, "title", &canvas, "SELECT LEVEL", {0, 460}, 80, titleStyle({640, 90}));
+    // The title sits level with the back button and the coins, which hang under the banner.
+    label(scene, "title", &canvas, "SELECT LEVEL", {0, 375}, 72, titleStyle({600, 76}));
     engine::GameObject& grid = uiObject(scene, "levelGrid", &canvas, kGridAt, kGridSize);
     for (int i = 0; i < kLevelCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
@@ -134,22 +135,23 @@ void buildLevelSelectionScene(engine::Scene& scene) {
     // Messages are typed under the grid; the outline keeps them readable over anything.
     LabelStyle message = sentenceStyle({kGridSize.x, 44});
     message.overflow = engine::TextOverflow::Shrink;
-    engine::Text& network = label(scene, "networkpb", &canvas, "", {kGridAt.x, -440}, 34, message);
+    engine::Text& network = label(scene, "networkpb", &canvas, "", {kGridAt.x, -444}, 34, message);
     network.outlineWidth = 3;
     network.gameObject().addComponent<presentation::Typing>();
     screen.networkpb = &network.gameObject();
-    engine::Text& locked = label(scene, "LockLvlText", &canvas, "", {kGridAt.x, -492}, 34, message);
+    engine::Text& locked = label(scene, "LockLvlText", &canvas, "", {kGridAt.x, -494}, 34, message);
     locked.outlineWidth = 3;
     locked.gameObject().addComponent<presentation::Typing>();
     screen.LockLvlText = &locked.gameObject();
 
     screen.youhave = &coinCounter(scene, "youhave", &canvas);
+    pinUnderBanner(*screen.youhave->gameObject().parent(), 1, kEdgeMargin);
     engine::Button& freeCoins = button(scene, "freeCoinsButton", &canvas, screen, "LevelSelectionPlus", std::nullopt,
                                        "+ FREE COINS", {}, {260, 80});
     freeCoins.gameObject().getComponent<engine::Text>()->fontSize = 36;
-    pin(freeCoins.gameObject(), {1, 1}, {kEdgeMargin + 300 + 16, kEdgeMargin});
+    pinUnderBanner(freeCoins.gameObject(), 1, kEdgeMargin + 300 + 16);
     engine::Button& back = button(scene, "backButton", &canvas, screen, "BackButton", std::nullopt, "BACK", {}, {220, 80});
-    pin(back.gameObject(), {0, 1}, {kEdgeMargin, kEdgeMargin});
+    pinUnderBanner(back.gameObject(), 0, kEdgeMargin);
     icon(scene, "backIcon", &back.gameObject(), engine::kIconBack, {-70, 0}, 40, palette::kText);
 
     // The hint swings along X over the level buttons until it is tapped once; the modal

@@ -99,6 +99,13 @@ void pin(engine::GameObject& object, engine::Vec2 anchor, engine::Vec2 inset) {
     r.anchoredPosition = {inwards(anchor.x, inset.x), inwards(anchor.y, inset.y), 0};
 }
 
+void pinUnderBanner(engine::GameObject& object, float anchorX, float insetX) {
+    engine::RectTransform& r = *object.rect();
+    r.anchorMin = r.anchorMax = {anchorX, 1 - kBannerShare};
+    r.pivot = {anchorX, 1};
+    r.anchoredPosition = {anchorX > 0.75f ? -insetX : insetX, -kBannerGap, 0};
+}
+
 engine::Image& card(engine::Scene& scene, std::string name, engine::GameObject* parent, engine::Vec2 pos,
                     engine::Vec2 size, engine::Color color, float cornerRadius, std::string_view sprite) {
     auto& image = uiObject(scene, std::move(name), parent, pos, size).addComponent<engine::Image>();

@@ -21,6 +21,11 @@ inline constexpr float kCardRadius = 24;
 inline constexpr float kModalRadius = 28;
 inline constexpr float kEdgeMargin = 40;      // edge-bound things keep this far from the screen edge
 inline constexpr engine::Vec2 kButtonSize{280, 90};
+// The menus show a smart banner hanging from the top edge: 96 reference pixels on a phone or a
+// 16:9 screen (an eleventh of the height), 150 on a 4:3 tablet (a tenth). What the menus bind to
+// the top edge sits under this share of the screen height, so the banner never covers it.
+inline constexpr float kBannerShare = 0.105f;
+inline constexpr float kBannerGap = 12;
 
 // How a button reads: the panel's main action (accent, pressed by Enter), an ordinary action
 // (olive), a quiet one on a card (slate), or one that means danger (red).
@@ -59,6 +64,9 @@ engine::GameObject& modal(engine::Scene& scene, std::string name, engine::GameOb
 // Binds `object` to one point of its parent ({0,1} top-left, {1,1} top-right, {0.5,1} top
 // middle, ...) with its pivot there, `inset` reference pixels inwards from that point.
 void pin(engine::GameObject& object, engine::Vec2 anchor, engine::Vec2 inset = {});
+// Binds `object` under the menus' banner: its top edge kBannerGap below the banner's share of
+// the screen, at `anchorX` across the top (0 left, 0.5 middle, 1 right), `insetX` in from it.
+void pinUnderBanner(engine::GameObject& object, float anchorX, float insetX = 0);
 
 // A decorative rounded rectangle (a sprite name draws that sprite instead). It takes no clicks.
 engine::Image& card(engine::Scene& scene, std::string name, engine::GameObject* parent, engine::Vec2 pos,

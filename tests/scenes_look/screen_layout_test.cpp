@@ -53,10 +53,19 @@ void openResults(LookWorld& w, std::string_view outcome) {
 }
 
 // A corner or edge an object is bound to: {0,1} top-left, {1,1} top-right, {0,0} bottom-left...
+// A top one on a menu hangs under the banner instead of at the top edge.
 struct Pin {
     std::string object;
     engine::Vec2 corner;
+    bool underBanner = false;
 };
+
+// The smart banner the menus show, in screen pixels: 32, 50 or 90 dp high by the screen's
+// height in dp, at 3 reference pixels per dp (as the window's advert cards draw it).
+float bannerHeight(float canvasHeight, float scale) {
+    const float dp = canvasHeight / 3;
+    return (dp <= 400 ? 32.0f : dp <= 720 ? 50.0f : 90.0f) * 3 * scale;
+}
 
 struct Holds {
     std::string card;
@@ -98,7 +107,8 @@ std::vector<LayoutCase> layoutCases() {
           "MainMenuPlusButton", "SettingOnn", "RateUsMButton", "MoreGameButton", "PrivacyPolicyButton", "ExitButton",
           "checknet"},
          {{"youhavePill", {"youhave", "youhaveIcon"}}, {"playMainMenuButton", {"playMainMenuIcon"}}},
-         {{"MainMenuPlusButton", {1, 1}}, {"SettingOnn", {0, 0}}, {"ExitButton", {1, 0}}}},
+         {{"MainMenuPlusButton", {1, 1}, true}, {"youhavePill", {0.5f, 1}, true}, {"SettingOnn", {0, 0}},
+          {"ExitButton", {1, 0}}}},
         {{"shop", std::string(names::GunSelection), shop},
          join({"networkpb", "ExitButtonVehicle", "shopTitle", "youhave1Pill", "MainMenuPlusButton", "gunCard",
                "checknet", "gunsSelectionArrows[0]"},
@@ -108,7 +118,7 @@ std::vector<LayoutCase> layoutCases() {
             "fireRate[0]", "rangeCaption[0]", "range[0]", "guntext", "selectButton", "AdsunlockGunBtn"}},
           {"SelectGunButton[0]", {"gunThumb[0]"}},
           {"prices[0]", {"priceIcon[0]", "priceLabel[0]"}}},
-         {{"ExitButtonVehicle", {0, 1}}, {"MainMenuPlusButton", {1, 1}}}},
+         {{"ExitButtonVehicle", {0, 1}, true}, {"MainMenuPlusButton", {1, 1}, true}, {"youhave1Pill", {0.5f, 1}, true}}},
         {{"shop_gun_card_content", std::string(names::GunSelection), shop},
          {"gunName[0]", "gunPicture[0]", "prices[0]", "damageCaption[0]", "damage[0]", "fireRateCaption[0]",
           "fireRate[0]", "rangeCaption[0]", "range[0]", "guntext", "selectButton", "AdsunlockGunBtn"},
@@ -139,7 +149,7 @@ std::vector<LayoutCase> layoutCases() {
            {"chosenLevelKicker", "chosenLevelTitle", "chosenLevelTarget", "chosenLevelClock", "unlockLevelButton",
             "playButton"}},
           {"levelButton[29]", {"caption[29]", "number[29]", "lock[29]", "lockIcon[29]"}}},
-         {{"backButton", {0, 1}}, {"youhavePill", {1, 1}}}},
+         {{"backButton", {0, 1}, true}, {"youhavePill", {1, 1}, true}, {"freeCoinsButton", {0.5f, 1}, true}}},
         {{"levels_card_content", std::string(names::LevelSelection),
           [](LookWorld& w) { w.open(names::LevelSelection); }},
          {"chosenLevelKicker", "chosenLevelTitle", "chosenLevelTarget", "chosenLevelClock", "unlockLevelButton",
@@ -169,7 +179,7 @@ std::vector<LayoutCase> layoutCases() {
          join(join({"levelCompleteTitle", "levelCompleteLine", "adsbreakNote"}, indexed("levelCompleteStar", 3)),
               kResultsShared),
          kResultsTiles,
-         {}},
+         {{"adsbreakNote", {0.5f, 1}, true}}},
         {{"results_killed", std::string(names::GameOver), [](LookWorld& w) { openResults(w, services::game_over::Crash); }},
          join({"crashBadge", "crashTitle", "crashLine", "adsbreakNote"}, kResultsShared),
          kResultsTiles,
@@ -220,12 +230,18 @@ TEST_P(ScreenLayout, ReadsWellOnScreen) {
         }
     }
     const float margin = scenes::kit::kEdgeMargin * w.scale();
+    const float banner = bannerHeight(screen.height / w.scale(), w.scale());
     for (const Pin& p : c.pins) {
         const auto r = w.rect(p.object);
         ASSERT_TRUE(r) << p.object << " is not on view";
+        if (p.underBanner) {
+            EXPECT_GE(r->y, banner + 1) << p.object << " " << *r << " lies under the banner";
+            EXPECT_NEAR(r->y, screen.height * scenes::kit::kBannerShare + scenes::kit::kBannerGap * w.scale(), 1.0f)
+                << p.object << " hangs at the banner's edge";
+        }
         if (p.corner.x == 0) { EXPECT_NEAR(r->x, margin, 1.0f) << p.object << " left edge"; }
         if (p.corner.x == 1) { EXPECT_NEAR(screen.width - (r->x + r->width), margin, 1.0f) << p.object << " right edge"; }
-        if (p.corner.y == 1) { EXPECT_NEAR(r->y, margin, 1.0f) << p.object << " top edge"; }
+        if (p.corner.y == 1 && !p.underBanner) { EXPECT_NEAR(r->y, margin, 1.0f) << p.object << " top edge"; }
         if (p.corner.y == 0) { EXPECT_GE(screen.height - (r->y + r->height), margin - 1.0f) << p.object << " bottom edge"; }
     }
     EXPECT_TRUE(w.errors.empty()) << w.errors.front();
