@@ -166,10 +166,12 @@ InterfaceRenderer::NodeStyle InterfaceRenderer::styleButton(engine::World& world
         anim.tint = target;
         anim.press = pressed ? 1.0f : 0.0f;
     } else {
-        anim.tint = lerp(anim.tint, target, step / kTintSeconds);
+        // Pointer feedback fades; a button becoming usable (or not) shows at once.
+        anim.tint = disabled != anim.disabled ? target : lerp(anim.tint, target, step / kTintSeconds);
         anim.press = std::clamp(anim.press + (pressed ? 1.0f : -1.0f) * step / kPressSeconds, 0.0f, 1.0f);
     }
     anim.seen = frame_;
+    anim.disabled = disabled;
 
     const float eased = anim.press * (2.0f - anim.press);
     Press press;

@@ -63,6 +63,7 @@ private:
     struct ButtonAnim {
         float press = 0;  // 0 up .. 1 fully down, before easing
         engine::Color tint;
+        bool disabled = false;
         std::uint64_t seen = 0;
     };
     struct NodeStyle {
