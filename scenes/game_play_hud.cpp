@@ -1,144 +1,213 @@
-// game_play_hud.cpp: the mission's HUD, on-screen controls, panels, notices and sound sources.
+// game_play_hud.cpp: the mission's HUD, on-screen controls and sound sources, and the small
+// helpers the mission's interface files share.
 //
-// Interface positions are anchored positions in pixels on a 1920 x 1080 canvas, from its
-// centre, Y up.
+// Interface positions are in reference pixels of the 1920 x 1080 canvas, Y up. Edge-bound
+// things are pinned to their edge or corner and placed inwards from it, so on a wide phone they
+// reach the real corners and on a 4:3 tablet nothing is cut.
 #include <string>
 
 #include "mission/game_play_manager.h"
 #include "mission/ui_manager.h"
 #include "platform/engine/input_control.h"
+#include "platform/engine/palette.h"
 #include "platform/fps/gun_table.h"
 #include "platform/fps/mobile_input_handler.h"
 #include "presentation/bubble_effect.h"
-#include "presentation/coin_update.h"
 #include "scenes/game_play_parts.h"
+#include "scenes/health_tint.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes::game_play {
 
 using engine::GameObject;
 using namespace kit;
+namespace palette = engine::palette;
 
 engine::Image& image(GameObject& object, std::string sprite, int width, int height) {
     auto& img = object.addComponent<engine::Image>();
     img.sprite = {std::move(sprite), width, height};
+    img.raycastTarget = false;
     return img;
 }
 
+engine::Image& flat(GameObject& object, engine::Color color, float cornerRadius) {
+    auto& img = object.addComponent<engine::Image>();
+    img.color = color;
+    img.cornerRadius = cornerRadius;
+    img.raycastTarget = false;
+    return img;
+}
+
+void centreOn(GameObject& object, engine::Vec2 anchor, engine::Vec2 offset) {
+    engine::RectTransform& r = *object.rect();
+    r.anchorMin = r.anchorMax = anchor;
+    r.pivot = {0.5f, 0.5f};
+    r.anchoredPosition = {offset.x, offset.y, 0};
+}
+
+engine::Image& pill(engine::Scene& scene, std::string name, GameObject* parent, engine::Vec2 pos, engine::Vec2 size,
+                    engine::Color color) {
+    return card(scene, std::move(name), parent, pos, size, color, size.y / 2);
+}
+
+engine::Color withAlpha(engine::Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+
+engine::Color overWorld(float alpha) { return withAlpha(palette::kBackdrop, alpha); }
+
+void plate(engine::Scene& scene, GameObject& object, float cornerRadius) {
+    constexpr float kRim = 2;
+    engine::Image* rim = object.getComponent<engine::Image>();
+    if (!rim) rim = &flat(object, {}, 0);
+    rim->color = withAlpha(palette::kSlateLine, 0.75f);
+    rim->cornerRadius = cornerRadius;
+    const engine::Vec2 size = object.rect()->size;
+    card(scene, object.name + "Face", &object, {}, {size.x - 2 * kRim, size.y - 2 * kRim}, overWorld(),
+         cornerRadius - kRim);
+}
+
+GameObject& cardOf(GameObject& modalPanel) { return *modalPanel.findChild(modalPanel.name + "Card"); }
+
 namespace {
 
-void buildControls(engine::Scene& scene, mission::UIManager& ui) {
+// The HUD's own spacing: everything keeps the kit's edge margin; a gap between neighbours.
+constexpr float kMargin = kEdgeMargin;
+constexpr float kGap = 16;
+constexpr float kPauseSize = 96;
+constexpr engine::Vec2 kStatusSize{480, 112};
+
+void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePlayManager& gpm) {
     // The touch controls; each pad names the input control a pointer holds while it is down on
     // the pad. Movement and looking are the free halves of the screen.
-    GameObject& control = uiObject(scene, "_control", nullptr, {}, {1920, 1080});
+    GameObject& control = kit::canvas(scene, "_control");
     ui._control = &control;
+
+    // Under the pads: the crosshair, and the scope view that covers it while the player zooms.
+    // The scope lets clicks through, and the pads stay in sight over it: they must still fire
+    // and zoom out.
+    GameObject& aim = uiObject(scene, "hudCrosshair", &control, {}, {56, 56});
+    image(aim, "crosshair", 56, 56);
+    GameObject& scope = panel(scene, "secondScreen", &control, true);
+    image(scope, "scope_overlay", 1920, 1080);
+    scope.hide();
+    gpm.secondScreen = &scope;
+
     struct Pad {
         std::string_view name;
-        engine::Vec2 at;
+        engine::Vec2 corner;  // the screen corner the pad belongs to
+        engine::Vec2 centre;  // from that corner
+        float diameter;
         const char* caption;
+        int fontSize;
     };
+    // FIRE sits under the right thumb; the others ring it at arm's length, far enough apart that
+    // a thumb on one never touches the next. RUN is for the left thumb, above where it walks.
     const Pad pads[] = {
-        {fps::controls::kFire, {760, -300}, "FIRE"}, {fps::controls::kReload, {560, -420}, "RELOAD"},
-        {fps::controls::kZoom, {820, -80}, "ZOOM"},  {fps::controls::kJump, {600, -180}, "JUMP"},
-        {fps::controls::kRun, {-760, -120}, "RUN"},
+        {fps::controls::kFire, {1, 0}, {-230, 210}, 220, "FIRE", 46},
+        {fps::controls::kReload, {1, 0}, {-460, 120}, 130, "RELOAD", 28},
+        {fps::controls::kJump, {1, 0}, {-440, 340}, 130, "JUMP", 28},
+        {fps::controls::kZoom, {1, 0}, {-210, 460}, 130, "ZOOM", 28},
+        {fps::controls::kRun, {0, 0}, {200, 290}, 150, "RUN", 32},
     };
     for (const Pad& p : pads) {
-        GameObject& pad = uiObject(scene, std::string(p.name), &control, p.at, {160, 160});
-        pad.addComponent<engine::InputControl>().control = std::string(p.name);
-        image(pad, "control_" + std::string(p.name), 160, 160);
-        label(scene, std::string(p.name) + "Caption", &pad, p.caption, {0, 0}, 28);
+        const std::string name(p.name);
+        GameObject& pad = uiObject(scene, name, &control, {}, {p.diameter, p.diameter});
+        centreOn(pad, p.corner, p.centre);
+        pad.addComponent<engine::InputControl>().control = name;
+        // A translucent disc with the pad's symbol in its upper half; the caption sits under it.
+        const int d = static_cast<int>(p.diameter);
+        image(pad, "control_" + name, d, d);
+        LabelStyle caption = titleStyle({p.diameter * 0.7f, p.diameter * 0.3f});
+        label(scene, name + "Caption", &pad, p.caption, {0, -p.diameter * 0.12f}, p.fontSize, caption);
+    }
+}
+
+// The clock, top middle, on a dark pill: the controller pulses it and turns it red near the end.
+void buildClock(engine::Scene& scene, GameObject& canvas, mission::UIManager& ui) {
+    engine::Image& back = pill(scene, "timePill", &canvas, {}, {250, 88}, {});
+    plate(scene, back.gameObject(), 44);
+    pin(back.gameObject(), {0.5f, 1}, {0, 32});
+    engine::Text& time = label(scene, "timeText", &back.gameObject(), "", {0, 0}, 60, figureStyle({210, 76}));
+    time.gameObject().addComponent<presentation::bubbleEffect>().setEnabled(false);
+    ui.timeText = &time;
+}
+
+// Top left: the pause button, then one card with the kills and the health bar.
+void buildStatus(engine::Scene& scene, GameObject& canvas, mission::UIManager& ui, mission::GamePlayManager& gpm) {
+    engine::Button& pause = button(scene, "pauseButton", &canvas, ui, "PauseBtnFun", std::nullopt, {}, {},
+                                   {kPauseSize, kPauseSize});
+    setLook(pause, Look::Quiet);
+    plate(scene, pause.gameObject(), kPauseSize / 2);
+    pin(pause.gameObject(), {0, 1}, {kMargin, kMargin + (kStatusSize.y - kPauseSize) / 2});
+    icon(scene, "pauseButtonIcon", &pause.gameObject(), engine::kIconPause, {0, 0}, 52);
+
+    GameObject& s = uiObject(scene, "hudStatus", &canvas, {}, kStatusSize);
+    plate(scene, s, kCardRadius);
+    pin(s, {0, 1}, {kMargin + kPauseSize + kGap, kMargin});
+    // Two columns on the card: the kill count on the left, the health bar on the right.
+    constexpr float kPad = 24;
+    constexpr float kKillsWidth = 130;
+    const float left = -kStatusSize.x / 2 + kPad;
+    const float killsX = left + kKillsWidth / 2;
+    const float dividerX = left + kKillsWidth + kGap;
+    const float healthLeft = dividerX + kGap;
+    const float healthWidth = kStatusSize.x / 2 - kPad - healthLeft;
+    const float healthX = healthLeft + healthWidth / 2;
+    constexpr float kCaptionY = 28;
+    constexpr float kValueY = -14;
+
+    label(scene, "targetsCaption", &s, "KILLS", {killsX, kCaptionY}, 24,
+          captionStyle({kKillsWidth, 28}, engine::TextAlign::MiddleLeft));
+    LabelStyle kills = figureStyle({kKillsWidth, 56});
+    kills.align = engine::TextAlign::MiddleLeft;
+    ui.numOfTargets = &label(scene, "numOfTargets", &s, "0/0", {killsX, kValueY}, 52, kills);
+    card(scene, "hudStatusDivider", &s, {dividerX, 0}, {2, 72}, palette::kSlateLine, 1);
+
+    label(scene, "throtleCaption", &s, "HEALTH", {healthX, kCaptionY}, 24,
+          captionStyle({healthWidth, 28}, engine::TextAlign::MiddleLeft));
+    GameObject& health = uiObject(scene, "throtle", &s, {healthX, kValueY}, {healthWidth, 24});
+    gpm.throtle = &health.addComponent<engine::Slider>();
+    // The bar's fill: green while the player is fit, red when a few more hits would end it.
+    flat(health, palette::kSuccess, 12);
+    health.addComponent<HealthTint>();
+}
+
+// Bottom middle, between the thumbs: the gun the player brought, its silhouette at the badge's
+// left end and its name beside it; mission setup shows the one in hand.
+void buildGunBadges(engine::Scene& scene, GameObject& canvas, mission::GamePlayManager& gpm) {
+    constexpr engine::Vec2 kBadge{340, 76};
+    constexpr float kNameLeft = 150;  // from the badge's left end: the silhouette ends before it
+    constexpr float kPad = 24;
+    const float nameWidth = kBadge.x - kNameLeft - kPad;
+    const float nameX = -kBadge.x / 2 + kNameLeft + nameWidth / 2;
+    for (int g = 0; g < fps::kGunCount; ++g) {
+        const std::string index = "[" + std::to_string(g) + "]";
+        GameObject& b = uiObject(scene, "gunsDetectors" + index, &canvas, {}, kBadge);
+        pin(b, {0.5f, 0}, {0, kMargin});
+        image(b, "gun_badge_" + std::to_string(g), static_cast<int>(kBadge.x), static_cast<int>(kBadge.y));
+        LabelStyle name = titleStyle({nameWidth, 44});
+        name.align = engine::TextAlign::MiddleLeft;
+        name.shadow = false;
+        label(scene, "gunBadgeName" + index, &b, std::string(fps::gunSpec(g).name), {nameX, 0}, 30, name);
+        b.hide();
+        gpm.gunsDetectors.push_back(&b);
     }
 }
 
 void buildCanvas(engine::Scene& scene, mission::UIManager& ui, mission::GamePlayManager& gpm) {
-    GameObject& canvas = uiObject(scene, "_canvas", nullptr, {}, {1920, 1080});
+    GameObject& canvas = kit::canvas(scene, "_canvas");
     ui._canvas = &canvas;
 
-    engine::Text& time = label(scene, "timeText", &canvas, "", {0, 480}, 56);
-    // Switched on by the controller when little time is left.
-    time.gameObject().addComponent<presentation::bubbleEffect>().setEnabled(false);
-    ui.timeText = &time;
-    label(scene, "targetsCaption", &canvas, "KILLS", {-420, 500}, 28);
-    ui.numOfTargets = &label(scene, "numOfTargets", &canvas, "0/0", {-420, 460}, 44);
-
-    GameObject& health = uiObject(scene, "throtle", &canvas, {-640, 380}, {420, 28});
-    gpm.throtle = &health.addComponent<engine::Slider>();
-    label(scene, "throtleCaption", &canvas, "HEALTH", {-640, 420}, 24);
-
-    button(scene, "pauseButton", &canvas, ui, "PauseBtnFun", std::nullopt, "II", {-880, 480});
-
-    // The badge of the gun the player brought; mission setup shows the one in hand.
-    for (int g = 0; g < fps::kGunCount; ++g) {
-        std::string name = "gunsDetectors[" + std::to_string(g) + "]";
-        engine::Text& badge = label(scene, name, &canvas, std::string(fps::gunSpec(g).name), {-640, 320}, 28);
-        image(badge.gameObject(), "gun_badge_" + std::to_string(g), 96, 48);
-        badge.gameObject().hide();
-        gpm.gunsDetectors.push_back(&badge.gameObject());
-    }
-
-    // The scope view, over everything else while the player zooms.
-    GameObject& scope = uiObject(scene, "secondScreen", &canvas, {}, {1920, 1080});
-    image(scope, "scope_overlay", 1920, 1080);
-    scope.hide();
-    gpm.secondScreen = &scope;
-}
-
-// A panel with a title; hidden unless `shown`.
-GameObject& titled(engine::Scene& scene, std::string name, GameObject& parent, std::string title) {
-    GameObject& p = panel(scene, name, &parent);
-    image(p, name + "_background", 1920, 1080);
-    label(scene, name + "Title", &p, std::move(title), {0, 300}, 72);
-    return p;
-}
-
-// A win panel resting above the screen, where the kill hook's spring tween fetches it from.
-GameObject& winPanel(engine::Scene& scene, std::string name, GameObject& parent, std::string title, std::string line) {
-    GameObject& p = uiObject(scene, name, &parent, {0, 1200}, {1920, 1080});
-    image(p, name + "_banner", 1200, 400);
-    label(scene, name + "Title", &p, std::move(title), {0, 60}, 80);
-    label(scene, name + "Line", &p, std::move(line), {0, -40}, 36);
-    return p;
-}
-
-void buildPanels(engine::Scene& scene, mission::UIManager& ui) {
-    // Its own canvas, always shown: the exit prompt and the revive offer must be seen even while
-    // the level 1 intro has the HUD canvas hidden.
-    GameObject& overlay = uiObject(scene, "overlayCanvas", nullptr, {}, {1920, 1080});
-
-    ui.pauseMenu = &titled(scene, "pauseMenu", overlay, "PAUSED");
-    button(scene, "resumeButton", ui.pauseMenu, ui, "Resume", std::nullopt, "RESUME", {0, 80});
-    button(scene, "restartButton", ui.pauseMenu, ui, "Restart", std::nullopt, "RESTART", {0, -40});
-    button(scene, "homeButton", ui.pauseMenu, ui, "Home", std::nullopt, "HOME", {0, -160});
-
-    ui.exitpanel = &titled(scene, "exitpanel", overlay, "LEAVE THE MISSION?");
-    button(scene, "yesButton", ui.exitpanel, ui, "Yes", std::nullopt, "YES", {-200, -60});
-    button(scene, "noButton", ui.exitpanel, ui, "No", std::nullopt, "NO", {200, -60});
-
-    ui.rebirthPanel = &titled(scene, "rebirthPanel", overlay, "YOU ARE DOWN");
-    label(scene, "rebirthOffer", ui.rebirthPanel, "Get back into the fight?", {0, 200}, 40);
-    engine::Text& coins = label(scene, "rebirthCoins", ui.rebirthPanel, "$ 0", {0, 140}, 36);
-    coins.gameObject().addComponent<presentation::CoinUpdate>().coin = &coins;
-    button(scene, "watchAdButton", ui.rebirthPanel, ui, "WatchAdToLive", std::nullopt, "REVIVE: WATCH A VIDEO",
-           {-260, 0});
-    button(scene, "spendMoneyButton", ui.rebirthPanel, ui, "SpendMoney", std::nullopt, "REVIVE: $ 500", {260, 0});
-    button(scene, "noAdButton", ui.rebirthPanel, ui, "NoAd", std::nullopt, "NO, THANKS", {0, -140});
-    button(scene, "crossButton", ui.rebirthPanel, ui, "CrossPanel", std::nullopt, "X", {860, 460});
-    ui.rebirthCash = &panel(scene, "rebirthCash", ui.rebirthPanel);
-    label(scene, "rebirthCashLine", ui.rebirthCash, "Not enough coins: a revive needs more than $ 500", {0, -300}, 32);
-    ui.rebirthNetwork = &panel(scene, "rebirthNetwork", ui.rebirthPanel);
-    label(scene, "rebirthNetworkLine", ui.rebirthNetwork, "No internet connection. Try again later.", {0, -300}, 32);
-
-    ui.adsbreak = &titled(scene, "adsbreak", overlay, "AD BREAK");
-    ui.loading = &titled(scene, "loading", overlay, "LOADING...");
-
-    ui.missionComplete = &winPanel(scene, "missionComplete", overlay, "MISSION COMPLETE", "Every target is down.");
-    ui.welplayed = &winPanel(scene, "welplayed", overlay, "WELL PLAYED!", "You have finished the training.");
+    buildClock(scene, canvas, ui);
+    buildStatus(scene, canvas, ui, gpm);
+    buildGunBadges(scene, canvas, gpm);
 }
 
 }  // namespace
 
 void buildHud(engine::Scene& scene, mission::UIManager& ui, mission::GamePlayManager& gpm) {
-    buildControls(scene, ui);
+    // Until the world is drawn in 3D, a dark backdrop stands behind the HUD and the intro.
+    backdrop(scene, "worldBackdrop", &kit::canvas(scene, "worldBackdropCanvas"));
+    buildControls(scene, ui, gpm);
     buildCanvas(scene, ui, gpm);
     buildPanels(scene, ui);
 }

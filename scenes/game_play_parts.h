@@ -30,6 +30,10 @@ std::vector<engine::GameObject*> buildCheckpoints(engine::Scene& scene);
 // the on-screen controls `_control`, and the overlay canvas with every panel and notice.
 void buildHud(engine::Scene& scene, mission::UIManager& ui, mission::GamePlayManager& gpm);
 
+// The overlay canvas with the pause menu, the exit prompt, the revive offer, the ad break, the
+// loading card and the two win panels (called by buildHud).
+void buildPanels(engine::Scene& scene, mission::UIManager& ui);
+
 // The controller's sound sources by name.
 void buildSounds(engine::Scene& scene, mission::UIManager& ui);
 
@@ -41,7 +45,33 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui);
 void buildTutorial(engine::Scene& scene, mission::UIManager& ui,
                    const std::vector<engine::GameObject*>& checkpointVolumes);
 
-// An Image of `sprite` (a texture the backend knows, of that pixel size) on `object`.
+// An Image of `sprite` (a texture the backend knows, of that pixel size) on `object`. It takes
+// no clicks: pictures over the world must not swallow the drags that walk and look.
 engine::Image& image(engine::GameObject& object, std::string sprite, int width, int height);
+
+// A flat rounded rectangle of `color` on `object` itself, taking no clicks.
+engine::Image& flat(engine::GameObject& object, engine::Color color, float cornerRadius);
+
+// Binds `object`'s centre to one point of its parent ({1,0} the bottom-right corner), `offset`
+// reference pixels from it (Y up), so round things keep their centre where they were put at
+// every aspect.
+void centreOn(engine::GameObject& object, engine::Vec2 anchor, engine::Vec2 offset);
+
+// A decorative pill (a rounded rectangle with fully round ends) that takes no clicks.
+engine::Image& pill(engine::Scene& scene, std::string name, engine::GameObject* parent, engine::Vec2 pos,
+                    engine::Vec2 size, engine::Color color);
+
+// `c` with another opacity.
+engine::Color withAlpha(engine::Color c, float alpha);
+// The HUD's translucent dark, enough to read light text over a bright world.
+engine::Color overWorld(float alpha = 0.8f);
+
+// Gives `object` the look of a HUD plate: a faint light rim (its own image) round a dark face
+// (a child `<name>Face`, made first so the object's other children draw over it).
+void plate(engine::Scene& scene, engine::GameObject& object, float cornerRadius);
+
+// The card of a modal panel made by kit::modal: content that must sit at the card's corners
+// goes under it.
+engine::GameObject& cardOf(engine::GameObject& modalPanel);
 
 }  // namespace scenes::game_play

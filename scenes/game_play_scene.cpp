@@ -24,6 +24,7 @@
 #include "presentation/radar_system.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/level_table.h"
+#include "scenes/radar_fit.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "services/keys.h"
@@ -52,18 +53,16 @@ engine::GameObject& buildMissionPlayer(engine::Scene& scene, mission::GamePlayMa
     battle.loop = true;
     battle.playOnEnable = true;
 
-    // Switched on when the briefing's start is pressed.
+    // Switched on when the briefing's start is pressed. In the top-right corner, clear of the
+    // clock and the pads; RadarFit sizes it for the screen: 120 units of ground across, enemies
+    // shown within 40 units, about as far as a soldier sees.
     auto& radar = player.addComponent<presentation::RadarSystem>();
-    radar.Size = 300;
-    // 300 pixels span 120 units around the player; enemies show within Distance x Scale = 40
-    // units, about as far as a soldier sees.
-    radar.Scale = 0.4f;
     radar.PositionAlignment = presentation::Alignment1::RightTop;
-    radar.PositionOffset = {-20, 20};
     radar.EnemyTag = {kEnemyTag};
-    radar.Navtexture = {{"radar_enemy", 16, 16}};
+    radar.Navtexture = {{"radar_enemy", 20, 20}};
     radar.NavCompass = {"radar_compass", 32, 32};
-    radar.NavBG = {"radar_background", 300, 300};
+    radar.NavBG = {"radar_background", 280, 280};
+    player.addComponent<RadarFit>();
     radar.setEnabled(false);
 
     gpm.player = &player;
@@ -127,6 +126,12 @@ void buildGamePlayScene(engine::Scene& scene) {
     game_play::buildIntroAndBriefing(scene, ui);
     game_play::buildTutorial(scene, ui, checkpoints);
     buildManualSound(scene);
+
+    // The panels that take the whole screen hide the radar, which is drawn over the interface.
+    auto& fit = *player.getComponent<RadarFit>();
+    for (engine::GameObject* cover : {ui.objectivepanel, ui.pauseMenu, ui.exitpanel, ui.rebirthPanel, ui.adsbreak,
+                                      ui.loading, ui._canvas1})
+        fit.covers.emplace_back(cover);
 }
 
 }  // namespace scenes

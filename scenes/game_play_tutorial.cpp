@@ -5,6 +5,7 @@
 
 #include "mission/tutorial_script.h"
 #include "mission/ui_manager.h"
+#include "platform/engine/palette.h"
 #include "presentation/bubble_fast.h"
 #include "presentation/object_rotation.h"
 #include "presentation/typing.h"
@@ -15,6 +16,7 @@ namespace scenes::game_play {
 
 using engine::GameObject;
 using namespace kit;
+namespace palette = engine::palette;
 
 namespace {
 
@@ -22,6 +24,18 @@ namespace {
 // out 2.05 s after the briefing opens, before the world freezes at 2.2 s. Slower typing would
 // leave the sentence cut off on the frozen screen.
 constexpr float kObjectiveLetterDelay = 0.01f;
+
+// The cinema bars of the intro, top and bottom.
+constexpr float kBarHeight = 120;
+
+// A full-width bar along the top (y = 1) or bottom (y = 0) edge of `parent`.
+void edgeBar(engine::Scene& scene, std::string name, GameObject& parent, float y) {
+    engine::Image& bar = card(scene, std::move(name), &parent, {}, {0, kBarHeight}, palette::kBackdrop, 0);
+    engine::RectTransform& r = *bar.gameObject().rect();
+    r.anchorMin = {0, y};
+    r.anchorMax = {1, y};
+    r.pivot = {0.5f, y};
+}
 
 }  // namespace
 
@@ -41,35 +55,119 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
     intro.hide();
     ui.startscene = &intro;
 
-    GameObject& canvas1 = uiObject(scene, "_canvas1", nullptr, {}, {1920, 1080});
+    // Told like a film: black bars, the place named in the top one, the story over the bottom.
+    GameObject& canvas1 = kit::canvas(scene, "_canvas1");
     ui._canvas1 = &canvas1;
+    edgeBar(scene, "introBarTop", canvas1, 1);
+    edgeBar(scene, "introBarBottom", canvas1, 0);
+    engine::Text& place = label(scene, "introPlace", &canvas1, "THE OLD SUPPLY COMPOUND", {}, 44,
+                                captionStyle({1000, 60}));
+    pin(place.gameObject(), {0.5f, 1}, {0, (kBarHeight - 60) / 2});
+    engine::Image& story = pill(scene, "introStoryPill", &canvas1, {}, {1480, 110}, {});
+    plate(scene, story.gameObject(), 55);
+    pin(story.gameObject(), {0.5f, 0}, {0, kBarHeight + 36});
     constexpr std::array<const char*, 3> kStory{{
         "Enemy squads have taken the old supply compound.",
         "Command is sending you in alone, against the clock.",
         "First, a little training. Stay low and keep moving.",
     }};
     for (std::size_t i = 0; i < kStory.size(); ++i) {
-        engine::Text& line = label(scene, "text[" + std::to_string(i) + "]", &canvas1, kStory[i], {0, -380}, 44);
+        engine::Text& line = label(scene, "text[" + std::to_string(i) + "]", &story.gameObject(), kStory[i], {0, 0},
+                                   44, sentenceStyle({1400, 90}));
         line.gameObject().hide();
         ui.text.push_back(&line.gameObject());
     }
-    button(scene, "skipIntroButton", &canvas1, ui, "skipStartScene", std::nullopt, "SKIP", {820, -460});
+    engine::Button& skip =
+        button(scene, "skipIntroButton", &canvas1, ui, "skipStartScene", std::nullopt, "SKIP", {}, {220, 80});
+    pin(skip.gameObject(), {1, 1}, {kEdgeMargin, (kBarHeight - 80) / 2});
     canvas1.hide();
 
     // The briefing, on the HUD canvas: the objective types itself out, then the start button.
-    GameObject& briefing = panel(scene, "objectivepanel", ui._canvas);
+    constexpr engine::Vec2 kCard{1100, 600};
+    GameObject& briefing = modal(scene, "objectivepanel", ui._canvas, kCard);
     ui.objectivepanel = &briefing;
-    image(briefing, "objective_background", 1100, 600);
-    label(scene, "objectiveTitle", &briefing, "OBJECTIVE", {0, 200}, 64);
-    engine::Text& objective = label(scene, "objectivetext", &briefing, "", {0, 40}, 40);
+    // The briefing card has an olive header (its top 175 pixels) that carries the heading.
+    cardOf(briefing).getComponent<engine::Image>()->sprite = {"objective_background", 1100, 600};
+    LabelStyle kicker = captionStyle({600, 36});
+    kicker.color = palette::kAccent;
+    label(scene, "objectivepanelKicker", &briefing, "MISSION BRIEFING", {0, 262}, 30, kicker);
+    label(scene, "objectiveTitle", &briefing, "OBJECTIVE", {0, 190}, 80, titleStyle({900, 90}));
+    engine::Text& objective =
+        label(scene, "objectivetext", &briefing, "", {0, 10}, 44, sentenceStyle({920, 150}));
     auto& typing = objective.gameObject().addComponent<presentation::Typing>();
     typing.typingDelayGunText = kObjectiveLetterDelay;
     ui.objectivetext = &objective;
-    engine::Button& start = button(scene, "startbtn", &briefing, ui, "skipbtn", std::nullopt, "START", {0, -180});
+    engine::Button& start =
+        primaryButton(scene, "startbtn", &briefing, ui, "skipbtn", std::nullopt, "START", {0, -190}, {380, 110});
+    icon(scene, "startbtnIcon", &start.gameObject(), engine::kIconPlay, {-190 + 32 + 26, 0}, 52,
+         palette::kTextOnAccent);
     start.interactable = false;  // the controller makes it usable once the briefing is read
     start.gameObject().addComponent<presentation::BubbleFast>().setEnabled(false);
     ui.startbtn = &start;
 }
+
+namespace {
+
+// Where the tutorial's things sit: the pictures top middle under the clock, the buttons in the
+// right column under the radar, clear of the pads below them.
+constexpr engine::Vec2 kPicture{1100, 110};
+constexpr float kPictureTop = 176;
+constexpr engine::Vec2 kColumnButton{280, 80};
+constexpr float kColumnTop = 344;  // under the radar (its square ends 320 from the top)
+
+struct Step {
+    const char* sprite;
+    const char* caption;
+};
+
+// One picture of the tutorial: a dark strip with the step's symbol on an accent disc at its left
+// end and the instruction beside it.
+GameObject& picture(engine::Scene& scene, GameObject& canvas, std::size_t i, const Step& step) {
+    const std::string index = "[" + std::to_string(i) + "]";
+    GameObject& p = uiObject(scene, "tutorialImages" + index, &canvas, {}, kPicture);
+    pin(p, {0.5f, 1}, {0, kPictureTop});
+    // An opaque backing, so a new picture hides the one before it instead of showing through.
+    flat(p, palette::kSlate, kPicture.y / 2);
+    GameObject& strip = uiObject(scene, "tutorialStrip" + index, &p, {}, kPicture);
+    image(strip, step.sprite, static_cast<int>(kPicture.x), static_cast<int>(kPicture.y));
+    // The disc ends 0.84 of the strip's height in from its left end.
+    const float textLeft = -kPicture.x / 2 + kPicture.y * 0.84f + 24;
+    const float textRight = kPicture.x / 2 - 48;
+    LabelStyle line = sentenceStyle({textRight - textLeft, kPicture.y - 20});
+    line.align = engine::TextAlign::MiddleLeft;
+    label(scene, "tutorialCaption" + index, &p, step.caption, {(textLeft + textRight) / 2, 0}, 36,
+          line);
+    return p;
+}
+
+// The card the HOW TO PLAY button opens: the two halves of the screen and the pads.
+GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas) {
+    // Below the tutorial's pictures and the radar's hint, between the pads.
+    constexpr engine::Vec2 kCard{880, 440};
+    GameObject& c = uiObject(scene, "howtoplayimg", &canvas, {0, -100}, kCard);
+    flat(c, palette::kSlate, kModalRadius);
+    label(scene, "howtoplayimgTitle", &c, "HOW TO PLAY", {0, 160}, 56, titleStyle({800, 70}));
+    struct Half {
+        const char* name;
+        float x;
+        const char* action;
+        const char* where;
+    };
+    constexpr Half kHalves[] = {{"howtoplayimgWalk", -215, "DRAG TO WALK", "left half of the screen"},
+                                {"howtoplayimgLook", 215, "DRAG TO LOOK", "right half of the screen"}};
+    for (const Half& h : kHalves) {
+        engine::Image& half = card(scene, h.name, &c, {h.x, 10}, {400, 170}, palette::kSlateRaised);
+        label(scene, std::string(h.name) + "Action", &half.gameObject(), h.action, {0, 24}, 44,
+              titleStyle({360, 60}, palette::kAccent));
+        label(scene, std::string(h.name) + "Where", &half.gameObject(), h.where, {0, -34}, 28,
+              sentenceStyle({360, 44}, palette::kTextMuted));
+    }
+    label(scene, "howtoplayimgCaption", &c, "RUN on the left; JUMP, ZOOM, FIRE and RELOAD on the right", {0, -145},
+          30, sentenceStyle({840, 70}));
+    return c;
+}
+
+}  // namespace
 
 void buildTutorial(engine::Scene& scene, mission::UIManager& ui, const std::vector<GameObject*>& checkpointVolumes) {
     GameObject& holder = scene.create("tutorial");
@@ -78,10 +176,6 @@ void buildTutorial(engine::Scene& scene, mission::UIManager& ui, const std::vect
     ui.tutorial = &holder;
     GameObject& canvas = *ui._canvas;
 
-    struct Step {
-        const char* sprite;
-        const char* caption;
-    };
     constexpr std::array<Step, kTutorialSteps> kSteps{{
         {"tutorial_move", "Drag on the left of the screen to walk to the marker"},
         {"tutorial_look", "Drag on the right of the screen to look around"},
@@ -93,18 +187,15 @@ void buildTutorial(engine::Scene& scene, mission::UIManager& ui, const std::vect
     }};
     // The pictures share one spot: each new one covers the one before.
     for (std::size_t i = 0; i < kSteps.size(); ++i) {
-        std::string name = "tutorialImages[" + std::to_string(i) + "]";
-        GameObject& picture = uiObject(scene, name, &canvas, {0, 300}, {900, 160});
-        image(picture, kSteps[i].sprite, 900, 160);
-        label(scene, "tutorialCaption[" + std::to_string(i) + "]", &picture, kSteps[i].caption, {0, 0}, 34);
-        picture.addComponent<engine::Animator>();
-        picture.hide();
-        ts.tutorialImages.push_back(&picture);
+        GameObject& p = picture(scene, canvas, i, kSteps[i]);
+        p.addComponent<engine::Animator>();
+        p.hide();
+        ts.tutorialImages.push_back(&p);
     }
     ts.colliderObjectsFalse = checkpointVolumes;
 
     // The swiping hand belongs to the look-around picture: it comes on with it and sweeps until
-    // the tutorial hides it.
+    // the tutorial hides it, from below the picture out over the right half of the screen.
     GameObject& look = uiObject(scene, "lookAround", ts.tutorialImages[1], {0, -260}, {120, 120});
     image(look, "hand_swipe", 120, 120);
     auto& sweep = look.addComponent<mission::LookAround>();
@@ -114,34 +205,39 @@ void buildTutorial(engine::Scene& scene, mission::UIManager& ui, const std::vect
     sweep.delay = 0.6f;
     ts.lookAround = &look;
 
-    GameObject& howto = uiObject(scene, "howtoPlay", &canvas, {820, 180}, {240, 90});
-    button(scene, "howtoPlayButton", &howto, ts, "play", std::nullopt, "HOW TO PLAY", {0, 0});
+    GameObject& howto = uiObject(scene, "howtoPlay", &canvas, {}, kColumnButton);
+    pin(howto, {1, 1}, {kEdgeMargin, kColumnTop});
+    button(scene, "howtoPlayButton", &howto, ts, "play", std::nullopt, "HOW TO PLAY", {0, 0}, kColumnButton);
     howto.hide();
     ts.howtoPlay = &howto;
-    GameObject& howtoImage = uiObject(scene, "howtoplayimg", &canvas, {0, 0}, {1200, 700});
-    image(howtoImage, "how_to_play", 1200, 700);
-    label(scene, "howtoplayimgCaption", &howtoImage,
-          "Left: walk. Right: look. RUN, JUMP, ZOOM, FIRE and RELOAD on the right.", {0, -300}, 30);
+    GameObject& howtoImage = howToPlayCard(scene, canvas);
     howtoImage.hide();
     ts.howtoplayimg = &howtoImage;
 
-    // The two hints fill in from nothing once the enemies arrive.
-    auto hint = [&](std::string name, engine::Vec2 at, std::string sprite, std::string caption) {
-        GameObject& o = uiObject(scene, name, &canvas, at, {520, 140});
-        engine::Image& img = image(o, std::move(sprite), 520, 140);
+    // The two hints wipe in from the left once the enemies arrive: the radar's beside the radar,
+    // the enemies' in the middle of the screen.
+    auto hint = [&](std::string name, engine::Vec2 size, std::string sprite, std::string caption) {
+        GameObject& o = uiObject(scene, name, &canvas, {}, size);
+        engine::Image& img = image(o, std::move(sprite), static_cast<int>(size.x), static_cast<int>(size.y));
+        img.fillMethod = engine::FillMethod::Horizontal;
         img.setFillAmount(0);
-        label(scene, name + "Caption", &o, std::move(caption), {0, 0}, 30);
+        label(scene, name + "Caption", &o, std::move(caption), {0, 0}, 32, sentenceStyle({size.x - 60, size.y - 16}));
         o.hide();
         return &img;
     };
-    ts.maptutorial = hint("maptutorial", {640, 160}, "hint_map", "The radar shows the enemies near you");
-    ts.enemytutorial = hint("enemytutorial", {0, 160}, "hint_enemy", "Enemies incoming! Take them all down");
+    ts.maptutorial = hint("maptutorial", {460, 100}, "hint_map", "The radar shows the enemies near you");
+    pin(ts.maptutorial->gameObject(), {1, 1}, {kEdgeMargin + 280 + 24, 300});
+    ts.enemytutorial = hint("enemytutorial", {680, 100}, "hint_enemy", "Enemies incoming! Take them all down");
+    ts.enemytutorial->gameObject().rect()->anchoredPosition = {0, 150, 0};
 
-    engine::Button& skip =
-        button(scene, "tutorialskip", &canvas, ui, "skipToturial", std::nullopt, "SKIP TUTORIAL", {780, 60});
+    engine::Button& skip = button(scene, "tutorialskip", &canvas, ui, "skipToturial", std::nullopt, "SKIP TUTORIAL",
+                                  {}, kColumnButton);
+    pin(skip.gameObject(), {1, 1}, {kEdgeMargin, kColumnTop + kColumnButton.y + 12});
     skip.gameObject().hide();
     ui.tutorialskip = &skip.gameObject();
-    GameObject& hand = uiObject(scene, "handskip", &canvas, {600, 60}, {100, 100});
+    // The pointing hand, left of the skip button, pointing at it.
+    GameObject& hand = uiObject(scene, "handskip", &canvas, {}, {100, 100});
+    pin(hand, {1, 1}, {kEdgeMargin + kColumnButton.x + 12, kColumnTop + kColumnButton.y + 2});
     image(hand, "hand_point", 100, 100);
     hand.addComponent<presentation::BubbleFast>();  // pulses whenever it is shown
     hand.hide();

@@ -1,0 +1,158 @@
+// game_play_panels.cpp: the mission's panels over the HUD: pause, the exit prompt, the revive
+// offer, the ad break and loading cards, and the two win panels that slide in.
+//
+// Each modal panel is a scrim that takes every click with a centred card; positions on a panel
+// are from the card's centre, in reference pixels, Y up.
+#include <string>
+
+#include "mission/ui_manager.h"
+#include "platform/engine/palette.h"
+#include "presentation/coin_update.h"
+#include "scenes/game_play_parts.h"
+#include "scenes/scene_kit.h"
+
+namespace scenes::game_play {
+
+using engine::GameObject;
+using namespace kit;
+namespace palette = engine::palette;
+
+namespace {
+
+constexpr engine::Vec2 kWideButton{400, 110};
+constexpr float kIconSize = 48;
+constexpr float kIconPad = 32;  // from a button's left end to its icon
+
+// A modal panel with its heading `titleY` above the card's centre.
+GameObject& titledModal(engine::Scene& scene, std::string name, GameObject& parent, engine::Vec2 cardSize,
+                        std::string title, float titleY, int fontSize = 80,
+                        engine::Color color = palette::kText) {
+    GameObject& p = modal(scene, name, &parent, cardSize);
+    label(scene, name + "Title", &p, std::move(title), {0, titleY}, fontSize,
+          titleStyle({cardSize.x - 80, static_cast<float>(fontSize) * 1.25f}, color));
+    return p;
+}
+
+// An icon at the left end of a button, in the colour of its caption.
+void leadingIcon(engine::Scene& scene, engine::Button& button, std::string_view glyph) {
+    GameObject& b = button.gameObject();
+    const engine::Vec2 size = b.rect()->size;
+    const engine::Text* caption = b.getComponent<engine::Text>();
+    icon(scene, b.name + "Icon", &b, glyph, {-size.x / 2 + kIconPad + kIconSize / 2, 0}, kIconSize,
+         caption ? caption->color : palette::kText);
+}
+
+void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
+    ui.pauseMenu = &titledModal(scene, "pauseMenu", overlay, {640, 660}, "PAUSED", 220);
+    constexpr engine::Vec2 kSize{420, 100};
+    engine::Button& resume =
+        primaryButton(scene, "resumeButton", ui.pauseMenu, ui, "Resume", std::nullopt, "RESUME", {0, 60}, kSize);
+    leadingIcon(scene, resume, engine::kIconPlay);
+    button(scene, "restartButton", ui.pauseMenu, ui, "Restart", std::nullopt, "RESTART", {0, -66}, kSize);
+    engine::Button& home =
+        button(scene, "homeButton", ui.pauseMenu, ui, "Home", std::nullopt, "HOME", {0, -192}, kSize);
+    leadingIcon(scene, home, engine::kIconBack);
+}
+
+void buildExitPrompt(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
+    ui.exitpanel = &titledModal(scene, "exitpanel", overlay, {860, 460}, "LEAVE THE MISSION?", 120, 64);
+    label(scene, "exitpanelLine", ui.exitpanel, "The clock and the kills of this mission will be lost.", {0, 30},
+          32, sentenceStyle({740, 60}, palette::kTextMuted));
+    // Staying is the safe answer, so it is the one Enter gives.
+    button(scene, "yesButton", ui.exitpanel, ui, "Yes", std::nullopt, "YES", {-170, -120}, {300, 100});
+    primaryButton(scene, "noButton", ui.exitpanel, ui, "No", std::nullopt, "NO", {170, -120}, {300, 100});
+}
+
+// A notice line at the foot of the revive card, on a red pill: what stopped the revive.
+void reviveNotice(engine::Scene& scene, std::string name, GameObject& notice, std::string line) {
+    pill(scene, name + "Pill", &notice, {0, -255}, {900, 64}, withAlpha(palette::kDanger, 0.92f));
+    label(scene, name + "Line", &notice, std::move(line), {0, -255}, 28, sentenceStyle({840, 52}));
+}
+
+void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
+    constexpr engine::Vec2 kCard{1040, 700};
+    GameObject& p = titledModal(scene, "rebirthPanel", overlay, kCard, "YOU ARE DOWN", 180, 84, palette::kDanger);
+    ui.rebirthPanel = &p;
+    GameObject& card = cardOf(p);
+    label(scene, "rebirthOffer", &p, "Get back into the fight?", {0, 100}, 36,
+          sentenceStyle({800, 50}, palette::kTextMuted));
+
+    // The wallet in the card's top-left corner, the close cross in its top-right one.
+    engine::Text& coins = coinCounter(scene, "rebirthCoins", &card, {28, 28});
+    GameObject& wallet = *coins.gameObject().parent();
+    pin(wallet, {0, 1}, {28, 28});
+    wallet.getComponent<engine::Image>()->color = palette::kSlateRaised;
+    coins.gameObject().addComponent<presentation::CoinUpdate>().coin = &coins;
+    engine::Button& cross =
+        button(scene, "crossButton", &card, ui, "CrossPanel", std::nullopt, "X", {}, {80, 80});
+    setLook(cross, Look::Quiet);
+    cross.gameObject().getComponent<engine::Image>()->cornerRadius = 40;
+    pin(cross.gameObject(), {1, 1}, {28, 28});
+
+    // The two ways back: a video (the free one, so the main action) or coins.
+    engine::Button& watch =
+        primaryButton(scene, "watchAdButton", &p, ui, "WatchAdToLive", std::nullopt, {}, {-215, -15}, kWideButton);
+    GameObject& w = watch.gameObject();
+    icon(scene, "watchAdButtonIcon", &w, engine::kIconPlay, {-kWideButton.x / 2 + kIconPad + kIconSize / 2, 0},
+         kIconSize, palette::kTextOnAccent);
+    label(scene, "watchAdButtonCaption", &w, "WATCH VIDEO", {30, 0}, 42,
+          titleStyle({280, 60}, palette::kTextOnAccent));
+
+    engine::Button& spend =
+        button(scene, "spendMoneyButton", &p, ui, "SpendMoney", std::nullopt, {}, {215, -15}, kWideButton);
+    GameObject& s = spend.gameObject();
+    // "REVIVE", the coin, "500": one group around the button's middle.
+    LabelStyle revive = titleStyle({130, 60});
+    revive.align = engine::TextAlign::MiddleRight;
+    label(scene, "spendMoneyButtonCaption", &s, "REVIVE", {-75, 0}, 42, revive);
+    icon(scene, "spendMoneyButtonIcon", &s, engine::kIconCoin, {14, 0}, 44, palette::kCoin);
+    LabelStyle price = figureStyle({100, 60}, palette::kCoin);
+    price.align = engine::TextAlign::MiddleLeft;
+    label(scene, "spendMoneyButtonPrice", &s, "500", {96, 0}, 42, price);
+
+    engine::Button& decline =
+        button(scene, "noAdButton", &p, ui, "NoAd", std::nullopt, "NO, THANKS", {0, -145}, {320, 84});
+    setLook(decline, Look::Quiet);
+
+    ui.rebirthCash = &panel(scene, "rebirthCash", &p);
+    reviveNotice(scene, "rebirthCash", *ui.rebirthCash, "Not enough coins: a revive needs more than $ 500");
+    ui.rebirthNetwork = &panel(scene, "rebirthNetwork", &p);
+    reviveNotice(scene, "rebirthNetwork", *ui.rebirthNetwork, "No internet connection. Try again later.");
+}
+
+// A small modal card with a heading and a muted line under it.
+GameObject& notice(engine::Scene& scene, std::string name, GameObject& overlay, std::string title, std::string line) {
+    GameObject& p = titledModal(scene, name, overlay, {680, 280}, std::move(title), 36, 72);
+    label(scene, name + "Line", &p, std::move(line), {0, -64}, 32, sentenceStyle({600, 50}, palette::kTextMuted));
+    return p;
+}
+
+// A win panel resting above the screen, where the kill hook's spring tween fetches it from: a
+// banner with three stars along its top edge, the heading on its olive upper half.
+GameObject& winPanel(engine::Scene& scene, std::string name, GameObject& parent, std::string title, std::string line) {
+    // Narrow enough to stay clear of the pads while it is on screen.
+    constexpr engine::Vec2 kBanner{900, 300};
+    // Far enough up to stay out of sight on the tallest canvas (a 4:3 tablet's is 1440 high).
+    GameObject& p = uiObject(scene, name, &parent, {0, 1200}, kBanner);
+    image(p, name + "_banner", static_cast<int>(kBanner.x), static_cast<int>(kBanner.y));
+    label(scene, name + "Title", &p, std::move(title), {0, 70}, 92, titleStyle({820, 100}));
+    label(scene, name + "Line", &p, std::move(line), {0, -75}, 38, sentenceStyle({800, 56}, palette::kTextMuted));
+    return p;
+}
+
+}  // namespace
+
+void buildPanels(engine::Scene& scene, mission::UIManager& ui) {
+    // Its own canvas, always shown: the exit prompt and the revive offer must be seen even while
+    // the level 1 intro has the HUD canvas hidden.
+    GameObject& overlay = kit::canvas(scene, "overlayCanvas");
+    buildPause(scene, overlay, ui);
+    buildExitPrompt(scene, overlay, ui);
+    buildReviveOffer(scene, overlay, ui);
+    ui.adsbreak = &notice(scene, "adsbreak", overlay, "AD BREAK", "The mission ends after a short break.");
+    ui.loading = &notice(scene, "loading", overlay, "LOADING...", "One moment, please.");
+    ui.missionComplete = &winPanel(scene, "missionComplete", overlay, "MISSION COMPLETE", "Every target is down.");
+    ui.welplayed = &winPanel(scene, "welplayed", overlay, "WELL PLAYED!", "You have finished the training.");
+}
+
+}  // namespace scenes::game_play
