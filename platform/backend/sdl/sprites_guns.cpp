@@ -18,17 +18,21 @@ struct Gun {
     engine::Color body, detail, dark;
     float px;
 
-    void rect(float u0, float v0, float u1, float v1, float round = 0.02f, engine::Color* c = nullptr) const {
-        roundRect(d, b.at(u0, v0), b.at(u1, v1), c ? *c : body, round * b.h);
+    void rect(float u0, float v0, float u1, float v1, float round = 0.02f) const {
+        roundRect(d, b.at(u0, v0), b.at(u1, v1), body, round * b.h);
+    }
+    // Grips, magazines and stocks: a shade darker than the metal, so the parts read apart.
+    void part(float u0, float v0, float u1, float v1, float round = 0.02f) const {
+        roundRect(d, b.at(u0, v0), b.at(u1, v1), detail, round * b.h);
     }
     void darkRect(float u0, float v0, float u1, float v1) const {
         roundRect(d, b.at(u0, v0), b.at(u1, v1), dark, 0.01f * b.h);
     }
-    void quad(std::initializer_list<ImVec2> uv) const {
+    void quad(std::initializer_list<ImVec2> uv, bool metal = false) const {
         ImVec2 pts[8];
         int n = 0;
         for (ImVec2 p : uv) pts[n++] = b.at(p.x, p.y);
-        convex(d, pts, n, body);
+        convex(d, pts, n, metal ? body : detail);
     }
     void stroke(float u0, float v0, float u1, float v1, float width) const {
         line(d, b.at(u0, v0), b.at(u1, v1), body, width * b.h);
@@ -55,7 +59,7 @@ void magnum(const Gun& g) {
     g.rect(0.26f, 0.18f, 0.42f, 0.46f);                   // frame
     g.rect(0.34f, 0.16f, 0.52f, 0.44f, 0.06f);            // cylinder
     for (float v : {0.22f, 0.3f, 0.38f}) g.darkRect(0.36f, v, 0.5f, v + 0.025f);  // flutes
-    g.quad({{0.22f, 0.12f}, {0.28f, 0.12f}, {0.3f, 0.22f}, {0.24f, 0.24f}});        // hammer
+    g.quad({{0.22f, 0.12f}, {0.28f, 0.12f}, {0.3f, 0.22f}, {0.24f, 0.24f}}, true);  // hammer
     g.quad({{0.26f, 0.42f}, {0.38f, 0.44f}, {0.3f, 0.96f}, {0.14f, 0.9f}});         // grip
     g.guard(0.38f, 0.44f, 0.5f, 0.62f);
 }
@@ -65,11 +69,11 @@ void smg(const Gun& g) {
     g.rect(0.3f, 0.19f, 0.6f, 0.25f, 0.01f);              // rail
     g.rect(0.7f, 0.28f, 0.86f, 0.4f);                     // barrel shroud
     g.rect(0.86f, 0.31f, 0.93f, 0.37f);                   // muzzle
-    g.rect(0.5f, 0.44f, 0.59f, 0.94f, 0.02f);             // magazine
+    g.part(0.5f, 0.44f, 0.59f, 0.94f, 0.02f);             // magazine
     g.quad({{0.34f, 0.44f}, {0.44f, 0.44f}, {0.41f, 0.8f}, {0.3f, 0.8f}});           // grip
     g.guard(0.42f, 0.46f, 0.5f, 0.6f);
-    g.d.AddRect(g.b.at(0.06f, 0.27f), g.b.at(0.25f, 0.42f), u32(g.body), 0.03f * g.b.h, ImDrawFlags_RoundCornersAll,
-                std::max(1.5f, 0.05f * g.b.h));  // folding wire stock
+    g.d.AddRect(g.b.at(0.1f, 0.3f), g.b.at(0.25f, 0.4f), u32(g.detail), 0.03f * g.b.h, ImDrawFlags_RoundCornersAll,
+                std::max(1.5f, 0.035f * g.b.h));  // folding wire stock
     for (float u : {0.74f, 0.78f, 0.82f}) g.darkRect(u, 0.31f, u + 0.02f, 0.37f);      // vents
 }
 
@@ -94,7 +98,7 @@ void machineGun(const Gun& g) {
     g.rect(0.54f, 0.28f, 0.84f, 0.43f, 0.03f);            // barrel jacket
     for (float u : {0.58f, 0.64f, 0.7f, 0.76f}) disc(g.d, g.b.at(u + 0.015f, 0.355f), 0.035f * g.b.h, g.dark);
     g.rect(0.84f, 0.33f, 0.99f, 0.38f, 0.0f);             // barrel
-    g.rect(0.28f, 0.5f, 0.46f, 0.76f, 0.03f);             // box magazine
+    g.part(0.28f, 0.5f, 0.46f, 0.76f, 0.03f);             // box magazine
     g.quad({{0.2f, 0.48f}, {0.28f, 0.48f}, {0.26f, 0.76f}, {0.17f, 0.76f}});         // grip
     g.stroke(0.8f, 0.42f, 0.73f, 0.94f, 0.04f);           // bipod
     g.stroke(0.8f, 0.42f, 0.87f, 0.94f, 0.04f);
@@ -105,14 +109,14 @@ void sniper(const Gun& g) {
     g.rect(0.26f, 0.37f, 0.52f, 0.49f, 0.02f);            // receiver
     g.rect(0.52f, 0.4f, 0.99f, 0.44f, 0.0f);              // long barrel
     g.rect(0.94f, 0.38f, 0.99f, 0.46f, 0.0f);             // muzzle brake
-    g.rect(0.3f, 0.17f, 0.56f, 0.27f, 0.03f);             // scope tube
-    g.rect(0.25f, 0.14f, 0.32f, 0.3f, 0.02f);             // eyepiece
-    g.rect(0.54f, 0.12f, 0.62f, 0.32f, 0.02f);            // objective bell
+    g.part(0.3f, 0.17f, 0.56f, 0.27f, 0.03f);             // scope tube
+    g.part(0.25f, 0.14f, 0.32f, 0.3f, 0.02f);             // eyepiece
+    g.part(0.54f, 0.12f, 0.62f, 0.32f, 0.02f);            // objective bell
     g.rect(0.36f, 0.26f, 0.39f, 0.38f, 0.0f);             // mounts
     g.rect(0.48f, 0.26f, 0.51f, 0.38f, 0.0f);
     g.stroke(0.38f, 0.48f, 0.35f, 0.58f, 0.035f);         // bolt handle
     disc(g.d, g.b.at(0.35f, 0.6f), 0.05f * g.b.h, g.body);
-    g.rect(0.42f, 0.48f, 0.48f, 0.6f, 0.02f);             // magazine
+    g.part(0.42f, 0.48f, 0.48f, 0.6f, 0.02f);             // magazine
     g.guard(0.3f, 0.48f, 0.38f, 0.6f);
 }
 
@@ -127,7 +131,7 @@ int trailingNumber(std::string_view name) {
 }  // namespace
 
 void gunSilhouette(ImDrawList& d, Box b, int index, engine::Color base, float px) {
-    const Gun g{d, b, base, scaled(base, 0.72f), scaled(base, 0.42f), px};
+    const Gun g{d, b, base, scaled(base, 0.8f), scaled(base, 0.42f), px};
     switch (std::clamp(index, 0, 5)) {
         case 0: pistol(g); break;
         case 1: magnum(g); break;
