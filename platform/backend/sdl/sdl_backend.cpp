@@ -14,6 +14,7 @@
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/backend/sdl/ad_cards.h"
 #include "platform/backend/sdl/dev_overlay.h"
+#include "platform/backend/sdl/frame_cache.h"
 #include "platform/backend/sdl/interface_renderer.h"
 #include "platform/backend/sdl/screenshot.h"
 #include "platform/backend/sdl/sdl_input.h"
@@ -94,6 +95,14 @@ bool SdlBackend::init(std::string& error) {
     }
     imguiReady_ = true;
 
+    frameCache_ = std::make_unique<FrameCache>();
+    {
+        const engine::Color bg = engine::palette::kBackdrop;
+        const float backdrop[3] = {bg.r, bg.g, bg.b};
+        std::string why;
+        if (!options_.fullRedraw) frameCache_->init([this] { SDL_GL_SwapWindow(window_); }, backdrop, why);
+        if (!why.empty()) err_ << "squadstrike: " << why << '\n';
+    }
     renderer_ = std::make_unique<InterfaceRenderer>(err_);
     input_ = std::make_unique<SdlInput>(world_, window_);
     sound_ = std::make_unique<SdlSound>(options_.assets, err_);
@@ -116,6 +125,7 @@ SdlBackend::~SdlBackend() {
     if (sound_) mixer_.haltAll(*sound_);
     cards_.reset();
     overlay_.reset();
+    frameCache_.reset();
     sound_.reset();
     input_.reset();
     if (imguiReady_) {
@@ -244,6 +254,7 @@ void SdlBackend::drawFrame() {
     if (renderer_->prepareFonts(canvas.scale)) {
         ImGui_ImplOpenGL3_DestroyFontsTexture();
         ImGui_ImplOpenGL3_CreateFontsTexture();
+        frameCache_->invalidate();  // the atlas may come back under the same texture name
     }
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -268,11 +279,17 @@ void SdlBackend::drawFrame() {
     overlay_->draw(lastFrameTime_);
     ImGui::Render();
 
-    glViewport(0, 0, world_.screenWidth(), world_.screenHeight());
-    const engine::Color bg = engine::palette::kBackdrop;
-    glClearColor(bg.r, bg.g, bg.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // Only what changed since the last frame is drawn again; the cache copies it to the window.
+    const int w = world_.screenWidth(), h = world_.screenHeight();
+    glViewport(0, 0, w, h);
+    frameCache_->draw(
+        *ImGui::GetDrawData(), w, h,
+        [] {
+            const engine::Color bg = engine::palette::kBackdrop;
+            glClearColor(bg.r, bg.g, bg.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        },
+        [](ImDrawData& data) { ImGui_ImplOpenGL3_RenderDrawData(&data); });
     presentPending_ = true;
     drawn_ = true;
 }

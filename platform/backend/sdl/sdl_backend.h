@@ -27,6 +27,7 @@ namespace sdl {
 
 class AdCards;
 class DevOverlay;
+class FrameCache;
 class InterfaceRenderer;
 class SdlInput;
 class SdlSound;
@@ -38,6 +39,8 @@ struct WindowOptions {
     // A scripted run: the frame time is fixed (repeatable runs), links are never opened.
     bool scripted = false;
     std::filesystem::path assets;  // the game's assets/ folder; empty when none was found
+    // Draw every frame in full instead of only what changed (to check the frame cache against).
+    bool fullRedraw = false;
 };
 
 class SdlBackend final : public backend::FrameDriver {
@@ -111,6 +114,7 @@ private:
     std::unique_ptr<SdlSound> sound_;
     std::unique_ptr<AdCards> cards_;
     std::unique_ptr<DevOverlay> overlay_;
+    std::unique_ptr<FrameCache> frameCache_;
     engine::SoundMixer mixer_;
     ads::SimulatedAdService* adService_ = nullptr;
 };
