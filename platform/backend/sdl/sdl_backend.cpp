@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <thread>
 
 #include "platform/ads/simulated_ad_service.h"
@@ -146,8 +147,31 @@ bool SdlBackend::setFrameTime(double seconds) {
 }
 
 void SdlBackend::setScreenSize(int width, int height) {
-    SDL_SetWindowSize(window_, std::clamp(width, 1, 16384), std::clamp(height, 1, 16384));
-    // Offscreen and some window managers apply a new size only on the next event pump.
+    width = std::clamp(width, 1, 16384);
+    height = std::clamp(height, 1, 16384);
+    // The offscreen driver's surface keeps the size it was made with, so the window is made
+    // again at the new size and the context moves to it.
+    if (std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "offscreen") {
+        const Uint32 flags = SDL_GetWindowFlags(window_) & (SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                                                            SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_Window* fresh =
+            SDL_CreateWindow("Squad Strike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (fresh && SDL_GL_MakeCurrent(fresh, gl_) == 0) {
+            ImGui_ImplSDL2_Shutdown();
+            ImGui_ImplSDL2_InitForOpenGL(fresh, gl_);
+            SDL_DestroyWindow(window_);
+            window_ = fresh;
+            input_->setWindow(window_);
+            presentPending_ = false;
+            drawn_ = false;
+            updateScreenSize();
+            return;
+        }
+        if (fresh) SDL_DestroyWindow(fresh);
+        SDL_GL_MakeCurrent(window_, gl_);
+    }
+    SDL_SetWindowSize(window_, width, height);
+    // Some window managers apply a new size only on the next event pump.
     SDL_PumpEvents();
     updateScreenSize();
 }

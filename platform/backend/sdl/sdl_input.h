@@ -21,6 +21,8 @@ enum class KeyAction { None, ToggleFullscreen, ToggleOverlay };
 class SdlInput {
 public:
     SdlInput(engine::World& world, SDL_Window* window) : world_(world), window_(window) {}
+    // The window was made again (a new size on a driver that cannot resize).
+    void setWindow(SDL_Window* window) { window_ = window; }
 
     // `pointerToGame` is false while something of the backend's own (an advert card, the
     // overlay) has the pointer.
