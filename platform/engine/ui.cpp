@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/ui_layout.h"
 #include "platform/engine/world.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ const std::vector<UIVertex>& Graphic::rebuildMesh() {
     Vec2 size{100, 100};
     Vec2 pivot{0.5f, 0.5f};
     if (const RectTransform* r = gameObject().rect()) {
-        size = r->size;
+        // The laid-out size: a stretched rectangle's `size` is only what is added to its span.
+        size = layoutSizeOf(world(), gameObject()).value_or(r->size);
         pivot = r->pivot;
     }
     float x0 = -pivot.x * size.x, x1 = (1 - pivot.x) * size.x;

@@ -176,4 +176,14 @@ std::optional<Rect> screenRectOf(World& world, const GameObject& object) {
     return screenRect(p, canvas, static_cast<float>(world.screenHeight()));
 }
 
+std::optional<Vec2> layoutSizeOf(World& world, const GameObject& object) {
+    if (!object.rect()) return std::nullopt;
+    std::vector<const GameObject*> chain;
+    for (const GameObject* o = &object; o && o->rect(); o = o->parent()) chain.push_back(o);
+    const CanvasScale canvas = canvasScaleFor(world.screenWidth(), world.screenHeight());
+    Placement p = canvasPlacement(canvas);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = place(p, **it, *(*it)->rect());
+    return p.rect.size;
+}
+
 }  // namespace engine

@@ -71,5 +71,8 @@ private:
 
 // The screen rectangle of one object, or nothing when it is hidden or not an interface object.
 std::optional<Rect> screenRectOf(World& world, const GameObject& object);
+// The size of the object's rectangle as laid out, in reference pixels before local scales (a
+// stretched rectangle's real size, which its `size` field does not hold), shown or not.
+std::optional<Vec2> layoutSizeOf(World& world, const GameObject& object);
 
 }  // namespace engine

@@ -57,6 +57,28 @@ const QuadCase kQuadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Gradient, GradientQuad, testing::ValuesIn(kQuadCases),
                          CaseName{});
 
+// A stretched backdrop's `size` is zero (it only adds to the span it fills); the blend must
+// still run over the rectangle it is laid out at.
+TEST(GradientMesh, AStretchedImageBlendsOverItsLaidOutRectangle) {
+    TestWorld t;
+    auto& canvas = t.scene().createUi("canvas");
+    canvas.rect()->size = {1920, 1080};
+    auto& backdrop = t.scene().createUi("backdrop", &canvas);
+    backdrop.rect()->stretch();
+    auto& image = backdrop.addComponent<engine::Image>();
+    auto& gradient = backdrop.addComponent<Gradient>();
+    gradient.GradientType = Gradient::Type::Vertical;
+    gradient.StartColor = kStart;
+    gradient.EndColor = kEnd;
+    const auto& mesh = image.rebuildMesh();
+    ASSERT_EQ(mesh.size(), 4u);
+    EXPECT_FLOAT_EQ(mesh[2].position.x - mesh[0].position.x, 1920);
+    EXPECT_FLOAT_EQ(mesh[2].position.y - mesh[0].position.y, 1080);
+    std::vector<engine::Color32> colours;
+    for (const auto& v : mesh) colours.push_back(v.color);
+    EXPECT_EQ(colours, (std::vector<engine::Color32>{kEnd, kStart, kStart, kEnd}));
+}
+
 TEST(GradientMesh, DefaultsToAVerticalWhiteToBlackBlend) {
     const Gradient g;
     EXPECT_EQ(g.GradientType, Gradient::Type::Vertical);
