@@ -213,12 +213,13 @@ void symbol(ImDrawList& d, std::string_view what, ImVec2 o, float r, engine::Col
         line(d, {o.x, o.y - 0.8f * r}, {o.x, o.y + 0.8f * r}, c, t * 0.6f);
         disc(d, o, 0.14f * r, c);
     } else if (what == "jump") {
-        const float h = 0.45f * r;
-        d.AddPolyline(std::array<ImVec2, 3>{ImVec2{o.x - 0.7f * r, o.y + 0.1f * r}, ImVec2{o.x, o.y - 0.7f * r},
-                                            ImVec2{o.x + 0.7f * r, o.y + 0.1f * r}}
-                          .data(),
-                      3, u32(c), ImDrawFlags_None, t * 1.2f);
-        line(d, {o.x - 0.8f * r, o.y + h + 0.3f * r}, {o.x + 0.8f * r, o.y + h + 0.3f * r}, c, t);
+        // Two chevrons stacked upwards: up, and up again.
+        for (float dy : {-0.38f, 0.3f})
+            d.AddPolyline(std::array<ImVec2, 3>{ImVec2{o.x - 0.62f * r, o.y + (dy + 0.32f) * r},
+                                                ImVec2{o.x, o.y + (dy - 0.32f) * r},
+                                                ImVec2{o.x + 0.62f * r, o.y + (dy + 0.32f) * r}}
+                              .data(),
+                          3, u32(c), ImDrawFlags_None, t * 1.2f);
     } else if (what == "run") {
         for (float dx : {-0.42f, 0.3f})
             d.AddPolyline(std::array<ImVec2, 3>{ImVec2{o.x + (dx - 0.32f) * r, o.y - 0.62f * r},

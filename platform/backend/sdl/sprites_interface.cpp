@@ -176,7 +176,11 @@ void priceTag(const SpriteCanvas& c) {
     const Box b = boxOf(c);
     const float notch = std::min(0.2f * b.w, 0.5f * b.h);
     const ImVec2 shape[] = {{b.o.x, b.centre().y}, {b.o.x + notch, b.o.y}, b.at(1, 0), b.at(1, 1), {b.o.x + notch, b.max().y}};
-    softShadow(d, {b.o.x + notch * 0.5f, b.o.y}, b.max(), 10 * c.scale, 6 * c.scale, 4 * c.scale, 0.35f * c.tint.a);
+    // Its shadow is its own shape, dropped.
+    const float drop = std::max(2.0f, 5 * c.scale);
+    ImVec2 shadow[5];
+    for (int i = 0; i < 5; ++i) shadow[i] = {shape[i].x, shape[i].y + drop};
+    convex(d, shadow, 5, {0, 0, 0, 0.35f * c.tint.a});
     convex(d, shape, 5, toned(c, pal::kSlateRaised));
     const engine::Color gold = alpha(pal::kCoin, c.tint.a);
     d.AddPolyline(shape, 5, u32(gold), ImDrawFlags_Closed, std::max(1.5f, 3 * c.scale));
