@@ -234,6 +234,7 @@ TEST_F(InterfaceTest, WhatIsNotShownDrawsNothing) {
         GameObject& child = ui("caption", {0, 0}, {400, 80}, &parent);
         auto& text = child.addComponent<engine::Text>();
         text.text = "HELLO";
+        drawn([&](const ImDrawList& d) { EXPECT_GT(anyVertices(d, 0).count, 0) << "shown, it draws"; });
         c.hideIt(parent, child, image, text);
         drawn([&](const ImDrawList& d) { EXPECT_EQ(anyVertices(d, 0).count, 0); });
         parent.hide();
@@ -318,7 +319,7 @@ TEST_F(InterfaceTest, FillAmountsCutTheImage) {
         int origin;
         float amount;
         Rect keep;  // where what is drawn must lie, relative to the image's rectangle (unit)
-        float coverage;  // the share of the rectangle's width or height the vertices span
+        float coverage;  // the share of the rectangle the vertices span along the fill
     };
     const Case cases[] = {
         {"radial, empty", engine::FillMethod::Radial360, 0, 0.0f, {}, 0},
@@ -327,7 +328,8 @@ TEST_F(InterfaceTest, FillAmountsCutTheImage) {
         {"radial, a quarter anticlockwise", engine::FillMethod::Radial360, 1, 0.25f, {0, 0, 0.5f, 0.5f}, 0.5f},
         {"horizontal, from the left", engine::FillMethod::Horizontal, 0, 0.3f, {0, 0, 0.3f, 1}, 0.3f},
         {"horizontal, from the right", engine::FillMethod::Horizontal, 1, 0.3f, {0.7f, 0, 0.3f, 1}, 0.3f},
-        {"vertical, from the bottom", engine::FillMethod::Vertical, 0, 0.6f, {0, 0.4f, 1, 0.6f}, 1.0f},
+        {"vertical, from the bottom", engine::FillMethod::Vertical, 0, 0.6f, {0, 0.4f, 1, 0.6f}, 0.6f},
+        {"vertical, from the top", engine::FillMethod::Vertical, 1, 0.25f, {0, 0, 1, 0.25f}, 0.25f},
     };
     const engine::Vec2 size{200, 200};
     const Rect r = rectAt({0, 0}, size);
@@ -349,7 +351,8 @@ TEST_F(InterfaceTest, FillAmountsCutTheImage) {
             const Rect keep{r.x + c.keep.x * r.width, r.y + c.keep.y * r.height, c.keep.width * r.width,
                             c.keep.height * r.height};
             EXPECT_TRUE(inside(got, keep, 1.0f));
-            const float span = c.method == engine::FillMethod::Vertical ? got.width() : got.width();
+            // Along the fill's direction the cut lands where the amount says.
+            const float span = c.method == engine::FillMethod::Vertical ? got.height() : got.width();
             EXPECT_NEAR(span, c.coverage * r.width, 2.0f);
         });
         o.hide();

@@ -44,6 +44,8 @@ engine::Color32 color32(engine::Color c) {
 // The corner colours a mesh effect gave the graphic's quad (top-left, top-right, bottom-right,
 // bottom-left), or none when the quad is plainly its colour.
 std::optional<std::array<ImVec4, 4>> meshShade(engine::Graphic& graphic) {
+    // Without a mesh effect the quad is plainly its colour; no need to build it.
+    if (!graphic.gameObject().getComponent<engine::MeshEffect>()) return std::nullopt;
     const std::vector<engine::UIVertex>& mesh = graphic.rebuildMesh();
     if (mesh.size() != 4) return std::nullopt;
     const engine::Color32 plain = color32(graphic.color);
