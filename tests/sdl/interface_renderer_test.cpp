@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -426,10 +427,16 @@ TEST(FontLibrary, AMissingFontIsNamedOnceAndAFallbackDraws) {
     nothing.fallback = "/nowhere/Fallback.ttf";
     sdl::FontFiles noIcons;
     noIcons.icon = "/nowhere/Icons.ttf";
+    // A file that is there but is no font.
+    const std::string garbage = ::testing::TempDir() + "not_a_font.ttf";
+    std::ofstream(garbage) << "this is not a font, though it is named like one";
+    sdl::FontFiles garbled;
+    garbled.body = garbage;
     const Case cases[] = {
         {"display face: DejaVu Bold", noDisplay, {"/nowhere/Display.otf", "DejaVuSans-Bold.ttf"}},
         {"body and its fallback: built in", nothing, {"/nowhere/Body.ttf", "/nowhere/Fallback.ttf", "built-in"}},
         {"icons: generated shapes", noIcons, {"/nowhere/Icons.ttf", "generated"}},
+        {"an unreadable body face: DejaVu", garbled, {garbage, "unreadable", "DejaVuSans.ttf"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -74,6 +74,41 @@ float lineHeightPerEm(const std::vector<unsigned char>& d) {
     return std::clamp(static_cast<float>(extent) / static_cast<float>(unitsPerEm), 0.5f, 2.0f);
 }
 
+// A single TrueType or OpenType font whose table directory lies within the file and holds the
+// tables a rasteriser needs; anything else is refused here rather than by ImGui's asserts.
+bool looksLikeFont(const std::vector<unsigned char>& d) {
+    if (d.size() < 12) return false;
+    const unsigned version = be32(d, 0);
+    if (version != 0x00010000 && version != 0x4F54544F && version != 0x74727565) return false;  // 1.0, OTTO, true
+    const std::size_t tables = be16(d, 4);
+    if (tables == 0 || 12 + 16 * tables > d.size()) return false;
+    bool head = false, hhea = false, cmap = false;
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t record = 12 + 16 * i;
+        const std::size_t offset = be32(d, record + 8), length = be32(d, record + 12);
+        if (offset + length > d.size()) return false;
+        const unsigned tag = be32(d, record);
+        head = head || tag == 0x68656164;
+        hhea = hhea || tag == 0x68686561;
+        cmap = cmap || tag == 0x636D6170;
+    }
+    return head && hhea && cmap;
+}
+
+// The file's bytes when it is a usable font; otherwise nothing, and `problem` says why.
+std::vector<unsigned char> readFont(const std::string& path, const char*& problem) {
+    std::vector<unsigned char> data = readFile(path);
+    if (data.empty()) {
+        problem = "missing";
+        return {};
+    }
+    if (!looksLikeFont(data)) {
+        problem = "unreadable";
+        return {};
+    }
+    return data;
+}
+
 }  // namespace
 
 unsigned decodeUtf8(std::string_view text, std::size_t& i) {
@@ -100,26 +135,30 @@ unsigned decodeUtf8(std::string_view text, std::size_t& i) {
 FontLibrary::FontLibrary(std::ostream& err, const FontFiles& files) : err_(err) {
     load(kDisplay, files.display, files.fallbackBold);
     load(kBody, files.body, files.fallback);
-    faces_[kIcon].data = readFile(files.icon);
+    const char* problem = nullptr;
+    faces_[kIcon].data = readFont(files.icon, problem);
     iconFont_ = !faces_[kIcon].data.empty();
     if (iconFont_) {
         faces_[kIcon].path = files.icon;
         faces_[kIcon].lineHeightPerEm = lineHeightPerEm(faces_[kIcon].data);
     } else {
-        err_ << "font missing: " << files.icon << "; icons are drawn as generated shapes\n";
+        err_ << "font " << problem << ": " << files.icon << "; icons are drawn as generated shapes\n";
     }
 }
 
 void FontLibrary::load(Slot slot, const std::string& wanted, const std::string& fallback) {
     Face& f = faces_[slot];
-    f.data = readFile(wanted);
+    const char* problem = nullptr;
+    const char* fallbackProblem = nullptr;
+    f.data = readFont(wanted, problem);
     if (!f.data.empty()) {
         f.path = wanted;
-    } else if (f.data = readFile(fallback); !f.data.empty()) {
+    } else if (f.data = readFont(fallback, fallbackProblem); !f.data.empty()) {
         f.path = fallback;
-        err_ << "font missing: " << wanted << "; using " << fallback << " instead\n";
+        err_ << "font " << problem << ": " << wanted << "; using " << fallback << " instead\n";
     } else {
-        err_ << "font missing: " << wanted << " (and its fallback " << fallback << "); using the built-in font\n";
+        err_ << "font " << problem << ": " << wanted << " (and its fallback " << fallback << " " << fallbackProblem
+             << "); using the built-in font\n";
         return;
     }
     f.lineHeightPerEm = lineHeightPerEm(f.data);
