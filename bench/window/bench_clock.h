@@ -14,6 +14,8 @@ struct WindowBenchArgs {
     int width = 1280;
     int height = 720;
     int frames = 600;
+    // Frames left out of the frame rate after the first (the menu's opening runs in them).
+    int warmup = 120;
     // Wall-clock nanoseconds when the process was started (the script's `date +%s%N`), so the
     // time to the first frame includes loading the program; 0: measured from main.
     std::int64_t sinceNs = 0;
@@ -34,11 +36,14 @@ inline bool parseWindowBenchArgs(int argc, char** argv, WindowBenchArgs& out) {
         } else if (a == "--frames" && next && std::atoi(next) > 1) {
             out.frames = std::atoi(next);
             ++i;
+        } else if (a == "--warmup" && next && std::atoi(next) >= 0) {
+            out.warmup = std::atoi(next);
+            ++i;
         } else if (a == "--since-ns" && next) {
             out.sinceNs = std::strtoll(next, nullptr, 10);
             ++i;
         } else {
-            std::fprintf(stderr, "%s: bad argument \"%s\" (expected --size WxH, --frames N > 1, --since-ns NS)\n",
+            std::fprintf(stderr, "%s: bad argument \"%s\" (expected --size WxH, --frames N > 1, --warmup N, --since-ns NS)\n",
                          argv[0], a.c_str());
             return false;
         }
@@ -46,34 +51,34 @@ inline bool parseWindowBenchArgs(int argc, char** argv, WindowBenchArgs& out) {
     return true;
 }
 
-// First presented frame, then frames per second over the rest (the first frame carries the
-// start-up: font baking, shader compilation, the first scene).
+// The first presented frame (it carries the start-up: font baking, shader compilation, the
+// first scene), then frames per second over the frames after the warm-up.
 class FrameClock {
 public:
-    explicit FrameClock(const WindowBenchArgs& args) : start_(args.sinceNs ? args.sinceNs : mainNs_), frames_(args.frames) {}
+    explicit FrameClock(const WindowBenchArgs& args)
+        : start_(args.sinceNs ? args.sinceNs : mainNs_), warmup_(args.warmup) {}
 
     void presented() {
-        std::int64_t now = wallNs();
-        if (count_ == 0) {
-            first_ = now;
-        }
+        const std::int64_t now = wallNs();
+        if (count_ == 0) first_ = now;
+        if (count_ == warmup_) steadyFrom_ = now;
         last_ = now;
         ++count_;
     }
 
     void report(const char* who) const {
-        double firstMs = static_cast<double>(first_ - start_) / 1e6;
-        double steadyS = static_cast<double>(last_ - first_) / 1e9;
-        double fps = steadyS > 0 ? static_cast<double>(count_ - 1) / steadyS : 0;
+        const double firstMs = static_cast<double>(first_ - start_) / 1e6;
+        const double steadyS = static_cast<double>(last_ - steadyFrom_) / 1e9;
+        const int steadyFrames = count_ - 1 - warmup_;
+        const double fps = steadyS > 0 && steadyFrames > 0 ? static_cast<double>(steadyFrames) / steadyS : 0;
         std::printf("%s first_frame_ms=%.1f fps=%.1f frames=%d\n", who, firstMs, fps, count_);
-        (void)frames_;
     }
 
 private:
     static inline const std::int64_t mainNs_ = wallNs();
     std::int64_t start_;
-    int frames_;
-    std::int64_t first_ = 0, last_ = 0;
+    int warmup_;
+    std::int64_t first_ = 0, last_ = 0, steadyFrom_ = 0;
     int count_ = 0;
 };
 

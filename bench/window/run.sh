@@ -3,13 +3,24 @@
 # frame, frames per second in the main menu at 1280 x 720, and peak resident memory.
 #
 #   bench/window/run.sh [BUILD_DIR] [RUNS]
-# Uses the offscreen video driver (Mesa's software renderer) unless SDL_VIDEODRIVER is set, two
-# render threads (LP_NUM_THREADS=2), and /usr/bin/time -v for the peak memory.
+# Both draw into a real X window on Xvfb with Mesa's software renderer and two render threads
+# (LP_NUM_THREADS=2); /usr/bin/time -v gives the peak memory. (The offscreen video driver is no
+# good for this: it never makes the renderer finish a frame, so its frame rates are not real.)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$here/build}"
 runs="${2:-5}"
-export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" LP_NUM_THREADS=2
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" LP_NUM_THREADS=2
+command -v Xvfb >/dev/null || { echo "run.sh: Xvfb is missing (apt-get install xvfb)" >&2; exit 2; }
+for n in $(seq 90 120); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=":$n"
+  break
+done
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ] && break; sleep 0.1; done
 for prog in bare_window window_bench; do
   [ -x "$build/bench/window/$prog" ] || { echo "run.sh: $build/bench/window/$prog is not built" >&2; exit 2; }
 done
@@ -17,7 +28,7 @@ done
 
 measure() {  # prog -> "first_ms fps peak_kb"
   local prog="$1" out mem
-  out="$(/usr/bin/time -v -o /tmp/window_bench_time.$$ "$build/bench/window/$prog" --size 1280x720 --frames 600 \
+  out="$(/usr/bin/time -v -o /tmp/window_bench_time.$$ "$build/bench/window/$prog" --size 1280x720 --frames 720 \
           --since-ns "$(date +%s%N)")"
   mem="$(awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' /tmp/window_bench_time.$$)"
   rm -f /tmp/window_bench_time.$$

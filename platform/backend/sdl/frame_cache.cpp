@@ -35,12 +35,20 @@ bool load(F& slot, const char* name) {
     return slot != nullptr;
 }
 
-// FNV-1a over bytes, then a final mix; enough to tell two draw commands apart.
+// A word-at-a-time multiplicative hash: enough to tell two draw commands apart, and cheap on
+// the tens of thousands of vertices a frame holds.
 struct Hasher {
-    std::uint64_t h = 1469598103934665603ull;
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    void word(std::uint32_t w) { h = (h ^ w) * 0xFF51AFD7ED558CCDull; }
     void bytes(const void* p, std::size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
-        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        std::size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            std::uint32_t w;
+            std::memcpy(&w, b + i, 4);
+            word(w);
+        }
+        for (; i < n; ++i) word(b[i]);
     }
     template <class T>
     void value(const T& v) {

@@ -94,6 +94,8 @@ bool SdlBackend::init(std::string& error) {
         error = "cannot start Dear ImGui on the OpenGL 3.3 context";
         return false;
     }
+    // Made now, so the first frame does not make them again from the atlas the fonts replace.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
     imguiReady_ = true;
 
     frameCache_ = std::make_unique<FrameCache>();
@@ -278,6 +280,8 @@ void SdlBackend::drawFrame() {
     if (renderer_->prepareFonts(canvas.scale)) {
         ImGui_ImplOpenGL3_DestroyFontsTexture();
         ImGui_ImplOpenGL3_CreateFontsTexture();
+        // The atlas lives on in the GL texture; its CPU copies are only needed to bake again.
+        ImGui::GetIO().Fonts->ClearTexData();
         frameCache_->invalidate();  // the atlas may come back under the same texture name
     }
     ImGui_ImplOpenGL3_NewFrame();
