@@ -69,6 +69,7 @@ TEST(FrameDamage, TooManyRectanglesBecomeTheirUnion) {
 TEST(FrameDamage, PiecesDoNotDependOnWhereTheyLieInTheBuffers) {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing is written next to the tests
     io.DisplaySize = ImVec2(400, 300);
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
