@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -102,6 +103,30 @@ PixelBox probeBox(const engine::Rect& rect, int inset) {
     probeSpan(rect.x, rect.x + rect.width, inset, box.x, box.width);
     probeSpan(rect.y, rect.y + rect.height, inset, box.y, box.height);
     return box;
+}
+
+int ScreenCoordinate::pixelOn(int side) const {
+    if (!percent) return static_cast<int>(value);
+    const int at = static_cast<int>(std::floor(value / 100.0 * side));
+    return std::clamp(at, 0, std::max(side - 1, 0));
+}
+
+std::optional<ScreenCoordinate> parseScreenCoordinate(std::string_view text, int maxPixel) {
+    ScreenCoordinate c;
+    c.percent = !text.empty() && text.back() == '%';
+    if (c.percent) text.remove_suffix(1);
+    if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
+    const char* end = text.data() + text.size();
+    if (c.percent) {
+        auto [ptr, ec] = std::from_chars(text.data(), end, c.value, std::chars_format::fixed);
+        if (ec != std::errc() || ptr != end || c.value > 100) return std::nullopt;
+    } else {
+        int pixel = 0;
+        auto [ptr, ec] = std::from_chars(text.data(), end, pixel);
+        if (ec != std::errc() || ptr != end || pixel > maxPixel) return std::nullopt;
+        c.value = pixel;
+    }
+    return c;
 }
 
 std::string formatPercent(double fraction) { return formatNumber(std::round(fraction * 1000.0) / 10.0) + "%"; }

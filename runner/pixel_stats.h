@@ -47,6 +47,16 @@ struct PixelBox {
 };
 PixelBox probeBox(const engine::Rect& rect, int inset);
 
+// A point along one side of the screen: whole pixels from the top-left corner (`640`), or a
+// share of the side (`50%`, `12.5%`, 0 to 100), so one probe fits every screen size.
+struct ScreenCoordinate {
+    double value = 0;
+    bool percent = false;
+    // The pixel on a side of `side` pixels; a share lands on the pixel it falls in, 100% on the last.
+    int pixelOn(int side) const;
+};
+std::optional<ScreenCoordinate> parseScreenCoordinate(std::string_view text, int maxPixel);
+
 // "37.5%", for the probes' messages.
 std::string formatPercent(double fraction);
 

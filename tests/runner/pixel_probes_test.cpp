@@ -47,6 +47,27 @@ TEST(PixelStats, ColoursReadAsHashAndSixHexDigits) {
     EXPECT_EQ(runner::formatHexColor(Rgb{1, 2, 255}), "#0102ff");
 }
 
+TEST(PixelStats, ScreenPointsArePixelsOrSharesOfTheScreen) {
+    struct Case {
+        const char* text;
+        std::optional<int> onWide, onTiny;  // the pixel on a side of 1280, and of 1 (a share)
+    };
+    const Case cases[] = {
+        {"0", 0, 0},          {"640", 640, 640},  {"16384", 16384, 16384}, {"50%", 640, 0},
+        {"12.5%", 160, 0},    {"0%", 0, 0},       {"100%", 1279, 0},       {"99.99%", 1279, 0},
+        {"16385", {}, {}},    {"-1", {}, {}},     {"+5", {}, {}},          {"100.5%", {}, {}},
+        {"-5%", {}, {}},      {"%", {}, {}},      {"", {}, {}},            {"5.5", {}, {}},
+        {"50 %", {}, {}},     {"1e2%", {}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<runner::ScreenCoordinate> at = runner::parseScreenCoordinate(c.text, 16384);
+        ASSERT_EQ(at.has_value(), c.onWide.has_value()) << c.text;
+        if (!at) continue;
+        EXPECT_EQ(at->pixelOn(1280), *c.onWide) << c.text;
+        EXPECT_EQ(at->pixelOn(1), at->percent ? *c.onTiny : *c.onWide) << c.text;
+    }
+}
+
 TEST(PixelStats, DistanceIsTheLargestChannelDifference) {
     EXPECT_EQ(runner::colorDistance(kAccent, kAccent), 0);
     EXPECT_EQ(runner::colorDistance(Rgb{}, kWhite), 255);
@@ -121,7 +142,7 @@ TEST_F(ScriptParse, PixelProbesNeedAWindowAndAColourThatReads) {
     runner::Script s;
     std::string error;
     EXPECT_TRUE(runner::parseScript("expect-drawn-color A #F5A623\nexpect-drawn-color A #f5a623 0 1\n"
-                                    "expect-ink A\nexpect-ink A 0.1\nexpect-pixel 0 0 #000000 255\n"
+                                    "expect-ink A\nexpect-ink A 0.1\nexpect-pixel 0 0 #000000 255\nexpect-pixel 50% 12.5% #273039 6\n"
                                     "expect-cover #0e1216\nexpect-cover #0e1216 40 0.75\n",
                                     "t.scn", table, s, error, drawn))
         << error;
@@ -135,7 +156,10 @@ TEST_F(ScriptParse, PixelProbesNeedAWindowAndAColourThatReads) {
         {"expect-drawn-color A #f5a623 256\n", "t.scn:1: expect-drawn-color: TOLERANCE must be a whole number from 0 to 255, got \"256\""},
         {"expect-cover #f5a623 24 1.5\n", "t.scn:1: expect-cover: FRACTION must be a number from 0 to 1, got \"1.5\""},
         {"expect-ink A -0.1\n", "t.scn:1: expect-ink: MIN_FRACTION must be a number from 0 to 1, got \"-0.1\""},
-        {"expect-pixel -1 0 #000000\n", "t.scn:1: expect-pixel: X must be a whole number from 0 to 16384, got \"-1\""},
+        {"expect-pixel -1 0 #000000\n",
+         "t.scn:1: expect-pixel: X must be a whole number from 0 to 16384 or a share from 0% to 100%, got \"-1\""},
+        {"expect-pixel 10 101% #000000\n",
+         "t.scn:1: expect-pixel: Y must be a whole number from 0 to 16384 or a share from 0% to 100%, got \"101%\""},
     };
     for (const auto& c : bad) {
         EXPECT_FALSE(runner::parseScript(c.script, "t.scn", table, s, error, drawn)) << c.script;
@@ -213,9 +237,11 @@ TEST(PixelProbes, PassOnWhatTheFrameShows) {
         // Every pixel clear of the rim is the accent.
         "expect-drawn-color PlayButton #f5a623 0 1\nexpect-drawn-color PlayButton #e8a030\n"
         "expect-ink Corner 0.04\nexpect-pixel 1330 900 #f5a623 0\nexpect-pixel 0 40 #ffffff 0\n"
+        // Shares of 1920 x 1080: (1324, 901) inside the rim, the middle, the last pixel.
+        "expect-pixel 69% 83.5% #f5a623 0\nexpect-pixel 50% 50% #1b2229 0\nexpect-pixel 100% 100% #1b2229 0\n"
         "expect-cover #1b2229 0 0.98\n");
     EXPECT_EQ(r.code, 0) << r.out << r.err;
-    EXPECT_EQ(runner_test::lastLine(r.out), "scenario passed: 6 checks");
+    EXPECT_EQ(runner_test::lastLine(r.out), "scenario passed: 9 checks");
 }
 
 TEST(PixelProbes, FailuresSayWhatWasDrawnInstead) {
@@ -233,7 +259,9 @@ TEST(PixelProbes, FailuresSayWhatWasDrawnInstead) {
          "FAIL line 2: expect-ink Corner 0.05: 4.2% of the pixels stand out from the most common colour #1b2229, "
          "wanted 5%"},
         {"frames 1\nexpect-pixel 1321 896 #f5a623 24\n",
-         "FAIL line 2: expect-pixel 1321 896 #f5a623 24: the pixel is #886426"},
+         "FAIL line 2: expect-pixel 1321 896 #f5a623 24: the pixel at 1321 896 is #886426"},
+        {"frames 1\nexpect-pixel 68.8% 83% #f5a623\n",
+         "FAIL line 2: expect-pixel 68.8% 83% #f5a623: the pixel at 1320 896 is #886426"},
         {"frames 1\nexpect-pixel 1920 0 #000000\n",
          "FAIL line 2: expect-pixel 1920 0 #000000: the rectangle lies off the screen"},
         {"frames 1\nexpect-cover #f5a623\n",
