@@ -17,6 +17,7 @@
 #include "platform/backend/sdl/dev_overlay.h"
 #include "platform/backend/sdl/frame_cache.h"
 #include "platform/backend/sdl/interface_renderer.h"
+#include "platform/backend/sdl/quiet_stderr.h"
 #include "platform/backend/sdl/screenshot.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_sound.h"
@@ -49,9 +50,23 @@ bool SdlBackend::init(std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+    int initialised = 0;
+    {
+        QuietStderr quiet;  // each display system SDL tries and misses prints its own complaint
+        initialised = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
+    }
+    if (initialised != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() +
                 "): set SDL_VIDEODRIVER=offscreen to draw without one, or run --headless --script FILE";
+        return false;
+    }
+    // Without a display SDL may settle for drawing nowhere; a player would see nothing, so that
+    // only counts when it was asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
+        error = "no display to open a window on (SDL found only \"" + std::string(driver) +
+                "\"): set SDL_VIDEODRIVER=offscreen to draw without one, or run --headless --script FILE";
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

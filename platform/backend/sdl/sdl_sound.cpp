@@ -1,6 +1,8 @@
 // sdl_sound.cpp: SDL2_mixer behind the mixer's voices.
 #include "platform/backend/sdl/sdl_sound.h"
 
+#include "platform/backend/sdl/quiet_stderr.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -24,7 +26,12 @@ bool plainName(const std::string& clip) {
 
 SdlSound::SdlSound(std::filesystem::path assets, std::ostream& err)
     : sounds_(assets.empty() ? std::filesystem::path() : assets / "sounds"), err_(err) {
-    if (openDevice()) return;
+    bool opened = false;
+    {
+        QuietStderr quiet;
+        opened = openDevice();
+    }
+    if (opened) return;
     const std::string why = SDL_GetError();
     closeDevice();
     // No sound card (a server, a CI machine): the game still runs, into nothing.
