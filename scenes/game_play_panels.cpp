@@ -95,8 +95,10 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
     GameObject& w = watch.gameObject();
     icon(scene, "watchAdButtonIcon", &w, engine::kIconPlay, {-kWideButton.x / 2 + kIconPad + kIconSize / 2, 0},
          kIconSize, palette::kTextOnAccent);
-    label(scene, "watchAdButtonCaption", &w, "WATCH VIDEO", {30, 0}, 42,
-          titleStyle({280, 60}, palette::kTextOnAccent));
+    // Captions on buttons carry no drop shadow: on the accent it reads as a doubled letter.
+    LabelStyle watchCaption = titleStyle({280, 60}, palette::kTextOnAccent);
+    watchCaption.shadow = false;
+    label(scene, "watchAdButtonCaption", &w, "WATCH VIDEO", {30, 0}, 42, watchCaption);
 
     engine::Button& spend =
         button(scene, "spendMoneyButton", &p, ui, "SpendMoney", std::nullopt, {}, {215, -15}, kWideButton);
@@ -104,6 +106,7 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
     // "REVIVE", the coin, "500": one group around the button's middle.
     LabelStyle revive = titleStyle({130, 60});
     revive.align = engine::TextAlign::MiddleRight;
+    revive.shadow = false;
     label(scene, "spendMoneyButtonCaption", &s, "REVIVE", {-75, 0}, 42, revive);
     icon(scene, "spendMoneyButtonIcon", &s, engine::kIconCoin, {14, 0}, 44, palette::kCoin);
     LabelStyle price = figureStyle({100, 60}, palette::kCoin);
