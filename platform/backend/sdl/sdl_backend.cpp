@@ -286,7 +286,11 @@ void SdlBackend::runFrame() {
     // Sound follows the world as it stands after the frame's removals and loads.
     mixer_.setDuck(cardOnShow_ || (cards_ && cards_->modal()) ? kDuckWhileAdvert : 1.0f);
     mixer_.sync(world_, *sound_);
+    // What the window has acted on is dropped, so a long session does not grow without bound;
+    // the log's sink and the runner's own records have seen every line and link already.
     world_.audio().clearEvents();
+    world_.log().clearLines();
+    world_.device().clearOpenedUrls();
     if (world_.device().quitRequested()) closeRequested_ = true;
 }
 
