@@ -104,7 +104,7 @@ window_id() {
 point_at() {
   local wid=$1 x=$2 y=$3 attempt
   for attempt in 1 2 3 4 5; do
-    xdotool mousemove --sync --window "$wid" "$x" "$y" 2>/dev/null
+    timeout 10 xdotool mousemove --sync --window "$wid" "$x" "$y" 2>/dev/null
     local at
     at=$(xdotool getmouselocation --shell 2>/dev/null | grep '^WINDOW=' | cut -d= -f2)
     [ "$at" = "$wid" ] && return 0
@@ -194,7 +194,7 @@ case "$case_name" in
     read -r yes_x yes_y < <(centre_of yesButton)
     # Keys go to the window under the pointer (no window manager): point at it first.
     point_at "$wid" 640 200 || finish 5
-    xdotool windowfocus --sync "$wid" 2>/dev/null
+    timeout 10 xdotool windowfocus --sync "$wid" 2>/dev/null
     for round in 1 2 3; do
       say "round $round: Escape, then YES at $yes_x $yes_y"
       xdotool key Escape
