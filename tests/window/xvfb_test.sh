@@ -55,7 +55,8 @@ await() {
   local until=$((SECONDS + seconds))
   while ! "$@"; do
     [ "$SECONDS" -ge "$until" ] && return 1
-    game_running || return 1
+    # Once the game is gone nothing more can change: one last look decides.
+    game_running || { "$@"; return; }
     sleep 0.25
   done
 }
