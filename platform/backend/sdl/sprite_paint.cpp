@@ -10,7 +10,6 @@
 namespace sdl {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 float radians(float clockwiseFromUp) { return (clockwiseFromUp - 90.0f) * kPi / 180.0f; }
 
 }  // namespace

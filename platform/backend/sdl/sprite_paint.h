@@ -2,6 +2,8 @@
 // coordinates, tones of one base colour, soft shadows, cards, polygons and strokes.
 #pragma once
 
+#include <cmath>
+
 #include <imgui.h>
 
 #include <initializer_list>
@@ -40,6 +42,13 @@ struct Box {
 inline Box boxOf(const SpriteCanvas& c) { return {c.min, c.max.x - c.min.x, c.max.y - c.min.y}; }
 
 // Colours.
+inline constexpr float kPi = 3.14159265358979f;
+// A point at `degrees` clockwise from up, `r` from `c` (screen space, Y down).
+inline ImVec2 polar(ImVec2 c, float r, float degrees) {
+    const float a = degrees * kPi / 180.0f;
+    return {c.x + r * std::sin(a), c.y - r * std::cos(a)};
+}
+
 ImU32 u32(engine::Color c);
 engine::Color scaled(engine::Color c, float k);             // rgb times k, alpha kept
 engine::Color mixed(engine::Color a, engine::Color b, float t);

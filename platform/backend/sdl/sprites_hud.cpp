@@ -12,13 +12,6 @@ namespace sdl::sprites {
 namespace pal = engine::palette;
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
-ImVec2 polar(ImVec2 c, float r, float degrees) {
-    const float a = degrees * kPi / 180.0f;
-    return {c.x + r * std::sin(a), c.y - r * std::cos(a)};
-}
-
 // Fills the region between a square's corner and the quarter circle inside it, as a fan from
 // the corner (the corner sees all of it).
 void cornerFan(ImDrawList& d, ImVec2 corner, ImVec2 centre, float r, float fromDegrees, ImU32 col) {

@@ -11,13 +11,6 @@ namespace sdl::sprites {
 namespace pal = engine::palette;
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-// A point at `degrees` clockwise from up, `r` from `c`.
-ImVec2 polar(ImVec2 c, float r, float degrees) {
-    const float a = degrees * kPi / 180.0f;
-    return {c.x + r * std::sin(a), c.y - r * std::cos(a)};
-}
-
 // An arrow head at the end of an arc drawn clockwise, pointing along it.
 void arcHead(ImDrawList& d, ImVec2 centre, float radius, float atDegrees, float size, engine::Color c) {
     triangle(d, polar(centre, radius, atDegrees), size, atDegrees + 90.0f, c);
