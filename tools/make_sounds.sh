@@ -277,6 +277,137 @@ battlefield_ambience() {
     encode "$work/battlefield_ambience.wav" battlefield_ambience -8
 }
 
+# ---- the mission: gunfire, hits and the soldiers -------------------------------------------------
+# A gunshot: a sharp transient, a body of low-passed noise over a falling thump, driven, then the
+# yard's answer. The body is what the ear counts, so the fast guns keep it short and their tail
+# quiet (the room's level), or a burst would smear into one roar.
+# shot CLIP BODY NOISE_HZ THUMP_FROM THUMP_TO DRIVE TAIL REVERBERANCE ROOM_SCALE ROOM_LEVEL PEAK [EFFECT...]
+shot() {
+    local clip="$1" body="$2" cutoff="$3" from="$4" to="$5" drive="$6" tail="$7"
+    local reverberance="$8" room="$9" wet="${10}" peak="${11}"
+    shift 11
+    local thump
+    thump=$(awk -v b="$body" 'BEGIN { print b * 1.6 }')
+    gen "$work/sh_snap.wav" 0.006 whitenoise highpass 3000 fade l 0 0.006 0.0055
+    # The noise falls off in a straight line, so the body holds for its whole length and then stops.
+    gen "$work/sh_hiss.wav" "$body" whitenoise lowpass "$cutoff" lowpass "$cutoff" fade t 0.0005 "$body" "$body" vol 0.9
+    gen "$work/sh_weight.wav" "$body" brownnoise lowpass "$((cutoff / 3))" fade t 0.001 "$body" "$body" vol 0.8
+    gen "$work/sh_thump.wav" "$thump" sine "$from-$to" fade l 0.001 "$thump" "$thump" vol 0.9
+    mix "$work/sh_dry.wav" "$work/sh_snap.wav" "$work/sh_hiss.wav" "$work/sh_weight.wav" "$work/sh_thump.wav"
+    S "$work/sh_dry.wav" "$work/sh_driven.wav" overdrive "$drive" 15 pad 0 "$tail"
+    # The dry shot stays on top of its own reverb, so the transient survives the room.
+    S "$work/sh_driven.wav" "$work/sh_room.wav" reverb -w "$reverberance" 60 "$room" "$@" lowpass 7000 vol "$wet"
+    local len
+    len=$(awk -v b="$body" -v t="$tail" 'BEGIN { print b + t }')
+    mix "$work/sh_mix.wav" "$work/sh_driven.wav" "$work/sh_room.wav"
+    S "$work/sh_mix.wav" "$work/sh_faded.wav" fade t 0 "$len" "$(awk -v t="$tail" 'BEGIN { print t * 0.8 }')"
+    fit "$work/sh_faded.wav" "$len" "$work/$clip.wav"
+    encode "$work/$clip.wav" "$clip" "$peak"
+}
+
+guns() {
+    #    clip               body  noise  thump     drive tail reverb room level peak extra
+    shot shot_smg           0.08  4200   260 120   8     0.18 20     30   0.25  -2
+    shot shot_machine_gun   0.11  2400   150 60    12    0.26 30     45   0.3   -2
+    shot shot_pistol        0.10  3200   220 90    8     0.38 40     50   0.5   -1.5
+    shot shot_assault_rifle 0.12  2800   170 70    10    0.50 50     60   0.5   -1.5
+    shot shot_magnum        0.15  1900   140 50    16    0.75 60     80   0.6   -1.5
+    # The sniper's long crack rolls off the far walls: two late echoes over a large room.
+    shot shot_sniper_rifle  0.15  5000   120 40    14    1.45 75     100  0.6   -1.5 echo 0.9 0.8 260 0.4 610 0.22
+}
+
+# Metal on metal: two inharmonic partials with a noise tick, as the gear rattle's ticks but
+# drier and lower. metal OUT TONE_HZ VOLUME
+metal() {
+    gen "$work/mt_p.wav" 0.04 sine "$2" sine "$(($2 * 27 / 10))" remix - fade l 0.0003 0.04 0.039
+    tick "$work/mt_t.wav" 1200 0.008 1
+    gen "$work/mt_k.wav" 0.02 brownnoise lowpass 900 fade l 0.0005 0.02 0.019 vol 0.8
+    mix "$work/mt_m.wav" "$work/mt_p.wav" "$work/mt_t.wav" "$work/mt_k.wav"
+    S "$work/mt_m.wav" "$1" vol "$3"
+}
+
+# The magazine out with a click, a slide of metal against the grip, the new one in with a click.
+reload() {
+    metal "$work/rl_out.wav" 2300 0.8
+    at "$work/rl_out.wav" 0.03 "$work/rl_out_at.wav"
+    gen "$work/rl_slide.wav" 0.3 pinknoise sinc 1500-5000 fade h 0.08 0.3 0.15 tremolo 40 30 vol 0.35
+    at "$work/rl_slide.wav" 0.22 "$work/rl_slide_at.wav"
+    metal "$work/rl_in.wav" 1900 1
+    at "$work/rl_in.wav" 0.58 "$work/rl_in_at.wav"
+    silence "$work/rl_bed.wav" 0.8
+    mix "$work/rl.wav" "$work/rl_bed.wav" "$work/rl_out_at.wav" "$work/rl_slide_at.wav" "$work/rl_in_at.wav"
+    S "$work/rl.wav" "$work/rl_room.wav" reverb 10 60 20
+    fit "$work/rl_room.wav" 0.8 "$work/reload.wav"
+    encode "$work/reload.wav" reload -3
+}
+
+# The trigger falling on nothing: one dry click, no room at all.
+empty_click() {
+    metal "$work/ec.wav" 3100 1
+    fit "$work/ec.wav" 0.12 "$work/empty_click.wav"
+    encode "$work/empty_click.wav" empty_click -4
+}
+
+# A round striking concrete: a short thud with chips of grit, and a ricochet whining away.
+bullet_impact() {
+    gen "$work/bi_thud.wav" 0.07 brownnoise lowpass 1200 fade l 0.0005 0.07 0.068
+    gen "$work/bi_grit.wav" 0.05 whitenoise sinc 2500-8000 fade l 0.0005 0.05 0.048 vol 0.5
+    # The whine stays under the thud: most rounds only thud, so the ricochet is a hint.
+    gen "$work/bi_whine.wav" 0.22 sine 3400-1900 fade q 0.01 0.22 0.19 vol 0.05
+    at "$work/bi_whine.wav" 0.02 "$work/bi_whine_at.wav"
+    mix "$work/bi.wav" "$work/bi_thud.wav" "$work/bi_grit.wav" "$work/bi_whine_at.wav"
+    S "$work/bi.wav" "$work/bi_room.wav" reverb 20 50 30
+    fit "$work/bi_room.wav" 0.3 "$work/bullet_impact.wav"
+    encode "$work/bullet_impact.wav" bullet_impact -3
+}
+
+# A round striking a body: dull and low, no ring.
+soldier_hit() {
+    gen "$work/hit_body.wav" 0.1 brownnoise lowpass 500 lowpass 500 fade p 0.001 0.1 0.09
+    gen "$work/hit_low.wav" 0.12 sine 110-55 fade l 0.001 0.12 0.115 vol 0.8
+    gen "$work/hit_cloth.wav" 0.03 pinknoise sinc 1000-3000 fade l 0.0005 0.03 0.029 vol 0.3
+    mix "$work/hit.wav" "$work/hit_body.wav" "$work/hit_low.wav" "$work/hit_cloth.wav"
+    fit "$work/hit.wav" 0.18 "$work/soldier_hit.wav"
+    encode "$work/soldier_hit.wav" soldier_hit -3
+}
+
+# A grunt, close and dry (no radio): espeak-ng low and slow, pitched further down, the hiss above
+# a throat cut away. grunt OUT TEXT PITCH SPEED SEMITONE_CENTS
+grunt() {
+    espeak-ng -v en-us+m3 -p "$3" -s "$4" -a 180 -w "$work/gt_raw.wav" "$2"
+    S "$work/gt_raw.wav" -r "$rate" -c 1 "$work/gt_trim.wav" \
+        silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse
+    S "$work/gt_trim.wav" "$1" \
+        pitch "$5" highpass 90 lowpass 2800 compand 0.01,0.2 -60,-60,-30,-10,0,-4 -2 -90 0.01 fade t 0.005 0 0.08
+}
+
+# A soldier going down: a short grunt, then his body and kit hitting the ground.
+soldier_death() {
+    grunt "$work/sd_voice.wav" "Argh!" 0 130 -400
+    gen "$work/sd_fall.wav" 0.2 brownnoise lowpass 350 lowpass 350 fade p 0.002 0.2 0.18
+    gen "$work/sd_low.wav" 0.22 sine 85-40 fade l 0.002 0.22 0.21 vol 0.9
+    metal "$work/sd_kit.wav" 2100 0.25
+    at "$work/sd_kit.wav" 0.03 "$work/sd_kit_at.wav"
+    mix "$work/sd_thud.wav" "$work/sd_fall.wav" "$work/sd_low.wav" "$work/sd_kit_at.wav"
+    at "$work/sd_thud.wav" 0.62 "$work/sd_thud_at.wav"
+    silence "$work/sd_bed.wav" 1.0
+    mix "$work/sd.wav" "$work/sd_bed.wav" "$work/sd_voice.wav" "$work/sd_thud_at.wav"
+    S "$work/sd.wav" "$work/sd_room.wav" reverb 15 60 30
+    fit "$work/sd_room.wav" 1.0 "$work/soldier_death.wav"
+    encode "$work/soldier_death.wav" soldier_death -2
+}
+
+# The player taking a round: breath knocked out with a short grunt over a dull hit.
+player_hurt() {
+    grunt "$work/ph_voice.wav" "Ugh!" 25 220 -200
+    gen "$work/ph_air.wav" 0.18 pinknoise sinc 500-2500 fade l 0.005 0.18 0.15 vol 0.35
+    gen "$work/ph_hit.wav" 0.08 brownnoise lowpass 450 fade p 0.001 0.08 0.075 vol 0.8
+    at "$work/ph_voice.wav" 0.02 "$work/ph_voice_at.wav"
+    mix "$work/ph.wav" "$work/ph_hit.wav" "$work/ph_air.wav" "$work/ph_voice_at.wav"
+    fit "$work/ph.wav" 0.38 "$work/player_hurt.wav"
+    encode "$work/player_hurt.wav" player_hurt -2
+}
+
 # ---- music --------------------------------------------------------------------------------------
 # A chord as a soft pad: each note a triangle with a sine an octave up, slightly detuned for width.
 # chord OUT SECONDS NOTE...
@@ -401,4 +532,11 @@ time_warning
 battlefield_ambience
 splash_theme
 intro_theme
+guns
+reload
+empty_click
+bullet_impact
+soldier_hit
+soldier_death
+player_hurt
 check
