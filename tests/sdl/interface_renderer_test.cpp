@@ -594,6 +594,36 @@ TEST(LoadingOverlay, TheBarFollowsTheProgress) {
     EXPECT_NEAR(widths[2] / widths[0], 4.0f, 0.15f);
 }
 
+// Fading in, the screen darkens first and the card only comes up in the second half, so a load of
+// a few frames never shows a ghost of the card.
+TEST(LoadingOverlay, FadesInBackdropFirstThenTheCard) {
+    std::ostringstream err;
+    sdl::InterfaceRenderer renderer(err);
+    Frame frame(renderer, 1280, 720);
+    const engine::CanvasScale canvas = engine::canvasScaleFor(1280, 720);
+    struct Case {
+        float opacity;
+        int backdropAlpha;  // of the first (full-screen) vertices
+        bool cardShown;     // any vertex past the backdrop with some alpha
+    };
+    for (const Case c : {Case{0.0f, -1, false}, Case{0.3f, 77, false}, Case{1.0f, 255, true}}) {
+        SCOPED_TRACE(c.opacity);
+        ImDrawList& d = frame.draw();
+        const int from = d.VtxBuffer.Size;
+        renderer.drawLoadingOverlay(0.5f, canvas, d, c.opacity);
+        if (c.backdropAlpha < 0) {
+            EXPECT_EQ(d.VtxBuffer.Size, from);
+            continue;
+        }
+        ASSERT_GT(d.VtxBuffer.Size, from + 4);
+        EXPECT_NEAR(static_cast<int>((d.VtxBuffer[from].col >> IM_COL32_A_SHIFT) & 0xFF), c.backdropAlpha, 2);
+        bool shown = false;
+        for (int i = from + 4; i < d.VtxBuffer.Size; ++i)
+            shown = shown || ((d.VtxBuffer[i].col >> IM_COL32_A_SHIFT) & 0xFF) > 0;
+        EXPECT_EQ(shown, c.cardShown);
+    }
+}
+
 // Text fitting as a pure function, with a measure whose numbers are easy to follow: every
 // letter is half the size wide, ink runs from a tenth to eight tenths of the size down.
 class Monospace final : public sdl::TextMeasure {

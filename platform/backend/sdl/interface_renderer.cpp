@@ -395,12 +395,32 @@ void InterfaceRenderer::drawGuiCommands(const std::vector<headless::DrawCommand>
     }
 }
 
-void InterfaceRenderer::drawLoadingOverlay(float progress, const engine::CanvasScale& canvas, ImDrawList& draw) {
+void InterfaceRenderer::drawLoadingOverlay(float progress, const engine::CanvasScale& canvas, ImDrawList& draw,
+                                           float opacity) {
     if (!std::isfinite(progress)) progress = 0;
     progress = std::clamp(progress, 0.0f, 1.0f);
+    if (!std::isfinite(opacity)) opacity = 1;
+    opacity = std::clamp(opacity, 0.0f, 1.0f);
+    if (opacity <= 0) return;
     const float s = canvas.scale;
     const ImVec2 screen{canvas.size.x * s, canvas.size.y * s};
+    // The screen darkens first; the card comes up only in the second half of the fade, so a
+    // short load never shows a ghost of it.
+    struct Fade {
+        ImDrawList& draw;
+        DrawMark start, card;
+        ImVec2 screen;
+        float opacity;
+        ~Fade() {
+            if (opacity >= 1) return;
+            const float cardOpacity = std::clamp(2 * opacity - 1, 0.0f, 1.0f);
+            const ImVec4 c(1, 1, 1, cardOpacity), k(1, 1, 1, opacity);
+            shadeSince(draw, card, {0, 0}, screen, {c, c, c, c});
+            shadeSince(draw, start, {0, 0}, screen, {k, k, k, k});
+        }
+    } fade{draw, markOf(draw), {}, screen, opacity};
     draw.AddRectFilled({0, 0}, screen, u32(pal::kBackdrop));
+    fade.card = markOf(draw);
     const ImVec2 centre{screen.x * 0.5f, screen.y * 0.5f};
 
     // A card in the middle, the title over a bar.

@@ -43,8 +43,9 @@ public:
     void drawInterface(engine::World& world, const engine::UiLayout& layout, ImDrawList& draw);
     // The GUI step's immediate-mode calls (the radar), drawn after the interface.
     void drawGuiCommands(const std::vector<headless::DrawCommand>& commands, ImDrawList& draw);
-    // A full-screen loading card with a bar at `progress` (0..1).
-    void drawLoadingOverlay(float progress, const engine::CanvasScale& canvas, ImDrawList& draw);
+    // A full-screen loading card with a bar at `progress` (0..1), at `opacity` (0..1): the backend
+    // fades it in, so a load of a few frames is a brief dimming rather than a flash.
+    void drawLoadingOverlay(float progress, const engine::CanvasScale& canvas, ImDrawList& draw, float opacity = 1.0f);
 
     // For the backend's own cards: the font of a role, and the size to draw it at.
     ImFont* font(engine::FontRole role) const;

@@ -320,8 +320,14 @@ void SdlBackend::drawFrame() {
     renderer_->drawInterface(world_, layout, background);
     renderer_->drawGuiCommands(gui_.commands(), background);
     lastGui_ = gui_.commands();
-    if (auto progress = world_.loadProgress())
-        renderer_->drawLoadingOverlay(*progress, canvas, *ImGui::GetForegroundDrawList());
+    if (auto progress = world_.loadProgress()) {
+        const double now = world_.time().unscaledTime;
+        if (!loadingSince_) loadingSince_ = now;
+        const float shown = static_cast<float>((now - *loadingSince_) / kLoadingFadeIn);
+        renderer_->drawLoadingOverlay(*progress, canvas, *ImGui::GetForegroundDrawList(), shown);
+    } else {
+        loadingSince_.reset();
+    }
     if (cards_) cards_->draw(canvas, *ImGui::GetForegroundDrawList(), unscaledDt_);
     overlay_->draw(lastFrameTime_);
     ImGui::Render();

@@ -52,6 +52,8 @@ public:
     static constexpr int kFrameCap = 60;
     // A scripted run's frame time until the script sets another (the headless default).
     static constexpr double kScriptFrameTime = 1.0 / 60.0;
+    // The loading card fades in over this long, so a load of a few frames only dims the screen.
+    static constexpr double kLoadingFadeIn = 0.3;
 
     // Opens the window, the GL context, ImGui and the sound device. On failure returns null
     // with one line in `error` (no display: it names SDL_VIDEODRIVER=offscreen and --headless).
@@ -102,6 +104,7 @@ private:
     bool screenSaverBlocked_ = false;
     double unscaledDt_ = 0;
     std::shared_ptr<SdlBackend*> drawSlot_;
+    std::optional<double> loadingSince_;  // unscaled time the pending load was first drawn
     std::optional<double> fixedFrameTime_;
     double lastFrameTime_ = 1.0 / 60.0;
     std::chrono::steady_clock::time_point lastTick_;
