@@ -36,4 +36,30 @@ inline constexpr Color kDanger = rgb(214, 64, 52);
 inline constexpr Color kSuccess = rgb(82, 184, 92);
 inline constexpr Color kLocked = rgb(96, 104, 112);
 
+// ---- The world ---------------------------------------------------------------------------
+// The 3D compound, flat-shaded: dusty earth tones for the ground and buildings, so the
+// soldiers' darker uniforms and the glowing pickups stand out against them.
+namespace world {
+inline constexpr Color kGroundSand = rgb(196, 176, 132);
+inline constexpr Color kGroundOlive = rgb(132, 138, 92);
+inline constexpr Color kConcrete = rgb(168, 164, 152);
+inline constexpr Color kConcreteDark = rgb(122, 120, 112);  // the perimeter, blast walls
+inline constexpr Color kRoof = rgb(120, 82, 64);
+inline constexpr Color kCrateWood = rgb(150, 108, 60);
+inline constexpr Color kSandbag = rgb(184, 160, 112);
+inline constexpr Color kUniform = rgb(78, 92, 60);          // torso and arms
+inline constexpr Color kUniformDark = rgb(54, 62, 42);      // trousers
+inline constexpr Color kBoots = rgb(38, 32, 26);
+inline constexpr Color kSkin = rgb(214, 168, 128);
+inline constexpr Color kHelmet = rgb(70, 80, 52);
+inline constexpr Color kGunMetal = rgb(52, 56, 62);
+inline constexpr Color kGunMetalLight = rgb(110, 116, 124);
+inline constexpr Color kGunWood = rgb(112, 72, 40);
+inline constexpr Color kMarkerPost = rgb(220, 220, 214);
+inline constexpr Color kMarkerGlow = rgb(255, 210, 60);      // checkpoints' tops
+inline constexpr Color kPickupHealth = rgb(110, 240, 120);   // glowing
+inline constexpr Color kPickupAmmo = rgb(255, 196, 60);      // glowing
+inline constexpr Color kStand = rgb(60, 66, 74);              // the shop's gun stand
+}  // namespace world
+
 }  // namespace engine::palette

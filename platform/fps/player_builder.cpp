@@ -3,7 +3,9 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics.h"
+#include "platform/engine/render_model.h"
 #include "platform/engine/scene.h"
+#include "platform/fps/gun_models.h"
 #include "platform/fps/gun_table.h"
 #include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/player_camera.h"
@@ -31,7 +33,12 @@ engine::GameObject& buildPlayer(engine::Scene& scene, std::string name, int gunI
 
     engine::GameObject& eye = scene.create(kCameraName, &player);
     eye.transform().localPosition = {0, controller.eyeHeight, 0};
-    eye.addComponent<PlayerCamera>();
+    auto& aim = eye.addComponent<PlayerCamera>();
+    // Drawn above plain scene cameras and below a cut-scene's, which takes over while shown.
+    auto& view = eye.addComponent<engine::Camera>();
+    view.depth = kPlayerCameraDepth;
+    view.fieldOfView = aim.fieldOfView;
+    buildGunInView(scene, eye);
     return player;
 }
 

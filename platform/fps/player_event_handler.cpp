@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/render_model.h"
 #include "platform/engine/world.h"
 #include "platform/fps/player_camera.h"
 #include "platform/fps/player_controller.h"
@@ -71,6 +72,8 @@ void PlayerEventHandler::applyZoom(bool on) {
     if (!cam) return;
     const Weapons* weapons = gameObject().getComponent<Weapons>();
     cam->fieldOfView = on && weapons ? weapons->currentSpec().zoomFov : cam->defaultFieldOfView;
+    // The drawn view narrows with the aim, so the scope shows what the shot will hit.
+    if (auto* view = cam->gameObject().getComponent<engine::Camera>()) view->fieldOfView = cam->fieldOfView;
 }
 
 void PlayerEventHandler::onUpdate() {

@@ -1,0 +1,38 @@
+// gun_models.h: the six guns' looks, built from a few boxes and cylinders each, and the gun the
+// player sees in hand.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/component.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace fps {
+
+inline constexpr const char* kGunInViewName = "gunInView";
+
+// A holder object named `name` under `parent` whose children draw gun `gunIndex` (clamped):
+// barrel along +Z, the grip under the origin, about 1:1 in metres.
+engine::GameObject& buildGunModel(engine::Scene& scene, std::string name, engine::GameObject* parent, int gunIndex);
+
+// Shows, of the models under its object (one per gun, in gun order), the one in the player's
+// hand. It sits on the camera's child, so it finds the player's Weapons two levels up.
+class GunInView : public engine::Behaviour<GunInView> {
+public:
+    static constexpr std::string_view kClassName = "GunInView";
+    void onUpdate() override;
+    int shownGun() const { return shown_; }
+
+private:
+    int shown_ = -1;
+};
+
+// The low-right "gunInView" under the player's camera, one model per gun, the held one shown.
+engine::GameObject& buildGunInView(engine::Scene& scene, engine::GameObject& camera);
+
+}  // namespace fps
