@@ -17,7 +17,10 @@
 #include "mission/game_play_manager.h"
 #include "mission/tutorial_script.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/palette.h"
+#include "platform/engine/render_model.h"
 #include "platform/engine/physics.h"
+#include "platform/fps/gun_models.h"
 #include "platform/fps/gun_table.h"
 #include "platform/fps/pickups.h"
 #include "presentation/object_rotation.h"
@@ -47,11 +50,35 @@ std::string indexed(std::string_view field, std::size_t i) {
     return std::string(field) + "[" + std::to_string(i) + "]";
 }
 
-GameObject& block(engine::Scene& scene, std::string name, GameObject* parent, Vec3 centre, Vec3 size) {
+namespace colour = engine::palette::world;
+
+// A solid block, drawn exactly as big as it is walked and shot against.
+GameObject& block(engine::Scene& scene, std::string name, GameObject* parent, Vec3 centre, Vec3 size,
+                  engine::Color color) {
     GameObject& o = scene.create(std::move(name), parent);
     o.transform().setPosition(centre);
     o.addComponent<engine::BoxCollider>().size = size;
+    auto& look = o.addComponent<engine::MeshRenderer>();
+    look.size = size;
+    look.material.color = color;
     return o;
+}
+
+// A thin slab of look only (no collider): roofs overhanging a building, patches on the ground.
+GameObject& slab(engine::Scene& scene, std::string name, GameObject& parent, Vec3 localCentre, Vec3 size,
+                 engine::Color color) {
+    GameObject& o = scene.create(std::move(name), &parent);
+    o.transform().localPosition = localCentre;
+    auto& look = o.addComponent<engine::MeshRenderer>();
+    look.size = size;
+    look.material.color = color;
+    return o;
+}
+
+// A flat roof a little wider than the walls under it, so buildings read apart from walls.
+void roof(engine::Scene& scene, GameObject& building, Vec3 size) {
+    slab(scene, building.name + "Roof", building, {0, size.y / 2 + 0.15f, 0}, {size.x + 0.6f, 0.3f, size.z + 0.6f},
+         colour::kRoof);
 }
 
 // A point on the square ring of half-size `half`, `s` units along it, counter-clockwise from the
@@ -82,10 +109,10 @@ GameObject& point(engine::Scene& scene, std::string name, GameObject& holder, Ve
 void buildWalls(engine::Scene& scene, GameObject& map) {
     GameObject& walls = scene.create("walls", &map);
     const float edge = 59.5f;
-    block(scene, "perimeterWallNorth", &walls, {0, 2, edge}, {120, 4, 1});
-    block(scene, "perimeterWallSouth", &walls, {0, 2, -edge}, {120, 4, 1});
-    block(scene, "perimeterWallEast", &walls, {edge, 2, 0}, {1, 4, 120});
-    block(scene, "perimeterWallWest", &walls, {-edge, 2, 0}, {1, 4, 120});
+    block(scene, "perimeterWallNorth", &walls, {0, 2, edge}, {120, 4, 1}, colour::kConcreteDark);
+    block(scene, "perimeterWallSouth", &walls, {0, 2, -edge}, {120, 4, 1}, colour::kConcreteDark);
+    block(scene, "perimeterWallEast", &walls, {edge, 2, 0}, {1, 4, 120}, colour::kConcreteDark);
+    block(scene, "perimeterWallWest", &walls, {-edge, 2, 0}, {1, 4, 120}, colour::kConcreteDark);
 
     // Each side of the compound is two stretches with the gate between them.
     const float outer = kCompoundHalf + 0.5f;
@@ -98,33 +125,36 @@ void buildWalls(engine::Scene& scene, GameObject& map) {
         for (float sign : {-1.0f, 1.0f}) {
             Vec3 c = alongX ? Vec3{sign * mid, 1.5f, n.z * kCompoundHalf} : Vec3{n.x * kCompoundHalf, 1.5f, sign * mid};
             Vec3 size = alongX ? Vec3{stretch, 3, 1} : Vec3{1, 3, stretch};
-            block(scene, std::string("compoundWall") + side + (sign < 0 ? "A" : "B"), &walls, c, size);
+            block(scene, std::string("compoundWall") + side + (sign < 0 ? "A" : "B"), &walls, c, size, colour::kConcrete);
         }
         Vec3 c = n * kBlastWallAt + Vec3{0, 1.5f, 0};
         Vec3 size = alongX ? Vec3{2 * kBlastWallHalf, 3, 1} : Vec3{1, 3, 2 * kBlastWallHalf};
-        block(scene, std::string("blastWall") + side, &walls, c, size);
+        block(scene, std::string("blastWall") + side, &walls, c, size, colour::kConcreteDark);
     }
 }
 
 void buildCompound(engine::Scene& scene, GameObject& map) {
     GameObject& buildings = scene.create("buildings", &map);
-    block(scene, "headquarters", &buildings, {0, 3, 0}, {14, 6, 14});
+    roof(scene, block(scene, "headquarters", &buildings, {0, 3, 0}, {14, 6, 14}, colour::kConcrete), {14, 6, 14});
     std::size_t i = 0;
     for (float sx : {1.0f, -1.0f})
         for (float sz : {1.0f, -1.0f})
-            block(scene, indexed("barracks", i++), &buildings, {22 * sx, 2.25f, 22 * sz}, {10, 4.5f, 8});
+            roof(scene,
+                 block(scene, indexed("barracks", i++), &buildings, {22 * sx, 2.25f, 22 * sz}, {10, 4.5f, 8},
+                       colour::kConcrete),
+                 {10, 4.5f, 8});
 
     // Waist-high sandbags: cover to shoot over.
     GameObject& sandbags = scene.create("sandbags", &map);
-    block(scene, "sandbagsNorth", &sandbags, {0, 0.6f, 11}, {8, 1.2f, 1});
-    block(scene, "sandbagsSouth", &sandbags, {0, 0.6f, -11}, {8, 1.2f, 1});
-    block(scene, "sandbagsEast", &sandbags, {11, 0.6f, 0}, {1, 1.2f, 8});
-    block(scene, "sandbagsWest", &sandbags, {-11, 0.6f, 0}, {1, 1.2f, 8});
+    block(scene, "sandbagsNorth", &sandbags, {0, 0.6f, 11}, {8, 1.2f, 1}, colour::kSandbag);
+    block(scene, "sandbagsSouth", &sandbags, {0, 0.6f, -11}, {8, 1.2f, 1}, colour::kSandbag);
+    block(scene, "sandbagsEast", &sandbags, {11, 0.6f, 0}, {1, 1.2f, 8}, colour::kSandbag);
+    block(scene, "sandbagsWest", &sandbags, {-11, 0.6f, 0}, {1, 1.2f, 8}, colour::kSandbag);
     i = 0;
     for (float sx : {1.0f, -1.0f})
         for (float sz : {1.0f, -1.0f}) {
-            block(scene, indexed("yardSandbagsA", i), &sandbags, {46 * sx, 0.6f, 44 * sz}, {1, 1.2f, 5});
-            block(scene, indexed("yardSandbagsB", i), &sandbags, {44 * sx, 0.6f, 46 * sz}, {5, 1.2f, 1});
+            block(scene, indexed("yardSandbagsA", i), &sandbags, {46 * sx, 0.6f, 44 * sz}, {1, 1.2f, 5}, colour::kSandbag);
+            block(scene, indexed("yardSandbagsB", i), &sandbags, {44 * sx, 0.6f, 46 * sz}, {5, 1.2f, 1}, colour::kSandbag);
             ++i;
         }
 
@@ -132,20 +162,20 @@ void buildCompound(engine::Scene& scene, GameObject& map) {
     i = 0;
     for (float sx : {1.0f, -1.0f})
         for (float sz : {1.0f, -1.0f}) {
-            block(scene, indexed("crate", i++), &crates, {12 * sx, 0.75f, 28 * sz}, {1.5f, 1.5f, 1.5f});
-            block(scene, indexed("crate", i++), &crates, {28 * sx, 0.75f, 12 * sz}, {1.5f, 1.5f, 1.5f});
-            block(scene, indexed("crate", i++), &crates, {34 * sx, 1.5f, 34 * sz}, {2.5f, 3, 2.5f});  // a stack
+            block(scene, indexed("crate", i++), &crates, {12 * sx, 0.75f, 28 * sz}, {1.5f, 1.5f, 1.5f}, colour::kCrateWood);
+            block(scene, indexed("crate", i++), &crates, {28 * sx, 0.75f, 12 * sz}, {1.5f, 1.5f, 1.5f}, colour::kCrateWood);
+            block(scene, indexed("crate", i++), &crates, {34 * sx, 1.5f, 34 * sz}, {2.5f, 3, 2.5f}, colour::kCrateWood);  // a stack
         }
     // Yard crates between the start points, leaving the tutorial's lane south of the compound clear.
     const float spacing = 8 * kYardRing / kPlayerStarts;
     for (int k = 1; k < kPlayerStarts; k += 2) {
         Vec3 at = ringPoint((static_cast<float>(k) + 0.5f) * spacing, kYardRing) * (46.0f / kYardRing);
         if (at.z < -30 && std::fabs(at.x) < 16) continue;
-        block(scene, indexed("crate", i++), &crates, {at.x, 0.75f, at.z}, {1.5f, 1.5f, 1.5f});
+        block(scene, indexed("crate", i++), &crates, {at.x, 0.75f, at.z}, {1.5f, 1.5f, 1.5f}, colour::kCrateWood);
     }
     // The tutorial's jump: a low crate to hop onto.
     block(scene, "tutorialCrate", &crates, kTutorialCrate + Vec3{0, kTutorialCrateHeight / 2, 0},
-          {1.4f, kTutorialCrateHeight, 1.4f});
+          {1.4f, kTutorialCrateHeight, 1.4f}, colour::kCrateWood);
 }
 
 void buildPlayerStarts(engine::Scene& scene, GameObject& holder) {
@@ -190,6 +220,13 @@ void buildEnemyStarts(engine::Scene& scene, GameObject& holder) {
         }
 }
 
+// Pickups and checkpoint tops glow: drawn unlit and bright, they catch the eye across the yard.
+void glow(GameObject& o) {
+    auto* look = o.getComponent<engine::MeshRenderer>();
+    look->material.emissive = true;
+    look->castsShadow = false;
+}
+
 // A pickup's volume stands on the ground, up to a walking player's waist, instead of half sunk.
 void liftVolume(engine::Component& pickup) {
     pickup.gameObject().getComponent<engine::BoxCollider>()->center = {0, 0.5f, 0};
@@ -217,11 +254,24 @@ void buildPickups(engine::Scene& scene, GameObject& map, mission::GamePlayManage
         GameObject& t = scene.createTemplate(indexed("bulletsPrefabs", i));
         const int gun = static_cast<int>(i % fps::kGunCount);
         liftVolume(fps::addAmmoPickup(t, gun, fps::gunSpec(gun).magazine * 2));
+        // A glowing ammunition box with a darker lid, turning slowly.
+        glow(slab(scene, "ammoBox", t, {0, 0.3f, 0}, {0.6f, 0.35f, 0.4f}, colour::kPickupAmmo));
+        slab(scene, "ammoLid", t, {0, 0.5f, 0}, {0.64f, 0.06f, 0.44f}, colour::kGunMetal);
+        auto& spin = t.addComponent<presentation::ObjectRotation>();
+        spin.speed = 60;
+        spin.y = true;
         gpm.bulletsPrefabs.push_back(&t);
     }
     for (std::size_t i = 0; i < kGuns.size(); ++i) {
         GameObject& t = scene.createTemplate(indexed("gunPrefabs", i));
         liftVolume(fps::addWeaponPickup(t, static_cast<int>(i)));
+        // The gun itself, twice life size, over a glowing disc.
+        GameObject& disc = slab(scene, "pickupGlow", t, {0, 0.05f, 0}, {1.0f, 0.06f, 1.0f}, colour::kPickupHealth);
+        disc.getComponent<engine::MeshRenderer>()->shape = engine::MeshShape::Cylinder;
+        glow(disc);
+        GameObject& gunLook = fps::buildGunModel(scene, "pickupGun", &t, static_cast<int>(i));
+        gunLook.transform().localPosition = {0, 0.8f, 0};
+        gunLook.transform().localScale = {2, 2, 2};
         auto& spin = t.addComponent<presentation::ObjectRotation>();
         spin.speed = 90;
         spin.y = true;
@@ -234,7 +284,19 @@ void buildPickups(engine::Scene& scene, GameObject& map, mission::GamePlayManage
 void buildMap(engine::Scene& scene, mission::GamePlayManager& gpm) {
     GameObject& map = scene.create("map");
     // The ground's top face is Y 0, where every start point stands.
-    block(scene, "ground", &map, {0, -0.5f, 0}, {120, 1, 120});
+    GameObject& ground = block(scene, "ground", &map, {0, -0.5f, 0}, {120, 1, 120}, colour::kGroundSand);
+    // Olive patches of scrub break up the sand, so movement over the ground reads.
+    constexpr std::array<std::pair<Vec3, Vec3>, 6> kPatches{{{{-30, 0, -48}, {18, 0, 6}},
+                                                             {{44, 0, 20}, {8, 0, 22}},
+                                                             {{-46, 0, 30}, {7, 0, 16}},
+                                                             {{20, 0, 50}, {24, 0, 6}},
+                                                             {{0, 0, 0}, {40, 0, 40}},
+                                                             {{-20, 0, -20}, {6, 0, 9}}}};
+    for (std::size_t k = 0; k < kPatches.size(); ++k) {
+        const auto& [at, size] = kPatches[k];
+        slab(scene, indexed("groundPatch", k), ground, {at.x, 0.5f + 0.01f * static_cast<float>(k + 1), at.z},
+             {size.x, 0.01f, size.z}, colour::kGroundOlive);
+    }
     buildWalls(scene, map);
     buildCompound(scene, map);
 
@@ -276,6 +338,13 @@ std::vector<GameObject*> buildCheckpoints(engine::Scene& scene) {
         const Mark& m = kMarks[i];
         GameObject& marker = scene.create(indexed("checkpoint", i), &holder);
         marker.transform().setPosition(m.at);
+        GameObject& post = slab(scene, indexed("checkpointPost", i), marker, {0, 0.8f, 0}, {0.12f, 1.6f, 0.12f},
+                                colour::kMarkerPost);
+        post.getComponent<engine::MeshRenderer>()->shape = engine::MeshShape::Cylinder;
+        GameObject& top = slab(scene, indexed("checkpointLight", i), marker, {0, 1.75f, 0}, {0.35f, 0.35f, 0.35f},
+                               colour::kMarkerGlow);
+        top.getComponent<engine::MeshRenderer>()->shape = engine::MeshShape::Sphere;
+        glow(top);
         GameObject& volume = scene.create(indexed("colliderObjectsFalse", i), &marker);
         volume.transform().localPosition = {0, m.volumeLift, 0};
         auto& box = volume.addComponent<engine::BoxCollider>();

@@ -19,6 +19,9 @@ namespace scenes::game_play {
 // points, the pickup points and the pickup templates. Fills the map fields of `gpm`.
 void buildMap(engine::Scene& scene, mission::GamePlayManager& gpm);
 
+// The level 1 intro's camera is drawn over the player's (depth 1) while the intro is shown.
+inline constexpr float kIntroCameraDepth = 2.0f;
+
 // The number of tutorial pictures, and so of checkpoints.
 inline constexpr std::size_t kTutorialSteps = 7;
 

@@ -13,6 +13,7 @@
 #include "mission/kill_hooks.h"
 #include "mission/ui_manager.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/render_model.h"
 #include "platform/engine/world.h"
 #include "platform/fps/gun_table.h"
 #include "platform/fps/mobile_input_handler.h"
@@ -112,6 +113,9 @@ void buildGamePlayScene(engine::Scene& scene) {
     auto& ui = scene.create("UIManager").addComponent<mission::UIManager>();
 
     game_play::buildMap(scene, gpm);
+    // A late-afternoon sun from the south-west, low enough that walls shade one face.
+    auto& sun = scene.create("sun").addComponent<engine::DirectionalLight>();
+    sun.direction = {0.45f, -0.8f, 0.4f};
     std::vector<engine::GameObject*> checkpoints = game_play::buildCheckpoints(scene);
     engine::GameObject& player = buildMissionPlayer(scene, gpm, ui);
     // Mission setup moves the player to the level's start; until then it stands on level 1's.

@@ -6,8 +6,9 @@
 #include "mission/tutorial_script.h"
 #include "mission/ui_manager.h"
 #include "platform/engine/palette.h"
+#include "platform/engine/render_model.h"
 #include "presentation/bubble_fast.h"
-#include "presentation/object_rotation.h"
+#include "presentation/fly_over.h"
 #include "presentation/typing.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/scene_kit.h"
@@ -42,14 +43,17 @@ void edgeBar(engine::Scene& scene, std::string name, GameObject& parent, float y
 void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
     // The intro: a slow sweep over the compound with the story told in three lines.
     GameObject& intro = scene.create("startscene");
-    // The camera hangs off a rig at the compound's middle; turning the rig circles the camera.
+    // The camera glides high round the compound, always on the headquarters; drawn over the
+    // player's camera while the intro is shown.
     GameObject& rig = scene.create("introRig", &intro);
-    auto& sweep = rig.addComponent<presentation::ObjectRotation>();
-    sweep.speed = 6;
-    sweep.y = true;
     GameObject& flyover = scene.create("introCamera", &rig);
-    flyover.transform().localPosition = {0, 35, -75};
-    flyover.transform().localRotation = engine::Quat::euler(25, 0, 0);
+    auto& path = flyover.addComponent<presentation::FlyOver>();
+    path.waypoints = {{0, 30, -75}, {-55, 26, -40}, {-60, 32, 20}, {-20, 28, 60}, {40, 30, 50}, {60, 26, -20}};
+    path.lookAt = {0, 2, 0};
+    path.secondsPerLeg = 9;
+    auto& shot = flyover.addComponent<engine::Camera>();
+    shot.depth = kIntroCameraDepth;
+    shot.fieldOfView = 50;
     engine::AudioSource& music = sound(scene, "introMusic", &intro, "intro_theme", 30.0f, true);
     music.loop = true;
     intro.hide();

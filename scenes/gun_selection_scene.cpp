@@ -12,8 +12,12 @@
 
 #include "menus/weapons_selection.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/palette.h"
+#include "platform/engine/render_model.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui.h"
+#include "platform/fps/gun_models.h"
+#include "platform/squad/soldier_template.h"
 #include "presentation/object_rotation.h"
 #include "presentation/typing.h"
 #include "scenes/scene_builders.h"
@@ -127,10 +131,12 @@ void buildSoldier(engine::Scene& scene, WeaponsSelection& ws) {
     soldier.transform().setEulerAngles({0, 240, 0});
     ws.soliderAnimator = &soldier.addComponent<engine::Animator>();
     ws.soliderAnimator->setBool("IsGun", true);
+    squad::buildSoldierFigure(scene, soldier);
     engine::GameObject& grip = scene.create("soldierHand", &soldier);
     grip.transform().localPosition = {0.3f, 1.2f, 0.4f};
     for (int i = 0; i < WeaponsSelection::kGunCount; ++i) {
         engine::GameObject& gun = scene.create(indexed("gunsInArmyManHandList", i), &grip);
+        fps::buildGunModel(scene, indexed("handGunModel", i), &gun, i);
         gun.setActive(i == 0);
         ws.gunsInArmyManHandList.push_back(&gun);
     }
@@ -272,8 +278,19 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
     engine::GameObject& stand = scene.create("gunsParent", &display);
     stand.transform().localPosition = {1.5f, 1, 3};
     ws.gunsParent = &stand;
+    // A plinth under the turning gun, so it reads as a shop display rather than floating.
+    engine::GameObject& plinth = scene.create("gunStand", &stand);
+    plinth.transform().localPosition = {0, -0.6f, 0};
+    auto& plinthLook = plinth.addComponent<engine::MeshRenderer>();
+    plinthLook.shape = engine::MeshShape::Cylinder;
+    plinthLook.size = {0.9f, 0.8f, 0.9f};
+    plinthLook.material.color = engine::palette::world::kStand;
+    plinthLook.material.shininess = 0.3f;
     for (int i = 0; i < WeaponsSelection::kGunCount; ++i) {
         engine::GameObject& model = scene.create(indexed("gunsList", i), &stand);
+        // Two and a half times life size, so even the pistol fills the display.
+        engine::GameObject& look = fps::buildGunModel(scene, indexed("gunModel", i), &model, i);
+        look.transform().localScale = {2.5f, 2.5f, 2.5f};
         auto& spin = model.addComponent<presentation::ObjectRotation>();
         spin.speed = 30;
         spin.y = true;
@@ -328,7 +345,16 @@ void buildOpening(engine::Scene& scene, WeaponsSelection& ws) {
 void buildGunSelectionScene(engine::Scene& scene) {
     engine::GameObject& camera = scene.create(std::string(WeaponsSelection::kMainCamera));
     camera.transform().localPosition = {0, 1.5f, -2};
+    // Tipped down a little onto the soldier (left) and the gun stand (right).
+    camera.transform().localRotation = engine::Quat::euler(8, 0, 0);
     camera.addComponent<engine::AudioSource>();
+    auto& view = camera.addComponent<engine::Camera>();
+    view.fieldOfView = 55;
+    view.clearColor = engine::palette::world::kStand;
+    auto& sun = scene.create("sun").addComponent<engine::DirectionalLight>();
+    sun.direction = {0.3f, -0.7f, 0.65f};
+    sun.fogStart = 30;
+    sun.fogEnd = 80;
 
     auto& ws = scene.create("WeaponsSelection").addComponent<WeaponsSelection>();
     setMessages(ws);

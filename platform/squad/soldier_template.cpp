@@ -1,7 +1,9 @@
 // soldier_template.cpp: the soldier's objects, components and the links between them.
 #include "platform/squad/soldier_template.h"
 
+#include "platform/engine/palette.h"
 #include "platform/engine/physics.h"
+#include "platform/engine/render_model.h"
 #include "platform/engine/ui.h"
 #include "platform/squad/aim_rotation.h"
 #include "platform/squad/ragdoll_body.h"
@@ -39,6 +41,58 @@ constexpr PartShape kShapes[] = {
     {parts::kBody, {0, 1.15f, 0}, {0.5f, 0.8f, 0.3f}, &SoldierOptions::bodyMultiplier},
     {parts::kLegs, {0, 0.375f, 0}, {0.4f, 0.75f, 0.3f}, &SoldierOptions::legsMultiplier},
 };
+// The soldier's look: flat-shaded parts built around the hit boxes, each a child of the bone it
+// belongs to, so the fall of `Model` carries them. Positions are in the bone's space.
+struct LookPart {
+    std::string_view bone;
+    std::string_view name;
+    engine::MeshShape shape;
+    engine::Vec3 at;
+    engine::Vec3 size;
+    engine::Color color;
+    engine::Vec3 turn{};  // degrees
+};
+namespace colour = engine::palette::world;
+constexpr engine::MeshShape kBox = engine::MeshShape::Box;
+constexpr engine::MeshShape kCyl = engine::MeshShape::Cylinder;
+constexpr engine::MeshShape kBall = engine::MeshShape::Sphere;
+const LookPart kLook[] = {
+    {parts::kHead, "lookFace", kBox, {0, -0.03f, 0}, {0.22f, 0.24f, 0.22f}, colour::kSkin},
+    {parts::kHead, "lookHelmet", kBall, {0, 0.07f, 0}, {0.3f, 0.2f, 0.32f}, colour::kHelmet},
+    {parts::kBody, "lookTorso", kBox, {0, 0.06f, 0}, {0.44f, 0.6f, 0.26f}, colour::kUniform},
+    {parts::kBody, "lookVest", kBox, {0, 0.1f, 0.02f}, {0.4f, 0.36f, 0.28f}, colour::kUniformDark},
+    {parts::kBody, "lookBelt", kBox, {0, -0.3f, 0}, {0.42f, 0.1f, 0.27f}, colour::kBoots},
+    {parts::kBody, "lookUpperArmLeft", kBox, {-0.29f, 0.14f, 0.02f}, {0.12f, 0.34f, 0.13f}, colour::kUniform},
+    {parts::kBody, "lookUpperArmRight", kBox, {0.29f, 0.14f, 0.02f}, {0.12f, 0.34f, 0.13f}, colour::kUniform},
+    {parts::kBody, "lookForearmLeft", kBox, {-0.2f, -0.02f, 0.2f}, {0.1f, 0.1f, 0.34f}, colour::kUniform, {0, 20, 0}},
+    {parts::kBody, "lookForearmRight", kBox, {0.2f, -0.02f, 0.18f}, {0.1f, 0.1f, 0.3f}, colour::kUniform, {0, -20, 0}},
+    {parts::kBody, "lookHandLeft", kBox, {-0.1f, 0.0f, 0.38f}, {0.08f, 0.09f, 0.09f}, colour::kSkin},
+    {parts::kBody, "lookHandRight", kBox, {0.1f, -0.04f, 0.3f}, {0.08f, 0.09f, 0.09f}, colour::kSkin},
+    // The rifle across the chest, muzzle forward.
+    {parts::kBody, "lookRifle", kBox, {0.02f, 0.02f, 0.36f}, {0.06f, 0.09f, 0.56f}, colour::kGunMetal},
+    {parts::kBody, "lookRifleBarrel", kCyl, {0.02f, 0.03f, 0.78f}, {0.03f, 0.3f, 0.03f}, colour::kGunMetal, {90, 0, 0}},
+    {parts::kBody, "lookRifleMagazine", kBox, {0.02f, -0.1f, 0.42f}, {0.04f, 0.16f, 0.07f}, colour::kGunMetalLight,
+     {15, 0, 0}},
+    {parts::kLegs, "lookLegLeft", kBox, {-0.1f, 0.04f, 0}, {0.17f, 0.68f, 0.2f}, colour::kUniformDark},
+    {parts::kLegs, "lookLegRight", kBox, {0.1f, 0.04f, 0}, {0.17f, 0.68f, 0.2f}, colour::kUniformDark},
+    {parts::kLegs, "lookBootLeft", kBox, {-0.1f, -0.32f, 0.04f}, {0.18f, 0.12f, 0.3f}, colour::kBoots},
+    {parts::kLegs, "lookBootRight", kBox, {0.1f, -0.32f, 0.04f}, {0.18f, 0.12f, 0.3f}, colour::kBoots},
+};
+
+// `boneName` maps the hit boxes' names to the bones the parts go on.
+void dressSoldier(engine::Scene& scene, engine::GameObject& model,
+                  std::string (*boneName)(std::string_view) = [](std::string_view n) { return std::string(n); }) {
+    for (const LookPart& p : kLook) {
+        engine::GameObject* bone = model.findChild(boneName(p.bone));
+        if (!bone) continue;
+        engine::GameObject& o = part(scene, p.name, *bone, p.at);
+        o.transform().localRotation = engine::Quat::euler(p.turn);
+        auto& mesh = o.addComponent<engine::MeshRenderer>();
+        mesh.shape = p.shape;
+        mesh.size = p.size;
+        mesh.material.color = p.color;
+    }
+}
 }  // namespace
 
 engine::GameObject& buildSoldierTemplate(engine::Scene& scene, std::string name, std::string tag,
@@ -71,6 +125,8 @@ engine::GameObject& buildSoldierTemplate(engine::Scene& scene, std::string name,
         box.health = &health;
     }
 
+    dressSoldier(scene, model);
+
     health.ragdollBodies = {&ragdoll};
     health.ragdollColliders = {&ragdollCollider};
     health.aimRotation = &aim;
@@ -81,6 +137,12 @@ engine::GameObject& buildSoldierTemplate(engine::Scene& scene, std::string name,
     ai.aim = &aim;
     ai.animator = &animator;
     return root;
+}
+
+void buildSoldierFigure(engine::Scene& scene, engine::GameObject& parent) {
+    auto figureName = [](std::string_view n) { return "figure" + std::string(n); };
+    for (const PartShape& shape : kShapes) part(scene, figureName(shape.name), parent, shape.position);
+    dressSoldier(scene, parent, figureName);
 }
 
 SoldierParts soldierParts(engine::GameObject& root) {

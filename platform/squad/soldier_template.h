@@ -61,4 +61,8 @@ struct SoldierParts {
 };
 SoldierParts soldierParts(engine::GameObject& root);
 
+// A soldier's look alone, without hit boxes or behaviour (a menu's figure): bones named
+// "figureHead", "figureBody" and "figureLegs" under `parent`, dressed as a fighting soldier.
+void buildSoldierFigure(engine::Scene& scene, engine::GameObject& parent);
+
 }  // namespace squad
