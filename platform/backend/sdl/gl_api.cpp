@@ -1,0 +1,25 @@
+// gl_api.cpp
+#include "platform/backend/sdl/gl_api.h"
+
+#include <SDL.h>
+
+namespace sdl::gl {
+
+#define SQUAD_GL_DEFINE(type, name) type name = nullptr;
+SQUAD_GL_FUNCTIONS(SQUAD_GL_DEFINE)
+#undef SQUAD_GL_DEFINE
+
+bool load(std::string& error) {
+    // A function pointer from a void pointer: the one cast the platform's loaders all make.
+#define SQUAD_GL_LOAD(type, name)                                                  \
+    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));             \
+    if (!name) {                                                                   \
+        error = "the OpenGL driver has no gl" #name " (OpenGL 3.3 is needed)";     \
+        return false;                                                              \
+    }
+    SQUAD_GL_FUNCTIONS(SQUAD_GL_LOAD)
+#undef SQUAD_GL_LOAD
+    return true;
+}
+
+}  // namespace sdl::gl

@@ -1,0 +1,389 @@
+// world_renderer.cpp
+#include "platform/backend/sdl/world_renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend/sdl/gl_api.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/world.h"
+
+namespace sdl {
+namespace {
+
+glm::vec3 toGlm(engine::Vec3 v) { return {v.x, v.y, v.z}; }
+
+glm::vec3 column(const engine::Affine& a, int c) { return {a.m[0][c], a.m[1][c], a.m[2][c]}; }
+
+// The object's transform, then the renderer's own offset and size.
+bool fillInstance(const engine::Affine& object, const engine::MeshRenderer& r, MeshInstance& out) {
+    float m[3][3];
+    for (int row = 0; row < 3; ++row) {
+        m[row][0] = object.m[row][0] * r.size.x;
+        m[row][1] = object.m[row][1] * r.size.y;
+        m[row][2] = object.m[row][2] * r.size.z;
+    }
+    const engine::Vec3 t = object.apply(r.centre);
+    // The normal matrix is the inverse transpose; the cofactor matrix is that times the
+    // determinant, which only changes a normal's length (the shader normalises) and, when the
+    // shape is mirrored, its sign.
+    float cof[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int i1 = (i + 1) % 3, i2 = (i + 2) % 3, j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            cof[i][j] = m[i1][j1] * m[i2][j2] - m[i1][j2] * m[i2][j1];
+        }
+    const float det = m[0][0] * cof[0][0] + m[0][1] * cof[0][1] + m[0][2] * cof[0][2];
+    if (!(std::fabs(det) > 1e-12f)) return false;  // flattened to nothing: nothing to see
+    const float sign = det < 0 ? -1.0f : 1.0f;
+    const float tt[3] = {t.x, t.y, t.z};
+    for (int row = 0; row < 3; ++row) {
+        for (int c = 0; c < 3; ++c) {
+            out.model[row][c] = m[row][c];
+            out.normal[row][c] = sign * cof[row][c];
+        }
+        out.model[row][3] = tt[row];
+        out.normal[row][3] = 0;
+    }
+    const engine::Color& col = r.material.color;
+    out.color[0] = col.r;
+    out.color[1] = col.g;
+    out.color[2] = col.b;
+    out.color[3] = std::clamp(col.a, 0.0f, 1.0f);
+    out.material[0] = std::clamp(r.material.shininess, 0.0f, 1.0f);
+    out.material[1] = r.material.emissive ? 1.0f : 0.0f;
+    out.material[2] = out.material[3] = 0;
+    return true;
+}
+
+const char* const kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iNormal0;
+layout(location = 6) in vec4 iNormal1;
+layout(location = 7) in vec4 iNormal2;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iMaterial;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vMaterial;
+void main() {
+    vec4 p = vec4(aPosition, 1.0);
+    vWorld = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
+    vNormal = vec3(dot(iNormal0.xyz, aNormal), dot(iNormal1.xyz, aNormal), dot(iNormal2.xyz, aNormal));
+    vColor = iColor;
+    vMaterial = iMaterial.xy;
+    gl_Position = uViewProj * vec4(vWorld, 1.0);
+}
+)";
+
+// Lambert sun with a sky-and-ground ambient, a small highlight for shiny things, glowing
+// things unlit, then fog toward the horizon colour.
+const char* const kFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vMaterial;
+uniform vec3 uEye;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+    vec3 base = vColor.rgb;
+    vec3 toEye = uEye - vWorld;
+    float dist = length(toEye);
+    vec3 lit;
+    if (vMaterial.y > 0.5) {
+        lit = min(base * 1.2 + 0.08, vec3(1.0));
+    } else {
+        vec3 n = normalize(vNormal);
+        vec3 toSun = -uLightDir;
+        float diffuse = max(dot(n, toSun), 0.0);
+        vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+        lit = base * (ambient + uLightColor * diffuse);
+        if (vMaterial.x > 0.0) {
+            vec3 h = normalize(toSun + toEye / max(dist, 1e-4));
+            float spec = pow(max(dot(n, h), 0.0), 8.0 + 56.0 * vMaterial.x);
+            lit += uLightColor * (0.45 * vMaterial.x * spec);
+        }
+    }
+    float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    if (vMaterial.y > 0.5) fog *= 0.5;
+    fragColor = vec4(mix(lit, uFogColor, fog), vColor.a);
+}
+)";
+
+unsigned compile(GLenum kind, const char* source, std::string& error) {
+    const GLuint shader = gl::CreateShader(kind);
+    gl::ShaderSource(shader, 1, &source, nullptr);
+    gl::CompileShader(shader);
+    GLint ok = 0;
+    gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        gl::GetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = std::string("the world's ") + (kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                " shader does not compile: " + log;
+        gl::DeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+glm::mat4 viewProjection(const engine::Affine& camera, float fieldOfViewDeg, float nearPlane, float farPlane,
+                         float aspect) {
+    const glm::vec3 eye = toGlm(camera.t);
+    glm::vec3 forward = column(camera, 2), up = column(camera, 1);
+    forward = glm::length(forward) > 1e-6f ? glm::normalize(forward) : glm::vec3(0, 0, 1);
+    up = glm::length(up) > 1e-6f ? glm::normalize(up) : glm::vec3(0, 1, 0);
+    // glm looks down its -Z with +X right in a right-handed frame; the engine's frame is
+    // left-handed, so without the mirror the camera's right would be drawn on the left.
+    const glm::mat4 view = glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)) * glm::lookAt(eye, eye + forward, up);
+    const float fov = std::clamp(fieldOfViewDeg, 1.0f, 179.0f);
+    const float nearZ = std::max(nearPlane, 1e-3f);
+    const float farZ = std::max(farPlane, nearZ * 1.01f);
+    const float ratio = aspect > 1e-6f && std::isfinite(aspect) ? aspect : 1.0f;
+    return glm::perspective(glm::radians(fov), ratio, nearZ, farZ) * view;
+}
+
+std::optional<glm::vec2> projectToPixel(const glm::mat4& vp, engine::Vec3 point, int width, int height) {
+    const glm::vec4 clip = vp * glm::vec4(point.x, point.y, point.z, 1.0f);
+    if (clip.w <= 1e-6f) return std::nullopt;
+    const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+    if (std::fabs(ndc.x) > 1 || std::fabs(ndc.y) > 1 || std::fabs(ndc.z) > 1) return std::nullopt;
+    return glm::vec2((ndc.x * 0.5f + 0.5f) * static_cast<float>(width),
+                     (0.5f - ndc.y * 0.5f) * static_cast<float>(height));
+}
+
+void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out) {
+    auto& lists = out.sorting;
+    const std::size_t kinds = static_cast<std::size_t>(meshes.count()) * 2;
+    if (lists.size() < kinds) lists.resize(kinds);
+    for (auto& list : lists) list.clear();
+
+    auto gather = [&](engine::Scene& scene) {
+        for (const auto& object : scene.objects()) {
+            if (object->markedForRemoval() || !object->activeInHierarchy() || object->isTemplate()) continue;
+            bool haveTransform = false;
+            engine::Affine toWorld;
+            for (const auto& component : object->components()) {
+                const auto* r = dynamic_cast<const engine::MeshRenderer*>(component.get());
+                if (!r || !r->enabled() || r->markedForRemoval()) continue;
+                if (!haveTransform) {
+                    toWorld = object->transform().localToWorld();
+                    haveTransform = true;
+                }
+                MeshInstance instance;
+                if (!fillInstance(toWorld, *r, instance)) continue;
+                const int mesh = meshes.idFor(r->shape, r->meshName);
+                const bool translucent = instance.color[3] < 0.999f;
+                lists[static_cast<std::size_t>(mesh) * 2 + (translucent ? 1 : 0)].push_back(instance);
+            }
+        }
+    };
+    gather(world.keptObjects());
+    if (engine::Scene* scene = world.activeScene()) gather(*scene);
+
+    out.instances.clear();
+    out.batches.clear();
+    for (int translucent = 0; translucent < 2; ++translucent)
+        for (std::size_t mesh = 0; mesh * 2 < kinds; ++mesh) {
+            const auto& list = lists[mesh * 2 + static_cast<std::size_t>(translucent)];
+            if (list.empty()) continue;
+            out.batches.push_back({static_cast<int>(mesh), translucent == 1, out.instances.size(), list.size()});
+            out.instances.insert(out.instances.end(), list.begin(), list.end());
+        }
+}
+
+WorldRenderer::~WorldRenderer() { release(); }
+
+void WorldRenderer::release() {
+    if (!ready_) return;
+    for (GpuMesh& m : gpu_) {
+        gl::DeleteVertexArrays(1, &m.vao);
+        gl::DeleteBuffers(1, &m.vertices);
+        gl::DeleteBuffers(1, &m.indices);
+    }
+    gpu_.clear();
+    gl::DeleteBuffers(1, &instanceBuffer_);
+    gl::DeleteProgram(program_);
+    ready_ = false;
+}
+
+bool WorldRenderer::init(std::string& error) {
+    release();
+    if (!gl::load(error)) return false;
+    const unsigned vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
+    if (!vs) return false;
+    const unsigned fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    if (!fs) {
+        gl::DeleteShader(vs);
+        return false;
+    }
+    program_ = gl::CreateProgram();
+    gl::AttachShader(program_, vs);
+    gl::AttachShader(program_, fs);
+    gl::LinkProgram(program_);
+    gl::DeleteShader(vs);
+    gl::DeleteShader(fs);
+    GLint ok = 0;
+    gl::GetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        gl::GetProgramInfoLog(program_, sizeof log, nullptr, log);
+        error = std::string("the world's shaders do not link: ") + log;
+        gl::DeleteProgram(program_);
+        program_ = 0;
+        return false;
+    }
+    uViewProj_ = gl::GetUniformLocation(program_, "uViewProj");
+    uEye_ = gl::GetUniformLocation(program_, "uEye");
+    uLightDir_ = gl::GetUniformLocation(program_, "uLightDir");
+    uLightColor_ = gl::GetUniformLocation(program_, "uLightColor");
+    uAmbient_ = gl::GetUniformLocation(program_, "uAmbient");
+    uFogColor_ = gl::GetUniformLocation(program_, "uFogColor");
+    uFog_ = gl::GetUniformLocation(program_, "uFog");
+    gl::GenBuffers(1, &instanceBuffer_);
+    instanceCapacity_ = 0;
+    ready_ = true;
+    uploadMeshes();
+    return true;
+}
+
+void WorldRenderer::uploadMeshes() {
+    for (int id = 0; id < meshes_.count(); ++id) {
+        if (static_cast<std::size_t>(id) >= gpu_.size()) {
+            GpuMesh m;
+            gl::GenVertexArrays(1, &m.vao);
+            gl::GenBuffers(1, &m.vertices);
+            gl::GenBuffers(1, &m.indices);
+            gl::BindVertexArray(m.vao);
+            gl::BindBuffer(GL_ARRAY_BUFFER, m.vertices);
+            gl::EnableVertexAttribArray(0);
+            gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+            gl::EnableVertexAttribArray(1);
+            gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                    reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+            gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);  // kept by the vertex array
+            gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+            for (GLuint a = 2; a < 10; ++a) {
+                gl::EnableVertexAttribArray(a);
+                gl::VertexAttribDivisor(a, 1);
+            }
+            gl::BindVertexArray(0);
+            gpu_.push_back(m);
+        }
+        GpuMesh& m = gpu_[static_cast<std::size_t>(id)];
+        if (m.revision == meshes_.revision(id)) continue;
+        const MeshData& data = meshes_.mesh(id);
+        gl::BindVertexArray(m.vao);
+        gl::BindBuffer(GL_ARRAY_BUFFER, m.vertices);
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                       data.vertices.data(), GL_STATIC_DRAW);
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                       data.indices.data(), GL_STATIC_DRAW);
+        gl::BindVertexArray(0);
+        m.indexCount = static_cast<int>(data.indices.size());
+        m.revision = meshes_.revision(id);
+    }
+    gl::BindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+bool WorldRenderer::draw(engine::World& world, int width, int height) {
+    drawCalls_ = 0;
+    engine::Camera* camera = ready_ ? engine::activeCamera(world) : nullptr;
+    if (!camera || width < 1 || height < 1) return false;
+
+    const engine::Affine eye = camera->transform().localToWorld();
+    const glm::mat4 vp = viewProjection(eye, camera->fieldOfView, camera->nearPlane, camera->farPlane,
+                                        static_cast<float>(width) / static_cast<float>(height));
+    const engine::DirectionalLight fallback;
+    const engine::DirectionalLight* light = engine::activeLight(world);
+    const engine::DirectionalLight& sun = light ? *light : fallback;
+    const engine::Color sky = camera->clearColor;
+    const engine::Color fogColor = light ? sun.fogColor : sky;
+    engine::Vec3 toward = sun.direction.normalized();
+    if (toward.lengthSquared() < 0.5f) toward = engine::Vec3{-0.4f, -1.0f, 0.3f}.normalized();
+
+    collectBatches(world, meshes_, frame_);
+    uploadMeshes();
+
+    const GLboolean blendWasOn = glIsEnabled(GL_BLEND);
+    glViewport(0, 0, width, height);
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(kFrontFacesClockwise ? GL_CW : GL_CCW);
+    glDisable(GL_BLEND);
+
+    gl::UseProgram(program_);
+    gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(vp));
+    gl::Uniform3f(uEye_, eye.t.x, eye.t.y, eye.t.z);
+    gl::Uniform3f(uLightDir_, toward.x, toward.y, toward.z);
+    gl::Uniform3f(uLightColor_, sun.color.r, sun.color.g, sun.color.b);
+    gl::Uniform3f(uAmbient_, sun.ambient.r, sun.ambient.g, sun.ambient.b);
+    gl::Uniform3f(uFogColor_, fogColor.r, fogColor.g, fogColor.b);
+    const float fogEnd = std::min(sun.fogEnd, camera->farPlane);
+    gl::Uniform2f(uFog_, std::min(sun.fogStart, fogEnd), fogEnd);
+
+    // One upload a frame: a fresh store when the frame needs more room, else the old one
+    // orphaned so the driver need not wait for last frame's draws.
+    gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t bytes = frame_.instances.size() * sizeof(MeshInstance);
+    if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    if (instanceCapacity_ > 0) {
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+        gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame_.instances.data());
+    }
+
+    bool blending = false;
+    for (const DrawBatch& batch : frame_.batches) {
+        if (batch.translucent && !blending) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            blending = true;
+        }
+        const GpuMesh& m = gpu_[static_cast<std::size_t>(batch.mesh)];
+        gl::BindVertexArray(m.vao);
+        // GL 3.3 has no base instance, so the instance attributes start at the batch's run.
+        const std::size_t base = batch.first * sizeof(MeshInstance);
+        for (GLuint a = 0; a < 8; ++a)
+            gl::VertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                                    reinterpret_cast<const void*>(base + a * 4 * sizeof(float)));
+        gl::DrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
+                                  static_cast<GLsizei>(batch.count));
+        ++drawCalls_;
+    }
+
+    gl::BindVertexArray(0);
+    gl::BindBuffer(GL_ARRAY_BUFFER, 0);
+    gl::UseProgram(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    if (blendWasOn) glEnable(GL_BLEND);
+    else glDisable(GL_BLEND);
+    return true;
+}
+
+}  // namespace sdl

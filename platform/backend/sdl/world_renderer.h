@@ -1,0 +1,101 @@
+// world_renderer.h: draws the 3D world of the active camera with OpenGL 3.3, under the
+// interface: one instanced draw per mesh, flat shading, one sun, ambient light and distance fog.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl/mesh_library.h"
+#include "platform/engine/render_model.h"
+#include "platform/engine/transform.h"
+
+namespace engine {
+class World;
+}
+
+namespace sdl {
+
+// The camera's view and projection. The engine looks down +Z with +X to its right; the view
+// is mirrored in X so that what is on the camera's right is on the screen's right.
+glm::mat4 viewProjection(const engine::Affine& camera, float fieldOfViewDeg, float nearPlane, float farPlane,
+                         float aspect);
+// Where a world point lands in a width x height window, in pixels from the top-left; nothing
+// when it is behind the camera or outside the view.
+std::optional<glm::vec2> projectToPixel(const glm::mat4& viewProjection, engine::Vec3 point, int width, int height);
+// Triangles facing the camera come out clockwise on screen; this is the front-face rule the
+// renderer draws with.
+inline constexpr bool kFrontFacesClockwise = true;
+
+// One drawn shape, as the shader reads it: the model matrix and its normal matrix as rows,
+// the colour, and the material (shininess, emissive).
+struct MeshInstance {
+    float model[3][4];
+    float normal[3][4];
+    float color[4];
+    float material[4];
+};
+
+// A run of instances of one mesh, drawn with one call. Translucent shapes come after all the
+// opaque ones.
+struct DrawBatch {
+    int mesh = 0;
+    bool translucent = false;
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+struct FrameBatches {
+    std::vector<MeshInstance> instances;
+    std::vector<DrawBatch> batches;
+    // Per mesh and kind while sorting; kept so a steady scene allocates nothing.
+    std::vector<std::vector<MeshInstance>> sorting;
+};
+
+// Every enabled mesh renderer on a shown object (kept objects, then the active scene; no
+// templates, nothing being removed), grouped by mesh. `out` keeps its storage between frames.
+void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out);
+
+class WorldRenderer {
+public:
+    WorldRenderer() = default;
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+    ~WorldRenderer();
+
+    // Needs the window's OpenGL 3.3 context current: loads the entry points, compiles the
+    // shaders, uploads the meshes.
+    bool init(std::string& error);
+    // Clears to the sky and draws the world as the active camera sees it; with no camera it
+    // draws nothing and returns false (the menus are interface only). Leaves the GL state as
+    // the interface renderer expects it: no depth test, no culling, no program, no arrays.
+    bool draw(engine::World& world, int width, int height);
+    int drawCallsLastFrame() const { return drawCalls_; }
+    // Named meshes are registered here; they are uploaded before the next frame that draws.
+    MeshLibrary& meshes() { return meshes_; }
+
+private:
+    struct GpuMesh {
+        unsigned vao = 0, vertices = 0, indices = 0;
+        int indexCount = 0;
+        unsigned revision = 0;
+    };
+    void uploadMeshes();
+    void release();
+
+    MeshLibrary meshes_;
+    FrameBatches frame_;
+    std::vector<GpuMesh> gpu_;
+    unsigned program_ = 0;
+    unsigned instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    int uViewProj_ = -1, uEye_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1, uFogColor_ = -1,
+        uFog_ = -1;
+    int drawCalls_ = 0;
+    bool ready_ = false;
+};
+
+}  // namespace sdl
