@@ -112,7 +112,11 @@ void main() {
         vec3 toSun = -uLightDir;
         float diffuse = max(dot(n, toSun), 0.0);
         vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-        lit = base * (ambient + uLightColor * diffuse);
+        // Faint two-metre tiles on everything that faces up: the ground reads as ground and
+        // the eye feels the player moving over it.
+        float tile = mod(floor(vWorld.x * 0.5) + floor(vWorld.z * 0.5), 2.0);
+        float pattern = 1.0 - 0.06 * tile * smoothstep(0.8, 0.95, n.y);
+        lit = base * pattern * (ambient + uLightColor * diffuse);
         if (vMaterial.x > 0.0) {
             vec3 h = normalize(toSun + toEye / max(dist, 1e-4));
             float spec = pow(max(dot(n, h), 0.0), 8.0 + 56.0 * vMaterial.x);
