@@ -19,6 +19,7 @@
 #include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/player_builder.h"
 #include "platform/fps/player_damage_handler.h"
+#include "platform/squad/soldier_ai.h"
 #include "platform/squad/soldier_template.h"
 #include "presentation/manual_sound.h"
 #include "presentation/movement_sounds.h"
@@ -73,11 +74,26 @@ engine::GameObject& buildMissionPlayer(engine::Scene& scene, mission::GamePlayMa
     return player;
 }
 
+// Sets the rival's difficulty from the level table once mission setup has read the level, and
+// before it copies the rival for the squad (copies carry the template's fields).
+class LevelDifficulty : public engine::Behaviour<LevelDifficulty> {
+public:
+    static constexpr std::string_view kClassName = "LevelDifficulty";
+    engine::WeakRef<mission::GamePlayManager> gpm;
+    void onCreate() override {
+        mission::GamePlayManager* m = gpm.get();
+        if (!m || !m->rival) return;
+        if (auto* ai = m->rival->getComponent<squad::SoldierAI>()) ai->difficulty = levelDifficulty(m->levelpref);
+    }
+};
+
 void buildRival(engine::Scene& scene, mission::GamePlayManager& gpm) {
     squad::SoldierOptions options;
     options.makeHealth = [] { return std::make_unique<mission::EnemyHealth>(); };
     options.makeHitBox = [] { return std::make_unique<mission::EnemyHitBox>(); };
     gpm.rival = &squad::buildSoldierTemplate(scene, "rival", kEnemyTag, options);
+    // Created after the manager, so its creation step runs after the manager has read the level.
+    scene.create("levelDifficulty").addComponent<LevelDifficulty>().gpm = &gpm;
 }
 
 void buildManualSound(engine::Scene& scene) {
