@@ -205,8 +205,6 @@ void buildCanvas(engine::Scene& scene, mission::UIManager& ui, mission::GamePlay
 }  // namespace
 
 void buildHud(engine::Scene& scene, mission::UIManager& ui, mission::GamePlayManager& gpm) {
-    // Until the world is drawn in 3D, a dark backdrop stands behind the HUD and the intro.
-    backdrop(scene, "worldBackdrop", &kit::canvas(scene, "worldBackdropCanvas"));
     buildControls(scene, ui, gpm);
     buildCanvas(scene, ui, gpm);
     buildPanels(scene, ui);

@@ -161,6 +161,29 @@ UiHit UiLayout::hitTest(Vec2 screenPoint) const {
     return {};
 }
 
+bool UiLayout::hidesWorld() const {
+    const float w = canvas_.size.x * canvas_.scale, h = canvas_.size.y * canvas_.scale;
+    for (const UiNode& n : nodes_) {
+        const Rect& r = n.rect;
+        if (r.x > 0.5f || r.y > 0.5f || r.x + r.width < w - 0.5f || r.y + r.height < h - 0.5f) continue;
+        const Image* image = n.object->getComponent<Image>();
+        // Only a plain rectangle is surely opaque everywhere: no sprite (its picture may have
+        // holes), no rounded corners on screen, no partial fill.
+        if (!image || !image->isActiveAndEnabled() || image->sprite.valid()) continue;
+        if (image->fillMethod != FillMethod::None && image->fillAmount() < 1) continue;
+        if (image->cornerRadius > 0) {
+            const float rx = image->cornerRadius * n.scale.x * canvas_.scale;
+            const float ry = image->cornerRadius * n.scale.y * canvas_.scale;
+            if (r.x > -rx || r.y > -ry || r.x + r.width < w + rx || r.y + r.height < h + ry) continue;
+        }
+        bool opaque = image->color.a >= 0.999f;
+        // A mesh effect (a gradient) decides the colours, alpha included.
+        for (const UIVertex& v : const_cast<Image*>(image)->rebuildMesh()) opaque = opaque && v.color.a == 255;
+        if (opaque) return true;
+    }
+    return false;
+}
+
 std::optional<Rect> screenRectOf(World& world, const GameObject& object) {
     if (!object.rect() || !object.activeInHierarchy() || object.isTemplate()) return std::nullopt;
     // The interface ancestors up to the root of this tree, placed from the root down, as the

@@ -64,6 +64,10 @@ public:
     // enabled graphic whose raycastTarget is set.
     UiHit hitTest(Vec2 screenPoint) const;
 
+    // True when a plain opaque image covers the whole screen: the 3D world under the interface
+    // cannot be seen, so it need not be drawn (a menu's solid backdrop over its scene).
+    bool hidesWorld() const;
+
 private:
     CanvasScale canvas_;
     std::vector<UiNode> nodes_;

@@ -298,3 +298,42 @@ TEST(UiLayout, ATinyWindowStillLaysOutFiniteRectangles) {
     }
     EXPECT_EQ(layout.hitTest({0.5f, 0.5f}).object, &p);
 }
+
+// A plain opaque image over the whole screen hides the 3D world; anything that lets it show
+// through, anywhere, does not.
+TEST(UiLayout, OnlyAPlainOpaqueFullScreenImageHidesTheWorld) {
+    struct Case {
+        const char* what;
+        std::function<void(Image&)> setUp;
+        bool hides;
+    };
+    const std::vector<Case> cases = {
+        {"a stretched opaque backdrop", [](Image&) {}, true},
+        {"translucent", [](Image& i) { i.color.a = 0.6f; }, false},
+        {"a picture (it may have holes)", [](Image& i) { i.sprite = Texture{"scope_overlay", 64, 64}; }, false},
+        {"half filled", [](Image& i) {
+             i.fillMethod = FillMethod::Horizontal;
+             i.setFillAmount(0.5f);
+         }, false},
+        {"rounded corners on screen", [](Image& i) { i.cornerRadius = 24; }, false},
+        {"rounded corners past the edges", [](Image& i) {
+             i.cornerRadius = 24;
+             i.gameObject().rect()->stretch(40);
+         }, true},
+        {"smaller than the screen", [](Image& i) { i.gameObject().rect()->stretch(-10); }, false},
+        {"switched off", [](Image& i) { i.setEnabled(false); }, false},
+        {"hidden", [](Image& i) { i.gameObject().hide(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld t;
+        GameObject& canvas = ui(t.scene(), "canvas", nullptr, {}, {1920, 1080});
+        canvas.rect()->stretch();
+        GameObject& backdrop = ui(t.scene(), "backdrop", &canvas, {}, {});
+        backdrop.rect()->stretch();
+        Image& image = backdrop.addComponent<Image>();
+        c.setUp(image);
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}})
+            EXPECT_EQ(UiLayout::compute(t.world, w, h).hidesWorld(), c.hides) << w << "x" << h;
+    }
+}

@@ -21,7 +21,9 @@
 #include "platform/backend/sdl/screenshot.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_sound.h"
+#include "platform/backend/sdl/world_renderer.h"
 #include "platform/engine/palette.h"
+#include "platform/engine/render_model.h"
 #include "platform/engine/ui_layout.h"
 
 namespace sdl {
@@ -121,6 +123,11 @@ bool SdlBackend::init(std::string& error) {
         if (!options_.fullRedraw) frameCache_->init([this] { SDL_GL_SwapWindow(window_); }, backdrop, why);
         if (!why.empty()) err_ << "squadstrike: " << why << '\n';
     }
+    world3d_ = std::make_unique<WorldRenderer>();
+    if (std::string why; !world3d_->init(why)) {
+        err_ << "squadstrike: the 3D world cannot be drawn (" << why << "); only the interface is\n";
+        world3d_.reset();
+    }
     renderer_ = std::make_unique<InterfaceRenderer>(err_);
     input_ = std::make_unique<SdlInput>(world_, window_);
     sound_ = std::make_unique<SdlSound>(options_.assets, err_);
@@ -144,6 +151,7 @@ SdlBackend::~SdlBackend() {
     cards_.reset();
     overlay_.reset();
     frameCache_.reset();
+    world3d_.reset();
     sound_.reset();
     input_.reset();
     if (imguiReady_) {
@@ -335,9 +343,13 @@ void SdlBackend::drawFrame() {
     // Only what changed since the last frame is drawn again; the cache copies it to the window.
     const int w = world_.screenWidth(), h = world_.screenHeight();
     glViewport(0, 0, w, h);
+    // A 3D view changes every frame: the frame is drawn in full, the world first.
+    const bool threeD = world3d_ && engine::activeCamera(world_) != nullptr && !layout.hidesWorld();
+    if (threeD) frameCache_->invalidate();
     frameCache_->draw(
         *ImGui::GetDrawData(), w, h,
-        [] {
+        [this, threeD, w, h] {
+            if (threeD && world3d_->draw(world_, w, h)) return;  // sky and world drawn, depth cleared
             const engine::Color bg = engine::palette::kBackdrop;
             glClearColor(bg.r, bg.g, bg.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -377,5 +389,11 @@ bool SdlBackend::readPixels(int x, int y, int width, int height, Pixels& out, st
     out.height = y1 - y0;
     return readFramebuffer(out.x, out.y, out.width, out.height, sh, out.rgb, error);
 }
+
+}  // namespace sdl
+
+namespace sdl {
+
+int SdlBackend::worldDrawCalls() const { return world3d_ ? world3d_->drawCallsLastFrame() : 0; }
 
 }  // namespace sdl

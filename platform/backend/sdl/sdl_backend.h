@@ -28,6 +28,7 @@ namespace sdl {
 class AdCards;
 class DevOverlay;
 class FrameCache;
+class WorldRenderer;
 class InterfaceRenderer;
 class SdlInput;
 class SdlSound;
@@ -80,6 +81,8 @@ public:
     // The simulated ad service whose adverts on show are drawn as cards (none: no cards).
     void setAdService(ads::SimulatedAdService* service);
     void toggleFullscreen();
+    // Draw calls of the 3D world in the last frame (0 when no camera is drawn).
+    int worldDrawCalls() const;
     SDL_Window* window() const { return window_; }
 
 private:
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<AdCards> cards_;
     std::unique_ptr<DevOverlay> overlay_;
     std::unique_ptr<FrameCache> frameCache_;
+    std::unique_ptr<WorldRenderer> world3d_;  // null when the context cannot draw the 3D world
     engine::SoundMixer mixer_;
     ads::SimulatedAdService* adService_ = nullptr;
 };
