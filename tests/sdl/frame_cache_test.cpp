@@ -1,6 +1,7 @@
 // frame_cache_test.cpp: what the frame cache redraws, and that a cached window shows exactly
 // what a window drawn in full shows.
 #include <gtest/gtest.h>
+#include <SDL.h>
 #include <imgui.h>
 
 #include <cstdlib>
@@ -124,8 +125,15 @@ std::vector<std::vector<std::uint8_t>> runMenus(bool fullRedraw) {
             world.atNextInputStep([&world, at] { world.service<engine::UiPointer>().tap(at); });
         }
     };
-    // The splash, the menu's opening, the shop and back: fades, typing, pulses, panels.
+    // The splash, the menu's opening, the developer overlay (an ImGui window of its own), the
+    // shop: fades, typing, pulses, panels.
     for (int f = 1; f <= 420; ++f) {
+        if (f == 200) {
+            SDL_Event key{};
+            key.type = SDL_KEYDOWN;
+            key.key.keysym.sym = SDLK_F1;
+            SDL_PushEvent(&key);
+        }
         if (f == 260) tapObject("playMainMenuButton");
         if (f == 330) tapObject("SelectGunButton[3]");
         backend->runFrame();
