@@ -13,6 +13,7 @@
 #include "mission/kill_hooks.h"
 #include "mission/ui_manager.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/palette.h"
 #include "platform/engine/render_model.h"
 #include "platform/engine/world.h"
 #include "platform/fps/gun_table.h"
@@ -129,9 +130,16 @@ void buildGamePlayScene(engine::Scene& scene) {
     auto& ui = scene.create("UIManager").addComponent<mission::UIManager>();
 
     game_play::buildMap(scene, gpm);
-    // A late-afternoon sun from the south-west, low enough that walls shade one face.
+    // A late-afternoon sun from the south-west, low enough that walls shade one face; a sky
+    // light that keeps the shaded faces readable, and a haze that swallows the far perimeter
+    // softly rather than cutting it off.
     auto& sun = scene.create("sun").addComponent<engine::DirectionalLight>();
-    sun.direction = {0.45f, -0.8f, 0.4f};
+    sun.direction = {0.45f, -0.7f, 0.4f};
+    sun.color = engine::palette::world::kSunlight;
+    sun.ambient = engine::palette::world::kSkyLight;
+    sun.fogColor = engine::palette::world::kSky;
+    sun.fogStart = 30;
+    sun.fogEnd = 170;
     std::vector<engine::GameObject*> checkpoints = game_play::buildCheckpoints(scene);
     engine::GameObject& player = buildMissionPlayer(scene, gpm, ui);
     // Mission setup moves the player to the level's start; until then it stands on level 1's.
@@ -146,6 +154,10 @@ void buildGamePlayScene(engine::Scene& scene) {
     game_play::buildIntroAndBriefing(scene, ui);
     game_play::buildTutorial(scene, ui, checkpoints);
     buildManualSound(scene);
+    // The intro's camera and the player's share one sky, the colour the haze fades into, so
+    // the far walls melt into it.
+    for (const auto& object : scene.objects())
+        if (auto* view = object->getComponent<engine::Camera>()) view->clearColor = engine::palette::world::kSky;
 
     // The panels that take the whole screen hide the radar, which is drawn over the interface.
     auto& fit = *player.getComponent<RadarFit>();

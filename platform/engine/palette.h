@@ -40,26 +40,34 @@ inline constexpr Color kLocked = rgb(96, 104, 112);
 // The 3D compound, flat-shaded: dusty earth tones for the ground and buildings, so the
 // soldiers' darker uniforms and the glowing pickups stand out against them.
 namespace world {
-inline constexpr Color kGroundSand = rgb(196, 176, 132);
-inline constexpr Color kGroundOlive = rgb(132, 138, 92);
-inline constexpr Color kConcrete = rgb(168, 164, 152);
-inline constexpr Color kConcreteDark = rgb(122, 120, 112);  // the perimeter, blast walls
-inline constexpr Color kRoof = rgb(120, 82, 64);
-inline constexpr Color kCrateWood = rgb(150, 108, 60);
+inline constexpr Color kGroundSand = rgb(178, 158, 120);
+inline constexpr Color kGroundOlive = rgb(118, 126, 80);
+inline constexpr Color kConcrete = rgb(186, 180, 166);
+inline constexpr Color kConcreteDark = rgb(150, 144, 132);  // the perimeter, blast walls
+inline constexpr Color kRoof = rgb(150, 92, 66);
+inline constexpr Color kCrateWood = rgb(170, 120, 66);
 inline constexpr Color kSandbag = rgb(184, 160, 112);
-inline constexpr Color kUniform = rgb(78, 92, 60);          // torso and arms
-inline constexpr Color kUniformDark = rgb(54, 62, 42);      // trousers
+inline constexpr Color kUniform = rgb(72, 88, 52);          // torso and arms
+inline constexpr Color kUniformDark = rgb(48, 56, 36);      // trousers, the vest
 inline constexpr Color kBoots = rgb(38, 32, 26);
 inline constexpr Color kSkin = rgb(214, 168, 128);
 inline constexpr Color kHelmet = rgb(70, 80, 52);
-inline constexpr Color kGunMetal = rgb(52, 56, 62);
-inline constexpr Color kGunMetalLight = rgb(110, 116, 124);
-inline constexpr Color kGunWood = rgb(112, 72, 40);
+inline constexpr Color kGunMetal = rgb(68, 73, 82);
+inline constexpr Color kGunMetalLight = rgb(112, 118, 128);
+inline constexpr Color kGunWood = rgb(124, 80, 44);
 inline constexpr Color kMarkerPost = rgb(220, 220, 214);
 inline constexpr Color kMarkerGlow = rgb(255, 210, 60);      // checkpoints' tops
 inline constexpr Color kPickupHealth = rgb(110, 240, 120);   // glowing
 inline constexpr Color kPickupAmmo = rgb(255, 196, 60);      // glowing
 inline constexpr Color kStand = rgb(60, 66, 74);              // the shop's gun stand
+// The mission's sky and light: a hazy blue that the fog fades into, a warm low sun, and a
+// cool sky light strong enough that the walls in shade keep their shape.
+inline constexpr Color kSky = rgb(138, 176, 212);
+inline constexpr Color kSunlight = rgb(206, 196, 176);
+inline constexpr Color kSkyLight = rgb(140, 148, 164);
+// The soldiers' helmets and vests carry one warm band, so a soldier stands out from sand and
+// concrete at any distance.
+inline constexpr Color kEnemyBand = rgb(178, 58, 44);
 }  // namespace world
 
 }  // namespace engine::palette

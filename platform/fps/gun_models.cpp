@@ -10,6 +10,7 @@
 #include "platform/engine/render_model.h"
 #include "platform/engine/scene.h"
 #include "platform/fps/gun_table.h"
+#include "platform/fps/player_camera.h"
 #include "platform/fps/weapons.h"
 
 namespace fps {
@@ -100,17 +101,25 @@ void GunInView::onUpdate() {
     engine::GameObject* player = camera ? camera->parent() : nullptr;
     const Weapons* weapons = player ? player->getComponent<Weapons>() : nullptr;
     const int held = weapons ? weapons->currentGun() : 0;
-    if (held == shown_) return;
+    // Through the scope the narrow view would blow the gun up across the lens, and a player
+    // looking down a scope sees no gun, so the model steps aside while the view is zoomed.
+    const PlayerCamera* eye = camera ? camera->getComponent<PlayerCamera>() : nullptr;
+    const bool zoomed = eye && eye->fieldOfView < eye->defaultFieldOfView - 0.5f;
+    if (held == shown_ && zoomed == zoomed_) return;
     shown_ = held;
+    zoomed_ = zoomed;
     const auto& models = gameObject().children();
-    for (std::size_t i = 0; i < models.size(); ++i) models[i]->setActive(static_cast<int>(i) == held);
+    for (std::size_t i = 0; i < models.size(); ++i) models[i]->setActive(static_cast<int>(i) == held && !zoomed);
 }
 
 engine::GameObject& buildGunInView(engine::Scene& scene, engine::GameObject& camera) {
     engine::GameObject& view = scene.create(kGunInViewName, &camera);
-    // Low and to the right, pointing a little inward at the crosshair.
-    view.transform().localPosition = {0.16f, -0.15f, 0.3f};
-    view.transform().localRotation = engine::Quat::euler(0, -3, 0);
+    // Low and to the right, far enough out that the pistol is a hand's size on screen and the
+    // rifles' stocks run off the corner; the barrel points into the screen, a touch inward.
+    // Drawn at under life size: held at arm's length it would fill a phone's corner.
+    view.transform().localPosition = {0.15f, -0.14f, 0.42f};
+    view.transform().localRotation = engine::Quat::euler(0, -2, 0);
+    view.transform().localScale = {0.7f, 0.7f, 0.7f};
     for (int gun = 0; gun < kGunCount; ++gun) {
         engine::GameObject& model = buildGunModel(scene, "gunInViewModel[" + std::to_string(gun) + "]", &view, gun);
         for (engine::GameObject* part : model.children()) part->getComponent<engine::MeshRenderer>()->castsShadow = false;

@@ -21,7 +21,8 @@ inline constexpr const char* kGunInViewName = "gunInView";
 engine::GameObject& buildGunModel(engine::Scene& scene, std::string name, engine::GameObject* parent, int gunIndex);
 
 // Shows, of the models under its object (one per gun, in gun order), the one in the player's
-// hand. It sits on the camera's child, so it finds the player's Weapons two levels up.
+// hand, none while the view is zoomed. It sits on the camera's child, so it finds the player's
+// Weapons two levels up.
 class GunInView : public engine::Behaviour<GunInView> {
 public:
     static constexpr std::string_view kClassName = "GunInView";
@@ -30,6 +31,7 @@ public:
 
 private:
     int shown_ = -1;
+    bool zoomed_ = false;
 };
 
 // The low-right "gunInView" under the player's camera, one model per gun, the held one shown.

@@ -111,11 +111,16 @@ void main() {
         vec3 n = normalize(vNormal);
         vec3 toSun = -uLightDir;
         float diffuse = max(dot(n, toSun), 0.0);
-        vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+        // Sky light from above, less from the sand below, and a soft bounce from the side
+        // away from the sun, so a wall in shade still shows its shape instead of a dark slab.
+        vec3 ambient = uAmbient * (0.82 + 0.18 * n.y);
+        vec2 away = -toSun.xz;
+        float bounce = length(away) > 1e-3 ? max(dot(n.xz, normalize(away)), 0.0) : 0.0;
+        ambient += uAmbient * (0.28 * bounce);
         // Faint two-metre tiles on everything that faces up: the ground reads as ground and
-        // the eye feels the player moving over it.
+        // the eye feels the player moving over it, without a loud checker.
         float tile = mod(floor(vWorld.x * 0.5) + floor(vWorld.z * 0.5), 2.0);
-        float pattern = 1.0 - 0.06 * tile * smoothstep(0.8, 0.95, n.y);
+        float pattern = 1.0 - 0.035 * tile * smoothstep(0.8, 0.95, n.y);
         lit = base * pattern * (ambient + uLightColor * diffuse);
         if (vMaterial.x > 0.0) {
             vec3 h = normalize(toSun + toEye / max(dist, 1e-4));
