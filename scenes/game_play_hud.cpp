@@ -10,6 +10,7 @@
 #include "mission/ui_manager.h"
 #include "platform/engine/input_control.h"
 #include "platform/engine/palette.h"
+#include "platform/fps/ammo_counter.h"
 #include "platform/fps/gun_table.h"
 #include "platform/fps/mobile_input_handler.h"
 #include "presentation/bubble_effect.h"
@@ -193,6 +194,19 @@ void buildGunBadges(engine::Scene& scene, GameObject& canvas, mission::GamePlayM
     }
 }
 
+// Right of the gun badge: the rounds in the magazine and the spare ones, in the figure font.
+void buildAmmo(engine::Scene& scene, GameObject& canvas) {
+    constexpr engine::Vec2 kBadge{340, 76};
+    constexpr engine::Vec2 kSize{220, 76};
+    engine::Image& back = pill(scene, "ammoPill", &canvas, {}, kSize, {});
+    plate(scene, back.gameObject(), kSize.y / 2);
+    pin(back.gameObject(), {0.5f, 0}, {kBadge.x / 2 + kGap + kSize.x / 2, kMargin});
+    LabelStyle figure = figureStyle({kSize.x - 40, kSize.y - 16});
+    figure.shadow = false;
+    engine::Text& ammo = label(scene, "ammoText", &back.gameObject(), "", {0, 0}, 44, figure);
+    ammo.gameObject().addComponent<fps::AmmoCounter>().label = &ammo;
+}
+
 void buildCanvas(engine::Scene& scene, mission::UIManager& ui, mission::GamePlayManager& gpm) {
     GameObject& canvas = kit::canvas(scene, "_canvas");
     ui._canvas = &canvas;
@@ -200,6 +214,7 @@ void buildCanvas(engine::Scene& scene, mission::UIManager& ui, mission::GamePlay
     buildClock(scene, canvas, ui);
     buildStatus(scene, canvas, ui, gpm);
     buildGunBadges(scene, canvas, gpm);
+    buildAmmo(scene, canvas);
 }
 
 }  // namespace

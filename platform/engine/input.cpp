@@ -3,16 +3,28 @@
 
 namespace engine {
 
+Vec2 axesFromHeldKeys(HeldKeys keys) {
+    auto axis = [](bool negative, bool positive) {
+        return static_cast<float>(static_cast<int>(positive) - static_cast<int>(negative));
+    };
+    return {axis(keys.left, keys.right), axis(keys.back, keys.ahead)};
+}
+
 void Input::latch() {
     back_ = backStaged_;
     backStaged_ = false;
     look_ = lookStaged_;
     lookStaged_ = {};
+    lookSource_ = lookSourceStaged_;
+    stick_ = stickStaged_;
+    captureWanted_ = captureClaimed_;
+    captureClaimed_ = false;
     pointerLast_ = pointerHeld_;
     pointerHeld_ = pointerStaged_;
     for (auto& [name, c] : controls_) {
         c.last = c.held;
-        c.held = c.staged;
+        c.held = c.staged || c.pulse;
+        c.pulse = false;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui_pointer.h"
 #include "platform/engine/world.h"
+#include "platform/fps/player_camera.h"
 #include "platform/fps/player_controller.h"
 #include "platform/fps/player_event_handler.h"
 #include "platform/fps/weapons.h"
@@ -19,6 +20,16 @@ bool MobileInputHandler::buttonPressed(std::string_view control) const {
 float MobileInputHandler::axisRaw(std::string_view axisName) const { return world().input().axis(axisName); }
 
 engine::Vec2 MobileInputHandler::look() const { return world().input().look(); }
+
+engine::Vec2 MobileInputHandler::effectiveLook() const {
+    engine::Vec2 raw = look();
+    if (invertY) raw.y = -raw.y;
+    raw = raw * lookSensitivity;
+    if (world().input().lookSource() != engine::LookSource::Touch || !aimAssist.enabled) return raw;
+    const PlayerCamera* cam = gameObject().getComponentInChildren<PlayerCamera>();
+    const engine::Transform& eye = cam ? cam->transform() : transform();
+    return assistedLook(world(), gameObject(), eye, aimAssist, raw);
+}
 
 bool MobileInputHandler::globalQuery(std::string_view name) const {
     return name == controls::kSimulateTouchWithMouse && simulateTouchWithMouse;
@@ -79,7 +90,8 @@ void MobileInputHandler::onUpdate() {
         return;
     }
     body->setMoveInput({axisRaw(controls::kHorizontal), axisRaw(controls::kVertical)});
-    body->turn(look());
+    if (world().time().timeScale() == 1.0) world().input().claimPointerCapture();
+    body->turn(effectiveLook());
     if (movementButtons)
         movementButtons(*this, *events);
     else

@@ -290,6 +290,8 @@ void SdlBackend::runFrame() {
     unscaledDt_ = dt;
     gui_.beginFrame(world_.time().frameCount + 1);
     world_.runFrame(dt);  // the Draw hook draws the frame
+    // The mouse is held for play only while the game claims it and nothing of ours is over it.
+    input_->updateCapture(!cardOnShow_ && !(cards_ && cards_->modal()) && !overlay_->visible());
 
     // Sound follows the world as it stands after the frame's removals and loads.
     mixer_.setDuck(cardOnShow_ || (cards_ && cards_->modal()) ? kDuckWhileAdvert : 1.0f);

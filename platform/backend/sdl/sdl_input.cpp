@@ -3,9 +3,36 @@
 
 #include <SDL.h>
 
+#include "platform/engine/ui_layout.h"
 #include "platform/engine/ui_pointer.h"
 
 namespace sdl {
+namespace {
+
+// The names the player's input handler reads (platform/fps/mobile_input_handler.h); the
+// backend knows only the names, not the kit.
+constexpr std::string_view kHorizontal = "Horizontal";
+constexpr std::string_view kVertical = "Vertical";
+constexpr std::string_view kFire = "Fire";
+constexpr std::string_view kZoom = "Zoom";
+constexpr std::string_view kJump = "Jump";
+constexpr std::string_view kRun = "Run";
+constexpr std::string_view kReload = "Reload";
+
+// Frames the pointer stays free after Escape, so the panel it opens can take the claim away
+// before the pointer would be caught again.
+constexpr int kHoldOffFrames = 3;
+
+}  // namespace
+
+engine::Vec2 stickAxes(engine::Vec2 centre, engine::Vec2 at, float radiusPixels) {
+    if (radiusPixels <= 0) return {};
+    engine::Vec2 v{(at.x - centre.x) / radiusPixels, (centre.y - at.y) / radiusPixels};
+    const float l = v.length();
+    return l > 1 ? v * (1 / l) : v;
+}
+
+SdlInput::SdlInput(engine::World& world, SDL_Window* window) : world_(world), window_(window) {}
 
 engine::Vec2 SdlInput::toPixels(float x, float y) const {
     int w = 1, h = 1, pw = 1, ph = 1;
@@ -44,29 +71,187 @@ void SdlInput::pointerUp(int id, engine::Vec2 at) {
     w.input().setPointer(at, false);
 }
 
+// A finger's role is chosen by the layout of the frame that reads it: on the interface it is a
+// pointer as any other; on nothing, the stick on the left half and the look on the right.
+void SdlInput::fingerDown(int id, engine::Vec2 at) {
+    engine::World& w = world_;
+    std::shared_ptr<Touch> t = touch_;
+    w.atNextInputStep([&w, t, id, at] {
+        if (!engine::UiLayout::compute(w).hitTest(at).blocked()) {
+            const bool left = at.x < static_cast<float>(w.screenWidth()) / 2;
+            if (left && t->stickFinger < 0) {
+                t->stickFinger = id;
+                t->stickCentre = at;
+                w.input().setTouchStick({true, at, at});
+                w.input().setAxis(kHorizontal, 0);
+                w.input().setAxis(kVertical, 0);
+                return;
+            }
+            if (!left && t->lookFinger < 0) {
+                t->lookFinger = id;
+                t->lookAt = at;
+                return;
+            }
+        }
+        w.service<engine::UiPointer>().down(id, at);
+    });
+    w.input().setPointer(at, true);
+}
+
+void SdlInput::fingerMove(int id, engine::Vec2 at) {
+    engine::World& w = world_;
+    std::shared_ptr<Touch> t = touch_;
+    w.atNextInputStep([&w, t, id, at] {
+        const float scale = engine::canvasScaleFor(w.screenWidth(), w.screenHeight()).scale;
+        if (id == t->stickFinger) {
+            const engine::Vec2 axes = stickAxes(t->stickCentre, at, kStickRadius * scale);
+            w.input().setAxis(kHorizontal, axes.x);
+            w.input().setAxis(kVertical, axes.y);
+            w.input().setTouchStick({true, t->stickCentre, at});
+        } else if (id == t->lookFinger) {
+            const engine::Vec2 d = at - t->lookAt;
+            t->lookAt = at;
+            const float k = kTouchDegreesPerPixel / (scale > 0 ? scale : 1);
+            w.input().addLook({d.x * k, -d.y * k}, engine::LookSource::Touch);
+        } else {
+            w.service<engine::UiPointer>().move(id, at);
+        }
+    });
+    w.input().setPointer(at, true);
+}
+
+void SdlInput::fingerUp(int id, engine::Vec2 at) {
+    engine::World& w = world_;
+    std::shared_ptr<Touch> t = touch_;
+    w.atNextInputStep([&w, t, id, at] {
+        if (id == t->stickFinger) {
+            t->stickFinger = -1;
+            w.input().setTouchStick({});
+            w.input().setAxis(kHorizontal, 0);
+            w.input().setAxis(kVertical, 0);
+        } else if (id == t->lookFinger) {
+            t->lookFinger = -1;
+        } else {
+            w.service<engine::UiPointer>().up(id, at);
+        }
+    });
+    w.input().setPointer(at, false);
+}
+
+void SdlInput::stageKeyAxes() {
+    const engine::Vec2 axes = engine::axesFromHeldKeys(keys_);
+    const bool any = keys_.left || keys_.right || keys_.back || keys_.ahead;
+    // Only the keys' own changes write the axes, so a thumb on the stick is not undone by them.
+    if (!any && !keysMoving_) return;
+    keysMoving_ = any;
+    world_.input().setAxis(kHorizontal, axes.x);
+    world_.input().setAxis(kVertical, axes.y);
+}
+
+bool SdlInput::playKey(int scancode, bool down) {
+    switch (scancode) {
+        case SDL_SCANCODE_W:
+        case SDL_SCANCODE_UP:
+            keys_.ahead = down;
+            break;
+        case SDL_SCANCODE_S:
+        case SDL_SCANCODE_DOWN:
+            keys_.back = down;
+            break;
+        case SDL_SCANCODE_A:
+        case SDL_SCANCODE_LEFT:
+            keys_.left = down;
+            break;
+        case SDL_SCANCODE_D:
+        case SDL_SCANCODE_RIGHT:
+            keys_.right = down;
+            break;
+        case SDL_SCANCODE_SPACE:
+            down ? world_.input().pressControl(kJump) : world_.input().setControl(kJump, false);
+            return true;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT:
+            world_.input().setControl(kRun, down);
+            return true;
+        case SDL_SCANCODE_R:
+            down ? world_.input().pressControl(kReload) : world_.input().setControl(kReload, false);
+            return true;
+        default:
+            return false;
+    }
+    stageKeyAxes();
+    return true;
+}
+
 void SdlInput::releaseAll() {
     engine::World& w = world_;
-    w.atNextInputStep([&w] { w.service<engine::UiPointer>().releaseAll(); });
+    std::shared_ptr<Touch> t = touch_;
+    w.atNextInputStep([&w, t] {
+        w.service<engine::UiPointer>().releaseAll();
+        *t = Touch{};
+        w.input().setTouchStick({});
+    });
     fingers_.clear();
     mouseDown_ = false;
     w.input().setPointer(w.input().pointer(), false);
+    keys_ = {};
+    keysMoving_ = false;
+    w.input().setAxis(kHorizontal, 0);
+    w.input().setAxis(kVertical, 0);
+    for (std::string_view c : {kFire, kZoom, kJump, kRun, kReload}) w.input().setControl(c, false);
+}
+
+void SdlInput::setCaptured(bool on) {
+    if (on == captured_) return;
+    captured_ = on;
+    SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+    world_.input().setPointerCaptured(on);
+    if (on) {
+        // The hidden cursor holds nothing of the interface from now on.
+        if (mouseDown_) pointerUp(engine::UiPointer::kMouse, world_.input().pointer());
+        mouseDown_ = false;
+    } else {
+        world_.input().setControl(kFire, false);
+        world_.input().setControl(kZoom, false);
+    }
+}
+
+void SdlInput::updateCapture(bool allowed) {
+    if (holdOff_ > 0) --holdOff_;
+    const bool focused = window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    setCaptured(allowed && focused && !onTouch_ && holdOff_ == 0 && world_.input().pointerCaptureWanted());
 }
 
 KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             // Touches also arrive as synthetic mouse events; the finger events carry them.
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !pointerToGame) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || !pointerToGame) break;
+            onTouch_ = false;
+            if (captured_) {
+                if (e.button.button == SDL_BUTTON_LEFT) world_.input().pressControl(kFire);
+                if (e.button.button == SDL_BUTTON_RIGHT) world_.input().pressControl(kZoom);
+                break;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
             pointerDown(engine::UiPointer::kMouse, toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !pointerToGame) break;
+            if (captured_) {
+                world_.input().addLook({static_cast<float>(e.motion.xrel) * kMouseDegreesPerPixel,
+                                        -static_cast<float>(e.motion.yrel) * kMouseDegreesPerPixel},
+                                       engine::LookSource::Mouse);
+                break;
+            }
             pointerMove(engine::UiPointer::kMouse, toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (!mouseDown_) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_LEFT) world_.input().setControl(kFire, false);
+            if (e.button.button == SDL_BUTTON_RIGHT) world_.input().setControl(kZoom, false);
+            if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
             mouseDown_ = false;
             pointerUp(engine::UiPointer::kMouse, toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
@@ -78,20 +263,30 @@ KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
             SDL_GL_GetDrawableSize(window_, &pw, &ph);
             engine::Vec2 at{e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph)};
             if (e.type == SDL_FINGERDOWN) {
-                pointerDown(fingerPointer(e.tfinger.fingerId), at);
+                // A thumb plays: the mouse is not captured under it.
+                onTouch_ = true;
+                setCaptured(false);
+                fingerDown(fingerPointer(e.tfinger.fingerId), at);
             } else if (e.type == SDL_FINGERMOTION) {
-                if (fingers_.count(e.tfinger.fingerId)) pointerMove(fingers_[e.tfinger.fingerId], at);
+                if (fingers_.count(e.tfinger.fingerId)) fingerMove(fingers_[e.tfinger.fingerId], at);
             } else if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
-                pointerUp(it->second, at);
+                fingerUp(it->second, at);
                 fingers_.erase(it);
             }
             break;
         }
+        case SDL_KEYUP:
+            playKey(e.key.keysym.scancode, false);
+            break;
         case SDL_KEYDOWN:
+            if (!e.key.repeat && pointerToGame && playKey(e.key.keysym.scancode, true)) break;
             switch (e.key.keysym.sym) {
                 case SDLK_ESCAPE:
                 case SDLK_AC_BACK:
                     if (!e.key.repeat && pointerToGame) world_.input().pressBack();
+                    // The back key always frees the pointer, whatever the game does with it.
+                    holdOff_ = kHoldOffFrames;
+                    setCaptured(false);
                     break;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER:
@@ -111,7 +306,10 @@ KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
             }
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                releaseAll();
+                setCaptured(false);
+            }
             break;
         default:
             break;
