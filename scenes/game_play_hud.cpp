@@ -13,6 +13,7 @@
 #include "platform/fps/ammo_counter.h"
 #include "platform/fps/gun_table.h"
 #include "platform/fps/mobile_input_handler.h"
+#include "platform/fps/touch_stick_view.h"
 #include "presentation/bubble_effect.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/health_tint.h"
@@ -87,6 +88,20 @@ void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePl
     // and zoom out.
     GameObject& aim = uiObject(scene, "hudCrosshair", &control, {}, {56, 56});
     image(aim, "crosshair", 56, 56);
+    // The floating movement stick: a ring where the left thumb landed, the knob under it. Shown
+    // only while a thumb holds it; it takes no clicks.
+    constexpr float kRing = 220, kKnob = 100;
+    GameObject& ring = uiObject(scene, "moveStick", &control, {}, {kRing, kRing});
+    centreOn(ring, {0, 0}, {});
+    flat(ring, withAlpha(palette::kText, 0.16f), kRing / 2);
+    GameObject& knob = uiObject(scene, "moveStickKnob", &ring, {}, {kKnob, kKnob});
+    flat(knob, withAlpha(palette::kText, 0.45f), kKnob / 2);
+    ring.hide();
+    auto& stickView = control.addComponent<fps::TouchStickView>();
+    stickView.ring = &ring;
+    stickView.knob = &knob;
+    stickView.radius = (kRing - kKnob) / 2 + 30;
+
     GameObject& scope = panel(scene, "secondScreen", &control, true);
     image(scope, "scope_overlay", 1920, 1080);
     scope.hide();

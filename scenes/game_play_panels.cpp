@@ -7,7 +7,9 @@
 
 #include "mission/ui_manager.h"
 #include "platform/engine/palette.h"
+#include "platform/engine/ui.h"
 #include "presentation/coin_update.h"
+#include "scenes/look_settings_control.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/scene_kit.h"
 
@@ -42,16 +44,47 @@ void leadingIcon(engine::Scene& scene, engine::Button& button, std::string_view 
          caption ? caption->color : palette::kText);
 }
 
+// The pause card: the mission's actions in the left column, the look settings in the right one,
+// row for row, so neither column crowds the other at any screen size.
 void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
-    ui.pauseMenu = &titledModal(scene, "pauseMenu", overlay, {640, 660}, "PAUSED", 220);
+    ui.pauseMenu = &titledModal(scene, "pauseMenu", overlay, {1160, 660}, "PAUSED", 220);
     constexpr engine::Vec2 kSize{420, 100};
-    engine::Button& resume =
-        primaryButton(scene, "resumeButton", ui.pauseMenu, ui, "Resume", std::nullopt, "RESUME", {0, 60}, kSize);
+    constexpr float kLeft = -270, kRight = 270;
+    constexpr float kRows[] = {60, -66, -192};
+    engine::Button& resume = primaryButton(scene, "resumeButton", ui.pauseMenu, ui, "Resume", std::nullopt, "RESUME",
+                                           {kLeft, kRows[0]}, kSize);
     leadingIcon(scene, resume, engine::kIconPlay);
-    button(scene, "restartButton", ui.pauseMenu, ui, "Restart", std::nullopt, "RESTART", {0, -66}, kSize);
+    button(scene, "restartButton", ui.pauseMenu, ui, "Restart", std::nullopt, "RESTART", {kLeft, kRows[1]}, kSize);
     engine::Button& home =
-        button(scene, "homeButton", ui.pauseMenu, ui, "Home", std::nullopt, "HOME", {0, -192}, kSize);
+        button(scene, "homeButton", ui.pauseMenu, ui, "Home", std::nullopt, "HOME", {kLeft, kRows[2]}, kSize);
     leadingIcon(scene, home, engine::kIconBack);
+
+    // The settings live on the always-shown overlay, so they reach the player before any pause.
+    auto& look = overlay.addComponent<LookSettingsControl>();
+    // Look speed: its caption and value over a bar between a minus and a plus.
+    constexpr float kStepSize = 80;
+    label(scene, "lookSpeedCaption", ui.pauseMenu, "LOOK SPEED", {kRight - 60, kRows[0] + 28}, 28,
+          captionStyle({300, 36}, engine::TextAlign::MiddleLeft));
+    LabelStyle value = figureStyle({120, 40});
+    value.align = engine::TextAlign::MiddleRight;
+    look.speedValue = &label(scene, "lookSpeedValue", ui.pauseMenu, "", {kRight + 150, kRows[0] + 28}, 34, value);
+    engine::Button& slower = button(scene, "lookSlowerButton", ui.pauseMenu, look, "SensitivityDown", std::nullopt,
+                                    "-", {kRight - kSize.x / 2 + kStepSize / 2, kRows[0] - 22}, {kStepSize, 56});
+    setLook(slower, Look::Quiet);
+    engine::Button& faster = button(scene, "lookFasterButton", ui.pauseMenu, look, "SensitivityUp", std::nullopt,
+                                    "+", {kRight + kSize.x / 2 - kStepSize / 2, kRows[0] - 22}, {kStepSize, 56});
+    setLook(faster, Look::Quiet);
+    GameObject& bar = uiObject(scene, "lookSpeedBar", ui.pauseMenu, {kRight, kRows[0] - 22},
+                               {kSize.x - 2 * kStepSize - 40, 20});
+    look.speedBar = &bar.addComponent<engine::Slider>();
+    flat(bar, palette::kAccent, 10);
+
+    engine::Button& invert = button(scene, "invertYButton", ui.pauseMenu, look, "ToggleInvertY", std::nullopt,
+                                    "INVERT Y: OFF", {kRight, kRows[1]}, kSize);
+    look.invertCaption = invert.gameObject().getComponent<engine::Text>();
+    engine::Button& assist = button(scene, "aimAssistButton", ui.pauseMenu, look, "ToggleAimAssist", std::nullopt,
+                                    "AIM ASSIST: ON", {kRight, kRows[2]}, kSize);
+    look.assistCaption = assist.gameObject().getComponent<engine::Text>();
 }
 
 void buildExitPrompt(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {

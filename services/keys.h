@@ -41,16 +41,39 @@ inline constexpr std::string_view Rebirth = "Rebirth";
 inline constexpr std::string_view skiplevel = "skiplevel";
 inline constexpr std::string_view counterValue5 = "counterValue5";
 
+// The player's look settings (ints, read through the clamps in namespace look below).
+inline constexpr std::string_view LookSensitivity = "LookSensitivity";  // percent of the base speed
+inline constexpr std::string_view InvertY = "InvertY";                  // 1: mouse/thumb up looks down
+inline constexpr std::string_view AimAssist = "AimAssist";              // 1: thumbs get aim assist
+
 inline constexpr std::array<std::string_view, 6> OwnedGun = {Vehicle1, Vehicle2, Vehicle3,
                                                              Vehicle4, Vehicle5, Vehicle6};
 
-inline constexpr std::array<std::string_view, 29> All = {
+inline constexpr std::array<std::string_view, 32> All = {
     TotalEarning, Level, UnlockedLevel, FullUnlock, Vehicle, Vehicle1, Vehicle2, Vehicle3,
     Vehicle4, Vehicle5, Vehicle6, soundoff, soundon, Hand, Hand1, ShowRateUsPanel,
     skipStartScene, GameOver, Time, Earning, BannerValue, rewardvdo, FreeCashMainMenu,
-    UnlockGun, FreeCashLevelSelection, UnlockLevelAds, Rebirth, skiplevel, counterValue5};
+    UnlockGun, FreeCashLevelSelection, UnlockLevelAds, Rebirth, skiplevel, counterValue5,
+    LookSensitivity, InvertY, AimAssist};
 
 }  // namespace keys
+
+// The look settings as stored, and what a hand-edited save is clamped to when read.
+namespace look {
+
+inline constexpr int kSensitivityDefault = 100;
+inline constexpr int kSensitivityMin = 25;
+inline constexpr int kSensitivityMax = 300;
+inline constexpr int kSensitivityStep = 25;
+inline constexpr int kAimAssistDefault = 1;  // on: it only ever helps thumbs
+
+constexpr int clampSensitivity(int stored) {
+    return stored < kSensitivityMin ? kSensitivityMin : stored > kSensitivityMax ? kSensitivityMax : stored;
+}
+// Any value but 0 is on, so a stray 2 in a save does not read as off.
+constexpr bool flagOn(int stored) { return stored != 0; }
+
+}  // namespace look
 
 // The texts stored under keys::GameOver by the mission for the results screen.
 namespace game_over {
