@@ -19,6 +19,7 @@ void registerCoreCommands(CommandTable& table) {
     registerGuiPrint(table);
     registerScreenshotCommand(table);
     registerPixelProbes(table);
+    registerPlayWaits(table);
 }
 
 }  // namespace runner

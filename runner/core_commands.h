@@ -26,5 +26,6 @@ void registerRectPrint(CommandTable& table);          // print rect
 void registerGuiPrint(CommandTable& table);           // print gui
 void registerScreenshotCommand(CommandTable& table);  // screenshot
 void registerPixelProbes(CommandTable& table);        // expect-drawn-color, -ink, -pixel, -cover
+void registerPlayWaits(CommandTable& table);          // until-pointer, until-moved, until-label-changes
 
 }  // namespace runner
