@@ -1,6 +1,8 @@
 // pixel_probes.cpp: checks on the frame as drawn, with tolerances rather than golden images:
-// `expect-drawn-color`, `expect-ink`, `expect-pixel` and `expect-cover`. They read the driver's
+// `expect-drawn-color`, `expect-ink`, `expect-pixel`, `expect-cover` and `expect-mixed`. They read the driver's
 // pixels, so, like `screenshot`, a run whose frames are not drawn refuses them up front.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/engine/ui_layout.h"
@@ -17,6 +19,9 @@ constexpr int kEdgeInset = 3;
 constexpr int kDefaultTolerance = 24;
 constexpr double kDefaultFraction = 0.5;
 constexpr double kDefaultInk = 0.02;
+// A drawn 3D view has edges, light and shade; a box that is nine tenths one colour is a wall
+// pressed against the eye, a sky with nothing under it, or nothing drawn at all.
+constexpr double kDefaultMostlyOne = 0.9;
 // Text against its ground: anti-aliasing makes every shade between them, the glyphs' cores
 // stand further out than this.
 constexpr int kInkContrast = 60;
@@ -148,6 +153,44 @@ void registerExpectCover(CommandTable& table) {
                   }));
 }
 
+// A size along one side: whole pixels, or a share of the side, at least one pixel.
+int lengthOn(const ScreenCoordinate& c, int side) {
+    const double pixels = c.percent ? c.value / 100.0 * side : c.value;
+    return std::max(1, static_cast<int>(std::lround(pixels)));
+}
+
+void registerExpectMixed(CommandTable& table) {
+    table.add(command("expect-mixed")
+                  .withArgs({textArg("X"), textArg("Y"), textArg("WIDTH"), textArg("HEIGHT"),
+                             fractionArg("MAX_SHARE")})
+                  .withHelp("the drawn box at X Y of WIDTH x HEIGHT (pixels, or shares of the screen such as 40%) is "
+                            "not one colour: its most common colour covers at most MAX_SHARE (default 0.9) of it "
+                            "(a window only)")
+                  .asCheck()
+                  .validatedBy([](const Args& a, ScriptState& s) -> std::string {
+                      if (!s.draws) return needsFrameAndColor(std::nullopt)(a, s);
+                      static const char* const kNames[] = {"X", "Y", "WIDTH", "HEIGHT"};
+                      for (std::size_t i = 0; i < 4; ++i)
+                          if (!parseScreenCoordinate(a.text(i), kMaxScreenSide))
+                              return std::string(kNames[i]) + " must be a whole number from 0 to " +
+                                     std::to_string(kMaxScreenSide) + " or a share from 0% to 100%, got " +
+                                     quoted(a.text(i));
+                      return "";
+                  })
+                  .executing([](RunContext& ctx, const Args& a) {
+                      const int w = ctx.world().screenWidth(), h = ctx.world().screenHeight();
+                      auto at = [&](std::size_t i) { return *parseScreenCoordinate(a.text(i), kMaxScreenSide); };
+                      std::optional<Pixels> pixels =
+                          read(ctx, at(0).pixelOn(w), at(1).pixelOn(h), lengthOn(at(2), w), lengthOn(at(3), h));
+                      if (!pixels) return;
+                      const double allowed = a.has(4) ? a.number(4) : kDefaultMostlyOne;
+                      const Dominant most = dominantColor(*pixels);
+                      if (most.fraction <= allowed) return;
+                      ctx.fail("the most common colour " + formatHexColor(most.color) + " covers " +
+                               formatPercent(most.fraction) + " of the box, wanted at most " + formatPercent(allowed));
+                  }));
+}
+
 }  // namespace
 
 void registerPixelProbes(CommandTable& table) {
@@ -155,6 +198,7 @@ void registerPixelProbes(CommandTable& table) {
     registerExpectInk(table);
     registerExpectPixel(table);
     registerExpectCover(table);
+    registerExpectMixed(table);
 }
 
 }  // namespace runner

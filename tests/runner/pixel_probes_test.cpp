@@ -134,6 +134,7 @@ TEST_F(ScriptParse, PixelProbesNeedAWindowAndAColourThatReads) {
         {"expect-ink A\n", "t.scn:1: expect-ink: needs a window (run without --headless)"},
         {"expect-pixel 1 2 #000000\n", "t.scn:1: expect-pixel: needs a window (run without --headless)"},
         {"expect-cover #000000 10 0.9\n", "t.scn:1: expect-cover: needs a window (run without --headless)"},
+        {"expect-mixed 0 0 10% 10%\n", "t.scn:1: expect-mixed: needs a window (run without --headless)"},
     };
     for (const auto& c : headless) EXPECT_EQ(errorOf(c.script), c.error);
 
@@ -143,7 +144,8 @@ TEST_F(ScriptParse, PixelProbesNeedAWindowAndAColourThatReads) {
     std::string error;
     EXPECT_TRUE(runner::parseScript("expect-drawn-color A #F5A623\nexpect-drawn-color A #f5a623 0 1\n"
                                     "expect-ink A\nexpect-ink A 0.1\nexpect-pixel 0 0 #000000 255\nexpect-pixel 50% 12.5% #273039 6\n"
-                                    "expect-cover #0e1216\nexpect-cover #0e1216 40 0.75\n",
+                                    "expect-cover #0e1216\nexpect-cover #0e1216 40 0.75\n"
+                                    "expect-mixed 30% 30% 40% 40%\nexpect-mixed 0 0 200 100 0.5\n",
                                     "t.scn", table, s, error, drawn))
         << error;
     const struct {
@@ -160,6 +162,9 @@ TEST_F(ScriptParse, PixelProbesNeedAWindowAndAColourThatReads) {
          "t.scn:1: expect-pixel: X must be a whole number from 0 to 16384 or a share from 0% to 100%, got \"-1\""},
         {"expect-pixel 10 101% #000000\n",
          "t.scn:1: expect-pixel: Y must be a whole number from 0 to 16384 or a share from 0% to 100%, got \"101%\""},
+        {"expect-mixed 0 0 wide 10\n",
+         "t.scn:1: expect-mixed: WIDTH must be a whole number from 0 to 16384 or a share from 0% to 100%, got \"wide\""},
+        {"expect-mixed 0 0 10 10 2\n", "t.scn:1: expect-mixed: MAX_SHARE must be a number from 0 to 1, got \"2\""},
     };
     for (const auto& c : bad) {
         EXPECT_FALSE(runner::parseScript(c.script, "t.scn", table, s, error, drawn)) << c.script;
@@ -239,9 +244,12 @@ TEST(PixelProbes, PassOnWhatTheFrameShows) {
         "expect-ink Corner 0.04\nexpect-pixel 1330 900 #f5a623 0\nexpect-pixel 0 40 #ffffff 0\n"
         // Shares of 1920 x 1080: (1324, 901) inside the rim, the middle, the last pixel.
         "expect-pixel 69% 83.5% #f5a623 0\nexpect-pixel 50% 50% #1b2229 0\nexpect-pixel 100% 100% #1b2229 0\n"
-        "expect-cover #1b2229 0 0.98\n");
+        "expect-cover #1b2229 0 0.98\n"
+        // A box over the PlayButton and the slate round it (a quarter accent); the Corner's
+        // strokes are 4% of it, under a 0.97 limit.
+        "expect-mixed 1200 850 500 200\nexpect-mixed 0 0 200 100 0.97\n");
     EXPECT_EQ(r.code, 0) << r.out << r.err;
-    EXPECT_EQ(runner_test::lastLine(r.out), "scenario passed: 9 checks");
+    EXPECT_EQ(runner_test::lastLine(r.out), "scenario passed: 11 checks");
 }
 
 TEST(PixelProbes, FailuresSayWhatWasDrawnInstead) {
@@ -267,6 +275,14 @@ TEST(PixelProbes, FailuresSayWhatWasDrawnInstead) {
         {"frames 1\nexpect-cover #f5a623\n",
          "FAIL line 2: expect-cover #f5a623: 1.1% of the pixels are within 24 of #f5a623, wanted 50%; the most "
          "common colour is #1b2229 (98.7%)"},
+        {"frames 1\nexpect-mixed 0 200 10% 10%\n",
+         "FAIL line 2: expect-mixed 0 200 10% 10%: the most common colour #1b2229 covers 100% of the box, wanted at "
+         "most 90%"},
+        {"frames 1\nexpect-mixed 0 0 200 100\n",
+         "FAIL line 2: expect-mixed 0 0 200 100: the most common colour #1b2229 covers 96% of the box, wanted at "
+         "most 90%"},
+        {"frames 1\nexpect-mixed 1920 0 10 10\n",
+         "FAIL line 2: expect-mixed 1920 0 10 10: the rectangle lies off the screen"},
         {"frames 1\nexpect-ink PanelButton\n", "FAIL line 2: expect-ink PanelButton: it is hidden"},
         {"frames 1\nexpect-drawn-color Plain #000000\n",
          "FAIL line 2: expect-drawn-color Plain #000000: it is not an interface object"},
