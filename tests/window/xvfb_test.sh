@@ -3,13 +3,15 @@
 # driven by real pointer and key events from xdotool while a scenario watches the outcome.
 #   click   PLAY on the main menu, then SELECT in the weapon shop: the level selection opens
 #   escape  Escape in a mission opens the exit prompt, a click on its YES leaves the mission
+#   play    in a mission the mouse is captured; W held walks the player, a click fires (the
+#           ammunition figure changes) and Escape lets the mouse go
 # The game's exit status decides: its scenario passes only if the scene changed. Everything is
 # bounded, so a lost event fails the test instead of hanging it.
 set -u
 
-game=${1:?usage: xvfb_test.sh GAME SCENARIO_DIR click|escape}
-scenarios=${2:?usage: xvfb_test.sh GAME SCENARIO_DIR click|escape}
-case_name=${3:?usage: xvfb_test.sh GAME SCENARIO_DIR click|escape}
+game=${1:?usage: xvfb_test.sh GAME SCENARIO_DIR click|escape|play}
+scenarios=${2:?usage: xvfb_test.sh GAME SCENARIO_DIR click|escape|play}
+case_name=${3:?usage: xvfb_test.sh GAME SCENARIO_DIR click|escape|play}
 # Seconds for the whole run; a loaded two-core machine renders slowly on Mesa's software GL.
 limit=${SQUAD_XVFB_LIMIT:-150}
 
@@ -141,8 +143,13 @@ case "$case_name" in
     args=(--scene "Game Play")
     ready=startbtn
     ;;
+  play)
+    scenario="$scenarios/xvfb_play_controls.scenario"
+    args=(--scene "Game Play")
+    ready=ammoText
+    ;;
   *)
-    say "unknown case $case_name (click or escape)"
+    say "unknown case $case_name (click, escape or play)"
     exit 1
     ;;
 esac
@@ -206,6 +213,29 @@ case "$case_name" in
       click_at "$wid" "$yes_x" "$yes_y" || break
       if await 10 game_exited; then break; fi
       point_at "$wid" 640 200 || break
+    done
+    ;;
+  play)
+    printed() { grep -q "^$1" "$work/out"; }
+    point_at "$wid" 640 360 || finish 5
+    timeout 10 xdotool windowfocus --sync "$wid" 2>/dev/null
+    await 60 printed "pointer captured" || { say "the mouse was never captured"; finish 5; }
+    say "holding W"
+    xdotool keydown w
+    await 60 printed "moved" || say "the player did not move"
+    xdotool keyup w
+    # A lost click leaves the figure as it was: each round clicks again.
+    for round in 1 2 3 4 5; do
+      say "round $round: a left click"
+      xdotool mousedown 1
+      sleep 0.15
+      xdotool mouseup 1
+      await 5 printed "label" && break
+    done
+    say "Escape"
+    for round in 1 2 3; do
+      xdotool key Escape
+      await 10 printed "pointer free" && break
     done
     ;;
 esac
