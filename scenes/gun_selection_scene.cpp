@@ -22,6 +22,7 @@
 #include "presentation/typing.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
+#include "scenes/shop_display_window.h"
 
 namespace scenes {
 namespace {
@@ -127,7 +128,9 @@ void buttonIcon(engine::Scene& scene, std::string name, engine::Button& button, 
 // (gun 0 at start) and turns for the rifles.
 void buildSoldier(engine::Scene& scene, WeaponsSelection& ws) {
     engine::GameObject& soldier = scene.create("soliderAnimator");
-    soldier.transform().localPosition = {-1.5f, 0, 4};
+    // Out of the shop's frame, to the left: the gun list covers that side of the screen, and a
+    // soldier cut into strips by the gaps between its rows would only distract from the stand.
+    soldier.transform().localPosition = {-9, 0, 4};
     soldier.transform().setEulerAngles({0, 240, 0});
     ws.soliderAnimator = &soldier.addComponent<engine::Animator>();
     ws.soliderAnimator->setBool("IsGun", true);
@@ -280,10 +283,10 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
     ws.gunsParent = &stand;
     // A plinth under the turning gun, so it reads as a shop display rather than floating.
     engine::GameObject& plinth = scene.create("gunStand", &stand);
-    plinth.transform().localPosition = {0, -0.6f, 0};
+    plinth.transform().localPosition = {0, -0.8f, 0};
     auto& plinthLook = plinth.addComponent<engine::MeshRenderer>();
     plinthLook.shape = engine::MeshShape::Cylinder;
-    plinthLook.size = {0.9f, 0.8f, 0.9f};
+    plinthLook.size = {0.8f, 0.5f, 0.8f};
     plinthLook.material.color = engine::palette::world::kStand;
     plinthLook.material.shininess = 0.3f;
     for (int i = 0; i < WeaponsSelection::kGunCount; ++i) {
@@ -291,6 +294,8 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
         // Two and a half times life size, so even the pistol fills the display.
         engine::GameObject& look = fps::buildGunModel(scene, indexed("gunModel", i), &model, i);
         look.transform().localScale = {2.5f, 2.5f, 2.5f};
+        // Side on when it comes up, barrel to the right, as the list's pictures show it.
+        look.transform().localRotation = engine::Quat::euler(0, 90, 0);
         auto& spin = model.addComponent<presentation::ObjectRotation>();
         spin.speed = 30;
         spin.y = true;
@@ -345,14 +350,19 @@ void buildOpening(engine::Scene& scene, WeaponsSelection& ws) {
 void buildGunSelectionScene(engine::Scene& scene) {
     engine::GameObject& camera = scene.create(std::string(WeaponsSelection::kMainCamera));
     camera.transform().localPosition = {0, 1.5f, -2};
-    // Tipped down a little onto the soldier (left) and the gun stand (right).
-    camera.transform().localRotation = engine::Quat::euler(8, 0, 0);
+    // Tipped down onto the gun stand, so the turning gun sits high in the gun card, where its
+    // picture would be, clear of the price tag and the stats under it.
+    camera.transform().localRotation = engine::Quat::euler(10.5f, 0, 0);
     camera.addComponent<engine::AudioSource>();
     auto& view = camera.addComponent<engine::Camera>();
     view.fieldOfView = 55;
     view.clearColor = engine::palette::world::kStand;
+    // A studio light: strong and from the front left, so the dark metal of the guns shows its
+    // edges against the slate behind the glass.
     auto& sun = scene.create("sun").addComponent<engine::DirectionalLight>();
-    sun.direction = {0.3f, -0.7f, 0.65f};
+    sun.direction = {0.45f, -0.5f, 0.75f};
+    sun.color = {1.05f, 1.0f, 0.94f, 1};
+    sun.ambient = engine::palette::world::kSkyLight;
     sun.fogStart = 30;
     sun.fogEnd = 80;
 
@@ -362,10 +372,16 @@ void buildGunSelectionScene(engine::Scene& scene) {
 
     buildSoldier(scene, ws);
     engine::GameObject& canvas = kit::canvas(scene, "Canvas");
-    // Until the soldier and the gun stand are drawn, the menu stands on the dark backdrop.
-    backdrop(scene, "menuBackdrop", &canvas);
+    // The home view stands on the dark backdrop; the shop lets the gun stand show through.
+    engine::Image& menuBackdrop = backdrop(scene, "menuBackdrop", &canvas);
     ws.panel.assign(4, nullptr);
     buildShop(scene, canvas, ws);
+    auto& window = ws.panel[2]->addComponent<ShopDisplayWindow>();
+    window.backdrop = &menuBackdrop.gameObject();
+    if (engine::GameObject* card = scene.find("gunCard")) window.card = card->getComponent<engine::Image>();
+    for (int i = 0; i < WeaponsSelection::kGunCount; ++i)
+        if (engine::GameObject* picture = scene.find(indexed("gunPicture", i)))
+            window.silhouettes.push_back(picture->getComponent<engine::Image>());
     buildHomeView(scene, canvas, ws);
     // The hint points at PLAY; the modal panels built after it cover it.
     ws.hand = &uiObject(scene, "hand", &canvas, {-300, -275}, {120, 120});
