@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # run.sh: the game's window against the bare window, in one run: time to the first presented
-# frame, frames per second in the main menu at 1280 x 720, and peak resident memory.
+# frame, frames per second in the main menu at 1280 x 720, and peak resident memory; then frames
+# per second in a level-30 mission with all its soldiers acting, and the world's draw calls.
 #
 #   bench/window/run.sh [BUILD_DIR] [RUNS]
 # Both draw into a real X window on Xvfb with Mesa's software renderer and two render threads
@@ -58,3 +59,15 @@ awk -v f1="${first[bare_window]}" -v f2="${first[window_bench]}" -v r1="${fps[ba
     -v r2="${fps[window_bench]}" -v m1="${mem[bare_window]}" -v m2="${mem[window_bench]}" 'BEGIN {
   printf "ratios (game / bare): first frame %.2f (target <= 1.5), fps %.2f (target >= 0.8), memory %.2f (target <= 1.3)\n",
          f2 / f1, r2 / r1, m2 / m1 }'
+
+# The level-30 mission against the same bare window.
+: >"/tmp/wb_mission.$$"
+for ((i = 0; i < runs; i++)); do
+  "$build/bench/window/window_bench" --size 1280x720 --frames 720 --mission 30 >>"/tmp/wb_mission.$$"
+done
+mission_fps="$(sed -n 's/^window_bench_mission .*fps=\([0-9.]*\).*/\1/p' "/tmp/wb_mission.$$" | median)"
+mission_calls="$(sed -n 's/.*draw_calls_mean=\([0-9.]*\).*/\1/p' "/tmp/wb_mission.$$" | median)"
+rm -f "/tmp/wb_mission.$$"
+awk -v r1="${fps[bare_window]}" -v r2="$mission_fps" -v calls="$mission_calls" 'BEGIN {
+  printf "level 30 mission: %.1f fps (target >= 60), %.2f x the bare window (target >= 0.5), %s world draw calls a frame\n",
+         r2, r2 / r1, calls }'
