@@ -60,6 +60,9 @@ bool fillInstance(const engine::Affine& object, const engine::MeshRenderer& r, M
     return true;
 }
 
+// Flat shading: every face has one normal, so the light on it is the same all over and is
+// worked out once a vertex; only the ground's tiles and the fog, which change across a face,
+// are left to each pixel. On a software renderer the pixels are the cost.
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -72,43 +75,27 @@ layout(location = 7) in vec4 iNormal2;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iMaterial;
 uniform mat4 uViewProj;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vMaterial;
-void main() {
-    vec4 p = vec4(aPosition, 1.0);
-    vWorld = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
-    vNormal = vec3(dot(iNormal0.xyz, aNormal), dot(iNormal1.xyz, aNormal), dot(iNormal2.xyz, aNormal));
-    vColor = iColor;
-    vMaterial = iMaterial.xy;
-    gl_Position = uViewProj * vec4(vWorld, 1.0);
-}
-)";
-
-// Lambert sun with a sky-and-ground ambient, a small highlight for shiny things, glowing
-// things unlit, then fog toward the horizon colour.
-const char* const kFragmentShader = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vMaterial;
 uniform vec3 uEye;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uFogColor;
-uniform vec2 uFog;
-out vec4 fragColor;
+out vec3 vWorld;
+out vec3 vLit;
+out float vAlpha;
+out float vTiled;
+out float vFogShare;
 void main() {
-    vec3 base = vColor.rgb;
-    vec3 toEye = uEye - vWorld;
-    float dist = length(toEye);
-    vec3 lit;
-    if (vMaterial.y > 0.5) {
-        lit = min(base * 1.2 + 0.08, vec3(1.0));
+    vec4 p = vec4(aPosition, 1.0);
+    vWorld = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
+    vec3 base = iColor.rgb;
+    vAlpha = iColor.a;
+    if (iMaterial.y > 0.5) {
+        // Glowing things are unlit and bright, and the haze takes them only half as much.
+        vLit = min(base * 1.2 + 0.08, vec3(1.0));
+        vTiled = 0.0;
+        vFogShare = 0.5;
     } else {
-        vec3 n = normalize(vNormal);
+        vec3 n = normalize(vec3(dot(iNormal0.xyz, aNormal), dot(iNormal1.xyz, aNormal), dot(iNormal2.xyz, aNormal)));
         vec3 toSun = -uLightDir;
         float diffuse = max(dot(n, toSun), 0.0);
         // Sky light from above, less from the sand below, and a soft bounce from the side
@@ -117,20 +104,38 @@ void main() {
         vec2 away = -toSun.xz;
         float bounce = length(away) > 1e-3 ? max(dot(n.xz, normalize(away)), 0.0) : 0.0;
         ambient += uAmbient * (0.28 * bounce);
-        // Faint two-metre tiles on everything that faces up: the ground reads as ground and
-        // the eye feels the player moving over it, without a loud checker.
-        float tile = mod(floor(vWorld.x * 0.5) + floor(vWorld.z * 0.5), 2.0);
-        float pattern = 1.0 - 0.035 * tile * smoothstep(0.8, 0.95, n.y);
-        lit = base * pattern * (ambient + uLightColor * diffuse);
-        if (vMaterial.x > 0.0) {
-            vec3 h = normalize(toSun + toEye / max(dist, 1e-4));
-            float spec = pow(max(dot(n, h), 0.0), 8.0 + 56.0 * vMaterial.x);
-            lit += uLightColor * (0.45 * vMaterial.x * spec);
+        vLit = base * (ambient + uLightColor * diffuse);
+        if (iMaterial.x > 0.0) {
+            vec3 toEye = uEye - vWorld;
+            vec3 h = normalize(toSun + toEye / max(length(toEye), 1e-4));
+            float spec = pow(max(dot(n, h), 0.0), 8.0 + 56.0 * iMaterial.x);
+            vLit += uLightColor * (0.45 * iMaterial.x * spec);
         }
+        vTiled = smoothstep(0.8, 0.95, n.y);
+        vFogShare = 1.0;
     }
-    float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-    if (vMaterial.y > 0.5) fog *= 0.5;
-    fragColor = vec4(mix(lit, uFogColor, fog), vColor.a);
+    gl_Position = uViewProj * vec4(vWorld, 1.0);
+}
+)";
+
+const char* const kFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vLit;
+in float vAlpha;
+in float vTiled;
+in float vFogShare;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+    // Faint two-metre tiles on everything that faces up: the ground reads as ground and the
+    // eye feels the player moving over it, without a loud checker.
+    float tile = mod(floor(vWorld.x * 0.5) + floor(vWorld.z * 0.5), 2.0);
+    vec3 lit = vLit * (1.0 - 0.035 * tile * vTiled);
+    float dist = length(uEye - vWorld);
+    float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) * vFogShare;
+    fragColor = vec4(mix(lit, uFogColor, fog), vAlpha);
 }
 )";
 
