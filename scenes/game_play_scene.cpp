@@ -138,8 +138,8 @@ void buildGamePlayScene(engine::Scene& scene) {
     sun.color = engine::palette::world::kSunlight;
     sun.ambient = engine::palette::world::kSkyLight;
     sun.fogColor = engine::palette::world::kSky;
-    sun.fogStart = 30;
-    sun.fogEnd = 170;
+    sun.fogStart = 40;
+    sun.fogEnd = 190;
     std::vector<engine::GameObject*> checkpoints = game_play::buildCheckpoints(scene);
     engine::GameObject& player = buildMissionPlayer(scene, gpm, ui);
     // Mission setup moves the player to the level's start; until then it stands on level 1's.

@@ -65,9 +65,6 @@ inline constexpr Color kStand = rgb(60, 66, 74);              // the shop's gun 
 inline constexpr Color kSky = rgb(138, 176, 212);
 inline constexpr Color kSunlight = rgb(206, 196, 176);
 inline constexpr Color kSkyLight = rgb(140, 148, 164);
-// The soldiers' helmets and vests carry one warm band, so a soldier stands out from sand and
-// concrete at any distance.
-inline constexpr Color kEnemyBand = rgb(178, 58, 44);
 }  // namespace world
 
 }  // namespace engine::palette
