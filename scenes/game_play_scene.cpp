@@ -20,6 +20,7 @@
 #include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/player_builder.h"
 #include "platform/fps/player_damage_handler.h"
+#include "platform/squad/hit_box.h"
 #include "platform/squad/soldier_ai.h"
 #include "platform/squad/soldier_template.h"
 #include "presentation/manual_sound.h"
@@ -47,7 +48,10 @@ engine::GameObject& buildMissionPlayer(engine::Scene& scene, mission::GamePlayMa
 
     auto* damage = player.getComponent<fps::PlayerDamageHandler>();
     damage->gameDieSteps = mission::playerDieSteps;
-    presentation::installMovementSounds(*player.getComponent<fps::MobileInputHandler>());
+    auto& input = *player.getComponent<fps::MobileInputHandler>();
+    presentation::installMovementSounds(input);
+    // Aim assist pulls toward soldiers' hit boxes only, not toward crates or walls that can be hurt.
+    input.aimAssist.targetLayers = 1u << squad::kHitBoxLayer;
 
     engine::GameObject* eye = player.findChild(fps::kCameraName);
     eye->name = "_cam";
