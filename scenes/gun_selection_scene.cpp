@@ -291,9 +291,12 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
     plinthLook.material.shininess = 0.3f;
     for (int i = 0; i < WeaponsSelection::kGunCount; ++i) {
         engine::GameObject& model = scene.create(indexed("gunsList", i), &stand);
-        // Two and a half times life size, so even the pistol fills the display.
+        // Larger than life so even the pistol fills the display; the long guns less so, so that
+        // a turning rifle stays on the card.
+        constexpr std::array<float, WeaponsSelection::kGunCount> kDisplayScale{2.5f, 2.3f, 1.9f, 1.5f, 1.4f, 1.2f};
         engine::GameObject& look = fps::buildGunModel(scene, indexed("gunModel", i), &model, i);
-        look.transform().localScale = {2.5f, 2.5f, 2.5f};
+        const float k = kDisplayScale[static_cast<std::size_t>(i)];
+        look.transform().localScale = {k, k, k};
         // Side on when it comes up, barrel to the right, as the list's pictures show it.
         look.transform().localRotation = engine::Quat::euler(0, 90, 0);
         auto& spin = model.addComponent<presentation::ObjectRotation>();
