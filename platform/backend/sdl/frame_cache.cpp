@@ -1,6 +1,8 @@
 // frame_cache.cpp
 #include "platform/backend/sdl/frame_cache.h"
 
+#include "platform/backend/sdl/gl_api.h"
+
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <imgui.h>
@@ -13,27 +15,7 @@
 namespace sdl {
 namespace {
 
-// The framebuffer-object calls are GL 3.0; they come through SDL's loader, not libGL's exports.
-struct FboApi {
-    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
-    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
-    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
-    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
-    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
-    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
-    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
-    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
-    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
-};
-FboApi gl;
 
-template <class F>
-bool load(F& slot, const char* name) {
-    slot = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
-    return slot != nullptr;
-}
 
 // A word-at-a-time multiplicative hash: enough to tell two draw commands apart, and cheap on
 // the tens of thousands of vertices a frame holds.
@@ -156,8 +138,8 @@ std::vector<DamageRect> damageBetween(const std::vector<DrawPiece>& before, cons
 
 FrameCache::~FrameCache() {
     if (!fbo_) return;
-    if (framebuffer_) gl.deleteFramebuffers(1, &framebuffer_);
-    if (depthStencil_) gl.deleteRenderbuffers(1, &depthStencil_);
+    if (framebuffer_) gl::DeleteFramebuffers(1, &framebuffer_);
+    if (depthStencil_) gl::DeleteRenderbuffers(1, &depthStencil_);
     if (color_) glDeleteTextures(1, &color_);
 }
 
@@ -187,24 +169,15 @@ FrameCache::Mode FrameCache::init(const std::function<void()>& swap, const float
         mode_ = Mode::Preserved;
         return mode_;
     }
-    bool ok = load(gl.genFramebuffers, "glGenFramebuffers") && load(gl.deleteFramebuffers, "glDeleteFramebuffers") &&
-              load(gl.bindFramebuffer, "glBindFramebuffer") &&
-              load(gl.framebufferTexture2D, "glFramebufferTexture2D") &&
-              load(gl.genRenderbuffers, "glGenRenderbuffers") &&
-              load(gl.deleteRenderbuffers, "glDeleteRenderbuffers") &&
-              load(gl.bindRenderbuffer, "glBindRenderbuffer") &&
-              load(gl.renderbufferStorage, "glRenderbufferStorage") &&
-              load(gl.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
-              load(gl.checkFramebufferStatus, "glCheckFramebufferStatus") &&
-              load(gl.blitFramebuffer, "glBlitFramebuffer");
-    if (!ok) {
-        why = "the OpenGL context has no framebuffer objects; every frame is drawn in full";
+    // The framebuffer-object calls are GL 3.0: they come through SDL's loader.
+    if (std::string missing; !gl::load(missing)) {
+        why = missing + "; every frame is drawn in full";
         mode_ = Mode::Full;
         return mode_;
     }
-    gl.genFramebuffers(1, &framebuffer_);
+    gl::GenFramebuffers(1, &framebuffer_);
     glGenTextures(1, &color_);
-    gl.genRenderbuffers(1, &depthStencil_);
+    gl::GenRenderbuffers(1, &depthStencil_);
     fbo_ = true;
     mode_ = Mode::Offscreen;
     return mode_;
@@ -217,14 +190,14 @@ bool FrameCache::resize(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
-    gl.bindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
-    gl.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    gl.bindRenderbuffer(GL_RENDERBUFFER, 0);
-    gl.bindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-    gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
-    const bool complete = gl.checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
+    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, 0);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
+    const bool complete = gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     width_ = complete ? width : 0;
     height_ = complete ? height : 0;
     valid_ = false;
@@ -247,16 +220,16 @@ bool FrameCache::bindForDrawing(int width, int height) {
         valid_ = false;
         return false;
     }
-    gl.bindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     return true;
 }
 
 void FrameCache::present(int width, int height) {
     if (mode_ != Mode::Offscreen) return;
-    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl.blitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl::BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void FrameCache::restrictClips(ImDrawData& data, const DamageRect& r) {

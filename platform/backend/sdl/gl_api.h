@@ -1,4 +1,5 @@
-// gl_api.h: the OpenGL 3.3 entry points the world renderer needs, looked up through SDL once a
+// gl_api.h: the OpenGL 3.3 entry points the backend needs (the world renderer's, the frame
+// cache's framebuffer objects), looked up through SDL once a
 // context is current. They live in their own namespace so they never collide with the symbols
 // a system libGL exports under the gl* names.
 #pragma once
@@ -38,7 +39,18 @@ namespace sdl::gl {
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) \
     X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)         \
     X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)         \
-    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)     \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                 \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)           \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                 \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)       \
+    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)               \
+    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)         \
+    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)               \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)         \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer) \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)   \
+    X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)
 
 #define SQUAD_GL_DECLARE(type, name) extern type name;
 SQUAD_GL_FUNCTIONS(SQUAD_GL_DECLARE)
