@@ -11,8 +11,30 @@ namespace engine {
 void AudioSystem::setMasterVolume(float v) { masterVolume_ = std::clamp(v, 0.0f, 1.0f); }
 
 void AudioSystem::record(AudioEvent e) {
-    if (e.kind == AudioEvent::Kind::OneShot) oneShots_.push_back({e.clip, e.volume});
+    if (e.kind == AudioEvent::Kind::OneShot) {
+        OneShotRequest shot;
+        shot.clip = e.clip;
+        shot.volume = e.volume;
+        oneShots_.push_back(std::move(shot));
+    }
     events_.push_back(std::move(e));
+}
+
+void AudioSystem::playOneShot(const std::string& clip, float volume) {
+    if (clip.empty()) return;
+    record({AudioEvent::Kind::OneShot, "", clip, volume});
+}
+
+void AudioSystem::playOneShotAt(const std::string& clip, float volume, Vec3 position) {
+    if (clip.empty()) return;
+    record({AudioEvent::Kind::OneShot, "", clip, volume});
+    placeLast(position);
+}
+
+void AudioSystem::placeLast(Vec3 position) {
+    if (oneShots_.empty()) return;
+    oneShots_.back().placed = true;
+    oneShots_.back().position = position;
 }
 
 std::vector<OneShotRequest> AudioSystem::takeOneShots() {
@@ -38,7 +60,9 @@ void AudioSource::stop() {
 
 void AudioSource::playOneShot(const std::shared_ptr<const AudioClip>& oneShot, float atVolume) {
     if (!isActiveAndEnabled() || !oneShot) return;
-    world().audio().record({AudioEvent::Kind::OneShot, gameObject().name, oneShot->name, atVolume});
+    AudioSystem& audio = world().audio();
+    audio.record({AudioEvent::Kind::OneShot, gameObject().name, oneShot->name, atVolume});
+    if (placed) audio.placeLast(transform().position());
 }
 
 void AudioSource::onEnable() {

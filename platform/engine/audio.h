@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/math.h"
 
 namespace engine {
 
@@ -23,9 +24,13 @@ struct AudioEvent {
 };
 
 // A one-shot clip waiting for the backend's mixer.
+// A one-shot clip waiting for the backend's mixer. A placed one sounds from a point in the world
+// (a soldier's shot): panned and quieter with distance from the camera that is drawn.
 struct OneShotRequest {
     std::string clip;
-    float volume;
+    float volume = 1.0f;
+    bool placed = false;
+    Vec3 position{};
 };
 
 class AudioSystem {
@@ -40,8 +45,15 @@ public:
     void clearEvents() { events_.clear(); }
     // The one-shot clips asked for since the last call; the queue is emptied.
     std::vector<OneShotRequest> takeOneShots();
+    // A one-shot with no source object (the player's gun, an impact): queued and recorded.
+    void playOneShot(const std::string& clip, float volume);
+    void playOneShotAt(const std::string& clip, float volume, Vec3 position);
 
 private:
+    friend class AudioSource;
+    // Gives the one-shot queued last a place in the world.
+    void placeLast(Vec3 position);
+
     float masterVolume_ = 1.0f;
     std::vector<AudioEvent> events_;
     std::vector<OneShotRequest> oneShots_;
@@ -58,6 +70,8 @@ public:
     bool mute = false;
     bool loop = false;
     bool playOnEnable = false;
+    // One-shots from a placed source sound from the object's position in the world.
+    bool placed = false;
 
     void play();     // from the beginning, also when already playing
     void restart() { play(); }

@@ -2,11 +2,13 @@
 // inside the frame (a sound shown and hidden again, a scene swapped) only counts by its outcome.
 #include "platform/engine/sound_mixer.h"
 
+#include <cmath>
 #include <set>
 
 #include "platform/engine/audio.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
+#include "platform/engine/render_model.h"
 #include "platform/engine/world.h"
 
 namespace engine {
@@ -32,6 +34,18 @@ void forEachSoundingSource(World& world, Fn fn) {
 }
 
 }  // namespace
+
+SoundPlacement placeSound(const Listener& listener, Vec3 point) {
+    const Vec3 offset = point - listener.position;
+    const Vec3 forward = listener.rotation * Vec3{0, 0, 1};
+    const Vec3 right = listener.rotation * Vec3{1, 0, 0};
+    const float ahead = dot(offset, forward);
+    const float side = dot(offset, right);
+    float angle = 0;
+    if (std::abs(ahead) > 1e-6f || std::abs(side) > 1e-6f) angle = std::atan2(side, ahead) * kRadToDeg;
+    if (angle < 0) angle += 360;
+    return {angle, offset.length()};
+}
 
 void SoundMixer::sync(World& world, SoundOutput& out) {
     const float master = world.audio().masterVolume() * duck_;
@@ -69,10 +83,19 @@ void SoundMixer::sync(World& world, SoundOutput& out) {
         it = voices_.erase(it);
     }
 
+    listener_.reset();
+    if (Camera* camera = activeCamera(world))
+        listener_ = Listener{camera->transform().position(), camera->transform().rotation()};
     for (const OneShotRequest& shot : world.audio().takeOneShots()) {
         const float volume = clamp01(shot.volume) * master;
         // A silenced game does not spend channels on clips nobody hears.
-        if (volume > 0) out.playOneShot(shot.clip, volume);
+        if (!(volume > 0)) continue;
+        if (shot.placed && listener_) {
+            const SoundPlacement at = placeSound(*listener_, shot.position);
+            out.playOneShotAt(shot.clip, volume, at.angle, at.distance);
+        } else {
+            out.playOneShot(shot.clip, volume);
+        }
     }
 }
 

@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+
+#include "platform/engine/math.h"
 
 namespace engine {
 
@@ -20,13 +23,36 @@ public:
     virtual void setVolume(std::uint64_t voice, float volume) = 0;
     virtual void halt(std::uint64_t voice) = 0;
     virtual void playOneShot(const std::string& clip, float volume) = 0;
+    // A one-shot from a point in the world: `angle` in degrees clockwise from straight ahead of
+    // the listener (90 on its right, 270 on its left), `distance` in metres. An output that
+    // cannot place sounds plays it plainly.
+    virtual void playOneShotAt(const std::string& clip, float volume, float angle, float distance) {
+        (void)angle;
+        (void)distance;
+        playOneShot(clip, volume);
+    }
 };
+
+// Where the listener is and which way it faces: the drawn camera's object.
+struct Listener {
+    Vec3 position{};
+    Quat rotation{};
+};
+
+// Angle (degrees 0..360, clockwise seen from above, 0 ahead) and distance (metres) of a point
+// as the listener hears it. Height does not turn the angle: a shot from above and ahead is ahead.
+struct SoundPlacement {
+    float angle = 0;
+    float distance = 0;
+};
+SoundPlacement placeSound(const Listener& listener, Vec3 point);
 
 // Each sync: a source that plays and has no voice starts one; a voice whose source's play
 // count changed restarts; a voice whose source stopped, went hidden or was destroyed halts;
 // every voice gets the source volume x the master volume x the duck factor (0 when muted).
 // One-shot clips queued since the last sync are drained from the world's audio system and
-// played. A source that started and stopped within one frame never plays.
+// played; a placed one-shot is placed around the drawn camera, or played plainly when no camera
+// is drawn. A source that started and stopped within one frame never plays.
 class SoundMixer {
 public:
     void sync(World& world, SoundOutput& out);
@@ -35,6 +61,8 @@ public:
     // 1 normally; lower while a full-screen advert covers the game. Not the master volume.
     void setDuck(float factor);
     std::size_t voiceCount() const { return voices_.size(); }
+    // The drawn camera at the last sync, if there was one.
+    const std::optional<Listener>& listener() const { return listener_; }
 
 private:
     struct Voice {
@@ -44,6 +72,7 @@ private:
     };
     std::map<std::uint64_t, Voice> voices_;
     float duck_ = 1;
+    std::optional<Listener> listener_;
 };
 
 }  // namespace engine

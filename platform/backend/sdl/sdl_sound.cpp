@@ -147,6 +147,7 @@ void SdlSound::start(std::uint64_t voice, const std::string& clip, float volume,
         if (channel < 0) return;
         voices_[voice] = channel;
     }
+    Mix_SetPosition(channel, 0, 0);  // a channel once used by a placed shot plays centred again
     Mix_Volume(channel, mixVolume(volume));
     Mix_PlayChannel(channel, c, loop ? -1 : 0);
 }
@@ -162,14 +163,32 @@ void SdlSound::halt(std::uint64_t voice) {
     voices_.erase(it);
 }
 
-void SdlSound::playOneShot(const std::string& clip, float volume) {
-    if (!open_) return;
+int SdlSound::mixDistance(float metres) {
+    if (!(metres > 0)) return 0;  // also NaN
+    return static_cast<int>(std::lround(std::min(metres / kHearingRange, 1.0f) * 255));
+}
+
+int SdlSound::playOn(const std::string& clip, float volume) {
+    if (!open_) return -1;
     Mix_Chunk* c = chunk(clip);
-    if (!c) return;
+    if (!c) return -1;
     const int channel = freeChannel();
-    if (channel < 0) return;
+    if (channel < 0) return -1;
     Mix_Volume(channel, mixVolume(volume));
     Mix_PlayChannel(channel, c, 0);
+    return channel;
+}
+
+void SdlSound::playOneShot(const std::string& clip, float volume) {
+    const int channel = playOn(clip, volume);
+    if (channel >= 0) Mix_SetPosition(channel, 0, 0);
+}
+
+void SdlSound::playOneShotAt(const std::string& clip, float volume, float angle, float distance) {
+    const int channel = playOn(clip, volume);
+    if (channel < 0) return;
+    const float turned = std::isfinite(angle) ? std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f) : 0.0f;
+    Mix_SetPosition(channel, static_cast<Sint16>(std::lround(turned)), static_cast<Uint8>(mixDistance(distance)));
 }
 
 }  // namespace sdl

@@ -33,6 +33,8 @@ public:
     void setVolume(std::uint64_t voice, float volume) override;
     void halt(std::uint64_t voice) override;
     void playOneShot(const std::string& clip, float volume) override;
+    // Panned by the angle and softened by the distance through SDL2_mixer's position effect.
+    void playOneShotAt(const std::string& clip, float volume, float angle, float distance) override;
 
     bool isOpen() const { return open_; }
     // The SDL audio driver in use ("pulseaudio", "alsa", "dummy"...), empty when closed.
@@ -45,12 +47,16 @@ public:
 
     // Volume 0..1 to SDL2_mixer's 0..128.
     static int mixVolume(float volume);
+    // Metres to SDL2_mixer's distance 0 (beside the listener) .. 255 (at the edge of hearing).
+    static int mixDistance(float metres);
+    static constexpr float kHearingRange = 90.0f;  // metres: a shot across the largest compound
 
 private:
     bool openDevice();
     void closeDevice();
     Mix_Chunk* chunk(const std::string& clip);
     int freeChannel();
+    int playOn(const std::string& clip, float volume);
 
     std::filesystem::path sounds_;
     std::ostream& err_;
