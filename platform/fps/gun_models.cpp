@@ -9,6 +9,7 @@
 #include "platform/engine/palette.h"
 #include "platform/engine/render_model.h"
 #include "platform/engine/scene.h"
+#include "platform/fps/gun_motion.h"
 #include "platform/fps/gun_table.h"
 #include "platform/fps/player_camera.h"
 #include "platform/fps/weapons.h"
@@ -80,6 +81,16 @@ std::vector<Part> partsOf(int gun) {
 
 }  // namespace
 
+engine::Vec3 muzzlePoint(int gunIndex) {
+    // The far end of the part that reaches furthest along the barrel.
+    Vec3 tip{};
+    for (const Part& p : partsOf(clampGunIndex(gunIndex))) {
+        const float reach = p.at.z + (p.turn == kAlongBarrel ? p.size.y : p.size.z) / 2;
+        if (reach > tip.z) tip = {p.at.x, p.at.y, reach};
+    }
+    return tip;
+}
+
 engine::GameObject& buildGunModel(engine::Scene& scene, std::string name, engine::GameObject* parent, int gunIndex) {
     engine::GameObject& holder = scene.create(std::move(name), parent);
     std::size_t i = 0;
@@ -123,9 +134,21 @@ engine::GameObject& buildGunInView(engine::Scene& scene, engine::GameObject& cam
     for (int gun = 0; gun < kGunCount; ++gun) {
         engine::GameObject& model = buildGunModel(scene, "gunInViewModel[" + std::to_string(gun) + "]", &view, gun);
         for (engine::GameObject* part : model.children()) part->getComponent<engine::MeshRenderer>()->castsShadow = false;
+        // A star of light just past the muzzle, shown for a moment per shot.
+        engine::GameObject& flash = scene.create(kMuzzleFlashName, &model);
+        flash.transform().localPosition = muzzlePoint(gun) + Vec3{0, 0, 0.03f};
+        flash.transform().localRotation = engine::Quat::euler(0, 0, 45);
+        auto& glow = flash.addComponent<engine::MeshRenderer>();
+        glow.shape = MeshShape::Sphere;
+        glow.size = {0.07f, 0.07f, 0.1f};
+        glow.material.color = engine::palette::rgb(255, 214, 110);
+        glow.material.emissive = true;
+        glow.castsShadow = false;
+        flash.hide();
         model.hide();
     }
     view.addComponent<GunInView>();
+    view.addComponent<GunMotion>();
     return view;
 }
 

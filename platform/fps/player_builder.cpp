@@ -12,6 +12,7 @@
 #include "platform/fps/player_controller.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/fps/player_event_handler.h"
+#include "platform/fps/shot_effects.h"
 #include "platform/fps/weapons.h"
 
 namespace fps {
@@ -27,6 +28,7 @@ engine::GameObject& buildPlayer(engine::Scene& scene, std::string name, int gunI
     player.addComponent<PlayerEventHandler>();
     auto& controller = player.addComponent<PlayerController>();
     auto& weapons = player.addComponent<Weapons>();
+    player.addComponent<ShotEffects>();
     body.size = {controller.radius * 2, controller.height, controller.radius * 2};
     body.center = {0, controller.height / 2, 0};
     weapons.give(clampGunIndex(gunIndex));

@@ -52,6 +52,9 @@ bool Weapons::fire() {
     const double now = world().time().time;
     if (!g.owned || reloading_ || now + kDueEpsilon < nextShotAt_) return false;
     if (g.magazine <= 0) {
+        // The hammer falls on nothing once per would-be shot, not once per frame it is held.
+        ++dryFires_;
+        nextShotAt_ = now + currentSpec().fireInterval;
         reload();
         return false;
     }
@@ -102,6 +105,7 @@ void Weapons::shoot(const GunSpec& stats) {
     if (world().physics().raycast(shot.origin, shot.direction, stats.range, hit, engine::kAllLayers, &shooter)) {
         shot.hit = true;
         shot.point = hit.point;
+        shot.normal = hit.normal;
         engine::GameObject& target = hit.collider->gameObject();
         shot.target = &target;
         if (auto* victim = target.getComponent<Damageable>()) {

@@ -31,6 +31,7 @@ struct Shot {
     bool hit = false;      // a solid collider stopped it
     bool damaged = false;  // and the collider's object could be hurt
     engine::Vec3 point{};
+    engine::Vec3 normal{};  // of the surface it struck
     engine::WeakRef<engine::GameObject> target;
 };
 
@@ -63,6 +64,8 @@ public:
     // A bad index reads as an empty, unowned gun.
     GunState state(int gun) const;
     int shotsFired() const { return shotsFired_; }
+    // Trigger pulls on an empty magazine, at most one per the gun's fire interval: the clicks.
+    int dryFires() const { return dryFires_; }
     const std::optional<Shot>& lastShot() const { return lastShot_; }
 
     void onUpdate() override;
@@ -77,6 +80,7 @@ private:
     bool reloading_ = false;
     double reloadDoneAt_ = 0;
     int shotsFired_ = 0;
+    int dryFires_ = 0;
     std::optional<Shot> lastShot_;
 };
 

@@ -1,0 +1,95 @@
+// gun_motion.cpp: the gun's pose is worked out afresh every frame from a few decaying amounts,
+// so nothing drifts: with no shot, walk or reload under way it sits exactly at rest.
+#include "platform/fps/gun_motion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+#include "platform/fps/gun_table.h"
+#include "platform/fps/player_controller.h"
+#include "platform/fps/weapons.h"
+
+namespace fps {
+
+namespace {
+Weapons* weaponsOf(engine::GameObject& view) {
+    engine::GameObject* camera = view.parent();
+    engine::GameObject* player = camera ? camera->parent() : nullptr;
+    return player ? player->getComponent<Weapons>() : nullptr;
+}
+}  // namespace
+
+void GunMotion::onStart() {
+    restPosition_ = transform().localPosition;
+    restRotation_ = transform().localRotation;
+}
+
+engine::GameObject* GunMotion::heldModel() const {
+    for (engine::GameObject* model : gameObject().children())
+        if (model->activeSelf()) return model;
+    return nullptr;
+}
+
+bool GunMotion::flashShown() const {
+    for (engine::GameObject* model : gameObject().children())
+        if (engine::GameObject* flash = model->findChild(kMuzzleFlashName); flash && flash->activeInHierarchy())
+            return true;
+    return false;
+}
+
+void GunMotion::showFlash(bool shown) {
+    engine::GameObject* held = heldModel();
+    for (engine::GameObject* model : gameObject().children())
+        if (engine::GameObject* flash = model->findChild(kMuzzleFlashName))
+            flash->setActive(shown && model == held);
+}
+
+void GunMotion::onUpdate() {
+    const engine::World& w = world();
+    const float dt = static_cast<float>(w.time().deltaTime);
+    const double now = w.time().time;
+    Weapons* weapons = weaponsOf(gameObject());
+
+    if (weapons) {
+        if (shotsSeen_ < 0) shotsSeen_ = weapons->shotsFired();
+        if (weapons->shotsFired() != shotsSeen_) {
+            shotsSeen_ = weapons->shotsFired();
+            kick_ = 1;
+            flashUntil_ = now + flashTime;
+        } else if (recoilRecovery > 0) {
+            kick_ = std::max(0.0f, kick_ - dt / recoilRecovery);
+        } else {
+            kick_ = 0;
+        }
+        if (weapons->reloading() && !reloadSeen_) reloadStartedAt_ = now;
+        reloadSeen_ = weapons->reloading();
+        const double length = weapons->currentSpec().reloadTime;
+        const double progress = reloadSeen_ && length > 0 ? std::clamp((now - reloadStartedAt_) / length, 0.0, 1.0) : 0.0;
+        dip_ = static_cast<float>(std::sin(progress * engine::kPi));
+    }
+    showFlash(now < flashUntil_);
+
+    // The bob follows the ground speed, easing in and out so stopping does not snap the gun.
+    float speed = 0;
+    if (engine::GameObject* camera = gameObject().parent(); camera && camera->parent())
+        if (const auto* body = camera->parent()->getComponent<PlayerController>()) {
+            const engine::Vec3 v = body->velocity();
+            if (body->grounded()) speed = std::sqrt(v.x * v.x + v.z * v.z);
+        }
+    const float target = fullWalkSpeed > 0 ? std::min(speed / fullWalkSpeed, 1.0f) : 0.0f;
+    bobAmount_ += (target - bobAmount_) * std::min(1.0f, dt * 8);
+    if (bobStride > 0) bobPhase_ = std::fmod(bobPhase_ + dt * speed / bobStride * engine::kPi, 2 * engine::kPi);
+    if (bobAmount_ < 1e-4f && target == 0) bobAmount_ = 0;
+
+    const float side = std::sin(bobPhase_) * bobSide * bobAmount_;
+    const float lift = -std::abs(std::cos(bobPhase_)) * bobLift * bobAmount_ + bobLift * bobAmount_ * 0.5f;
+    // The kick falls off quadratically: a sharp jolt, then a soft settle.
+    const float k = kick_ * kick_;
+    transform().localPosition =
+        restPosition_ + engine::Vec3{side, lift + recoilUp * k - reloadDip * dip_, -recoilBack * k};
+    transform().localRotation = restRotation_ * engine::Quat::euler(-recoilPitch * k, 0, reloadTilt * dip_);
+}
+
+}  // namespace fps

@@ -1,0 +1,65 @@
+// gun_motion.h: the gun in hand moving like a held gun: bobbing with the walk, kicking back on
+// each shot, dipping out of sight and back during a reload, a flash at the muzzle per shot.
+#pragma once
+
+#include <string_view>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace fps {
+
+inline constexpr const char* kMuzzleFlashName = "muzzleFlash";
+
+// On the "gunInView" object, which it moves around the pose it had when it started. Scaled
+// time: a paused game freezes the gun where it is.
+class GunMotion : public engine::Behaviour<GunMotion> {
+public:
+    static constexpr std::string_view kClassName = "GunMotion";
+
+    float recoilBack = 0.06f;      // metres toward the eye at the moment of the shot
+    float recoilUp = 0.02f;        // metres
+    float recoilPitch = 7.0f;      // degrees the muzzle rises
+    float recoilRecovery = 0.1f;   // seconds back to rest
+    float flashTime = 0.05f;       // seconds a muzzle flash is shown
+    float reloadDip = 0.22f;       // metres down at the middle of a reload
+    float reloadTilt = 35.0f;      // degrees rolled inward at the middle of a reload
+    float bobSide = 0.012f;        // metres at a full walk
+    float bobLift = 0.01f;
+    float bobStride = 1.6f;        // metres walked per side-to-side sway
+    float fullWalkSpeed = 4.0f;    // metres per second that count as the full bob
+
+    void onStart() override;
+    void onUpdate() override;
+
+    // 1 at the moment of a shot, falling to 0 over the recovery.
+    float kick() const { return kick_; }
+    // 0..1..0 over a reload.
+    float dip() const { return dip_; }
+    engine::Vec3 restPosition() const { return restPosition_; }
+    bool flashShown() const;
+
+private:
+    engine::GameObject* heldModel() const;
+    void showFlash(bool shown);
+
+    engine::Vec3 restPosition_{};
+    engine::Quat restRotation_{};
+    int shotsSeen_ = -1;
+    float kick_ = 0;
+    float dip_ = 0;
+    double flashUntil_ = -1;
+    bool reloadSeen_ = false;
+    double reloadStartedAt_ = 0;
+    float bobPhase_ = 0;
+    float bobAmount_ = 0;
+};
+
+// Where gun `gunIndex`'s barrel ends, in the model's own space (barrel along +Z).
+engine::Vec3 muzzlePoint(int gunIndex);
+
+}  // namespace fps
