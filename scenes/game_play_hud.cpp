@@ -15,6 +15,7 @@
 #include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/touch_stick_view.h"
 #include "presentation/bubble_effect.h"
+#include "presentation/damage_feedback.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/health_tint.h"
 #include "scenes/scene_kit.h"
@@ -88,6 +89,7 @@ void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePl
     // and zoom out.
     GameObject& aim = uiObject(scene, "hudCrosshair", &control, {}, {56, 56});
     image(aim, "crosshair", 56, 56);
+    buildHitMarker(scene, control);
     // The floating movement stick: a ring where the left thumb landed, the knob under it. Shown
     // only while a thumb holds it; it takes no clicks.
     constexpr float kRing = 220, kKnob = 100;
@@ -222,6 +224,48 @@ void buildAmmo(engine::Scene& scene, GameObject& canvas) {
     ammo.gameObject().addComponent<fps::AmmoCounter>().label = &ammo;
 }
 
+// Round the crosshair: four short strokes making an X, shown for a moment when a shot hurt a
+// soldier. Under the pads, like the crosshair.
+void buildHitMarker(engine::Scene& scene, GameObject& control) {
+    GameObject& marker = uiObject(scene, "hudHitMarker", &control, {}, {90, 90});
+    constexpr float kArm = 22, kOut = 26;
+    for (int i = 0; i < 4; ++i) {
+        const float sx = (i % 2) ? 1.0f : -1.0f, sy = (i / 2) ? 1.0f : -1.0f;
+        GameObject& stroke = uiObject(scene, "hudHitMarkerStroke" + std::to_string(i), &marker, {sx * kOut, sy * kOut},
+                                      {kArm, 6});
+        stroke.transform().localRotation = engine::Quat::euler(0, 0, sx * sy * 45);
+        flat(stroke, palette::kText, 3);
+    }
+    marker.hide();
+    control.addComponent<presentation::HitMarker>().marker = &marker;
+}
+
+// A red pulse over the whole view when the player is hurt, and a red bar along the edge the
+// shot came from (top: ahead, bottom: behind). They let every touch through.
+void buildDamageFeedback(engine::Scene& scene, GameObject& canvas) {
+    const engine::Color red{0.86f, 0.1f, 0.08f, 0.0f};
+    GameObject& flash = panel(scene, "hudDamageFlash", &canvas, false);
+    auto& tint = flat(flash, red, 0);
+    auto& feedback = canvas.addComponent<presentation::DamageFlash>();
+    feedback.flash = &tint;
+    struct Edge {
+        const char* name;
+        engine::Vec2 anchor;
+        engine::Vec2 size;
+    };
+    const Edge edges[] = {{"hudDamageHintFront", {0.5f, 1}, {520, 26}},
+                          {"hudDamageHintRight", {1, 0.5f}, {26, 420}},
+                          {"hudDamageHintBack", {0.5f, 0}, {520, 26}},
+                          {"hudDamageHintLeft", {0, 0.5f}, {26, 420}}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        GameObject& hint = uiObject(scene, edges[i].name, &canvas, {}, edges[i].size);
+        pin(hint, edges[i].anchor, {12, 12});
+        flat(hint, withAlpha(red, 0.7f), 13);
+        hint.hide();
+        feedback.hints[i] = &hint;
+    }
+}
+
 void buildCanvas(engine::Scene& scene, mission::UIManager& ui, mission::GamePlayManager& gpm) {
     GameObject& canvas = kit::canvas(scene, "_canvas");
     ui._canvas = &canvas;
@@ -230,6 +274,7 @@ void buildCanvas(engine::Scene& scene, mission::UIManager& ui, mission::GamePlay
     buildStatus(scene, canvas, ui, gpm);
     buildGunBadges(scene, canvas, gpm);
     buildAmmo(scene, canvas);
+    buildDamageFeedback(scene, canvas);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/audio.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
 #include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/player_controller.h"
 #include "platform/fps/player_event_handler.h"
@@ -11,8 +13,11 @@
 
 namespace fps {
 
-void PlayerDamageHandler::applyDamage(float amount, const HitInfo& /*hit*/) {
+void PlayerDamageHandler::applyDamage(float amount, const HitInfo& hit) {
     if (dead_ || !(amount > 0)) return;  // also refuses NaN
+    ++hitsTaken_;
+    lastHit_ = hit;
+    if (enabled() && gameObject().activeInHierarchy()) world().audio().playOneShot("player_hurt", 0.9f);
     currentHealth = std::max(0.0f, currentHealth - amount);
     if (currentHealth <= 0) die();
 }

@@ -30,12 +30,17 @@ public:
     // object active, the player's gameplay input is switched off. Runs once.
     void die();
     bool dead() const { return dead_; }
+    // Hits that hurt, and the last of them: the HUD's damage flash and its direction hint.
+    int hitsTaken() const { return hitsTaken_; }
+    const HitInfo& lastHit() const { return lastHit_; }
 
 private:
     void deathHandling();
     void switchOffInput();
 
     bool dead_ = false;
+    int hitsTaken_ = 0;
+    HitInfo lastHit_{};
 };
 
 }  // namespace fps
