@@ -78,6 +78,8 @@ constexpr float kGap = 16;
 constexpr float kPauseSize = 96;
 constexpr engine::Vec2 kStatusSize{480, 112};
 
+void buildHitMarker(engine::Scene& scene, GameObject& control);
+
 void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePlayManager& gpm) {
     // The touch controls; each pad names the input control a pointer holds while it is down on
     // the pad. Movement and looking are the free halves of the screen.
