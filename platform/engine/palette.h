@@ -52,6 +52,10 @@ inline constexpr Color kUniformDark = rgb(48, 56, 36);      // trousers, the ves
 inline constexpr Color kBoots = rgb(38, 32, 26);
 inline constexpr Color kSkin = rgb(214, 168, 128);
 inline constexpr Color kHelmet = rgb(70, 80, 52);
+// The enemy's mark: a band round the helmet and across the vest, warm against the olive kit
+// and unlike any wall or the sand, so a soldier reads as one at a glance and in the shade.
+inline constexpr Color kEnemyBand = rgb(214, 84, 44);
+inline constexpr Color kMuzzleFlash = rgb(255, 226, 130);    // glowing, a shot's instant
 inline constexpr Color kGunMetal = rgb(68, 73, 82);
 inline constexpr Color kGunMetalLight = rgb(112, 118, 128);
 inline constexpr Color kGunWood = rgb(124, 80, 44);

@@ -14,12 +14,15 @@ void RagdollBody::onUpdate() {
     if (!fallStarted_) {
         fallStarted_ = true;
         upright_ = t.localRotation;
+        uprightPosition_ = t.localPosition;
     }
     if (fallSeconds > 0)
         tipped_ = std::min(fallAngle, tipped_ + fallAngle / fallSeconds * static_cast<float>(world().time().deltaTime));
     else
         tipped_ = fallAngle;
-    t.localRotation = (upright_ * engine::Quat::axisAngle({1, 0, 0}, tipped_)).normalized();
+    t.localRotation = (upright_ * engine::Quat::axisAngle(axis, tipped_)).normalized();
+    // The pivot stays where it stood while the rest turns about it.
+    t.localPosition = uprightPosition_ + upright_ * pivot - t.localRotation * pivot;
 }
 
 }  // namespace squad

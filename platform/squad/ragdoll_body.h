@@ -9,7 +9,9 @@
 namespace squad {
 
 // While kinematic the body follows its parent as animation would. Once it stops being
-// kinematic it tips over about its local X axis, pivoting on the feet, and lies still.
+// kinematic it tips over about `axis` (its own space), turning about `pivot` (a point of its own
+// space: the edge of the heels it rolls over, so it comes to rest on its back rather than
+// half in the ground), and lies still.
 class RagdollBody : public engine::Behaviour<RagdollBody> {
 public:
     static constexpr std::string_view kClassName = "RagdollBody";
@@ -17,6 +19,8 @@ public:
     bool isKinematic = true;
     float fallSeconds = 0.6f;  // scaled seconds from upright to lying
     float fallAngle = 90.0f;   // degrees it tips
+    engine::Vec3 axis{1, 0, 0};
+    engine::Vec3 pivot{};
 
     bool falling() const { return !isKinematic && !resting(); }
     bool resting() const { return !isKinematic && tipped_ >= fallAngle; }
@@ -28,6 +32,7 @@ private:
     float tipped_ = 0;
     bool fallStarted_ = false;
     engine::Quat upright_{};
+    engine::Vec3 uprightPosition_{};
 };
 
 }  // namespace squad

@@ -9,6 +9,7 @@
 #include "platform/squad/ragdoll_body.h"
 #include "platform/squad/soldier_ai.h"
 #include "platform/squad/soldier_gun.h"
+#include "platform/squad/soldier_pose.h"
 
 namespace squad {
 
@@ -41,56 +42,89 @@ constexpr PartShape kShapes[] = {
     {parts::kBody, {0, 1.15f, 0}, {0.5f, 0.8f, 0.3f}, &SoldierOptions::bodyMultiplier},
     {parts::kLegs, {0, 0.375f, 0}, {0.4f, 0.75f, 0.3f}, &SoldierOptions::legsMultiplier},
 };
-// The soldier's look: flat-shaded parts built around the hit boxes, each a child of the bone it
-// belongs to, so the fall of `Model` carries them. Positions are in the bone's space.
-struct LookPart {
+// The joints the pose moves (soldier_pose.h), each under a bone: the shoulder line carries the
+// arms and the rifle, the hips carry a leg and its boot each.
+struct Joint {
     std::string_view bone;
+    std::string_view name;
+    engine::Vec3 at;  // in the bone's space
+};
+const Joint kJoints[] = {
+    {parts::kBody, joints::kShoulders, {0, 0.26f, 0}},
+    {parts::kLegs, joints::kHipLeft, {-0.1f, 0.36f, 0}},
+    {parts::kLegs, joints::kHipRight, {0.1f, 0.36f, 0}},
+};
+// The soldier's look: flat-shaded parts built around the hit boxes, each a child of the bone or
+// joint it belongs to, so the fall of `Model` carries them. Positions are in the bone's space.
+struct LookPart {
+    std::string_view parent;  // a bone or a joint
     std::string_view name;
     engine::MeshShape shape;
     engine::Vec3 at;
     engine::Vec3 size;
     engine::Color color;
     engine::Vec3 turn{};  // degrees
+    bool glows = false;
 };
 namespace colour = engine::palette::world;
 constexpr engine::MeshShape kBox = engine::MeshShape::Box;
 constexpr engine::MeshShape kCyl = engine::MeshShape::Cylinder;
 constexpr engine::MeshShape kBall = engine::MeshShape::Sphere;
+constexpr std::string_view kArms = joints::kShoulders;
 const LookPart kLook[] = {
     {parts::kHead, "lookFace", kBox, {0, -0.03f, 0}, {0.22f, 0.24f, 0.22f}, colour::kSkin},
     {parts::kHead, "lookHelmet", kBall, {0, 0.07f, 0}, {0.3f, 0.2f, 0.32f}, colour::kHelmet},
+    // A faint glow, so the head still reads in the shade of a wall.
+    {parts::kHead, "lookHelmetBand", kBox, {0, 0.05f, 0}, {0.31f, 0.04f, 0.33f}, colour::kEnemyBand, {}, true},
     {parts::kBody, "lookTorso", kBox, {0, 0.06f, 0}, {0.44f, 0.6f, 0.26f}, colour::kUniform},
     {parts::kBody, "lookVest", kBox, {0, 0.1f, 0.02f}, {0.4f, 0.36f, 0.28f}, colour::kUniformDark},
+    {parts::kBody, "lookVestBand", kBox, {0, 0.2f, 0.02f}, {0.41f, 0.06f, 0.29f}, colour::kEnemyBand},
     {parts::kBody, "lookBelt", kBox, {0, -0.3f, 0}, {0.42f, 0.1f, 0.27f}, colour::kBoots},
-    {parts::kBody, "lookUpperArmLeft", kBox, {-0.29f, 0.14f, 0.02f}, {0.12f, 0.34f, 0.13f}, colour::kUniform},
-    {parts::kBody, "lookUpperArmRight", kBox, {0.29f, 0.14f, 0.02f}, {0.12f, 0.34f, 0.13f}, colour::kUniform},
-    {parts::kBody, "lookForearmLeft", kBox, {-0.2f, -0.02f, 0.2f}, {0.1f, 0.1f, 0.34f}, colour::kUniform, {0, 20, 0}},
-    {parts::kBody, "lookForearmRight", kBox, {0.2f, -0.02f, 0.18f}, {0.1f, 0.1f, 0.3f}, colour::kUniform, {0, -20, 0}},
-    {parts::kBody, "lookHandLeft", kBox, {-0.1f, 0.0f, 0.38f}, {0.08f, 0.09f, 0.09f}, colour::kSkin},
-    {parts::kBody, "lookHandRight", kBox, {0.1f, -0.04f, 0.3f}, {0.08f, 0.09f, 0.09f}, colour::kSkin},
+    {kArms, "lookUpperArmLeft", kBox, {-0.29f, 0.14f, 0.02f}, {0.12f, 0.34f, 0.13f}, colour::kUniform},
+    {kArms, "lookUpperArmRight", kBox, {0.29f, 0.14f, 0.02f}, {0.12f, 0.34f, 0.13f}, colour::kUniform},
+    {kArms, "lookForearmLeft", kBox, {-0.2f, -0.02f, 0.2f}, {0.1f, 0.1f, 0.34f}, colour::kUniform, {0, 20, 0}},
+    {kArms, "lookForearmRight", kBox, {0.2f, -0.02f, 0.18f}, {0.1f, 0.1f, 0.3f}, colour::kUniform, {0, -20, 0}},
+    {kArms, "lookHandLeft", kBox, {-0.1f, 0.0f, 0.38f}, {0.08f, 0.09f, 0.09f}, colour::kSkin},
+    {kArms, "lookHandRight", kBox, {0.1f, -0.04f, 0.3f}, {0.08f, 0.09f, 0.09f}, colour::kSkin},
     // The rifle across the chest, muzzle forward.
-    {parts::kBody, "lookRifle", kBox, {0.02f, 0.02f, 0.36f}, {0.06f, 0.09f, 0.56f}, colour::kGunMetal},
-    {parts::kBody, "lookRifleBarrel", kCyl, {0.02f, 0.03f, 0.78f}, {0.03f, 0.3f, 0.03f}, colour::kGunMetal, {90, 0, 0}},
-    {parts::kBody, "lookRifleMagazine", kBox, {0.02f, -0.1f, 0.42f}, {0.04f, 0.16f, 0.07f}, colour::kGunMetalLight,
+    {kArms, "lookRifle", kBox, {0.02f, 0.02f, 0.36f}, {0.06f, 0.09f, 0.56f}, colour::kGunMetal},
+    {kArms, "lookRifleBarrel", kCyl, {0.02f, 0.03f, 0.78f}, {0.03f, 0.3f, 0.03f}, colour::kGunMetal, {90, 0, 0}},
+    {kArms, "lookRifleMagazine", kBox, {0.02f, -0.1f, 0.42f}, {0.04f, 0.16f, 0.07f}, colour::kGunMetalLight,
      {15, 0, 0}},
-    {parts::kLegs, "lookLegLeft", kBox, {-0.1f, 0.04f, 0}, {0.17f, 0.68f, 0.2f}, colour::kUniformDark},
-    {parts::kLegs, "lookLegRight", kBox, {0.1f, 0.04f, 0}, {0.17f, 0.68f, 0.2f}, colour::kUniformDark},
-    {parts::kLegs, "lookBootLeft", kBox, {-0.1f, -0.32f, 0.04f}, {0.18f, 0.12f, 0.3f}, colour::kBoots},
-    {parts::kLegs, "lookBootRight", kBox, {0.1f, -0.32f, 0.04f}, {0.18f, 0.12f, 0.3f}, colour::kBoots},
+    // Shown by the pose for an instant per shot.
+    {kArms, joints::kMuzzleFlash, kBall, {0.02f, 0.03f, 1.02f}, {0.14f, 0.14f, 0.24f}, colour::kMuzzleFlash, {}, true},
+    {joints::kHipLeft, "lookLegLeft", kBox, {-0.1f, 0.04f, 0}, {0.17f, 0.68f, 0.2f}, colour::kUniformDark},
+    {joints::kHipRight, "lookLegRight", kBox, {0.1f, 0.04f, 0}, {0.17f, 0.68f, 0.2f}, colour::kUniformDark},
+    {joints::kHipLeft, "lookBootLeft", kBox, {-0.1f, -0.32f, 0.04f}, {0.18f, 0.12f, 0.3f}, colour::kBoots},
+    {joints::kHipRight, "lookBootRight", kBox, {0.1f, -0.32f, 0.04f}, {0.18f, 0.12f, 0.3f}, colour::kBoots},
 };
 
 // `boneName` maps the hit boxes' names to the bones the parts go on.
 void dressSoldier(engine::Scene& scene, engine::GameObject& model,
                   std::string (*boneName)(std::string_view) = [](std::string_view n) { return std::string(n); }) {
+    for (const Joint& j : kJoints)
+        if (engine::GameObject* bone = model.findChild(boneName(j.bone))) part(scene, j.name, *bone, j.at);
     for (const LookPart& p : kLook) {
-        engine::GameObject* bone = model.findChild(boneName(p.bone));
-        if (!bone) continue;
-        engine::GameObject& o = part(scene, p.name, *bone, p.at);
+        engine::Vec3 at = p.at;
+        engine::GameObject* parent = nullptr;
+        for (const Joint& j : kJoints)
+            if (j.name == p.parent) {
+                parent = model.findChild(j.name);
+                at = at - j.at;
+            }
+        if (!parent) parent = model.findChild(boneName(p.parent));
+        if (!parent) continue;
+        engine::GameObject& o = part(scene, p.name, *parent, at);
         o.transform().localRotation = engine::Quat::euler(p.turn);
         auto& mesh = o.addComponent<engine::MeshRenderer>();
         mesh.shape = p.shape;
         mesh.size = p.size;
         mesh.material.color = p.color;
+        mesh.material.emissive = p.glows;
+        if (p.name == joints::kMuzzleFlash) {
+            mesh.castsShadow = false;
+            mesh.setEnabled(false);
+        }
     }
 }
 }  // namespace
@@ -111,6 +145,9 @@ engine::GameObject& buildSoldierTemplate(engine::Scene& scene, std::string name,
 
     engine::GameObject& model = part(scene, parts::kModel, root, {});
     auto& ragdoll = model.addComponent<RagdollBody>();
+    // Shot from the front, he falls on his back, rolling over the heels of his boots.
+    ragdoll.axis = {-1, 0, 0};
+    ragdoll.pivot = {0, 0, -0.15f};
     auto& ragdollCollider = model.addComponent<engine::BoxCollider>();
     ragdollCollider.center = {0, 0.925f, 0};
     ragdollCollider.size = {0.5f, 1.85f, 0.3f};
@@ -126,6 +163,15 @@ engine::GameObject& buildSoldierTemplate(engine::Scene& scene, std::string name,
     }
 
     dressSoldier(scene, model);
+
+    auto& pose = root.addComponent<SoldierPose>();
+    pose.shoulders = model.findChild(joints::kShoulders);
+    pose.hipLeft = model.findChild(joints::kHipLeft);
+    pose.hipRight = model.findChild(joints::kHipRight);
+    pose.muzzleFlash = model.findChild(joints::kMuzzleFlash);
+    pose.gun = &gun;
+    pose.aim = &aim;
+    pose.health = &health;
 
     health.ragdollBodies = {&ragdoll};
     health.ragdollColliders = {&ragdollCollider};

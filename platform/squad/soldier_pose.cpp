@@ -1,0 +1,98 @@
+// soldier_pose.cpp: the joints' local transforms, blended a little every frame.
+#include "platform/squad/soldier_pose.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/render_model.h"
+#include "platform/engine/world.h"
+#include "platform/squad/aim_rotation.h"
+#include "platform/squad/flat_math.h"
+#include "platform/squad/health.h"
+#include "platform/squad/soldier_gun.h"
+
+namespace squad {
+
+namespace {
+constexpr float kTwoPi = 6.2831853f;
+// Once dead the arms swing back over the head, and sit that far behind the back's plane so
+// the rifle lies on the ground beside the head instead of standing up from the chest.
+constexpr float kSlackDegrees = -90.0f;
+constexpr float kSlackBack = 0.06f;
+
+float approach(float value, float goal, float step) {
+    return value < goal ? std::min(goal, value + step) : std::max(goal, value - step);
+}
+}  // namespace
+
+void SoldierPose::onStart() {
+    if (engine::GameObject* s = shoulders.get()) shouldersRest_ = s->transform().localPosition;
+    lastPosition_ = transform().position();
+    havePosition_ = true;
+    if (const SoldierGun* g = gun.get()) shotsSeen_ = g->shotsFired();
+    apply();
+}
+
+void SoldierPose::onUpdate() {
+    const float dt = static_cast<float>(world().time().deltaTime);
+    if (!(dt > 0)) return;
+    const Health* h = health.get();
+    const bool alive = !h || h->alive();
+
+    const engine::Vec3 now = transform().position();
+    const float walked = havePosition_ ? flatDistance(lastPosition_, now) : 0.0f;
+    lastPosition_ = now;
+    havePosition_ = true;
+
+    const float speed = walked / dt;
+    const float wantSwing = alive ? std::clamp(speed / fullSwingSpeed, 0.0f, 1.0f) : 0.0f;
+    const float step = blendPerSecond * dt;
+    swing_ = approach(swing_, wantSwing, step);
+    if (swing_ > 0) phase_ = std::fmod(phase_ + walked / strideMetres * kTwoPi, kTwoPi);
+    else phase_ = 0;  // the next walk starts from legs together
+
+    const AimRotation* a = aim.get();
+    const bool aiming = alive && a && a->enabled() && a->aimPoint().has_value();
+    aimed_ = approach(aimed_, aiming ? 1.0f : 0.0f, step);
+    dead_ = approach(dead_, alive ? 0.0f : 1.0f, step * 0.5f);
+
+    if (const SoldierGun* g = gun.get()) {
+        if (g->shotsFired() != shotsSeen_ && alive) flashLeft_ = flashSeconds;
+        else flashLeft_ = std::max(0.0f, flashLeft_ - dt);
+        shotsSeen_ = g->shotsFired();
+    }
+    if (!alive) flashLeft_ = 0;
+    apply();
+}
+
+void SoldierPose::apply() {
+    // A straight leg at the middle of the stride, swung at its ends; the sway is half a cycle
+    // behind, as a walker's shoulders counter his hips.
+    const float legs = legSwingDegrees * swing_ * std::sin(phase_);
+    if (engine::GameObject* l = hipLeft.get()) l->transform().localRotation = engine::Quat::euler(legs, 0, 0);
+    if (engine::GameObject* r = hipRight.get()) r->transform().localRotation = engine::Quat::euler(-legs, 0, 0);
+
+    if (engine::GameObject* s = shoulders.get()) {
+        const float sway = swaySwingDegrees * swing_ * std::sin(phase_) * (1.0f - aimed_ * 0.7f);
+        const float bob = 0.02f * swing_ * std::fabs(std::sin(phase_));
+        const float pitch = carryPitchDegrees * (1.0f - aimed_);
+        const float slackPitch = pitch + (kSlackDegrees - pitch) * dead_;
+        engine::Transform& t = s->transform();
+        t.localRotation = engine::Quat::euler(slackPitch, sway * (1.0f - dead_), 0);
+        t.localPosition = shouldersRest_ + engine::Vec3{0, aimRaise * aimed_ * (1.0f - dead_) + bob, -kSlackBack * dead_};
+    }
+    if (engine::GameObject* f = muzzleFlash.get())
+        if (auto* mesh = f->getComponent<engine::MeshRenderer>()) mesh->setEnabled(flashLeft_ > 0);
+}
+
+void SoldierPose::remapReferences(const engine::CloneMap& map) {
+    shoulders = map.map(shoulders);
+    hipLeft = map.map(hipLeft);
+    hipRight = map.map(hipRight);
+    muzzleFlash = map.map(muzzleFlash);
+    gun = map.map(gun);
+    aim = map.map(aim);
+    health = map.map(health);
+}
+
+}  // namespace squad

@@ -1,0 +1,169 @@
+// The soldier's pose: the stride follows the ground covered, aiming brings the rifle up, a shot
+// flashes once, and the dead body lies on the ground with all its parts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/render_model.h"
+#include "platform/squad/aim_rotation.h"
+#include "platform/squad/soldier_gun.h"
+#include "platform/squad/soldier_pose.h"
+#include "tests/squad/squad_fixture.h"
+
+using namespace squad;
+using squad_test::SquadWorld;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+float angleDegrees(engine::Quat q) {
+    return 2.0f * std::acos(std::clamp(std::fabs(q.w), 0.0f, 1.0f)) * 57.29578f;
+}
+
+// The lowest and highest world heights reached by the corners of the soldier's drawn parts.
+struct Extent {
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+};
+void reach(const engine::GameObject& o, Extent& e) {
+    if (const auto* mesh = o.getComponent<engine::MeshRenderer>(); mesh && mesh->enabled()) {
+        const engine::Transform& t = o.transform();
+        for (int c = 0; c < 8; ++c) {
+            engine::Vec3 corner{(c & 1 ? 0.5f : -0.5f) * mesh->size.x, (c & 2 ? 0.5f : -0.5f) * mesh->size.y,
+                                (c & 4 ? 0.5f : -0.5f) * mesh->size.z};
+            float y = (t.position() + t.rotation() * (mesh->centre + corner)).y;
+            e.low = std::min(e.low, y);
+            e.high = std::max(e.high, y);
+        }
+    }
+    for (const engine::GameObject* ch : o.children()) reach(*ch, e);
+}
+
+struct PoseWorld : SquadWorld {
+    SoldierParts s;
+    SoldierPose* pose = nullptr;
+    explicit PoseWorld(engine::Vec3 at = {}, float yaw = 0) {
+        s = spawn(soldierTemplate(), at, yaw);
+        pose = s.root->getComponent<SoldierPose>();
+    }
+    engine::GameObject& part(std::string_view name) { return *s.root->findChild(name); }
+};
+
+TEST(SoldierPose, TheStrideFollowsTheSpeedAndStandingStillHangsTheLegsStraight) {
+    struct Case {
+        float speed;  // metres per second
+        float minSwing, maxSwing;  // the widest hip angle seen, degrees
+    };
+    const Case cases[] = {{0.0f, 0.0f, 0.01f}, {1.0f, 6.0f, 12.0f}, {3.0f, 24.0f, 28.5f}, {6.0f, 24.0f, 28.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("speed " + std::to_string(c.speed));
+        PoseWorld w;
+        ASSERT_NE(w.pose, nullptr);
+        float widest = 0;
+        for (int i = 0; i < 120; ++i) {
+            w.s.root->transform().localPosition.z += c.speed * static_cast<float>(kFrame);
+            w.world.runFrame(kFrame);
+            if (i >= 30) widest = std::max(widest, angleDegrees(w.part(joints::kHipLeft).transform().localRotation));
+        }
+        EXPECT_GE(widest, c.minSwing);
+        EXPECT_LE(widest, c.maxSwing);
+        // The legs swing against each other.
+        EXPECT_NEAR(angleDegrees(w.part(joints::kHipLeft).transform().localRotation),
+                    angleDegrees(w.part(joints::kHipRight).transform().localRotation), 0.01f);
+    }
+    // After a walk, standing still brings the legs back together.
+    PoseWorld w;
+    for (int i = 0; i < 60; ++i) {
+        w.s.root->transform().localPosition.z += 0.05f;
+        w.world.runFrame(kFrame);
+    }
+    EXPECT_GT(w.pose->swing(), 0.9f);
+    w.run(1.0);
+    EXPECT_EQ(w.pose->swing(), 0.0f);
+    EXPECT_LT(angleDegrees(w.part(joints::kHipLeft).transform().localRotation), 0.01f);
+}
+
+TEST(SoldierPose, AimingRaisesTheRifleToTheShoulderWithTheMuzzleLevel) {
+    PoseWorld w;
+    w.run(0.5);
+    engine::GameObject& rifle = w.part("lookRifle");
+    const float carriedAt = rifle.transform().position().y;
+    EXPECT_LT(rifle.transform().forward().y, -0.3f) << "carried low, muzzle down";
+
+    w.s.aim->aimAt({0, 1.4f, 20});
+    w.run(1.0);
+    EXPECT_EQ(w.pose->aimBlend(), 1.0f);
+    EXPECT_GT(rifle.transform().position().y, carriedAt + 0.08f);
+    EXPECT_GT(rifle.transform().position().y, 1.3f) << "at the shoulder, near the eyes";
+    EXPECT_NEAR(rifle.transform().forward().y, 0.0f, 0.05f);
+    EXPECT_GT(rifle.transform().forward().z, 0.99f);
+
+    w.s.aim->stopAiming();
+    w.run(1.0);
+    EXPECT_NEAR(rifle.transform().position().y, carriedAt, 0.01f) << "lowered again";
+}
+
+TEST(SoldierPose, AShotShowsTheMuzzleFlashOnceForAnInstantAtTheMuzzle) {
+    PoseWorld w;
+    w.run(0.2);
+    auto* flash = w.part(joints::kMuzzleFlash).getComponent<engine::MeshRenderer>();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(flash->material.emissive);
+    EXPECT_FALSE(flash->enabled());
+    // Beyond the barrel's end, ahead of the soldier.
+    EXPECT_GT(w.part(joints::kMuzzleFlash).transform().position().z,
+              w.part("lookRifleBarrel").transform().position().z);
+
+    ASSERT_TRUE(w.s.gun->ready());
+    w.s.gun->fire({0, 1.5f, 0}, {0, 0, 1});
+    int shownFrames = 0, runs = 0;
+    bool was = false;
+    for (int i = 0; i < 60; ++i) {
+        w.world.runFrame(kFrame);
+        if (flash->enabled() && !was) ++runs;
+        shownFrames += flash->enabled() ? 1 : 0;
+        was = flash->enabled();
+        if (i == 0) {
+            EXPECT_TRUE(flash->enabled()) << "the frame after the shot";
+        }
+    }
+    EXPECT_EQ(runs, 1);
+    EXPECT_GE(shownFrames, 2);  // about 50 ms at 60 frames a second
+    EXPECT_LE(shownFrames, 4);
+}
+
+TEST(SoldierPose, TheDeadLieOnTheGroundNeitherSunkIntoItNorFloating) {
+    struct Case {
+        engine::Vec3 feet;
+        float yaw;
+        bool aiming;
+    };
+    const Case cases[] = {{{0, 0, 0}, 0, false}, {{5, 3, -2}, 90, true}, {{-4, 0.5f, 7}, 215, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("feet at height " + std::to_string(c.feet.y) + ", yaw " + std::to_string(c.yaw));
+        PoseWorld w(c.feet, c.yaw);
+        if (c.aiming) w.s.aim->aimAt(w.s.root->transform().position() + w.s.root->transform().forward() * 10.0f);
+        w.run(0.5);
+        Extent standing;
+        reach(*w.s.root, standing);
+        EXPECT_NEAR(standing.low, c.feet.y, 0.03f);
+        EXPECT_GT(standing.high, c.feet.y + 1.8f);
+
+        w.s.health->applyDamage(1000, {});
+        w.run(2.0);
+        ASSERT_EQ(w.pose->deadBlend(), 1.0f);
+        const float head = w.s.head->transform().position().y - c.feet.y;
+        EXPECT_GT(head, 0.1f) << "the head is not in the ground";
+        EXPECT_LT(head, 0.3f) << "the head rests on the ground";
+        Extent lying;
+        reach(*w.s.root, lying);
+        EXPECT_GT(lying.low, c.feet.y - 0.02f) << "a part sinks into the ground";
+        EXPECT_LT(lying.low, c.feet.y + 0.05f) << "the body floats";
+        EXPECT_LT(lying.high, c.feet.y + 0.6f) << "a part stands up from the body";
+    }
+}
+
+}  // namespace
