@@ -8,6 +8,7 @@ void registerGameCommands(CommandTable& table) {
     registerKitCommands(table);
     registerScreenCommands(table);
     registerTransformChecks(table);
+    registerSoldierPlacement(table);
 }
 
 }  // namespace runner

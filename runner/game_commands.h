@@ -12,5 +12,6 @@ void registerAdCommands(CommandTable& table);       // ad ..., expect-ad, expect
 void registerKitCommands(CommandTable& table);      // kill, damage-player, die, touch, move, look, ai, expect-soldiers
 void registerScreenCommands(CommandTable& table);   // expect-fill, -color, -slider, -animator, -url, -quit
 void registerTransformChecks(CommandTable& table);  // expect-position, expect-rotation
+void registerSoldierPlacement(CommandTable& table); // place-soldier
 
 }  // namespace runner

@@ -19,6 +19,8 @@ constexpr float kTwoPi = 6.2831853f;
 // the rifle lies on the ground beside the head instead of standing up from the chest.
 constexpr float kSlackDegrees = -90.0f;
 constexpr float kSlackBack = 0.06f;
+// A jump this long in one frame is a placement, not a walk.
+constexpr float kPlacedMetres = 1.0f;
 
 float approach(float value, float goal, float step) {
     return value < goal ? std::min(goal, value + step) : std::max(goal, value - step);
@@ -40,7 +42,8 @@ void SoldierPose::onUpdate() {
     const bool alive = !h || h->alive();
 
     const engine::Vec3 now = transform().position();
-    const float walked = havePosition_ ? flatDistance(lastPosition_, now) : 0.0f;
+    float walked = havePosition_ ? flatDistance(lastPosition_, now) : 0.0f;
+    if (walked > kPlacedMetres) walked = 0;
     lastPosition_ = now;
     havePosition_ = true;
 

@@ -23,10 +23,10 @@ TEST_F(GameCommandsParse, AcceptsEveryCommandInItsDocumentedForms) {
         "kill 1\ndamage-player 0.5\ndie\ntouch Reload up\nmove -1 0.25\nlook -720 15\nai off\nexpect-soldiers 0\n"
         "expect-slider S -0.5\nexpect-fill F 1\nexpect-color L 00aAfF80\nexpect-url \"https://a.b/c?d=e f\"\n"
         "expect-quit\nexpect-position O -1 2.5 3\nexpect-position O 1 2 3 0\nexpect-rotation O 0 -90 720\n"
-        "expect-animator A Walk false\n",
+        "expect-animator A Walk false\nplace-soldier 2 4.5\n",
         "t.scn", table, s, error))
         << error;
-    EXPECT_EQ(s.lines.size(), 27u);
+    EXPECT_EQ(s.lines.size(), 28u);
 }
 
 TEST_F(GameCommandsParse, ReportsTheFileLineAndWhatWasWrong) {
@@ -86,6 +86,10 @@ TEST_F(GameCommandsParse, ReportsTheFileLineAndWhatWasWrong) {
         {"expect-position Gate 1 2 3 -1\n", "t.scn:1: expect-position: TOL must be a number 0 or more, got \"-1\""},
         {"expect-rotation Gate 0 270\n", "t.scn:1: expect-rotation takes 4 arguments"},
         {"expect-animator Door Open yes\n", "t.scn:1: expect-animator: VALUE must be true or false, got \"yes\""},
+        {"place-soldier 0 5\n", "t.scn:1: place-soldier: N must be a whole number from 1 to 2147483647, got \"0\""},
+        {"place-soldier 1 -2\n", "t.scn:1: place-soldier: DISTANCE must be a number from 0 to 1000, got \"-2\""},
+        {"place-soldier 1 near\n", "t.scn:1: place-soldier: DISTANCE must be a number"},
+        {"place-soldier 1\n", "t.scn:1: place-soldier takes 2 arguments (place-soldier N DISTANCE), got 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -36,6 +36,22 @@ TEST(ScenarioKill, FailsWhenTooFewSoldiersAreAliveAndExpectSoldiersSaysHowMany) 
                "FAIL line 2: expect-soldiers 1: there is no living soldier in scene \"Menu\"");
 }
 
+TEST(ScenarioPlaceSoldier, PutsTheNthLivingSoldierInFrontOfThePlayerFacingIt) {
+    // The player stands at the origin looking along +Z; after a quarter turn right it looks along +X.
+    expectPass(
+        "ai off\nframes 1\nplace-soldier 2 4\nframes 1\nexpect-position SoldierB 0 0 4\n"
+        "expect-rotation SoldierB 0 180 0\nexpect-position SoldierA 0 0 8\n"
+        "look 90 0\nframes 1\nplace-soldier 1 2.5\nframes 1\nexpect-position SoldierA 2.5 0 0\n"
+        "expect-rotation SoldierA 0 -90 0\n",
+        5, kArena);
+    // The dead no longer count: soldier 1 is then the one that was second.
+    expectPass("ai off\nframes 1\nkill 1\nframes 1\nplace-soldier 1 3\nframes 1\nexpect-position SoldierB 0 0 3\n",
+               1, kArena);
+    expectFail("ai off\nframes 1\nplace-soldier 3 5\nframes 1\n",
+               "FAIL line 3: place-soldier 3 5: there are 2 living soldiers in scene \"Arena\", wanted soldier 3",
+               kArena);
+}
+
 TEST(ScenarioPlayer, DamageAndDeathGoThroughTheDamageHandlerInTheNextFrame) {
     expectPass(
         "ai off\nframes 1\ndamage-player 30\nexpect-label Readout \"HP 100 whole\"\nframes 1\n"
