@@ -55,6 +55,10 @@ inline constexpr Color kHelmet = rgb(70, 80, 52);
 // The enemy's mark: a band round the helmet and across the vest, warm against the olive kit
 // and unlike any wall or the sand, so a soldier reads as one at a glance and in the shade.
 inline constexpr Color kEnemyBand = rgb(214, 84, 44);
+// The enemy's kit in two clear tones, lighter than the plain uniform: a soldier with the sun
+// behind him is lit by the sky alone, and the darker cloth went black there.
+inline constexpr Color kEnemyUniform = rgb(112, 132, 74);
+inline constexpr Color kEnemyUniformDark = rgb(74, 86, 52);
 inline constexpr Color kMuzzleFlash = rgb(255, 226, 130);    // glowing, a shot's instant
 inline constexpr Color kGunMetal = rgb(68, 73, 82);
 inline constexpr Color kGunMetalLight = rgb(112, 118, 128);

@@ -76,14 +76,14 @@ const LookPart kLook[] = {
     {parts::kHead, "lookHelmet", kBall, {0, 0.07f, 0}, {0.3f, 0.2f, 0.32f}, colour::kHelmet},
     // A faint glow, so the head still reads in the shade of a wall.
     {parts::kHead, "lookHelmetBand", kBox, {0, 0.05f, 0}, {0.31f, 0.04f, 0.33f}, colour::kEnemyBand, {}, true},
-    {parts::kBody, "lookTorso", kBox, {0, 0.06f, 0}, {0.44f, 0.6f, 0.26f}, colour::kUniform},
-    {parts::kBody, "lookVest", kBox, {0, 0.1f, 0.02f}, {0.4f, 0.36f, 0.28f}, colour::kUniformDark},
+    {parts::kBody, "lookTorso", kBox, {0, 0.06f, 0}, {0.44f, 0.6f, 0.26f}, colour::kEnemyUniform},
+    {parts::kBody, "lookVest", kBox, {0, 0.1f, 0.02f}, {0.4f, 0.36f, 0.28f}, colour::kEnemyUniformDark},
     {parts::kBody, "lookVestBand", kBox, {0, 0.2f, 0.02f}, {0.41f, 0.06f, 0.29f}, colour::kEnemyBand},
     {parts::kBody, "lookBelt", kBox, {0, -0.3f, 0}, {0.42f, 0.1f, 0.27f}, colour::kBoots},
-    {kArms, "lookUpperArmLeft", kBox, {-0.29f, 0.14f, 0.02f}, {0.12f, 0.34f, 0.13f}, colour::kUniform},
-    {kArms, "lookUpperArmRight", kBox, {0.29f, 0.14f, 0.02f}, {0.12f, 0.34f, 0.13f}, colour::kUniform},
-    {kArms, "lookForearmLeft", kBox, {-0.2f, -0.02f, 0.2f}, {0.1f, 0.1f, 0.34f}, colour::kUniform, {0, 20, 0}},
-    {kArms, "lookForearmRight", kBox, {0.2f, -0.02f, 0.18f}, {0.1f, 0.1f, 0.3f}, colour::kUniform, {0, -20, 0}},
+    {kArms, "lookUpperArmLeft", kBox, {-0.29f, 0.14f, 0.02f}, {0.12f, 0.34f, 0.13f}, colour::kEnemyUniform},
+    {kArms, "lookUpperArmRight", kBox, {0.29f, 0.14f, 0.02f}, {0.12f, 0.34f, 0.13f}, colour::kEnemyUniform},
+    {kArms, "lookForearmLeft", kBox, {-0.2f, -0.02f, 0.2f}, {0.1f, 0.1f, 0.34f}, colour::kEnemyUniform, {0, 20, 0}},
+    {kArms, "lookForearmRight", kBox, {0.2f, -0.02f, 0.18f}, {0.1f, 0.1f, 0.3f}, colour::kEnemyUniform, {0, -20, 0}},
     {kArms, "lookHandLeft", kBox, {-0.1f, 0.0f, 0.38f}, {0.08f, 0.09f, 0.09f}, colour::kSkin},
     {kArms, "lookHandRight", kBox, {0.1f, -0.04f, 0.3f}, {0.08f, 0.09f, 0.09f}, colour::kSkin},
     // The rifle across the chest, muzzle forward.
@@ -93,8 +93,8 @@ const LookPart kLook[] = {
      {15, 0, 0}},
     // Shown by the pose for an instant per shot.
     {kArms, joints::kMuzzleFlash, kBall, {0.02f, 0.03f, 1.02f}, {0.14f, 0.14f, 0.24f}, colour::kMuzzleFlash, {}, true},
-    {joints::kHipLeft, "lookLegLeft", kBox, {-0.1f, 0.04f, 0}, {0.17f, 0.68f, 0.2f}, colour::kUniformDark},
-    {joints::kHipRight, "lookLegRight", kBox, {0.1f, 0.04f, 0}, {0.17f, 0.68f, 0.2f}, colour::kUniformDark},
+    {joints::kHipLeft, "lookLegLeft", kBox, {-0.1f, 0.04f, 0}, {0.17f, 0.68f, 0.2f}, colour::kEnemyUniformDark},
+    {joints::kHipRight, "lookLegRight", kBox, {0.1f, 0.04f, 0}, {0.17f, 0.68f, 0.2f}, colour::kEnemyUniformDark},
     {joints::kHipLeft, "lookBootLeft", kBox, {-0.1f, -0.32f, 0.04f}, {0.18f, 0.12f, 0.3f}, colour::kBoots},
     {joints::kHipRight, "lookBootRight", kBox, {0.1f, -0.32f, 0.04f}, {0.18f, 0.12f, 0.3f}, colour::kBoots},
 };
