@@ -96,6 +96,8 @@ void buildRival(engine::Scene& scene, mission::GamePlayManager& gpm) {
     squad::SoldierOptions options;
     options.makeHealth = [] { return std::make_unique<mission::EnemyHealth>(); };
     options.makeHitBox = [] { return std::make_unique<mission::EnemyHitBox>(); };
+    options.shotClip = "shot_assault_rifle";
+    options.deathClip = "soldier_death";
     gpm.rival = &squad::buildSoldierTemplate(scene, "rival", kEnemyTag, options);
     // Created after the manager, so its creation step runs after the manager has read the level.
     scene.create("levelDifficulty").addComponent<LevelDifficulty>().gpm = &gpm;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
 #include "platform/squad/aim_rotation.h"
 #include "platform/squad/hit_box.h"
 #include "platform/squad/ragdoll_body.h"
@@ -51,6 +52,7 @@ void Health::killRoutine() {
     for (auto& collider : ragdollColliders)
         if (engine::BoxCollider* c = collider.get()) c->setEnabled(true);
     for (HitBox* box : hitBoxes()) box->onDeathNotice();
+    if (!deathClip.empty()) world().audio().playOneShotAt(deathClip, deathVolume, transform().position());
 
     onKilled();
 

@@ -1,6 +1,7 @@
 // health.h: a soldier's health, its death check, and the kill routine a game adds steps to.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     engine::WeakRef<engine::Animator> animator;
     engine::WeakRef<SoldierGun> gun;
     engine::WeakRef<SoldierAI> ai;
+    // Played where the soldier falls, once, when the kill routine runs; empty: silent.
+    std::string deathClip;
+    float deathVolume = 1.0f;
 
     // One hit. A negative amount, or one that is not a number, counts as a hit of 0. A living
     // soldier that survives the hit is alerted to where it came from.

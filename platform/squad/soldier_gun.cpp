@@ -14,6 +14,7 @@ bool SoldierGun::fire(engine::Vec3 origin, engine::Vec3 direction, engine::Rayca
     if (!ready()) return false;
     nextShotAt_ = world().time().time + fireInterval;
     ++shotsFired_;
+    if (!shotClip.empty()) world().audio().playOneShotAt(shotClip, shotVolume, origin);
     engine::GameObject& shooter = soldierRootOf(gameObject());
     engine::RaycastHit hit;
     if (!world().physics().raycast(origin, direction, range, hit, engine::kAllLayers, &shooter)) return false;

@@ -1,6 +1,7 @@
 // soldier_gun.h: a soldier's rifle: hitscan shots that hurt whatever Damageable they hit.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/engine/component.h"
@@ -16,6 +17,9 @@ public:
     float damage = 8.0f;
     float range = 60.0f;
     float fireInterval = 0.4f;  // scaled seconds between shots
+    // Played where the shot leaves the gun, heard from the drawn camera; empty: silent.
+    std::string shotClip;
+    float shotVolume = 0.8f;
 
     int shotsFired() const { return shotsFired_; }
     // Enabled on an active object, and the interval since the last shot has passed.

@@ -137,10 +137,12 @@ engine::GameObject& buildSoldierTemplate(engine::Scene& scene, std::string name,
     Health& health = attach<Health>(root, options.makeHealth);
     health.maxHealth = options.maxHealth;
     health.currentHealth = options.maxHealth;
+    health.deathClip = options.deathClip;
     auto& ai = root.addComponent<SoldierAI>();
     ai.difficulty = options.difficulty;
     auto& aim = root.addComponent<AimRotation>();
     auto& gun = root.addComponent<SoldierGun>();
+    gun.shotClip = options.shotClip;
     auto& animator = root.addComponent<engine::Animator>();
 
     engine::GameObject& model = part(scene, parts::kModel, root, {});

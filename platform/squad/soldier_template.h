@@ -36,6 +36,9 @@ struct SoldierOptions {
     // notice; plain Health and HitBox otherwise.
     std::function<std::unique_ptr<Health>()> makeHealth;
     std::function<std::unique_ptr<HitBox>()> makeHitBox;
+    // The clips a soldier's shots and death play, placed in the world; empty: silent.
+    std::string shotClip;
+    std::string deathClip;
 };
 
 // Builds the soldier as a template of `scene` (never updated, hit or found; only copied with

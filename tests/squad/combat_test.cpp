@@ -196,3 +196,37 @@ TEST(Combat, PatrolsItsPointsUntilItSeesThePlayer) {
     w.run(0.1);
     EXPECT_EQ(s.ai->state(), SoldierState::Combat);
 }
+
+// A soldier's shots and its death are heard where they happen: one placed one-shot per shot at
+// the muzzle's ray origin, one at the body when the kill routine runs, none without clips.
+TEST(Combat, ShotsAndDeathPlayTheirClipsWhereTheyHappen) {
+    for (bool withClips : {true, false}) {
+        SCOPED_TRACE(withClips ? "with clips" : "silent");
+        SquadWorld w;
+        SoldierOptions o = withDifficulty(1);
+        if (withClips) {
+            o.shotClip = "shot_assault_rifle";
+            o.deathClip = "soldier_death";
+        }
+        SoldierParts s = w.spawn(w.soldierTemplate(o), {0, 0, 0});
+        w.player({0, 0, 10});
+        w.world.audio().takeOneShots();
+        w.run(3);
+        const auto shots = w.world.audio().takeOneShots();
+        int placedShots = 0;
+        for (const auto& r : shots)
+            if (r.clip == "shot_assault_rifle" && r.placed && std::fabs(r.position.x) < 1.5f &&
+                std::fabs(r.position.z) < 1.5f)
+                ++placedShots;
+        EXPECT_EQ(placedShots, withClips ? s.gun->shotsFired() : 0);
+        if (!withClips) {
+            EXPECT_TRUE(shots.empty());
+        }
+
+        s.body->applyDamage(1000, {});
+        w.run(0.1);
+        int deaths = 0;
+        for (const auto& r : w.world.audio().takeOneShots()) deaths += r.clip == "soldier_death" && r.placed;
+        EXPECT_EQ(deaths, withClips ? 1 : 0);
+    }
+}
