@@ -75,8 +75,14 @@ start_xvfb() {
     local until=$((SECONDS + 15))
     while kill -0 "$xvfb_pid" 2>/dev/null && [ "$SECONDS" -lt "$until" ]; do
       if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
+        # The answer may come from another test's server that won the number: ours must still
+        # be running a moment later for the display to be ours.
+        sleep 0.3
+        if kill -0 "$xvfb_pid" 2>/dev/null; then
+          export DISPLAY=":$n"
+          return 0
+        fi
+        break
       fi
       sleep 0.2
     done
