@@ -39,14 +39,14 @@ TEST(ActiveCamera, FollowsDepthVisibilityAndCreationOrder) {
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.label);
         TestWorld t;
-        for (const auto& spec : tc.cameras) {
-            GameObject& holder = t.scene().create(std::string(spec.name) + "-rig");
-            GameObject& o = t.scene().create(spec.name, &holder);
+        for (const auto& camera : tc.cameras) {
+            GameObject& holder = t.scene().create(std::string(camera.name) + "-rig");
+            GameObject& o = t.scene().create(camera.name, &holder);
             auto& cam = o.addComponent<Camera>();
-            cam.depth = spec.depth;
-            cam.setEnabled(spec.enabled);
-            o.setActive(spec.shown);
-            holder.setActive(spec.parentShown);
+            cam.depth = camera.depth;
+            cam.setEnabled(camera.enabled);
+            o.setActive(camera.shown);
+            holder.setActive(camera.parentShown);
         }
         t.frames(1);
         Camera* cam = activeCamera(t.world);

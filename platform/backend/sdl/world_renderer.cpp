@@ -108,8 +108,8 @@ void main() {
         if (iMaterial.x > 0.0) {
             vec3 toEye = uEye - vWorld;
             vec3 h = normalize(toSun + toEye / max(length(toEye), 1e-4));
-            float spec = pow(max(dot(n, h), 0.0), 8.0 + 56.0 * iMaterial.x);
-            vLit += uLightColor * (0.45 * iMaterial.x * spec);
+            float highlight = pow(max(dot(n, h), 0.0), 8.0 + 56.0 * iMaterial.x);
+            vLit += uLightColor * (0.45 * iMaterial.x * highlight);
         }
         vTiled = smoothstep(0.8, 0.95, n.y);
         vFogShare = 1.0;
