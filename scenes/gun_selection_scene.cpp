@@ -281,19 +281,11 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
     engine::GameObject& stand = scene.create("gunsParent", &display);
     stand.transform().localPosition = {1.5f, 1, 3};
     ws.gunsParent = &stand;
-    // A plinth under the turning gun, so it reads as a shop display rather than floating.
-    engine::GameObject& plinth = scene.create("gunStand", &stand);
-    plinth.transform().localPosition = {0, -0.8f, 0};
-    auto& plinthLook = plinth.addComponent<engine::MeshRenderer>();
-    plinthLook.shape = engine::MeshShape::Cylinder;
-    plinthLook.size = {0.8f, 0.5f, 0.8f};
-    plinthLook.material.color = engine::palette::world::kStand;
-    plinthLook.material.shininess = 0.3f;
     for (int i = 0; i < WeaponsSelection::kGunCount; ++i) {
         engine::GameObject& model = scene.create(indexed("gunsList", i), &stand);
         // Larger than life so even the pistol fills the display; the long guns less so, so that
         // a turning rifle stays on the card.
-        constexpr std::array<float, WeaponsSelection::kGunCount> kDisplayScale{2.5f, 2.3f, 1.9f, 1.5f, 1.4f, 1.2f};
+        constexpr std::array<float, WeaponsSelection::kGunCount> kDisplayScale{3.5f, 3.2f, 2.6f, 2.1f, 1.9f, 1.7f};
         engine::GameObject& look = fps::buildGunModel(scene, indexed("gunModel", i), &model, i);
         const float k = kDisplayScale[static_cast<std::size_t>(i)];
         look.transform().localScale = {k, k, k};
