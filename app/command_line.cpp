@@ -33,6 +33,8 @@ std::string usageText() {
            "                   [--script FILE]\n"
            "       squadstrike --headless --script FILE [--size WxH] [--save PATH] [--net ...] [--platform ...]\n"
            "                   [--seed N] [--scene NAME]\n"
+           "       squadstrike --headless --monkey EVENTS [--seed N] [--save PATH] [--size WxH] [--net ...]\n"
+           "                   [--platform ...] [--scene NAME]\n"
            "       squadstrike --help\n"
            "\n"
            "  (no options)    play in a window, from the splash\n"
@@ -48,7 +50,10 @@ std::string usageText() {
            "  --scene NAME    start in the scene NAME instead of the scene at build index 0\n"
            "  --script FILE   play the scenario FILE (see docs/scenarios.md); in the window unless\n"
            "                  --headless is given\n"
-           "  --headless      run the script without a window or sound (needs --script)\n"
+           "  --headless      run the script without a window or sound (needs --script or --monkey)\n"
+           "  --monkey EVENTS headless: EVENTS random player events (1 to 2147483647) from the seed\n"
+           "                  (--seed, default 1) with the game's invariants checked every frame; the\n"
+           "                  first broken one prints a script that replays it\n"
            "  --help          print this text\n"
            "\n"
            "exit status: 0 the scenario passed (or the window was closed), 1 a check failed, 2 a bad\n"
@@ -110,6 +115,14 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
                 return false;
             }
             out.seed = seed;
+        } else if (a == "--monkey") {
+            if (!value(out.monkeyEvents.has_value(), text)) return false;
+            std::int32_t events = 0;
+            if (!parseWhole(std::string_view(text), events) || events < 1) {
+                error = "--monkey must be a whole number of events from 1 to 2147483647, got \"" + text + "\"";
+                return false;
+            }
+            out.monkeyEvents = events;
         } else if (a == "--size") {
             if (!value(sizeSeen, text)) return false;
             sizeSeen = true;
@@ -142,6 +155,14 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
             error = "unexpected argument \"" + a + "\"";
             return false;
         }
+    }
+    if (out.monkeyEvents && out.script) {
+        error = "--monkey makes its own events, so it takes no --script";
+        return false;
+    }
+    if (out.monkeyEvents && !out.headless) {
+        error = "--monkey runs headless only: add --headless";
+        return false;
     }
     if (out.headless && out.fullscreen) {
         error = "--fullscreen needs a window, and --headless runs without one";

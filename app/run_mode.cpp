@@ -2,6 +2,7 @@
 #include "app/run_mode.h"
 
 #include "app/command_line.h"
+#include "app/monkey_mode.h"
 
 namespace app {
 namespace {
@@ -27,8 +28,9 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         err << kProgram << ": the windowed player is not built; run " << kProgram << " --headless --script FILE\n";
         return runner::kExitUsage;
     }
+    if (options.monkeyEvents) return runMonkey(options, out, err, setup);
     if (!options.script) {
-        err << kProgram << ": --headless needs --script FILE (see " << kProgram << " --help)\n";
+        err << kProgram << ": --headless needs --script FILE or --monkey EVENTS (see " << kProgram << " --help)\n";
         return runner::kExitUsage;
     }
     return runner::runScriptFile(options, out, err, setup);

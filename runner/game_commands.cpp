@@ -9,6 +9,7 @@ void registerGameCommands(CommandTable& table) {
     registerScreenCommands(table);
     registerTransformChecks(table);
     registerSoldierPlacement(table);
+    registerInvariantCommand(table);
 }
 
 }  // namespace runner

@@ -5,6 +5,8 @@
 
 namespace runner {
 
+class RunContext;
+
 // Everything below; the executable's RunSetup::registerCommands.
 void registerGameCommands(CommandTable& table);
 
@@ -13,5 +15,10 @@ void registerKitCommands(CommandTable& table);      // kill, damage-player, die,
 void registerScreenCommands(CommandTable& table);   // expect-fill, -color, -slider, -animator, -url, -quit
 void registerTransformChecks(CommandTable& table);  // expect-position, expect-rotation
 void registerSoldierPlacement(CommandTable& table); // place-soldier
+void registerInvariantCommand(CommandTable& table); // watch-invariants
+
+// What watch-invariants does: from now on every frame runs a ProgressWatch (progress_watch.h)
+// that starts from the store as it is now; the first broken rule fails the line running frames.
+void watchInvariants(RunContext& ctx);
 
 }  // namespace runner

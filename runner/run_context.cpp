@@ -8,6 +8,10 @@ namespace runner {
 void RunContext::runFrame() {
     if (failed()) return;
     driver_.runFrame();
+    for (const auto& watch : watches_) {
+        if (failed()) return;
+        guarded([&] { watch(*this); });
+    }
 }
 
 void RunContext::atNextInputStep(std::function<void(RunContext&)> action) {

@@ -32,8 +32,11 @@ public:
     // Standard output, where the log lines go as they are written.
     std::ostream& out() { return out_; }
 
-    // One frame through the driver; nothing runs once a check has failed.
+    // One frame through the driver, then every frame watch; nothing runs once a check has failed.
     void runFrame();
+    // Runs after every later frame, in the order added. A failure it reports is charged to the
+    // line that ran the frame, so a broken rule names the command that broke it.
+    void watchFrames(std::function<void(RunContext&)> watch) { watches_.push_back(std::move(watch)); }
     double frameTime() const { return driver_.frameTime(); }
 
     // Input commands act at the input step of the next frame, in the order they were given.
@@ -86,6 +89,7 @@ private:
     std::optional<Failure> failure_;
     std::vector<std::string> logLines_;
     std::vector<std::string> urls_;
+    std::vector<std::function<void(RunContext&)>> watches_;
     LineCursor logCursor_;
     LineCursor adCursor_;
     LineCursor urlCursor_;

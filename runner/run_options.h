@@ -16,6 +16,8 @@ struct Options {
     std::optional<std::string> savePath;
     std::optional<std::uint32_t> seed;
     std::optional<std::string> scene;
+    // A monkey run of this many random events instead of a script (headless only).
+    std::optional<std::int32_t> monkeyEvents;
     // The window's size in pixels (or the headless screen's); unset, the backend's default.
     std::optional<int> width;
     std::optional<int> height;
