@@ -13,9 +13,13 @@ squad_packages=(
   xvfb xauth xdotool
 )
 
+# Only the fuzzing step needs clang and its libFuzzer runtime.
+squad_fuzz_packages=(clang libclang-rt-14-dev)
+
+# squad_install_deps [EXTRA_PACKAGE...]: the build's packages and any extra ones.
 squad_install_deps() {
   local missing=()
-  for p in "${squad_packages[@]}"; do
+  for p in "${squad_packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if [ ${#missing[@]} -eq 0 ]; then
