@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cstdio>
 #include <system_error>
 
 namespace app {
@@ -15,6 +16,27 @@ bool parseWhole(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+// An argument as an error line shows it: control characters, a line break above all, are
+// written as escapes, so the error stays one line on the terminal whatever was typed.
+std::string shown(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 bool parseSize(const std::string& text, int& width, int& height) {
@@ -111,7 +133,7 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
             if (!value(out.seed.has_value(), text)) return false;
             std::uint32_t seed = 0;
             if (!parseWhole(std::string_view(text), seed)) {
-                error = "--seed must be a whole number from 0 to 4294967295, got \"" + text + "\"";
+                error = "--seed must be a whole number from 0 to 4294967295, got \"" + shown(text) + "\"";
                 return false;
             }
             out.seed = seed;
@@ -119,7 +141,7 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
             if (!value(out.monkeyEvents.has_value(), text)) return false;
             std::int32_t events = 0;
             if (!parseWhole(std::string_view(text), events) || events < 1) {
-                error = "--monkey must be a whole number of events from 1 to 2147483647, got \"" + text + "\"";
+                error = "--monkey must be a whole number of events from 1 to 2147483647, got \"" + shown(text) + "\"";
                 return false;
             }
             out.monkeyEvents = events;
@@ -129,7 +151,7 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
             int width = 0, height = 0;
             if (!parseSize(text, width, height)) {
                 error = "--size must be WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxSide) +
-                        ", such as 1280x720, got \"" + text + "\"";
+                        ", such as 1280x720, got \"" + shown(text) + "\"";
                 return false;
             }
             out.width = width;
@@ -138,21 +160,21 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
             if (!value(netSeen, text)) return false;
             netSeen = true;
             if (!engine::parseReachability(text, out.reachability)) {
-                error = "--net must be none, carrier or wifi, got \"" + text + "\"";
+                error = "--net must be none, carrier or wifi, got \"" + shown(text) + "\"";
                 return false;
             }
         } else if (a == "--platform") {
             if (!value(platformSeen, text)) return false;
             platformSeen = true;
             if (!engine::parsePlatformKind(text, out.platform)) {
-                error = "--platform must be android, ios, editor-windows or desktop, got \"" + text + "\"";
+                error = "--platform must be android, ios, editor-windows or desktop, got \"" + shown(text) + "\"";
                 return false;
             }
         } else if (a.starts_with("-")) {
-            error = "unknown option " + a;
+            error = "unknown option " + shown(a);
             return false;
         } else {
-            error = "unexpected argument \"" + a + "\"";
+            error = "unexpected argument \"" + shown(a) + "\"";
             return false;
         }
     }

@@ -88,6 +88,10 @@ TEST(CommandLine, BadCommandLinesGiveOneLineAndExitTwo) {
         {{"--net", "lte"}, "--net must be none, carrier or wifi, got \"lte\""},
         {{"--net", "WIFI"}, "--net must be none, carrier or wifi, got \"WIFI\""},
         {{"--net", "wifi", "--net", "none"}, "--net is given twice"},
+        // What was typed is shown with its control characters escaped: the error stays one line.
+        {{"--net", "wi\nfi"}, "--net must be none, carrier or wifi, got \"wi\\nfi\""},
+        {{"--x\x1b[2J\t"}, "unknown option --x\\x1b[2J\\t"},
+        {{"stray\nline"}, "unexpected argument \"stray\\nline\""},
         {{"--platform", "windows"}, "--platform must be android, ios, editor-windows or desktop, got \"windows\""},
         {{"--platform"}, "--platform needs a value"},
         {{"--fullscreen", "--fullscreen"}, "--fullscreen is given twice"},
