@@ -66,6 +66,18 @@ std::string seconds(double s) { return formatNumber(std::floor(s)) + " s"; }
 
 }  // namespace
 
+bool SceneChange::check(engine::World& world) {
+    engine::Scene* scene = world.activeScene();
+    engine::GameObject* first = scene && !scene->objects().empty() ? scene->objects().front().get() : nullptr;
+    // A scene's first object is its controller, which lives as long as the scene: if the one
+    // seen last time is gone, so is its scene, whatever the address of the new one.
+    const bool same = seen_ && scene == scene_ && first == first_.address() && (first == nullptr || !first_.expired());
+    seen_ = true;
+    scene_ = scene;
+    first_ = first;
+    return !same;
+}
+
 bool anythingToPress(engine::World& world) {
     for (engine::Scene* s : {world.activeScene(), &world.keptObjects()}) {
         if (!s) continue;
@@ -129,8 +141,7 @@ std::optional<std::string> ProgressWatch::checkProgress(engine::World& world, co
 std::optional<std::string> ProgressWatch::checkStuck(engine::World& world) {
     const engine::Scene* scene = world.activeScene();
     const double now = world.time().unscaledTime;
-    if (scene != scene_) {
-        scene_ = scene;
+    if (scene_.check(world)) {
         nothingSince_.reset();
         backAt_.reset();
         lastScan_ = -kScanInterval;

@@ -11,6 +11,20 @@
 
 namespace runner {
 
+// Tells a scene load from the next frame of the same scene. A new scene may be given the
+// address of the one it replaced, so the scene's first object is watched too: it goes with its
+// scene.
+class SceneChange {
+public:
+    // True when the active scene is another one than at the last call (the first call included).
+    bool check(engine::World& world);
+
+private:
+    const engine::Scene* scene_ = nullptr;
+    engine::WeakRef<engine::GameObject> first_;
+    bool seen_ = false;
+};
+
 class ProgressWatch {
 public:
     // A scene with nothing to press for this long (unscaled seconds) is stuck, if a back key
@@ -41,7 +55,7 @@ private:
     Progress last_;
     // The stuck rule: the scene being watched, since when nothing in it could be pressed, and
     // the last back key in that stretch.
-    const engine::Scene* scene_ = nullptr;
+    SceneChange scene_;
     std::optional<double> nothingSince_;
     std::optional<double> backAt_;
     double lastScan_ = 0;

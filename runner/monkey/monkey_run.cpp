@@ -9,6 +9,7 @@
 #include "runner/core_commands.h"
 #include "runner/game_commands.h"
 #include "runner/monkey/monkey_events.h"
+#include "runner/progress_watch.h"
 #include "runner/run_context.h"
 #include "runner/script.h"
 #include "services/keys.h"
@@ -130,10 +131,7 @@ private:
     }
 
     void noteScene(engine::World& w) {
-        const engine::Scene* scene = w.activeScene();
-        if (!scene || scene == scene_) return;
-        scene_ = scene;
-        ++scenes_[scene->name()];
+        if (sceneChange_.check(w) && w.activeScene()) ++scenes_[w.activeScene()->name()];
     }
 
     runner::RunContext& ctx_;
@@ -141,7 +139,7 @@ private:
     EventMaker maker_;
     runner::CommandTable table_;
     std::deque<Played> window_;
-    const engine::Scene* scene_ = nullptr;
+    runner::SceneChange sceneChange_;
     std::map<std::string, int> scenes_;
 };
 
