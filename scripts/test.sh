@@ -6,7 +6,7 @@ source "$here/scripts/deps.sh"
 squad_install_deps
 
 build="${SQUAD_BUILD_DIR:-$here/build}"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${SQUAD_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAD_WERROR=ON
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
