@@ -3,6 +3,7 @@
 // magazine, the heavy battle rifle on a bipod, the long marksman rifle with its scope.
 #include "platform/fps/gun_models.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/game_object.h"
@@ -89,6 +90,21 @@ engine::Vec3 muzzlePoint(int gunIndex) {
         if (reach > tip.z) tip = {p.at.x, p.at.y, reach};
     }
     return tip;
+}
+
+engine::Bounds gunModelBounds(int gunIndex) {
+    const std::vector<Part> parts = partsOf(clampGunIndex(gunIndex));
+    engine::Bounds box{parts.front().at, parts.front().at};
+    for (const Part& p : parts) {
+        // A cylinder laid along the barrel has its length on Z.
+        Vec3 half = p.size * 0.5f;
+        if (p.turn == kAlongBarrel) half = {half.x, half.z, half.y};
+        box.min = {std::min(box.min.x, p.at.x - half.x), std::min(box.min.y, p.at.y - half.y),
+                   std::min(box.min.z, p.at.z - half.z)};
+        box.max = {std::max(box.max.x, p.at.x + half.x), std::max(box.max.y, p.at.y + half.y),
+                   std::max(box.max.z, p.at.z + half.z)};
+    }
+    return box;
 }
 
 engine::GameObject& buildGunModel(engine::Scene& scene, std::string name, engine::GameObject* parent, int gunIndex) {
