@@ -149,7 +149,11 @@ engine::GameObject& buildGunInView(engine::Scene& scene, engine::GameObject& cam
     view.transform().localScale = {0.7f, 0.7f, 0.7f};
     for (int gun = 0; gun < kGunCount; ++gun) {
         engine::GameObject& model = buildGunModel(scene, "gunInViewModel[" + std::to_string(gun) + "]", &view, gun);
-        for (engine::GameObject* part : model.children()) part->getComponent<engine::MeshRenderer>()->castsShadow = false;
+        for (engine::GameObject* part : model.children()) {
+            auto* look = part->getComponent<engine::MeshRenderer>();
+            look->castsShadow = false;
+            look->inHand = true;
+        }
         // A star of light just past the muzzle, shown for a moment per shot.
         engine::GameObject& flash = scene.create(kMuzzleFlashName, &model);
         flash.transform().localPosition = muzzlePoint(gun) + Vec3{0, 0, 0.03f};
@@ -160,6 +164,7 @@ engine::GameObject& buildGunInView(engine::Scene& scene, engine::GameObject& cam
         glow.material.color = engine::palette::rgb(255, 214, 110);
         glow.material.emissive = true;
         glow.castsShadow = false;
+        glow.inHand = true;
         flash.hide();
         model.hide();
     }
