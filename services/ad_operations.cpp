@@ -179,12 +179,12 @@ void AdOperations::runAdStep(AdStep step) {
 }
 
 void AdOperations::addAdOperations(engine::Operations& ops) {
-    ops.add("ShowBannerAd", [this] { ShowBannerAd(); });
-    ops.add("HideBannerAd", [this] { HideBannerAd(); });
-    if (profile_->offersDestroyBanner) ops.add("DestroyBannerAd", [this] { DestroyBannerAd(); });
-    ops.add("ShowInterstitial", [this] { ShowInterstitial(); });
-    ops.add("ShowRewarded", [this] { ShowRewarded(); });
-    if (profile_->offersRewardedWithoutAdMob) ops.add("ShowRewardedWOAdmob", [this] { ShowRewardedWOAdmob(); });
+    ops.add("ShowBannerAd", &AdOperations::ShowBannerAd);
+    ops.add("HideBannerAd", &AdOperations::HideBannerAd);
+    if (profile_->offersDestroyBanner) ops.add("DestroyBannerAd", &AdOperations::DestroyBannerAd);
+    ops.add("ShowInterstitial", &AdOperations::ShowInterstitial);
+    ops.add("ShowRewarded", &AdOperations::ShowRewarded);
+    if (profile_->offersRewardedWithoutAdMob) ops.add("ShowRewardedWOAdmob", &AdOperations::ShowRewardedWOAdmob);
 }
 
 }  // namespace services
