@@ -1,6 +1,7 @@
 // weapons_selection.h: the main menu and its weapon shop, one controller for scene "Gun Selection".
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,11 +62,9 @@ public:
     engine::GameObject* BuyButton = nullptr;
     engine::GameObject* AdsunlockGunBtn = nullptr;
     engine::Text* guntext = nullptr;  // carries a presentation::Typing
-    int Vehicle2Price = 0;
-    int Vehicle3Price = 0;
-    int Vehicle4Price = 0;
-    int Vehicle5Price = 0;
-    int Vehicle6Price = 0;
+    // What each gun costs, in gun order; the pistol (gun 0) is never for sale. These are the
+    // prices once named Vehicle2Price to Vehicle6Price (docs/glossary.md).
+    std::array<int, kGunCount> VehiclePrice{};
 
     void onCreate() override;
     void onStart() override;

@@ -65,11 +65,7 @@ void setMessages(WeaponsSelection& ws) {
 }
 
 void setPrices(WeaponsSelection& ws) {
-    ws.Vehicle2Price = kGuns[1].price;
-    ws.Vehicle3Price = kGuns[2].price;
-    ws.Vehicle4Price = kGuns[3].price;
-    ws.Vehicle5Price = kGuns[4].price;
-    ws.Vehicle6Price = kGuns[5].price;
+    for (std::size_t g = 1; g < ws.VehiclePrice.size(); ++g) ws.VehiclePrice[g] = kGuns[g].price;
 }
 
 // The shop's layout, in the panel's reference pixels: the gun list on the left, the card of the
