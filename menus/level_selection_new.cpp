@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "menus/hand_hint.h"
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"
 #include "presentation/typing.h"
@@ -68,8 +69,7 @@ void LevelSelectionNew::onStart() {
         world().log().write("15 level unlock");
     }
     if (settings.readInt(keys::Hand1, 0) == 0 && hand) {
-        hand->show();
-        id = tween::Tweens::of(world()).moveX(*hand, kHandSwingX, kHandSwingSeconds).pingPong();
+        id = startHandSwing(world(), *hand);
     }
     world().time().setTimeScale(1);
     world().device().keepScreenAwake();

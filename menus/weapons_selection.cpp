@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "menus/hand_hint.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/world.h"
@@ -59,8 +60,7 @@ void WeaponsSelection::onStart() {
     isLocked = false;
 
     if (world().settings().readInt(keys::Hand, 0) == 0 && hand) {
-        hand->show();
-        id = tween::Tweens::of(world()).moveX(*hand, kHandSwingX, kHandSwingSeconds).pingPong();
+        id = startHandSwing(world(), *hand);
     }
 
     // "soundoff" wins when a save holds both.

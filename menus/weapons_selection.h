@@ -9,6 +9,7 @@
 
 #include "platform/engine/audio.h"
 #include "platform/engine/ui.h"
+#include "platform/fps/gun_table.h"
 #include "services/screen_ads.h"
 
 namespace menus {
@@ -19,11 +20,8 @@ namespace menus {
 class WeaponsSelection : public engine::Behaviour<WeaponsSelection, services::ScreenAds> {
 public:
     static constexpr std::string_view kClassName = "WeaponsSelection";
-    static constexpr int kGunCount = 6;
+    static constexpr int kGunCount = fps::kGunCount;
     static constexpr int kFreeCashCoins = 100;
-    // Where the pointing hand swings to and back, and how long one way takes.
-    static constexpr float kHandSwingX = -508.0f;
-    static constexpr double kHandSwingSeconds = 2.0;
     static constexpr std::string_view kMainCamera = "Main Camera";
 
     // Indices into `messages`.

@@ -31,6 +31,7 @@ namespace scenes::game_play {
 
 using engine::GameObject;
 using engine::Vec3;
+using kit::indexed;
 
 namespace {
 
@@ -45,10 +46,6 @@ constexpr float kTutorialCrateHeight = 0.8f;
 // Consecutive levels start on different sides of the yard: level n uses ring slot
 // (n - 1) * kSlotStride mod 30 (7 and 30 share no factor, so every slot is used once).
 constexpr int kSlotStride = 7;
-
-std::string indexed(std::string_view field, std::size_t i) {
-    return std::string(field) + "[" + std::to_string(i) + "]";
-}
 
 namespace colour = engine::palette::world;
 

@@ -47,7 +47,6 @@ constexpr std::array<GunInfo, WeaponsSelection::kGunCount> kGuns{{
     {"SNIPER RIFLE", 6000, 1.00f, 0.20f, 1.00f, "SNIPER RIFLE: the strongest gun. Hit targets from far away."},
 }};
 
-std::string indexed(std::string_view field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
 std::string priceText(const GunInfo& gun) { return gun.price == 0 ? "FREE" : "$ " + std::to_string(gun.price); }
 
