@@ -34,6 +34,19 @@ int UIManager::target() const {
 
 void UIManager::onCreate() { levelNum = world().settings().readInt(keys::Level, 0); }
 
+// Level 1's intro on its timetable (scaled seconds from the mission's start). It runs to its end
+// even when the player skips the intro: its last step is what clears the skip again.
+engine::Sequence UIManager::intro() {
+    const engine::Time& clock = world().time();
+    const double start = clock.time;
+    co_await engine::waitUntil(clock, start + 10);
+    text1();
+    co_await engine::waitUntil(clock, start + 16);
+    text2();
+    co_await engine::waitUntil(clock, start + 26);
+    skipStartScene1();
+}
+
 void UIManager::onStart() {
     engine::World& w = world();
     engine::SettingsStore& store = w.settings();
@@ -45,9 +58,7 @@ void UIManager::onStart() {
             if (o) o->hide();
         if (_canvas1) _canvas1->show();
         if (!text.empty() && text[0]) text[0]->show();
-        invoke("text1", 10);
-        invoke("text2", 16);
-        invoke("skipStartScene1", 26);
+        startSequence("intro", intro());
     }
     GamePlayManager* gpm = GamePlayManager::Instacne(w);
     if (numOfTargets) numOfTargets->text = std::to_string(gpm ? gpm->enmieCounter : 0) + "/" + std::to_string(target());
@@ -81,6 +92,9 @@ void UIManager::openBriefing() {
                                  1.0f);
     play(writetextSound);
     if (startbtn) startbtn->interactable = false;
+    // Scheduled calls, not a timed sequence: the two are due a hundredth of a second apart, so at
+    // 60 frames a second they must both land in one frame, the button first; a sequence's wait
+    // lasts at least a frame.
     invoke("timeoff", 2.2);
     invoke("btnactive", 2.19);
 }
