@@ -36,6 +36,14 @@ public:
     void runFrame();
     double frameTime() const { return driver_.frameTime(); }
 
+    // How a run of frames ended.
+    enum class Waited { Done, TimeUp, Failed };
+    // Runs frames until `done` holds (asked before each frame; none means never) or until
+    // `seconds` of unscaled time have run. The time is the sum of the frames' own times, not a
+    // difference of clock readings: on a clock of 1e9 s a frame of 1e-8 s leaves the reading as
+    // it was. At most kMaxFramesPerCommand frames: a run that needs more fails the command.
+    Waited runFramesFor(double seconds, const std::function<bool()>& done = {});
+
     // Input commands act at the input step of the next frame, in the order they were given.
     // A failure the action reports is charged to the line that queued it.
     void atNextInputStep(std::function<void(RunContext&)> action);
