@@ -1,6 +1,8 @@
 // frame_commands.cpp: the commands that let time pass.
 #include <cmath>
 
+#include "platform/engine/time.h"
+
 #include "runner/core_commands.h"
 #include "runner/run_context.h"
 
@@ -12,11 +14,14 @@ constexpr double kTimeSlack = 1e-9;
 constexpr double kUntilSceneDefaultSeconds = 30;
 
 std::string checkFrameBudget(double seconds, const ScriptState& state) {
-    double frames = std::ceil(seconds / state.frameTime - kTimeSlack);
+    // The engine runs a longer frame as its longest one, so that is what the wait counts on.
+    const bool capped = state.frameTime > engine::kLongestFrame;
+    const double frameTime = capped ? engine::kLongestFrame : state.frameTime;
+    double frames = std::ceil(seconds / frameTime - kTimeSlack);
     if (frames > kMaxFramesPerCommand)
-        return formatNumber(seconds) + " s at a frame time of " + formatNumber(state.frameTime) + " s is " +
-               formatNumber(frames) + " frames, more than the " + formatNumber(kMaxFramesPerCommand) +
-               " one command may run";
+        return formatNumber(seconds) + " s at a frame time of " + formatNumber(frameTime) + " s" +
+               (capped ? " (the longest frame the engine runs)" : "") + " is " + formatNumber(frames) +
+               " frames, more than the " + formatNumber(kMaxFramesPerCommand) + " one command may run";
     return "";
 }
 
@@ -50,7 +55,7 @@ void registerFrameCommands(CommandTable& table) {
                   .executing([](RunContext& ctx, const Args& a) { ctx.runFramesFor(a.number(0)); }));
     table.add(command("dt")
                   .withArgs({numberArg("SECONDS", 0)})
-                  .withHelp("the frame time from now on")
+                  .withHelp("the frame time from now on (a frame runs at most one day)")
                   .validatedBy([](const Args& a, ScriptState& s) -> std::string {
                       if (a.number(0) <= 0) return "SECONDS must be more than 0, got " + quoted(a.text(0));
                       s.frameTime = a.number(0);

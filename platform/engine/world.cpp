@@ -178,7 +178,7 @@ void World::forEachLiveObject(const std::function<void(GameObject&)>& fn) {
 // ---- the frame -------------------------------------------------------------
 
 void World::runFrame(double unscaledDelta) {
-    if (!(unscaledDelta >= 0)) unscaledDelta = 0;
+    unscaledDelta = acceptedFrameTime(unscaledDelta);
     // Cleared however the frame ends, also when a component throws out of it.
     struct FrameFlag {
         bool& flag;

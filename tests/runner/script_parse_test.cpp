@@ -102,6 +102,10 @@ TEST_F(ScriptParse, ReportsTheFileLineAndWhatWasWrong) {
     EXPECT_EQ(errorOf("wait 200000\n"),
               "t.scn:1: wait: 200000 s at a frame time of 0.0166666667 s is 12000000 frames, more than the 10000000 "
               "one command may run");
+    // A frame time beyond a day runs as a day, and the budget counts those.
+    EXPECT_EQ(errorOf("dt 1000000\nwait 864000000001\n"),
+              "t.scn:2: wait: 8.64e+11 s at a frame time of 86400 s (the longest frame the engine runs) is "
+              "10000001 frames, more than the 10000000 one command may run");
 }
 
 TEST_F(ScriptParse, TheFrameBudgetFollowsTheFrameTimeSetBefore) {
