@@ -52,7 +52,8 @@ std::string usageText() {
            "  --help          print this text\n"
            "\n"
            "exit status: 0 the scenario passed (or the window was closed), 1 a check failed, 2 a bad\n"
-           "command line or script, or a game that cannot start\n";
+           "command line or script, or a game that cannot start (its save in use by another copy), 3 the\n"
+           "progress could not all be saved, 128+N stopped by signal N (SIGTERM, SIGINT, SIGHUP)\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, runner::Options& out, std::string& error) {

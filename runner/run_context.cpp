@@ -15,8 +15,13 @@ constexpr double kTimeSlack = 1e-9;
 }  // namespace
 
 void RunContext::runFrame() {
-    if (failed()) return;
+    if (failed() || stopSignal() != 0) return;
     driver_.runFrame();
+}
+
+int RunContext::stopSignal() {
+    if (stoppedBy_ == 0 && stopSignal_) stoppedBy_ = stopSignal_();
+    return stoppedBy_;
 }
 
 RunContext::Waited RunContext::runFramesFor(double seconds, const std::function<bool()>& done) {

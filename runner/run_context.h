@@ -32,7 +32,8 @@ public:
     // Standard output, where the log lines go as they are written.
     std::ostream& out() { return out_; }
 
-    // One frame through the driver; nothing runs once a check has failed.
+    // One frame through the driver; nothing runs once a check has failed or a signal has asked
+    // the game to stop (the frame in progress when it came has finished by then).
     void runFrame();
     double frameTime() const { return driver_.frameTime(); }
 
@@ -53,7 +54,14 @@ public:
 
     // The first failure stands; later ones are ignored.
     void fail(std::string what);
-    bool failed() const { return failure_.has_value(); }
+    // A failure, or a stop asked for by a signal: either way no more frames run.
+    bool failed() const { return failure_.has_value() || stoppedBy_ != 0; }
+
+    // Where the signals that stop a run are asked after (unset: never).
+    void watchStopSignal(std::function<int()> signal) { stopSignal_ = std::move(signal); }
+    // Asks once more, so a signal that came during the last frame is seen; the signal or 0.
+    int stopSignal();
+    int stoppedBy() const { return stoppedBy_; }
     const std::optional<Failure>& failure() const { return failure_; }
 
     // The one object of that name in the active scene or among the kept objects. A name that
@@ -92,6 +100,8 @@ private:
     std::ostream& out_;
     const ScriptLine* current_ = nullptr;
     std::optional<Failure> failure_;
+    std::function<int()> stopSignal_;
+    int stoppedBy_ = 0;
     std::vector<std::string> logLines_;
     std::vector<std::string> urls_;
     LineCursor logCursor_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -114,6 +115,7 @@ TEST(ScenarioExit, AnUnusableSavePathFallsBackToMemoryWithOneLine) {
 // may read it but not write it. A superuser could write it all the same, so then the run is
 // made in a child process as "nobody".
 runner_test::RunResult runOnReadOnlySave(const std::string& script, const std::string& save) {
+    std::remove(save.c_str());  // an earlier run of the tests may have left one
     {
         std::ostringstream quiet;
         std::string why;
