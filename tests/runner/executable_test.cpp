@@ -8,9 +8,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -173,6 +177,53 @@ TEST(Executable, TheWindowedGameStopsOnSIGTERMWithItsSaveCommitted) {
     auto reopened = engine::SqliteSettingsStore::open(save, quiet, why);
     ASSERT_NE(reopened, nullptr) << why;
     EXPECT_EQ(reopened->readInt("Vehicle1"), 1);
+}
+#endif
+
+#ifdef SQUADSTRIKE_HAS_SCENES
+// kill -9 at random moments while the game writes, fifty times over one save: every start after
+// a kill finds a whole save (no damage, nothing moved aside), holding one frame's writes or the
+// next's, never half of them. Each frame of the script writes one record of three keys.
+TEST(Executable, KilledAtRandomMomentsTheSaveHoldsWholeFrames) {
+    const std::string script = freshPath("writes.scenario");
+    {
+        std::ofstream out(script);
+        out << "until-scene \"Gun Selection\" 5\n";
+        for (int i = 1; i <= 4000; ++i)
+            out << "set Record " << i << "\nset-text RecordText \"" << i << "\"\nset RecordCheck " << -i << "\nframes 1\n";
+    }
+    const std::string folder = runner_test::tempPath("killed");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    const std::string save = folder + "/progress.db";
+    const std::string out = freshPath("out.txt");
+    std::mt19937 random(20240613);
+    std::uniform_int_distribution<int> moment(0, 120);
+    int killedWhileRunning = 0;
+    long long lastRecord = 0;
+    for (int run = 0; run < 50; ++run) {
+        SCOPED_TRACE(run);
+        const pid_t game = startGame({"--headless", "--save", save, "--script", script}, out, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+        ::kill(game, SIGKILL);
+        int status = 0;
+        ::waitpid(game, &status, 0);
+        killedWhileRunning += WIFSIGNALED(status) ? 1 : 0;
+
+        std::ostringstream said;
+        std::string why;
+        auto reopened = engine::SqliteSettingsStore::open(save, said, why);
+        ASSERT_NE(reopened, nullptr) << why;
+        EXPECT_EQ(said.str(), "") << "the save needed no repair";
+        const std::int32_t record = reopened->readInt("Record");
+        EXPECT_EQ(reopened->readText("RecordText"), record == 0 ? "" : std::to_string(record));
+        EXPECT_EQ(reopened->readInt("RecordCheck"), -record);
+        lastRecord = std::max<long long>(lastRecord, record);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+        << "nothing was moved aside and no log was left";
+    EXPECT_GE(killedWhileRunning, 40) << "most kills must land while the game runs";
+    EXPECT_GT(lastRecord, 0) << "the game wrote before it was killed";
 }
 #endif
 
