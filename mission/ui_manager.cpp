@@ -184,7 +184,7 @@ void UIManager::onUpdate() {
     engine::World& w = world();
     if (!isPause) {
         mytime -= static_cast<float>(w.time().deltaTime);
-        remianingTime = std::chrono::milliseconds(std::llround(static_cast<double>(mytime) * 1000.0));
+        remianingTime = std::chrono::milliseconds(wholeMilliseconds(mytime));
         if (timeText) timeText->text = countdownLabel(mytime);
     }
     if (mytime <= 11 && timeText) {
@@ -202,7 +202,7 @@ void UIManager::onUpdate() {
 void UIManager::GameOverController() {
     if (isPause) return;
     engine::SettingsStore& store = world().settings();
-    auto secondsLeft = [this] { return static_cast<int>(std::trunc(mytime)); };
+    auto secondsLeft = [this] { return wholeSeconds(mytime); };
     if (mytime <= 0) {
         store.writeText(keys::GameOver, services::game_over::TimeUp);
         store.writeInt(keys::Time, secondsLeft());

@@ -30,6 +30,8 @@ bool parseScript(std::string_view text, const std::string& fileName, const Comma
                  std::string& error, ScriptState state) {
     out.fileName = fileName;
     out.lines.clear();
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no command.
+    if (constexpr std::string_view mark = "\xEF\xBB\xBF"; text.starts_with(mark)) text.remove_prefix(mark.size());
     int lineNumber = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
