@@ -13,6 +13,7 @@
 #include "presentation/radar_system.h"
 #include "presentation/typing.h"
 #include "services/keys.h"
+#include "services/mission_result.h"
 #include "services/scene_names.h"
 
 namespace mission {
@@ -100,7 +101,7 @@ void UIManager::openBriefing() {
 }
 
 void UIManager::SetLevelValues() {
-    world().settings().writeInt(keys::Earning, 0);
+    services::startMissionRecord(world().settings());
     // Another level number leaves the clock at 0: the mission then times out on its first frame.
     if (std::optional<int> s = levelSeconds(levelNum)) mytime = static_cast<float>(*s);
 }
@@ -202,23 +203,17 @@ void UIManager::onUpdate() {
 void UIManager::GameOverController() {
     if (isPause) return;
     engine::SettingsStore& store = world().settings();
-    auto secondsLeft = [this] { return wholeSeconds(mytime); };
-    if (mytime <= 0) {
-        store.writeText(keys::GameOver, services::game_over::TimeUp);
-        store.writeInt(keys::Time, secondsLeft());
+    auto handOver = [&](services::MissionOutcome outcome) {
+        services::writeMissionEnd(store, outcome, wholeSeconds(mytime), earning);
         world().loadScene(services::scenes::GameOver, engine::LoadMode::Waiting);
-    }
+    };
+    if (mytime <= 0) handOver(services::MissionOutcome::TimeUp);
     if (isGameCompleted) {
-        store.writeText(keys::GameOver, services::game_over::LevelCompleted);
-        store.writeInt(keys::Earning, earning);
-        store.writeInt(keys::Time, secondsLeft());
-        world().loadScene(services::scenes::GameOver, engine::LoadMode::Waiting);
+        handOver(services::MissionOutcome::LevelCompleted);
         isGameCompleted = false;
     }
     if (gameOver) {
-        store.writeText(keys::GameOver, services::game_over::Crash);
-        store.writeInt(keys::Time, secondsLeft());
-        world().loadScene(services::scenes::GameOver, engine::LoadMode::Waiting);
+        handOver(services::MissionOutcome::Crash);
         gameOver = false;
     }
 }
