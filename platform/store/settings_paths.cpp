@@ -123,7 +123,7 @@ std::string corruptAsidePath(const std::string& path, std::time_t when) {
     }
     const std::string base = path + ".corrupt-" + stamp;
     for (int counter = 0; counter <= kMaxAsideCounter; ++counter) {
-        const std::string candidate = counter == 0 ? base : base + "-" + std::to_string(counter);
+        std::string candidate = counter == 0 ? base : base + "-" + std::to_string(counter);
         bool taken = pathExists(candidate);
         for (const auto suffix : kSaveCompanionSuffixes) {
             taken = taken || pathExists(candidate + std::string(suffix));

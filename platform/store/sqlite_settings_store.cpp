@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -488,7 +489,14 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path, std::ostream& err)
     : path_(std::move(path)), err_(&err), lock_(std::make_unique<SaveLock>()) {}
 
 SqliteSettingsStore::~SqliteSettingsStore() {
-    flush();
+    // A destructor must not throw; the save's own failures are already reported by flush.
+    try {
+        flush();
+    } catch (const std::exception& e) {
+        *err_ << "settings: the last changes could not be saved: " << e.what() << "\n";
+    } catch (...) {
+        *err_ << "settings: the last changes could not be saved\n";
+    }
     connection_.reset();  // before the lock's descriptor closes, see SaveLock
 }
 
