@@ -32,8 +32,7 @@ std::vector<long long> gameAmounts(engine::World& world) {
     if (engine::Scene* scene = world.activeScene())
         for (const auto& o : scene->objects())
             if (auto* shop = o->getComponent<menus::WeaponsSelection>())
-                for (int price : {shop->Vehicle2Price, shop->Vehicle3Price, shop->Vehicle4Price, shop->Vehicle5Price,
-                                  shop->Vehicle6Price})
+                for (int price : shop->VehiclePrice)
                     if (price > 0) out.push_back(-static_cast<long long>(price));
     return out;
 }

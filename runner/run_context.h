@@ -32,12 +32,21 @@ public:
     // Standard output, where the log lines go as they are written.
     std::ostream& out() { return out_; }
 
-    // One frame through the driver, then every frame watch; nothing runs once a check has failed.
+    // One frame through the driver, then every frame watch; nothing runs once a check has failed
+    // or a signal has asked the game to stop (the frame in progress when it came has finished by then).
     void runFrame();
     // Runs after every later frame, in the order added. A failure it reports is charged to the
     // line that ran the frame, so a broken rule names the command that broke it.
     void watchFrames(std::function<void(RunContext&)> watch) { watches_.push_back(std::move(watch)); }
     double frameTime() const { return driver_.frameTime(); }
+
+    // How a run of frames ended.
+    enum class Waited { Done, TimeUp, Failed };
+    // Runs frames until `done` holds (asked before each frame; none means never) or until
+    // `seconds` of unscaled time have run. The time is the sum of the frames' own times, not a
+    // difference of clock readings: on a clock of 1e9 s a frame of 1e-8 s leaves the reading as
+    // it was. At most kMaxFramesPerCommand frames: a run that needs more fails the command.
+    Waited runFramesFor(double seconds, const std::function<bool()>& done = {});
 
     // Input commands act at the input step of the next frame, in the order they were given.
     // A failure the action reports is charged to the line that queued it.
@@ -48,7 +57,14 @@ public:
 
     // The first failure stands; later ones are ignored.
     void fail(std::string what);
-    bool failed() const { return failure_.has_value(); }
+    // A failure, or a stop asked for by a signal: either way no more frames run.
+    bool failed() const { return failure_.has_value() || stoppedBy_ != 0; }
+
+    // Where the signals that stop a run are asked after (unset: never).
+    void watchStopSignal(std::function<int()> signal) { stopSignal_ = std::move(signal); }
+    // Asks once more, so a signal that came during the last frame is seen; the signal or 0.
+    int stopSignal();
+    int stoppedBy() const { return stoppedBy_; }
     const std::optional<Failure>& failure() const { return failure_; }
 
     // The one object of that name in the active scene or among the kept objects. A name that
@@ -87,6 +103,8 @@ private:
     std::ostream& out_;
     const ScriptLine* current_ = nullptr;
     std::optional<Failure> failure_;
+    std::function<int()> stopSignal_;
+    int stoppedBy_ = 0;
     std::vector<std::string> logLines_;
     std::vector<std::string> urls_;
     std::vector<std::function<void(RunContext&)>> watches_;

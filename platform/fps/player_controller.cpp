@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/saturating_cast.h"
 #include "platform/engine/world.h"
 #include "platform/fps/player_camera.h"
 
@@ -97,9 +98,17 @@ void PlayerController::onUpdate() {
 
 void PlayerController::move(Vec3 delta) {
     // Short steps keep a fast fall or a long frame from passing through a thin floor or wall.
+    // A frame longer than its steps can check (hours of script time, or a wild fall) moves the
+    // body only as far as they reach: it covers less ground, but never leaves the level.
+    constexpr int kMaxSteps = 32;
     const float maxStep = std::max(0.05f, std::min(radius, 0.25f));
-    const float longest = std::max({std::fabs(delta.x), std::fabs(delta.y), std::fabs(delta.z)});
-    const int steps = std::clamp(static_cast<int>(std::ceil(longest / maxStep)), 1, 32);
+    float longest = std::max({std::fabs(delta.x), std::fabs(delta.y), std::fabs(delta.z)});
+    if (!std::isfinite(longest)) return;
+    if (longest > kMaxSteps * maxStep) {
+        delta = delta * (kMaxSteps * maxStep / longest);
+        longest = kMaxSteps * maxStep;
+    }
+    const int steps = std::clamp(engine::saturatingCast<int>(std::ceil(longest / maxStep)), 1, kMaxSteps);
     Vec3 part = delta / static_cast<float>(steps);
     const bool mayStep = grounded_;
     grounded_ = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/engine/input_control.h"
@@ -26,6 +27,21 @@ TEST(PlayerMovement, WalkingIntoAWallStopsAtItsFaceAndSlidesAlongIt) {
     w.frames(30);
     EXPECT_GT(w.feet().x, 1.0f);
     EXPECT_LE(w.feet().z + radius, 3.0f + 1e-4f);
+}
+
+TEST(PlayerMovement, NoFrameTimeCarriesThePlayerThroughAThinWall) {
+    // A 10 cm wall whose near face is 1 m ahead; each frame time below is one frame of running
+    // at it, from a hitch at the window's cap to a stopped debugger.
+    for (double dt : {0.1, 0.5, 2.0, 5.0, 60.0}) {
+        SCOPED_TRACE(dt);
+        FpsWorld w([](engine::Scene& s) { solidBox(s, "wall", {0, 1, 1.05f}, {20, 2, 0.1f}); });
+        w.frames(1);
+        w.axes(0, 1);
+        w.hold(fps::controls::kRun);
+        w.frames(1);
+        w.world.runFrame(dt);
+        EXPECT_LE(w.feet().z + w.body().radius, 1.0f + 1e-4f);
+    }
 }
 
 TEST(PlayerMovement, WalksAndRunsAtTheirSpeeds) {
@@ -89,6 +105,36 @@ TEST(PlayerMovement, FallsUnderGravityAndJumpsOnlyFromTheGround) {
     w.frames(120);
     EXPECT_NEAR(w.feet().y, 0, 1e-3);
     EXPECT_TRUE(w.events().jump.tryStart());
+}
+
+// A frame longer than the body's steps can check (a day of script time while walking, a fall
+// too fast for any step count) moves it only as far as they reach: it stays on the floor, and
+// the step count never overflows.
+TEST(PlayerMovement, AFrameBeyondWhatItsStepsCheckKeepsTheBodyOnTheFloor) {
+    struct Case {
+        const char* name;
+        float gravity, maxFallSpeed, startHeight;
+        double frameTime;
+    };
+    const Case cases[] = {
+        {"a day-long frame, walking", 20.0f, 40.0f, 0, engine::kLongestFrame},
+        {"a wild fall", 1e30f, std::numeric_limits<float>::infinity(), 3, kFrame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FpsWorld w;
+        w.frames(2);
+        w.player->transform().localPosition = {0, c.startHeight, 0};
+        w.body().gravity = c.gravity;
+        w.body().maxFallSpeed = c.maxFallSpeed;
+        w.axes(0, 1);
+        w.world.runFrame(c.frameTime);
+        w.world.runFrame(c.frameTime);
+        EXPECT_NEAR(w.feet().y, 0, 1e-3);
+        EXPECT_TRUE(std::isfinite(w.feet().z));
+        EXPECT_LT(w.feet().z, 20.0f);
+        EXPECT_TRUE(w.body().grounded());
+    }
 }
 
 TEST(PlayerMovement, HoldingJumpJumpsOnceUntilReleased) {
