@@ -99,6 +99,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     }
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    transform_.markMoved();
     if (keepWorld) {
         transform_.setPosition(pos);
         transform_.setRotation(rot);
