@@ -23,23 +23,26 @@ RectTransform& GameObject::addRect() {
     return *rect_;
 }
 
-bool GameObject::activeInHierarchy() const {
+void GameObject::workOutHierarchy() const {
+    const bool parentActive = !parent_ || parent_->activeInHierarchy();
+    const bool parentTemplate = parent_ && parent_->isTemplate();
+    underTemplate_ = template_ || parentTemplate;
     // Objects under a template never count as active: templates are copied, never run.
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_ || o->template_) return false;
-    return true;
+    activeInHierarchy_ = active_ && !underTemplate_ && parentActive;
+    hierarchyKnown_ = true;
 }
 
-bool GameObject::isTemplate() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (o->template_) return true;
-    return false;
+void GameObject::forgetHierarchy() {
+    if (!hierarchyKnown_) return;
+    hierarchyKnown_ = false;
+    for (GameObject* ch : children_) ch->forgetHierarchy();
 }
 
 void GameObject::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();
     active_ = on;
+    forgetHierarchy();
     applyActiveChange(was);
 }
 
@@ -100,6 +103,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
     transform_.markMoved();
+    forgetHierarchy();
     if (keepWorld) {
         transform_.setPosition(pos);
         transform_.setRotation(rot);

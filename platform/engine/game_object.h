@@ -38,7 +38,10 @@ public:
 
     // show / hide
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        if (!hierarchyKnown_) workOutHierarchy();
+        return activeInHierarchy_;
+    }
     void setActive(bool on);
     void show() { setActive(true); }
     void hide() { setActive(false); }
@@ -96,7 +99,10 @@ public:
     bool kept() const;
 
     // True for a template and everything under it.
-    bool isTemplate() const;
+    bool isTemplate() const {
+        if (!hierarchyKnown_) workOutHierarchy();
+        return underTemplate_;
+    }
     std::uint64_t creationIndex() const { return creationIndex_; }
     const Lifetime& lifetime() const { return lifetime_; }
 
@@ -112,6 +118,11 @@ private:
     void goLive();                       // onCreate + onEnable for this subtree if active
     void propagate(bool nowActive);      // called on every object whose hierarchy state changed
     void collectSubtree(std::vector<GameObject*>& out);
+    // The kept hierarchy state: worked out from the parent's when asked, forgotten for the whole
+    // subtree on show, hide and a change of parent. An object whose state is known has a parent
+    // whose state is known, so forgetting stops at the first object that knows nothing.
+    void workOutHierarchy() const;
+    void forgetHierarchy();
 
     Scene* scene_;
     Transform transform_;
@@ -125,6 +136,11 @@ private:
     bool removeMarked_ = false;
     bool template_ = false;
     bool keptFlag_ = false;
+    mutable bool hierarchyKnown_ = false;
+    mutable bool activeInHierarchy_ = false;
+    mutable bool underTemplate_ = false;
+    // Place in its scene's object list, for the frame order of the scene's listed components.
+    std::uint64_t sceneOrder_ = 0;
 };
 
 // Maps template objects and components to their copies while a template is copied.

@@ -45,6 +45,7 @@ GameObject& Scene::createUi(std::string objectName, GameObject* parent) {
 GameObject& Scene::createTemplate(std::string objectName) {
     auto obj = std::make_unique<GameObject>(*this, std::move(objectName));
     obj->template_ = true;
+    obj->forgetHierarchy();
     obj->creationIndex_ = world_->nextSerial();
     templates_.push_back(std::move(obj));
     return *templates_.back();
@@ -79,6 +80,7 @@ GameObject& Scene::copyTree(const GameObject& from, GameObject* parent, CloneMap
         to.parent_ = parent;
         parent->children_.push_back(&to);
     }
+    to.forgetHierarchy();
     map.add(const_cast<GameObject*>(&from), &to);
     for (const auto& c : from.components_) {
         if (c->removeMarked_) continue;
