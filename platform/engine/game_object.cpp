@@ -129,6 +129,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     c->serial_ = world().nextSerial();
+    c->calls_ = c->overriddenCalls();
     if (auto* box = dynamic_cast<BoxCollider*>(c)) world().physics().add(box);
     components_.push_back(std::move(component));
     if (isTemplate() || !scene_->live() || !activeInHierarchy()) return;

@@ -136,7 +136,8 @@ void Physics::deliverTriggerEnters() {
         std::size_t n = o.components().size();
         for (std::size_t k = 0; k < n && k < o.components().size(); ++k) {
             Component* comp = o.components()[k].get();
-            if (comp->isActiveAndEnabled() && !comp->markedForRemoval()) comp->onTriggerEnter(*other);
+            if (comp->takes(kTriggerCall) && comp->isActiveAndEnabled() && !comp->markedForRemoval())
+                comp->onTriggerEnter(*other);
         }
     };
     for (auto& [wa, wb] : enters) {

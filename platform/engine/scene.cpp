@@ -25,6 +25,10 @@ Scene::~Scene() {
             for (auto& c : o->components_)
                 if (c->created_) c->onDestroy();
     }
+    for (auto* list : {&steppers_, &drawers_}) {
+        for (const Listed& l : *list) l.component->listedIn_ = nullptr;
+        list->clear();
+    }
     objects_.clear();
     templates_.clear();
 }
@@ -54,8 +58,43 @@ GameObject& Scene::createTemplate(std::string objectName) {
 GameObject& Scene::adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
     object->creationIndex_ = world_->nextSerial();
+    object->sceneOrder_ = ++orderCounter_;
     objects_.push_back(std::move(object));
     return *objects_.back();
+}
+
+void Scene::takeOver(std::unique_ptr<GameObject> object) {
+    GameObject& o = *object;
+    o.scene_ = this;
+    o.sceneOrder_ = ++orderCounter_;
+    objects_.push_back(std::move(object));
+    for (auto& c : o.components_) {
+        if (!c->listedIn_) continue;
+        c->listedIn_->unlist(*c);
+        enlist(*c);
+    }
+}
+
+void Scene::enlist(Component& c) {
+    if (c.listedIn_ || !(c.calls_ & (kFrameStepCall | kGuiCall))) return;
+    c.listedIn_ = this;
+    c.listedOrder_ = c.owner_->sceneOrder_;
+    const Listed entry{c.listedOrder_, c.serial_, &c};
+    // Mostly the newest object's, so mostly at the end.
+    auto insert = [&](std::vector<Listed>& list) {
+        list.insert(std::upper_bound(list.begin(), list.end(), entry, Listed::before), entry);
+    };
+    if (c.calls_ & kFrameStepCall) insert(steppers_);
+    if (c.calls_ & kGuiCall) insert(drawers_);
+}
+
+void Scene::unlist(Component& c) {
+    const Listed key{c.listedOrder_, c.serial_, &c};
+    for (auto* list : {&steppers_, &drawers_}) {
+        auto it = std::lower_bound(list->begin(), list->end(), key, Listed::before);
+        if (it != list->end() && it->component == &c) list->erase(it);
+    }
+    c.listedIn_ = nullptr;
 }
 
 std::unique_ptr<GameObject> Scene::release(GameObject* object) {
@@ -87,6 +126,7 @@ GameObject& Scene::copyTree(const GameObject& from, GameObject* parent, CloneMap
         std::unique_ptr<Component> copy = c->clone();
         copy->owner_ = &to;
         copy->serial_ = world_->nextSerial();
+        copy->calls_ = copy->overriddenCalls();
         if (auto* box = dynamic_cast<BoxCollider*>(copy.get())) world_->physics().add(box);
         map.add(c.get(), copy.get());
         to.components_.push_back(std::move(copy));
