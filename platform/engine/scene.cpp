@@ -26,7 +26,7 @@ Scene::~Scene() {
                 if (c->created_) c->onDestroy();
     }
     for (auto* list : {&steppers_, &drawers_}) {
-        for (const Listed& l : *list) l.component->listedIn_ = nullptr;
+        for (Component* c : *list) c->listedIn_ = nullptr;
         list->clear();
     }
     objects_.clear();
@@ -79,20 +79,18 @@ void Scene::enlist(Component& c) {
     if (c.listedIn_ || !(c.calls_ & (kFrameStepCall | kGuiCall))) return;
     c.listedIn_ = this;
     c.listedOrder_ = c.owner_->sceneOrder_;
-    const Listed entry{c.listedOrder_, c.serial_, &c};
     // Mostly the newest object's, so mostly at the end.
     auto insert = [&](std::vector<Listed>& list) {
-        list.insert(std::upper_bound(list.begin(), list.end(), entry, Listed::before), entry);
+        list.insert(std::upper_bound(list.begin(), list.end(), &c, listedBefore), &c);
     };
     if (c.calls_ & kFrameStepCall) insert(steppers_);
     if (c.calls_ & kGuiCall) insert(drawers_);
 }
 
 void Scene::unlist(Component& c) {
-    const Listed key{c.listedOrder_, c.serial_, &c};
     for (auto* list : {&steppers_, &drawers_}) {
-        auto it = std::lower_bound(list->begin(), list->end(), key, Listed::before);
-        if (it != list->end() && it->component == &c) list->erase(it);
+        auto it = std::lower_bound(list->begin(), list->end(), &c, listedBefore);
+        if (it != list->end() && *it == &c) list->erase(it);
     }
     c.listedIn_ = nullptr;
 }

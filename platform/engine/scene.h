@@ -51,15 +51,11 @@ private:
     friend class GameObject;
     friend class Component;
 
-    // A started component in a frame list, by its object's place in the scene, then its own.
-    struct Listed {
-        std::uint64_t order;
-        std::uint64_t serial;
-        Component* component;
-        static bool before(const Listed& a, const Listed& b) {
-            return a.order != b.order ? a.order < b.order : a.serial < b.serial;
-        }
-    };
+    // Frame lists hold started components by their object's place in the scene, then their own.
+    using Listed = Component*;
+    static bool listedBefore(const Component* a, const Component* b) {
+        return a->listedOrder_ != b->listedOrder_ ? a->listedOrder_ < b->listedOrder_ : a->serial_ < b->serial_;
+    }
     // Started components that take the frame step / the GUI call, in frame order.
     void enlist(Component& c);
     void unlist(Component& c);

@@ -223,23 +223,25 @@ void World::runStarts() {
 }
 
 // One phase's started components, kept objects first, in the order of their objects and then of
-// their own, as a walk over every object would meet them. An object is looked at once, when its
-// first listed component comes up; each component must still be enabled, not being removed and
-// on an object active in the hierarchy when its turn comes. Nothing joins a list during the
-// frame step or the GUI step (components join when they start), and nothing leaves it before
-// the end of the frame.
+// their own, as a walk over every object would meet them. An object being removed is passed over
+// from its first listed component on (the walk checked an object once, when it came to it); each
+// component must still be enabled, not being removed and on an object active in the hierarchy
+// when its turn comes. An object that is not active when the walk comes to it cannot become so
+// before its last component, since none of them runs. Nothing joins a list during the frame step
+// or the GUI step (components join when they start) and nothing leaves it before the end of the
+// frame, so its length is read once.
 template <class Call>
 void World::runListed(const std::vector<Scene::Listed>& list, Call&& call) {
     const GameObject* object = nullptr;
     bool objectLive = false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i].component;
-        GameObject& o = *c->owner_;
-        if (&o != object) {
-            object = &o;
-            objectLive = !o.removeMarked_ && o.activeInHierarchy();
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        GameObject* o = c->owner_;
+        if (o != object) {
+            object = o;
+            objectLive = !o->removeMarked_;
         }
-        if (objectLive && c->enabled_ && !c->removeMarked_ && o.activeInHierarchy()) call(*c);
+        if (objectLive && c->enabled_ && !c->removeMarked_ && o->activeInHierarchy()) call(*c);
     }
 }
 
