@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/engine/game_object.h"
@@ -16,14 +17,30 @@ bool isWithin(const GameObject& object, const GameObject& root) {
     return false;
 }
 
-Bounds BoxCollider::worldBounds() const {
+namespace {
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+bool onLayers(const GameObject& o, std::uint32_t layerMask) {
+    return o.layer >= 0 && o.layer <= 31 && (layerMask & (1u << o.layer));
+}
+}  // namespace
+
+const Bounds& BoxCollider::boundsIn(std::uint64_t pass) const {
+    const std::uint64_t version = transform().worldVersionIn(pass);
+    if (version == boxVersion_ && sameBits(center, boxCenter_) && sameBits(size, boxSize_)) return box_;
     // The box around the turned box: its centre mapped, its half extents spread over the axes.
-    Affine a = transform().localToWorld();
+    const Affine& a = transform().localToWorldIn(pass);
     Vec3 c = a.apply(center);
     Vec3 h = size * 0.5f;
     float e[3];
     for (int r = 0; r < 3; ++r) e[r] = std::fabs(a.m[r][0]) * h.x + std::fabs(a.m[r][1]) * h.y + std::fabs(a.m[r][2]) * h.z;
-    return {{c.x - e[0], c.y - e[1], c.z - e[2]}, {c.x + e[0], c.y + e[1], c.z + e[2]}};
+    box_ = {{c.x - e[0], c.y - e[1], c.z - e[2]}, {c.x + e[0], c.y + e[1], c.z + e[2]}};
+    boxCenter_ = center;
+    boxSize_ = size;
+    boxVersion_ = version;
+    return box_;
 }
 
 BoxCollider::~BoxCollider() {
@@ -32,6 +49,8 @@ BoxCollider::~BoxCollider() {
 
 void Physics::remove(const BoxCollider* collider) {
     all_.erase(std::remove(all_.begin(), all_.end(), collider), all_.end());
+    for (Swept& e : swept_)
+        if (e.collider == collider) e.collider = nullptr;
 }
 
 bool BoxCollider::participates() const {
@@ -81,13 +100,15 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
     if (d.lengthSquared() == 0 || !(maxDistance > 0)) return false;
     bool found = false;
     float best = maxDistance;
-    for (BoxCollider* c : colliders(false)) {
+    const std::uint64_t pass = Transform::newPass();
+    for (BoxCollider* c : all_) {
+        if (c->isTrigger) continue;
         const GameObject& o = c->gameObject();
-        if (o.layer < 0 || o.layer > 31 || !(layerMask & (1u << o.layer))) continue;
+        if (!onLayers(o, layerMask) || !c->participates()) continue;
         if (ignoreRoot && isWithin(o, *ignoreRoot)) continue;
         float t;
         Vec3 n;
-        if (rayBox(origin, d, c->worldBounds(), t, n) && t <= best) {
+        if (rayBox(origin, d, c->boundsIn(pass), t, n) && t <= best) {
             best = t;
             hit = {c, origin + d * t, n, t};
             found = true;
@@ -98,39 +119,47 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
 
 std::vector<BoxCollider*> Physics::overlapBox(const Bounds& box, std::uint32_t layerMask, bool includeTriggers) const {
     std::vector<BoxCollider*> out;
-    for (BoxCollider* c : colliders(includeTriggers)) {
-        int layer = c->gameObject().layer;
-        if (layer < 0 || layer > 31 || !(layerMask & (1u << layer))) continue;
-        if (c->worldBounds().overlaps(box)) out.push_back(c);
+    const std::uint64_t pass = Transform::newPass();
+    for (BoxCollider* c : all_) {
+        if ((c->isTrigger && !includeTriggers) || !onLayers(c->gameObject(), layerMask) || !c->participates()) continue;
+        if (c->boundsIn(pass).overlaps(box)) out.push_back(c);
     }
     return out;
 }
 
 void Physics::deliverTriggerEnters() {
-    struct Entry {
-        BoxCollider* c;
-        Bounds b;
-    };
-    std::vector<Entry> all;
-    for (BoxCollider* c : colliders(true)) all.push_back({c, c->worldBounds()});
-    // Sweep along X: only boxes whose X ranges overlap are compared.
-    std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.b.min.x < b.b.min.x; });
-    std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+    // Last frame's order, removed colliders dropped; the ones taking part this frame first.
+    std::erase_if(swept_, [](const Swept& e) { return e.collider == nullptr; });
+    auto mid = std::stable_partition(swept_.begin(), swept_.end(), [](const Swept& e) { return e.collider->participates(); });
+    const std::size_t live = static_cast<std::size_t>(mid - swept_.begin());
+    const std::uint64_t pass = Transform::newPass();
+    for (std::size_t i = 0; i < live; ++i) swept_[i].box = swept_[i].collider->boundsIn(pass);
+    // Sweep along X: only boxes whose X ranges overlap are compared. An insertion sort, since
+    // last frame's order is nearly this frame's.
+    for (std::size_t i = 1; i < live; ++i) {
+        Swept moving = swept_[i];
+        std::size_t j = i;
+        for (; j > 0 && swept_[j - 1].box.min.x > moving.box.min.x; --j) swept_[j] = swept_[j - 1];
+        swept_[j] = moving;
+    }
+    overlappingNow_.clear();
     std::vector<std::pair<WeakRef<BoxCollider>, WeakRef<BoxCollider>>> enters;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        for (std::size_t j = i + 1; j < all.size() && all[j].b.min.x <= all[i].b.max.x; ++j) {
-            BoxCollider* a = all[i].c;
-            BoxCollider* b = all[j].c;
+    for (std::size_t i = 0; i < live; ++i) {
+        for (std::size_t j = i + 1; j < live && swept_[j].box.min.x <= swept_[i].box.max.x; ++j) {
+            BoxCollider* a = swept_[i].collider;
+            BoxCollider* b = swept_[j].collider;
             if (!a->isTrigger && !b->isTrigger) continue;
             if (&a->gameObject() == &b->gameObject()) continue;
-            if (!all[i].b.overlaps(all[j].b)) continue;
+            if (!swept_[i].box.overlaps(swept_[j].box)) continue;
             std::uint64_t sa = a->serial(), sb = b->serial();
-            std::pair<std::uint64_t, std::uint64_t> key{std::min(sa, sb), std::max(sa, sb)};
-            now.insert(key);
-            if (!overlapping_.count(key)) enters.emplace_back(a, b);
+            Pair key{std::min(sa, sb), std::max(sa, sb)};
+            overlappingNow_.push_back(key);
+            if (!std::binary_search(overlapping_.begin(), overlapping_.end(), key)) enters.emplace_back(a, b);
         }
     }
-    overlapping_ = std::move(now);
+    std::sort(overlappingNow_.begin(), overlappingNow_.end());
+    overlappingNow_.erase(std::unique(overlappingNow_.begin(), overlappingNow_.end()), overlappingNow_.end());
+    std::swap(overlapping_, overlappingNow_);
     auto tell = [](BoxCollider* self, BoxCollider* other) {
         GameObject& o = self->gameObject();
         std::size_t n = o.components().size();

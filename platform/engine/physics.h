@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -37,9 +36,18 @@ public:
     BoxCollider(const BoxCollider& other) = default;
     ~BoxCollider() override;
 
-    Bounds worldBounds() const;
+    // Kept until the object's world values, the centre or the size change.
+    Bounds worldBounds() const { return boundsIn(0); }
+    // The same within one physics query pass (see Transform::worldVersionIn).
+    const Bounds& boundsIn(std::uint64_t pass) const;
     // Enabled, on an active object, and not being removed.
     bool participates() const;
+
+private:
+    mutable Bounds box_{};
+    mutable Vec3 boxCenter_{};
+    mutable Vec3 boxSize_{};
+    mutable std::uint64_t boxVersion_ = 0;  // the transform's world version the box came from
 };
 
 struct RaycastHit {
@@ -69,13 +77,26 @@ public:
 
     // Every collider of the world registers here when it is attached, so queries need not walk
     // every object; the list is filtered by participates() on each query.
-    void add(BoxCollider* collider) { all_.push_back(collider); }
+    void add(BoxCollider* collider) {
+        all_.push_back(collider);
+        swept_.push_back({collider, {}});
+    }
     void remove(const BoxCollider* collider);
 
 private:
+    // Trigger-step entries, kept from frame to frame: last frame's order along X is nearly this
+    // frame's, so sorting it again costs little.
+    struct Swept {
+        BoxCollider* collider;
+        Bounds box;
+    };
+    using Pair = std::pair<std::uint64_t, std::uint64_t>;  // serials, smaller first
+
     World& world_;
     std::vector<BoxCollider*> all_;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> overlapping_;
+    std::vector<Swept> swept_;
+    std::vector<Pair> overlapping_;  // sorted
+    std::vector<Pair> overlappingNow_;
 };
 
 // True if `object` is `root` or one of its descendants.

@@ -1,6 +1,7 @@
 // transform.cpp: world values from the parent chain, kept until the locals or the parent change.
 #include "platform/engine/transform.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "platform/engine/game_object.h"
@@ -44,9 +45,16 @@ Affine compose(const Affine& p, const Affine& c) {
 
 }  // namespace
 
-const Transform::WorldValues& Transform::worldValues() const {
+std::uint64_t Transform::newPass() {
+    static std::atomic<std::uint64_t> passes{0};
+    return passes.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+const Transform::WorldValues& Transform::worldValues(std::uint64_t pass) const {
+    if (pass != 0 && checkedIn_ == pass) return world_;
+    checkedIn_ = pass;
     const Transform* p = parentOf(*this);
-    const WorldValues* above = p ? &p->worldValues() : nullptr;
+    const WorldValues* above = p ? &p->worldValues(pass) : nullptr;
     const std::uint64_t aboveVersion = p ? p->version_ : 0;
     if (valid_ && p == seenParent_ && aboveVersion == seenParentVersion_ && sameBits(localPosition, seenPosition_) &&
         sameBits(localRotation, seenRotation_) && sameBits(localScale, seenScale_))

@@ -56,6 +56,15 @@ public:
         worldValues();
         return version_;
     }
+    // The same, for a physics query that reads many objects and runs no game code meanwhile:
+    // within one `pass` an object already checked is not checked again, nor are its parents.
+    std::uint64_t worldVersionIn(std::uint64_t pass) const {
+        worldValues(pass);
+        return version_;
+    }
+    const Affine& localToWorldIn(std::uint64_t pass) const { return worldValues(pass).toWorld; }
+    // A pass number no query of any world has used.
+    static std::uint64_t newPass();
     Vec3 inverseTransformPoint(Vec3 world) const;
 
     GameObject& gameObject() const { return *owner_; }
@@ -68,7 +77,7 @@ private:
         Quat rotation;  // the parent's rotation times the local one, normalised
         Vec3 lossyScale{1, 1, 1};
     };
-    const WorldValues& worldValues() const;
+    const WorldValues& worldValues(std::uint64_t pass = 0) const;
     void markMoved() { valid_ = false; }
 
     GameObject* owner_;
@@ -80,6 +89,7 @@ private:
     mutable const Transform* seenParent_ = nullptr;
     mutable std::uint64_t seenParentVersion_ = 0;
     mutable std::uint64_t version_ = 0;
+    mutable std::uint64_t checkedIn_ = 0;  // the last query pass that checked these values
     mutable bool valid_ = false;
 };
 
