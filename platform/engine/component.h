@@ -66,6 +66,14 @@ public:
 
     // Which per-frame calls this class overrides; every one unless a Behaviour says otherwise.
     virtual std::uint8_t overriddenCalls() const { return kEveryCall; }
+    // Whether this component is a `kind` (kindOf<T>() of a class with its own Behaviour): the
+    // component look-ups' quick answer, where a failed dynamic_cast walks the class tree.
+    virtual bool isKind(const void* /*kind*/) const { return false; }
+    template <class T>
+    static const void* kindOf() {
+        static const char kind = 0;
+        return &kind;
+    }
 
     // Public operations by name (button operations, scheduled calls, runner `call`).
     virtual void listOperations(Operations& /*ops*/) {}
@@ -143,10 +151,28 @@ public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    using BehaviourBase = Base;
+    bool isKind(const void* kind) const override {
+        return kind == Component::kindOf<Derived>() || Base::isKind(kind);
+    }
     std::uint8_t overriddenCalls() const override {
         // A class derived from Derived without a Behaviour of its own may override more.
         return typeid(*this) == typeid(Derived) ? overriddenCallsOf<Derived>() : std::uint8_t{kEveryCall};
     }
 };
+
+// `c` as a T, or null. Classes with their own Behaviour answer by their kind; others (plain
+// bases such as a Graphic, or interfaces) by dynamic_cast.
+template <class T>
+T* componentAs(Component* c) {
+    if constexpr (requires { typename T::BehaviourBase; }) {
+        if constexpr (std::is_base_of_v<Behaviour<T, typename T::BehaviourBase>, T>)
+            return c->isKind(Component::kindOf<T>()) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
 
 }  // namespace engine

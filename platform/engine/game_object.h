@@ -66,14 +66,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->markedForRemoval()) return t;
+            if (auto* t = componentAs<T>(c.get()); t && !c->markedForRemoval()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->markedForRemoval()) out.push_back(t);
+            if (auto* t = componentAs<T>(c.get()); t && !c->markedForRemoval()) out.push_back(t);
         return out;
     }
     // This object first, then its descendants depth-first; inactive ones included.
