@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "menus/hand_hint.h"
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"
 #include "presentation/typing.h"
@@ -68,8 +69,7 @@ void LevelSelectionNew::onStart() {
         world().log().write("15 level unlock");
     }
     if (settings.readInt(keys::Hand1, 0) == 0 && hand) {
-        hand->show();
-        id = tween::Tweens::of(world()).moveX(*hand, kHandSwingX, kHandSwingSeconds).pingPong();
+        id = startHandSwing(world(), *hand);
     }
     world().time().setTimeScale(1);
     world().device().keepScreenAwake();
@@ -101,21 +101,21 @@ void LevelSelectionNew::onUpdate() {
 
 void LevelSelectionNew::listOperations(engine::Operations& ops) {
     addAdOperations(ops);
-    ops.addInt("LoadLevel", [this](int levelNum) { LoadLevel(levelNum); });
-    ops.add("PlayLevel", [this] { PlayLevel(); });
+    ops.addInt("LoadLevel", &LevelSelectionNew::LoadLevel);
+    ops.add("PlayLevel", &LevelSelectionNew::PlayLevel);
     // Every lock overlay is bound with its own level number, so a script can press the lock of
     // one level; the locked-level text is the same for all of them.
     ops.addInt("LockClick", [this](int) { LockClick(); });
-    ops.add("UnlockLevel", [this] { UnlockLevel(); });
-    ops.add("LevelSelectionPlus", [this] { LevelSelectionPlus(); });
-    ops.add("backFreeCash", [this] { backFreeCash(); });
-    ops.add("FreeCash", [this] { FreeCash(); });
-    ops.add("BackButton", [this] { BackButton(); });
-    ops.add("HideHand", [this] { HideHand(); });
-    ops.add("Later", [this] { Later(); });
-    ops.add("RateUs", [this] { RateUs(); });
-    ops.add("MoreApps", [this] { MoreApps(); });
-    ops.add("RateUsPanelShow", [this] { RateUsPanelShow(); });
+    ops.add("UnlockLevel", &LevelSelectionNew::UnlockLevel);
+    ops.add("LevelSelectionPlus", &LevelSelectionNew::LevelSelectionPlus);
+    ops.add("backFreeCash", &LevelSelectionNew::backFreeCash);
+    ops.add("FreeCash", &LevelSelectionNew::FreeCash);
+    ops.add("BackButton", &LevelSelectionNew::BackButton);
+    ops.add("HideHand", &LevelSelectionNew::HideHand);
+    ops.add("Later", &LevelSelectionNew::Later);
+    ops.add("RateUs", &LevelSelectionNew::RateUs);
+    ops.add("MoreApps", &LevelSelectionNew::MoreApps);
+    ops.add("RateUsPanelShow", &LevelSelectionNew::RateUsPanelShow);
 }
 
 

@@ -9,6 +9,7 @@
 #include "platform/engine/audio.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui.h"
+#include "services/level_count.h"
 #include "services/screen_ads.h"
 
 namespace menus {
@@ -17,13 +18,10 @@ class LevelSelectionNew : public engine::Behaviour<LevelSelectionNew, services::
 public:
     static constexpr std::string_view kClassName = "LevelSelectionNew";
     // The scene has a button for each of these levels and no others.
-    static constexpr int kLevelCount = 30;
+    static constexpr int kLevelCount = services::kLevelCount;
     // "UnlockedLevel" after level 30 is won; the unlock button never stores more than this.
     static constexpr int kMaxStoredUnlocked = kLevelCount + 1;
     static constexpr int kFreeCoins = 100;
-    // Where the hand hint swings to and back, and how long one way takes (unscaled seconds).
-    static constexpr float kHandSwingX = -508.0f;
-    static constexpr double kHandSwingSeconds = 2.0;
     static constexpr double kRatePromptDelay = 0.5;
     // Start delays of the typed texts: message lines, and the captions of the level buttons.
     static constexpr float kMessageTypeDelay = 1.0f;

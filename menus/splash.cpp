@@ -13,9 +13,9 @@ void Splash::onStart() {
 }
 
 void Splash::listOperations(engine::Operations& ops) {
-    ops.add("blast", [this] { blast(); });
-    ops.add("move", [this] { move(); });
-    ops.add("LoadLevelOrigional", [this] { LoadLevelOrigional(); });
+    ops.add("blast", &Splash::blast);
+    ops.add("move", &Splash::move);
+    ops.add("LoadLevelOrigional", &Splash::LoadLevelOrigional);
 }
 
 

@@ -44,20 +44,7 @@ std::optional<int> rungBonus(int counter, int coins) {
 }  // namespace
 
 int WeaponsSelection::priceOf(int gunIndex) const {
-    switch (gunIndex) {
-        case 1:
-            return Vehicle2Price;
-        case 2:
-            return Vehicle3Price;
-        case 3:
-            return Vehicle4Price;
-        case 4:
-            return Vehicle5Price;
-        case 5:
-            return Vehicle6Price;
-        default:
-            return 0;
-    }
+    return gunIndex >= 1 && gunIndex < kGunCount ? VehiclePrice[static_cast<std::size_t>(gunIndex)] : 0;
 }
 
 void WeaponsSelection::SelectGun(int gunNumber) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "menus/hand_hint.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/world.h"
@@ -59,8 +60,7 @@ void WeaponsSelection::onStart() {
     isLocked = false;
 
     if (world().settings().readInt(keys::Hand, 0) == 0 && hand) {
-        hand->show();
-        id = tween::Tweens::of(world()).moveX(*hand, kHandSwingX, kHandSwingSeconds).pingPong();
+        id = startHandSwing(world(), *hand);
     }
 
     // "soundoff" wins when a save holds both.
@@ -85,36 +85,36 @@ void WeaponsSelection::onUpdate() {
 
 void WeaponsSelection::listOperations(engine::Operations& ops) {
     addAdOperations(ops);
-    ops.add("playMainMenu", [this] { playMainMenu(); });
-    ops.add("ExitButtonVehicle", [this] { ExitButtonVehicle(); });
-    ops.add("Play", [this] { Play(); });
-    ops.add("SettingOn", [this] { SettingOn(); });
-    ops.add("SettingOff", [this] { SettingOff(); });
-    ops.add("MainMenuPlus", [this] { MainMenuPlus(); });
-    ops.add("backFreeCash", [this] { backFreeCash(); });
-    ops.add("FreeCash", [this] { FreeCash(); });
-    ops.add("ExitButton", [this] { ExitButton(); });
-    ops.add("Yes", [this] { Yes(); });
-    ops.add("No", [this] { No(); });
-    ops.add("RateUs", [this] { RateUs(); });
-    ops.add("RateUsM", [this] { RateUsM(); });
-    ops.add("MoreGame", [this] { MoreGame(); });
-    ops.add("PrivacyPolicy", [this] { PrivacyPolicy(); });
-    ops.add("HideHand", [this] { HideHand(); });
-    ops.addInt("SelectGun", [this](int gunNumber) { SelectGun(gunNumber); });
-    ops.add("BuyGun", [this] { BuyGun(); });
-    ops.add("UnlockGun", [this] { UnlockGun(); });
+    ops.add("playMainMenu", &WeaponsSelection::playMainMenu);
+    ops.add("ExitButtonVehicle", &WeaponsSelection::ExitButtonVehicle);
+    ops.add("Play", &WeaponsSelection::Play);
+    ops.add("SettingOn", &WeaponsSelection::SettingOn);
+    ops.add("SettingOff", &WeaponsSelection::SettingOff);
+    ops.add("MainMenuPlus", &WeaponsSelection::MainMenuPlus);
+    ops.add("backFreeCash", &WeaponsSelection::backFreeCash);
+    ops.add("FreeCash", &WeaponsSelection::FreeCash);
+    ops.add("ExitButton", &WeaponsSelection::ExitButton);
+    ops.add("Yes", &WeaponsSelection::Yes);
+    ops.add("No", &WeaponsSelection::No);
+    ops.add("RateUs", &WeaponsSelection::RateUs);
+    ops.add("RateUsM", &WeaponsSelection::RateUsM);
+    ops.add("MoreGame", &WeaponsSelection::MoreGame);
+    ops.add("PrivacyPolicy", &WeaponsSelection::PrivacyPolicy);
+    ops.add("HideHand", &WeaponsSelection::HideHand);
+    ops.addInt("SelectGun", &WeaponsSelection::SelectGun);
+    ops.add("BuyGun", &WeaponsSelection::BuyGun);
+    ops.add("UnlockGun", &WeaponsSelection::UnlockGun);
     // Called once on start and by the scheduled calls of the opening sequence.
-    ops.add("GameStart", [this] { GameStart(); });
-    ops.add("blaststart", [this] { blaststart(); });
-    ops.add("blast1start", [this] { blast1start(); });
-    ops.add("pistolstart", [this] { pistolstart(); });
-    ops.add("pistol1start", [this] { pistol1start(); });
-    ops.add("blastfalse", [this] { blastfalse(); });
-    ops.add("blast1false", [this] { blast1false(); });
-    ops.add("pistolfalse", [this] { pistolfalse(); });
-    ops.add("pistol1false", [this] { pistol1false(); });
-    ops.add("checknetoff", [this] { checknetoff(); });
+    ops.add("GameStart", &WeaponsSelection::GameStart);
+    ops.add("blaststart", &WeaponsSelection::blaststart);
+    ops.add("blast1start", &WeaponsSelection::blast1start);
+    ops.add("pistolstart", &WeaponsSelection::pistolstart);
+    ops.add("pistol1start", &WeaponsSelection::pistol1start);
+    ops.add("blastfalse", &WeaponsSelection::blastfalse);
+    ops.add("blast1false", &WeaponsSelection::blast1false);
+    ops.add("pistolfalse", &WeaponsSelection::pistolfalse);
+    ops.add("pistol1false", &WeaponsSelection::pistol1false);
+    ops.add("checknetoff", &WeaponsSelection::checknetoff);
 }
 
 

@@ -1,6 +1,7 @@
 // weapons_selection.h: the main menu and its weapon shop, one controller for scene "Gun Selection".
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "platform/engine/audio.h"
 #include "platform/engine/ui.h"
+#include "platform/fps/gun_table.h"
 #include "services/screen_ads.h"
 
 namespace menus {
@@ -18,11 +20,8 @@ namespace menus {
 class WeaponsSelection : public engine::Behaviour<WeaponsSelection, services::ScreenAds> {
 public:
     static constexpr std::string_view kClassName = "WeaponsSelection";
-    static constexpr int kGunCount = 6;
+    static constexpr int kGunCount = fps::kGunCount;
     static constexpr int kFreeCashCoins = 100;
-    // Where the pointing hand swings to and back, and how long one way takes.
-    static constexpr float kHandSwingX = -508.0f;
-    static constexpr double kHandSwingSeconds = 2.0;
     static constexpr std::string_view kMainCamera = "Main Camera";
 
     // Indices into `messages`.
@@ -61,11 +60,9 @@ public:
     engine::GameObject* BuyButton = nullptr;
     engine::GameObject* AdsunlockGunBtn = nullptr;
     engine::Text* guntext = nullptr;  // carries a presentation::Typing
-    int Vehicle2Price = 0;
-    int Vehicle3Price = 0;
-    int Vehicle4Price = 0;
-    int Vehicle5Price = 0;
-    int Vehicle6Price = 0;
+    // What each gun costs, in gun order; the pistol (gun 0) is never for sale. These are the
+    // prices once named Vehicle2Price to Vehicle6Price (docs/glossary.md).
+    std::array<int, kGunCount> VehiclePrice{};
 
     void onCreate() override;
     void onStart() override;

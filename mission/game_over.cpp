@@ -140,13 +140,13 @@ void GameOver::setPulse(engine::GameObject* object, bool on) {
 }
 
 void GameOver::listOperations(engine::Operations& ops) {
-    ops.add("NextBtnFun", [this] { NextBtnFun(); });
-    ops.add("RestartBtnFun", [this] { RestartBtnFun(); });
-    ops.add("HomeBtnFun", [this] { HomeBtnFun(); });
-    ops.add("SkipLevel", [this] { SkipLevel(); });
-    ops.add("AdmobAd", [this] { AdmobAd(); });
-    ops.add("AdBreakFalse", [this] { AdBreakFalse(); });
-    ops.add("netproblemFalse", [this] { netproblemFalse(); });
+    ops.add("NextBtnFun", &GameOver::NextBtnFun);
+    ops.add("RestartBtnFun", &GameOver::RestartBtnFun);
+    ops.add("HomeBtnFun", &GameOver::HomeBtnFun);
+    ops.add("SkipLevel", &GameOver::SkipLevel);
+    ops.add("AdmobAd", &GameOver::AdmobAd);
+    ops.add("AdBreakFalse", &GameOver::AdBreakFalse);
+    ops.add("netproblemFalse", &GameOver::netproblemFalse);
     addAdOperations(ops);
 }
 

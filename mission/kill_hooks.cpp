@@ -52,8 +52,8 @@ void EnemyHealth::AdBreakPanelFalse() {
 
 void EnemyHealth::listOperations(engine::Operations& ops) {
     squad::Health::listOperations(ops);
-    ops.add("GameComplete", [this] { GameComplete(); });
-    ops.add("AdBreakPanelFalse", [this] { AdBreakPanelFalse(); });
+    ops.add("GameComplete", &EnemyHealth::GameComplete);
+    ops.add("AdBreakPanelFalse", &EnemyHealth::AdBreakPanelFalse);
 }
 
 void EnemyHitBox::onDeathNotice() {

@@ -88,11 +88,11 @@ void TutorialScript::onUpdate() {
 }
 
 void TutorialScript::listOperations(engine::Operations& ops) {
-    ops.add("play", [this] { play(); });
-    ops.add("EnableColliders", [this] { EnableColliders(); });
-    ops.add("HideLookAround", [this] { HideLookAround(); });
-    ops.add("ShowEnemyTutorial", [this] { ShowEnemyTutorial(); });
-    ops.add("HideEnemyTutorial", [this] { HideEnemyTutorial(); });
+    ops.add("play", &TutorialScript::play);
+    ops.add("EnableColliders", &TutorialScript::EnableColliders);
+    ops.add("HideLookAround", &TutorialScript::HideLookAround);
+    ops.add("ShowEnemyTutorial", &TutorialScript::ShowEnemyTutorial);
+    ops.add("HideEnemyTutorial", &TutorialScript::HideEnemyTutorial);
 }
 
 void MakeParentOff::onStart() { source = gameObject().getComponent<engine::AudioSource>(); }
@@ -115,8 +115,8 @@ void MakeParentOff::Hide() {
 }
 
 void MakeParentOff::listOperations(engine::Operations& ops) {
-    ops.add("Click", [this] { Click(); });
-    ops.add("Hide", [this] { Hide(); });
+    ops.add("Click", &MakeParentOff::Click);
+    ops.add("Hide", &MakeParentOff::Hide);
 }
 
 void LookAround::onStart() {

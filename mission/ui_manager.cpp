@@ -219,27 +219,27 @@ void UIManager::setRadar(bool on) {
 }
 
 void UIManager::listOperations(engine::Operations& ops) {
-    ops.add("text1", [this] { text1(); });
-    ops.add("text2", [this] { text2(); });
-    ops.add("skipStartScene", [this] { skipStartScene(); });
-    ops.add("skipStartScene1", [this] { skipStartScene1(); });
-    ops.add("timeoff", [this] { timeoff(); });
-    ops.add("btnactive", [this] { btnactive(); });
-    ops.add("skipbtn", [this] { skipbtn(); });
-    ops.add("gofn", [this] { gofn(); });
-    ops.add("skipToturial", [this] { skipToturial(); });
-    ops.add("PauseBtnFun", [this] { PauseBtnFun(); });
-    ops.add("Resume", [this] { Resume(); });
-    ops.add("Restart", [this] { Restart(); });
-    ops.add("Home", [this] { Home(); });
-    ops.add("Yes", [this] { Yes(); });
-    ops.add("No", [this] { No(); });
-    ops.add("WatchAdToLive", [this] { WatchAdToLive(); });
-    ops.add("SpendMoney", [this] { SpendMoney(); });
-    ops.add("CrossPanel", [this] { CrossPanel(); });
-    ops.add("AdspanelFalse", [this] { AdspanelFalse(); });
-    ops.add("NoAd", [this] { NoAd(); });
-    ops.add("Wait1", [this] { Wait1(); });
+    ops.add("text1", &UIManager::text1);
+    ops.add("text2", &UIManager::text2);
+    ops.add("skipStartScene", &UIManager::skipStartScene);
+    ops.add("skipStartScene1", &UIManager::skipStartScene1);
+    ops.add("timeoff", &UIManager::timeoff);
+    ops.add("btnactive", &UIManager::btnactive);
+    ops.add("skipbtn", &UIManager::skipbtn);
+    ops.add("gofn", &UIManager::gofn);
+    ops.add("skipToturial", &UIManager::skipToturial);
+    ops.add("PauseBtnFun", &UIManager::PauseBtnFun);
+    ops.add("Resume", &UIManager::Resume);
+    ops.add("Restart", &UIManager::Restart);
+    ops.add("Home", &UIManager::Home);
+    ops.add("Yes", &UIManager::Yes);
+    ops.add("No", &UIManager::No);
+    ops.add("WatchAdToLive", &UIManager::WatchAdToLive);
+    ops.add("SpendMoney", &UIManager::SpendMoney);
+    ops.add("CrossPanel", &UIManager::CrossPanel);
+    ops.add("AdspanelFalse", &UIManager::AdspanelFalse);
+    ops.add("NoAd", &UIManager::NoAd);
+    ops.add("Wait1", &UIManager::Wait1);
     addAdOperations(ops);
 }
 

@@ -25,8 +25,8 @@ void ManualSound::footstepRunner() { showSound(0); }
 void ManualSound::jump() { showSound(1); }
 
 void ManualSound::listOperations(engine::Operations& ops) {
-    ops.add("footstepRunner", [this] { footstepRunner(); });
-    ops.add("jump", [this] { jump(); });
+    ops.add("footstepRunner", &ManualSound::footstepRunner);
+    ops.add("jump", &ManualSound::jump);
 }
 
 void ManualSound::remapReferences(const engine::CloneMap& map) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runner/game_commands.h"
+#include "runner/record_checks.h"
 #include "runner/run_context.h"
 #include "platform/ads/ad_names.h"
 #include "platform/ads/simulated_ad_service.h"
@@ -120,30 +121,21 @@ void registerAdCommands(CommandTable& table) {
                   .withHelp("the rewarded video on show (or one of the default network) is skipped in the next "
                             "frame, before its frame steps")
                   .executing([](RunContext& ctx, const Args&) { endVideoNextFrame(ctx, ads::VideoOutcome::Skipped); }));
-    table.add(command("expect-ad")
-                  .withArgs({textArg("CALL")})
-                  .withHelp("the ad service got CALL after the call the previous expect-ad matched")
-                  .asCheck()
-                  .validatedBy(checkAdCall)
-                  .executing([](RunContext& ctx, const Args& a) {
-                      ads::SimulatedAdService* s = simulatedAds(ctx);
-                      if (!s) return;
-                      std::size_t from = ctx.adCursor().next();
-                      if (ctx.adCursor().expect(s->calls(), a.text(0))) return;
-                      ctx.fail("not made after the previous match (" + describeRecent(s->calls(), from, kAdCalls) +
-                               ")");
-                  }));
-    table.add(command("expect-no-ad")
-                  .withArgs({textArg("CALL")})
-                  .withHelp("the ad service did not get CALL after the call the previous expect-ad matched")
-                  .asCheck()
-                  .validatedBy(checkAdCall)
-                  .executing([](RunContext& ctx, const Args& a) {
-                      ads::SimulatedAdService* s = simulatedAds(ctx);
-                      if (!s) return;
-                      if (auto at = ctx.adCursor().find(s->calls(), a.text(0)))
-                          ctx.fail("made as ad call " + std::to_string(*at + 1));
-                  }));
+    addRecordChecks(table, {.expect = "expect-ad",
+                            .expectNo = "expect-no-ad",
+                            .arg = "CALL",
+                            .what = "the ad service got CALL",
+                            .notWhat = "the ad service did not get CALL",
+                            .since = "after the call the previous expect-ad matched",
+                            .missing = "not made after the previous match",
+                            .foundAs = "made as ad call",
+                            .words = kAdCalls,
+                            .records = [](RunContext& ctx) -> const std::vector<std::string>* {
+                                ads::SimulatedAdService* s = simulatedAds(ctx);
+                                return s ? &s->calls() : nullptr;
+                            },
+                            .cursor = [](RunContext& ctx) -> LineCursor& { return ctx.adCursor(); },
+                            .validate = checkAdCall});
     table.add(command("print ads")
                   .withHelp("every call the ad service got so far, numbered")
                   .executing([](RunContext& ctx, const Args&) {

@@ -1,5 +1,6 @@
 // log_commands.cpp: checks on the game's log, in the order it was written.
 #include "runner/core_commands.h"
+#include "runner/record_checks.h"
 #include "runner/run_context.h"
 
 namespace runner {
@@ -10,25 +11,18 @@ constexpr RecordWords kLogLines{"line", "lines", "nothing was written since"};
 }  // namespace
 
 void registerLogCommands(CommandTable& table) {
-    table.add(command("expect-log")
-                  .withArgs({textArg("LINE")})
-                  .withHelp("LINE was written to the log after the line the previous expect-log matched")
-                  .asCheck()
-                  .executing([](RunContext& ctx, const Args& a) {
-                      const auto& lines = ctx.logLines();
-                      std::size_t from = ctx.logCursor().next();
-                      if (ctx.logCursor().expect(lines, a.text(0))) return;
-                      ctx.fail("not written after the previous match (" + describeRecent(lines, from, kLogLines) + ")");
-                  }));
-    table.add(command("expect-no-log")
-                  .withArgs({textArg("LINE")})
-                  .withHelp("LINE was not written to the log after the line the previous expect-log matched")
-                  .asCheck()
-                  .executing([](RunContext& ctx, const Args& a) {
-                      const auto& lines = ctx.logLines();
-                      if (auto at = ctx.logCursor().find(lines, a.text(0)))
-                          ctx.fail("written as log line " + std::to_string(*at + 1));
-                  }));
+    addRecordChecks(table, {.expect = "expect-log",
+                            .expectNo = "expect-no-log",
+                            .arg = "LINE",
+                            .what = "LINE was written to the log",
+                            .notWhat = "LINE was not written to the log",
+                            .since = "after the line the previous expect-log matched",
+                            .missing = "not written after the previous match",
+                            .foundAs = "written as log line",
+                            .words = kLogLines,
+                            .records = [](RunContext& ctx) { return &ctx.logLines(); },
+                            .cursor = [](RunContext& ctx) -> LineCursor& { return ctx.logCursor(); },
+                            .validate = {}});
 }
 
 }  // namespace runner

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runner/game_commands.h"
+#include "runner/record_checks.h"
 #include "runner/run_context.h"
 #include "platform/engine/device.h"
 #include "platform/engine/ui.h"
@@ -74,16 +75,18 @@ void registerScreenCommands(CommandTable& table) {
                       if (actual != (a.text(2) == "true"))
                           ctx.fail(quoted(a.text(1)) + " is " + (actual ? "true" : "false"));
                   }));
-    table.add(command("expect-url")
-                  .withArgs({textArg("URL")})
-                  .withHelp("the game asked the phone to open URL after the one the previous expect-url matched")
-                  .asCheck()
-                  .executing([](RunContext& ctx, const Args& a) {
-                      const auto& urls = ctx.openedUrls();
-                      std::size_t from = ctx.urlCursor().next();
-                      if (ctx.urlCursor().expect(urls, a.text(0))) return;
-                      ctx.fail("not opened after the previous match (" + describeRecent(urls, from, kUrls) + ")");
-                  }));
+    addRecordChecks(table, {.expect = "expect-url",
+                            .expectNo = {},
+                            .arg = "URL",
+                            .what = "the game asked the phone to open URL",
+                            .notWhat = {},
+                            .since = "after the one the previous expect-url matched",
+                            .missing = "not opened after the previous match",
+                            .foundAs = {},
+                            .words = kUrls,
+                            .records = [](RunContext& ctx) { return &ctx.openedUrls(); },
+                            .cursor = [](RunContext& ctx) -> LineCursor& { return ctx.urlCursor(); },
+                            .validate = {}});
     table.add(command("expect-quit")
                   .withHelp("the game asked the application to quit")
                   .asCheck()

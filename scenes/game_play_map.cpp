@@ -31,6 +31,7 @@ namespace scenes::game_play {
 
 using engine::GameObject;
 using engine::Vec3;
+using kit::indexed;
 
 namespace {
 
@@ -46,11 +47,15 @@ constexpr float kTutorialCrateHeight = 0.8f;
 // (n - 1) * kSlotStride mod 30 (7 and 30 share no factor, so every slot is used once).
 constexpr int kSlotStride = 7;
 
-std::string indexed(std::string_view field, std::size_t i) {
-    return std::string(field) + "[" + std::to_string(i) + "]";
-}
-
 namespace colour = engine::palette::world;
+
+// How each building material is laid: concrete blocks, sandbags, crate planks; the ground is plain.
+float courseOf(engine::Color color) {
+    if (color == colour::kConcrete || color == colour::kConcreteDark) return 0.5f;
+    if (color == colour::kSandbag) return 0.3f;
+    if (color == colour::kCrateWood) return 0.375f;
+    return 0;
+}
 
 // A solid block, drawn exactly as big as it is walked and shot against.
 GameObject& block(engine::Scene& scene, std::string name, GameObject* parent, Vec3 centre, Vec3 size,
@@ -61,6 +66,7 @@ GameObject& block(engine::Scene& scene, std::string name, GameObject* parent, Ve
     auto& look = o.addComponent<engine::MeshRenderer>();
     look.size = size;
     look.material.color = color;
+    look.material.course = courseOf(color);
     return o;
 }
 

@@ -26,6 +26,7 @@
 #include "presentation/manual_sound.h"
 #include "presentation/movement_sounds.h"
 #include "presentation/radar_system.h"
+#include "scenes/banner_clearance.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/level_table.h"
 #include "scenes/radar_fit.h"
@@ -170,6 +171,10 @@ void buildGamePlayScene(engine::Scene& scene) {
     for (engine::GameObject* cover : {ui.objectivepanel, ui.pauseMenu, ui.exitpanel, ui.rebirthPanel, ui.adsbreak,
                                       ui.loading, ui._canvas1})
         fit.covers.emplace_back(cover);
+
+    auto& clearance = scene.create("bannerClearance").addComponent<BannerClearance>();
+    for (const char* name : {"_control", "_canvas", "_canvas1", "overlayCanvas"})
+        if (engine::GameObject* canvas = scene.find(name)) clearance.canvases.emplace_back(canvas);
 }
 
 }  // namespace scenes

@@ -47,7 +47,6 @@ constexpr std::array<GunInfo, WeaponsSelection::kGunCount> kGuns{{
     {"SNIPER RIFLE", 6000, 1.00f, 0.20f, 1.00f, "SNIPER RIFLE: the strongest gun. Hit targets from far away."},
 }};
 
-std::string indexed(std::string_view field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
 std::string priceText(const GunInfo& gun) { return gun.price == 0 ? "FREE" : "$ " + std::to_string(gun.price); }
 
@@ -65,11 +64,7 @@ void setMessages(WeaponsSelection& ws) {
 }
 
 void setPrices(WeaponsSelection& ws) {
-    ws.Vehicle2Price = kGuns[1].price;
-    ws.Vehicle3Price = kGuns[2].price;
-    ws.Vehicle4Price = kGuns[3].price;
-    ws.Vehicle5Price = kGuns[4].price;
-    ws.Vehicle6Price = kGuns[5].price;
+    for (std::size_t g = 1; g < ws.VehiclePrice.size(); ++g) ws.VehiclePrice[g] = kGuns[g].price;
 }
 
 // The shop's layout, in the panel's reference pixels: the gun list on the left, the card of the
@@ -279,18 +274,23 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
     display.hide();
     ws.panel[2] = &display;
     engine::GameObject& stand = scene.create("gunsParent", &display);
-    stand.transform().localPosition = {1.5f, 1, 3};
+    stand.transform().localPosition = {1.5f, 0.88f, 3};
     ws.gunsParent = &stand;
     for (int i = 0; i < WeaponsSelection::kGunCount; ++i) {
         engine::GameObject& model = scene.create(indexed("gunsList", i), &stand);
-        // Larger than life so even the pistol fills the display; the long guns less so, so that
-        // a turning rifle stays on the card.
-        constexpr std::array<float, WeaponsSelection::kGunCount> kDisplayScale{3.5f, 3.2f, 2.6f, 2.1f, 1.9f, 1.7f};
+        // Larger than life: each gun as long as the card's window allows side on, or as tall as
+        // the room between the title and the price tag, and turning about its own middle.
+        constexpr float kShownLength = 2.7f;
+        constexpr float kShownHeight = 0.7f;
         engine::GameObject& look = fps::buildGunModel(scene, indexed("gunModel", i), &model, i);
-        const float k = kDisplayScale[static_cast<std::size_t>(i)];
+        const engine::Bounds box = fps::gunModelBounds(i);
+        const engine::Vec3 extent = box.max - box.min;
+        const float k = std::min(kShownLength / extent.z, kShownHeight / extent.y);
         look.transform().localScale = {k, k, k};
-        // Side on when it comes up, barrel to the right, as the list's pictures show it.
+        // Side on when it comes up, barrel to the right, as the list's pictures show it: the
+        // model's +Z is the stand's +X.
         look.transform().localRotation = engine::Quat::euler(0, 90, 0);
+        look.transform().localPosition = {-box.center().z * k, -box.center().y * k, box.center().x * k};
         auto& spin = model.addComponent<presentation::ObjectRotation>();
         spin.speed = 30;
         spin.y = true;

@@ -17,7 +17,6 @@ using namespace kit;
 
 namespace {
 
-static_assert(menus::LevelSelectionNew::kLevelCount == kLevelCount, "one level button per level of the table");
 
 namespace palette = engine::palette;
 

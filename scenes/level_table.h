@@ -5,9 +5,11 @@
 
 #include <array>
 
+#include "services/level_count.h"
+
 namespace scenes {
 
-inline constexpr int kLevelCount = 30;
+using services::kLevelCount;
 
 // Soldiers to destroy per level (index = level - 1). Level 1 is the tutorial: a small squad.
 inline constexpr std::array<int, kLevelCount> kLevelTargets = {

@@ -79,10 +79,10 @@ void LookSettingsControl::onStart() {
 void LookSettingsControl::onUpdate() { apply(); }
 
 void LookSettingsControl::listOperations(engine::Operations& ops) {
-    ops.add("SensitivityDown", [this] { SensitivityDown(); });
-    ops.add("SensitivityUp", [this] { SensitivityUp(); });
-    ops.add("ToggleInvertY", [this] { ToggleInvertY(); });
-    ops.add("ToggleAimAssist", [this] { ToggleAimAssist(); });
+    ops.add("SensitivityDown", &LookSettingsControl::SensitivityDown);
+    ops.add("SensitivityUp", &LookSettingsControl::SensitivityUp);
+    ops.add("ToggleInvertY", &LookSettingsControl::ToggleInvertY);
+    ops.add("ToggleAimAssist", &LookSettingsControl::ToggleAimAssist);
 }
 
 void LookSettingsControl::remapReferences(const engine::CloneMap& map) {

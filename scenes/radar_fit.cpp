@@ -5,6 +5,7 @@
 #include "platform/engine/ui_layout.h"
 #include "platform/engine/world.h"
 #include "presentation/radar_system.h"
+#include "scenes/banner_clearance.h"
 
 namespace scenes {
 
@@ -14,7 +15,7 @@ void RadarFit::onUpdate() {
     const float scale = engine::canvasScaleFor(world().screenWidth(), world().screenHeight()).scale;
     radar->PositionAlignment = presentation::Alignment1::RightTop;
     radar->Size = size * scale;
-    radar->PositionOffset = {-margin * scale, margin * scale};
+    radar->PositionOffset = {-margin * scale, (margin + bannerPush(world(), kBannerClearanceGap)) * scale};
     radar->Scale = span / radar->Size;
     radar->Distance = reach / radar->Scale;
     // The dots' textures are drawn at their own size over the larger of Scale and 1.

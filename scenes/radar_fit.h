@@ -12,7 +12,8 @@ namespace scenes {
 
 // The radar draws in screen pixels; this sizes it from the canvas scale each frame, so it is as
 // big next to the HUD on a small window as on a large one, keeps the HUD's edge margin, and
-// keeps showing the same stretch of ground. Sits on the radar's object.
+// keeps showing the same stretch of ground, and hangs below an advert banner on show. Sits on
+// the radar's object.
 // The radar is drawn after the whole interface, so a modal panel cannot cover it: while one of
 // `covers` is shown the radar is not drawn (it stays enabled; only the drawing stops).
 class RadarFit : public engine::Behaviour<RadarFit> {

@@ -91,6 +91,10 @@ engine::GameObject& modal(engine::Scene& scene, std::string name, engine::GameOb
     return o;
 }
 
+std::string indexed(std::string_view field, std::size_t i) {
+    return std::string(field) + "[" + std::to_string(i) + "]";
+}
+
 void pin(engine::GameObject& object, engine::Vec2 anchor, engine::Vec2 inset) {
     engine::RectTransform& r = *object.rect();
     r.anchorTo(anchor);

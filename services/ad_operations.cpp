@@ -21,48 +21,26 @@ std::optional<BannerChoice> storedBanner(engine::World& world) {
 }
 
 void loadRewardedVideos(ads::AdService& service, std::span<const Network> networks) {
-    for (Network network : networks) {
-        if (network == Network::Default) {
-            service.loadRewarded();
-        } else {
-            service.loadRewarded(network, ads::defaultPlacement());
-        }
-    }
+    for (Network network : networks) service.loadRewarded(network, ads::defaultPlacement());
 }
 
 }  // namespace
 
 ads::AdService& AdOperations::service() const { return adService(world()); }
 
+// The default network's short forms of the banner calls are the named forms with the default
+// network and placement, so one call serves every stored choice.
 void AdOperations::ShowBannerAd() {
-    const auto banner = storedBanner(world());
-    if (!banner) return;
-    // The default network's banner is shown through the default form of the call.
-    if (banner->network == Network::Default) {
-        service().showBanner(ads::BannerPosition::TopLeft, banner->size);
-    } else {
+    if (const auto banner = storedBanner(world()))
         service().showBanner(banner->network, ads::BannerPosition::TopLeft, banner->size);
-    }
 }
 
 void AdOperations::HideBannerAd() {
-    const auto banner = storedBanner(world());
-    if (!banner) return;
-    if (banner->network == Network::Default) {
-        service().hideBanner();
-    } else {
-        service().hideBanner(banner->network, ads::defaultPlacement());
-    }
+    if (const auto banner = storedBanner(world())) service().hideBanner(banner->network, ads::defaultPlacement());
 }
 
 void AdOperations::DestroyBannerAd() {
-    const auto banner = storedBanner(world());
-    if (!banner) return;
-    if (banner->network == Network::Default) {
-        service().destroyBanner();
-    } else {
-        service().destroyBanner(banner->network, ads::defaultPlacement());
-    }
+    if (const auto banner = storedBanner(world())) service().destroyBanner(banner->network, ads::defaultPlacement());
 }
 
 bool AdOperations::CheckAdLoadStatus(bool isRewarded, Network network, Network iNetwork,
@@ -179,12 +157,12 @@ void AdOperations::runAdStep(AdStep step) {
 }
 
 void AdOperations::addAdOperations(engine::Operations& ops) {
-    ops.add("ShowBannerAd", [this] { ShowBannerAd(); });
-    ops.add("HideBannerAd", [this] { HideBannerAd(); });
-    if (profile_->offersDestroyBanner) ops.add("DestroyBannerAd", [this] { DestroyBannerAd(); });
-    ops.add("ShowInterstitial", [this] { ShowInterstitial(); });
-    ops.add("ShowRewarded", [this] { ShowRewarded(); });
-    if (profile_->offersRewardedWithoutAdMob) ops.add("ShowRewardedWOAdmob", [this] { ShowRewardedWOAdmob(); });
+    ops.add("ShowBannerAd", &AdOperations::ShowBannerAd);
+    ops.add("HideBannerAd", &AdOperations::HideBannerAd);
+    if (profile_->offersDestroyBanner) ops.add("DestroyBannerAd", &AdOperations::DestroyBannerAd);
+    ops.add("ShowInterstitial", &AdOperations::ShowInterstitial);
+    ops.add("ShowRewarded", &AdOperations::ShowRewarded);
+    if (profile_->offersRewardedWithoutAdMob) ops.add("ShowRewardedWOAdmob", &AdOperations::ShowRewardedWOAdmob);
 }
 
 }  // namespace services

@@ -40,13 +40,13 @@ void Component::setEnabled(bool on) {
 }
 
 bool Component::hasOperation(std::string_view name) {
-    Operations ops;
+    Operations ops(this);
     listOperations(ops);
     return ops.find(name) != nullptr;
 }
 
 bool Component::callOperation(std::string_view name, std::optional<int> arg) {
-    Operations ops;
+    Operations ops(this);
     listOperations(ops);
     const Operations::Entry* e = ops.find(name);
     return e && callEntry(*e, arg);

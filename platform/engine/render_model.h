@@ -22,6 +22,9 @@ struct Material {
     Color color = Color::white();
     float shininess = 0.0f;  // 0 matte .. 1 glossy
     bool emissive = false;
+    // Laid in courses, as blockwork, planks or sandbags: the height of one course in metres,
+    // with the joints drawn on the upright faces; 0 for a plain face.
+    float course = 0.0f;
 };
 
 // One shape on an object. Its centre and size are in the object's local space, so a part of a
@@ -35,6 +38,9 @@ public:
     Vec3 size{1, 1, 1};    // full extents; a cylinder or capsule runs along local Y
     Material material;
     bool castsShadow = true;
+    // Held at the camera, as the player's gun: drawn after the world over a cleared depth, so a
+    // gun pushed against a wall never sinks into it.
+    bool inHand = false;
 };
 
 // A camera looks along its object's forward (+Z) with +Y up. Of all the enabled cameras on

@@ -3,6 +3,7 @@
 // magazine, the heavy battle rifle on a bipod, the long marksman rifle with its scope.
 #include "platform/fps/gun_models.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/game_object.h"
@@ -91,6 +92,21 @@ engine::Vec3 muzzlePoint(int gunIndex) {
     return tip;
 }
 
+engine::Bounds gunModelBounds(int gunIndex) {
+    const std::vector<Part> parts = partsOf(clampGunIndex(gunIndex));
+    engine::Bounds box{parts.front().at, parts.front().at};
+    for (const Part& p : parts) {
+        // A cylinder laid along the barrel has its length on Z.
+        Vec3 half = p.size * 0.5f;
+        if (p.turn == kAlongBarrel) half = {half.x, half.z, half.y};
+        box.min = {std::min(box.min.x, p.at.x - half.x), std::min(box.min.y, p.at.y - half.y),
+                   std::min(box.min.z, p.at.z - half.z)};
+        box.max = {std::max(box.max.x, p.at.x + half.x), std::max(box.max.y, p.at.y + half.y),
+                   std::max(box.max.z, p.at.z + half.z)};
+    }
+    return box;
+}
+
 engine::GameObject& buildGunModel(engine::Scene& scene, std::string name, engine::GameObject* parent, int gunIndex) {
     engine::GameObject& holder = scene.create(std::move(name), parent);
     std::size_t i = 0;
@@ -133,7 +149,11 @@ engine::GameObject& buildGunInView(engine::Scene& scene, engine::GameObject& cam
     view.transform().localScale = {0.7f, 0.7f, 0.7f};
     for (int gun = 0; gun < kGunCount; ++gun) {
         engine::GameObject& model = buildGunModel(scene, "gunInViewModel[" + std::to_string(gun) + "]", &view, gun);
-        for (engine::GameObject* part : model.children()) part->getComponent<engine::MeshRenderer>()->castsShadow = false;
+        for (engine::GameObject* part : model.children()) {
+            auto* look = part->getComponent<engine::MeshRenderer>();
+            look->castsShadow = false;
+            look->inHand = true;
+        }
         // A star of light just past the muzzle, shown for a moment per shot.
         engine::GameObject& flash = scene.create(kMuzzleFlashName, &model);
         flash.transform().localPosition = muzzlePoint(gun) + Vec3{0, 0, 0.03f};
@@ -144,6 +164,7 @@ engine::GameObject& buildGunInView(engine::Scene& scene, engine::GameObject& cam
         glow.material.color = engine::palette::rgb(255, 214, 110);
         glow.material.emissive = true;
         glow.castsShadow = false;
+        glow.inHand = true;
         flash.hide();
         model.hide();
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/component.h"
+#include "platform/engine/physics.h"
 
 namespace engine {
 class GameObject;
@@ -19,6 +20,10 @@ inline constexpr const char* kGunInViewName = "gunInView";
 // A holder object named `name` under `parent` whose children draw gun `gunIndex` (clamped):
 // barrel along +Z, the grip under the origin, about 1:1 in metres.
 engine::GameObject& buildGunModel(engine::Scene& scene, std::string name, engine::GameObject* parent, int gunIndex);
+
+// The box around gun `gunIndex`'s parts (clamped index), in the model's own metres; tilted parts
+// count at their untilted size, which is close enough to frame a gun.
+engine::Bounds gunModelBounds(int gunIndex);
 
 // Shows, of the models under its object (one per gun, in gun order), the one in the player's
 // hand, none while the view is zoomed. It sits on the camera's child, so it finds the player's

@@ -152,3 +152,48 @@ TEST(Lifecycle, OperationsAreReachedByName) {
     EXPECT_FALSE(r.callOperation("Missing"));
     EXPECT_EQ(t.take(), (std::vector<std::string>{"r:create", "r:enable", "r:Ping", "r:Pick 3"}));
 }
+
+namespace {
+// A base class that binds its own members, and a derived one that adds one of its own: the
+// table binds each member to the component it was listed for.
+class Counter : public Behaviour<Counter> {
+public:
+    static constexpr std::string_view kClassName = "Counter";
+    int bumps = 0;
+    int last = 0;
+    void bump() { ++bumps; }
+    void set(int value) { last = value; }
+    void listOperations(Operations& ops) override {
+        ops.add("Bump", &Counter::bump);
+        ops.addInt("Set", &Counter::set);
+    }
+};
+class LoudCounter : public Counter {
+public:
+    int shouts = 0;
+    void shout() { ++shouts; }
+    void listOperations(Operations& ops) override {
+        Counter::listOperations(ops);
+        ops.add("Shout", &LoudCounter::shout);
+    }
+};
+}  // namespace
+
+TEST(Lifecycle, MemberBindingsReachTheComponentTheyWereListedFor) {
+    TestWorld t;
+    auto& a = t.scene().create("a").addComponent<LoudCounter>();
+    auto& b = t.scene().create("b").addComponent<LoudCounter>();
+    EXPECT_TRUE(a.callOperation("Bump"));
+    EXPECT_TRUE(a.callOperation("Set", 7));
+    EXPECT_TRUE(b.callOperation("Shout"));
+    EXPECT_EQ(a.bumps, 1);
+    EXPECT_EQ(a.last, 7);
+    EXPECT_EQ(a.shouts, 0);
+    EXPECT_EQ(b.shouts, 1);
+    EXPECT_EQ(b.bumps, 0);
+
+    // A table that belongs to no component binds no members.
+    Operations loose;
+    a.listOperations(loose);
+    EXPECT_EQ(loose.find("Bump"), nullptr);
+}

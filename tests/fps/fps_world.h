@@ -18,6 +18,7 @@
 #include "platform/fps/player_damage_handler.h"
 #include "platform/fps/player_event_handler.h"
 #include "platform/fps/weapons.h"
+#include "tests/support/world_steps.h"
 
 namespace fps_test {
 
@@ -65,9 +66,7 @@ struct FpsWorld {
     }
 
     engine::Scene& scene() { return *world.activeScene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.runFrame(kFrame);
-    }
+    void frames(int n) { test_support::runFrames(world, n, kFrame); }
     void hold(std::string_view control, bool held = true) { world.input().setControl(control, held); }
     void axes(float horizontal, float vertical) {
         world.input().setAxis(fps::controls::kHorizontal, horizontal);

@@ -28,6 +28,21 @@ TEST(PlayerMovement, WalkingIntoAWallStopsAtItsFaceAndSlidesAlongIt) {
     EXPECT_LE(w.feet().z + radius, 3.0f + 1e-4f);
 }
 
+TEST(PlayerMovement, NoFrameTimeCarriesThePlayerThroughAThinWall) {
+    // A 10 cm wall whose near face is 1 m ahead; each frame time below is one frame of running
+    // at it, from a hitch at the window's cap to a stopped debugger.
+    for (double dt : {0.1, 0.5, 2.0, 5.0, 60.0}) {
+        SCOPED_TRACE(dt);
+        FpsWorld w([](engine::Scene& s) { solidBox(s, "wall", {0, 1, 1.05f}, {20, 2, 0.1f}); });
+        w.frames(1);
+        w.axes(0, 1);
+        w.hold(fps::controls::kRun);
+        w.frames(1);
+        w.world.runFrame(dt);
+        EXPECT_LE(w.feet().z + w.body().radius, 1.0f + 1e-4f);
+    }
+}
+
 TEST(PlayerMovement, WalksAndRunsAtTheirSpeeds) {
     struct Case {
         bool run;

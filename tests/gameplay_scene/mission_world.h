@@ -17,6 +17,7 @@
 #include "scenes/scene_builders.h"
 #include "services/keys.h"
 #include "services/scene_names.h"
+#include "tests/support/world_steps.h"
 
 namespace gameplay_test {
 
@@ -46,22 +47,12 @@ struct Mission {
         world.loadSceneNow(services::scenes::GamePlay);
     }
 
-    void frames(int n, double dt = kFrame) {
-        for (int i = 0; i < n; ++i) world.runFrame(dt);
-    }
+    void frames(int n, double dt = kFrame) { test_support::runFrames(world, n, dt); }
     // Runs frames of `dt` until `s` more seconds of unscaled time have passed.
-    void seconds(double s, double dt = kFrame) {
-        const double until = world.time().unscaledTime + s - dt * 0.25;
-        while (world.time().unscaledTime < until) world.runFrame(dt);
-    }
+    void seconds(double s, double dt = kFrame) { test_support::runSeconds(world, s, dt); }
 
     std::string scene() { return world.activeScene() ? world.activeScene()->name() : std::string(); }
-    engine::GameObject& obj(std::string_view name) {
-        auto all = world.findAll(name);
-        EXPECT_EQ(all.size(), 1u) << name;
-        if (all.empty()) throw std::runtime_error("no object " + std::string(name));
-        return *all.front();
-    }
+    engine::GameObject& obj(std::string_view name) { return test_support::onlyObject(world, name); }
     bool shown(std::string_view name) { return obj(name).activeInHierarchy(); }
     mission::GamePlayManager& gpm() { return *mission::GamePlayManager::Instacne(world); }
     mission::UIManager& ui() { return *mission::UIManager::instance(world); }
@@ -71,10 +62,7 @@ struct Mission {
         return std::count(l.begin(), l.end(), std::string(line));
     }
     // Presses a scene button the way a player would: it must be shown and usable.
-    bool press(std::string_view name) {
-        auto* b = obj(name).getComponent<engine::Button>();
-        return b && b->click();
-    }
+    bool press(std::string_view name) { return test_support::pressButton(world, name); }
     // Runs the briefing of levels 2 to 30 through to play: the start button, once it is usable.
     void startPlaying() {
         seconds(2.25);

@@ -3,16 +3,19 @@
 // edge margin, and clicks landing where the look says they do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/ads/banner_layout.h"
 #include "platform/engine/input_control.h"
 #include "platform/engine/palette.h"
 #include "platform/engine/ui_layout.h"
 #include "platform/fps/player_damage_handler.h"
 #include "presentation/radar_system.h"
+#include "services/ads.h"
 #include "tests/gameplay_scene/mission_world.h"
 
 namespace {
@@ -260,6 +263,36 @@ TEST_P(HudLook, ClicksReachThePadsThroughTheScopeButNotThroughAPanel) {
     engine::UiHit under = hitAt("Fire");
     EXPECT_TRUE(under.blocked());
     EXPECT_EQ(under.control, nullptr);
+}
+
+TEST_P(HudLook, ABannerThatComesUpInPlayPushesTheTopRowBelowItAndLetsItBackWhenItGoes) {
+    open(2);
+    play();
+    const std::vector<std::string> top{"pauseButton", "hudStatus", "timePill"};
+    std::vector<Part> before = parts(top);
+    const engine::Rect radarBefore = radar();
+    const engine::Rect fireBefore = rect("Fire");
+
+    // A banner asked for before the ad service was ready comes up in the middle of the mission.
+    ads::SimulatedAdService& service = *m.world.service<services::Ads>().simulated();
+    service.setInitialised(true);
+    service.showBanner(ads::BannerPosition::TopLeft, ads::BannerSize::Smart);
+    m.frames(2);
+    const engine::CanvasScale canvas = engine::canvasScaleFor(GetParam().width, GetParam().height);
+    const float bannerBottom = ads::bannerCover(service, canvas.size.x, canvas.size.y) * canvas.scale;
+    ASSERT_GT(bannerBottom, 0);
+    std::vector<Part> pushed = hud();
+    for (const Part& p : pushed) {
+        if (p.name != "radar" && std::find(top.begin(), top.end(), p.name) == top.end()) continue;
+        EXPECT_GE(p.rect.y, bannerBottom - kSlack) << p.name << " " << describe(p.rect) << " is under the banner";
+    }
+    expectLaidOut(pushed, screen());
+    EXPECT_NEAR(rect("Fire").y, fireBefore.y, kSlack) << "the pads stay where they are";
+
+    service.hideBanner();
+    m.frames(2);
+    for (const Part& p : before) EXPECT_NEAR(rect(p.name).y, p.rect.y, kSlack) << p.name << " is back up";
+    EXPECT_NEAR(radar().y, radarBefore.y, kSlack);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, HudLook, ::testing::ValuesIn(kSizes),

@@ -9,6 +9,7 @@
 #include "scenes/scene_builders.h"
 #include "services/ads.h"
 #include "services/scene_names.h"
+#include "tests/support/world_steps.h"
 
 namespace level_selection_test {
 
@@ -30,9 +31,7 @@ LevelScreen::~LevelScreen() {
 
 void LevelScreen::open() { ASSERT_TRUE(world.loadSceneNow(names::LevelSelection)); }
 
-void LevelScreen::frames(int count) {
-    for (int i = 0; i < count; ++i) world.runFrame(kFrame);
-}
+void LevelScreen::frames(int count) { test_support::runFrames(world, count, kFrame); }
 
 void LevelScreen::seconds(double s) { frames(static_cast<int>(std::ceil(s / kFrame - 1e-9))); }
 
@@ -44,13 +43,7 @@ menus::LevelSelectionNew& LevelScreen::screen() {
 
 std::string LevelScreen::sceneName() { return world.activeScene() ? world.activeScene()->name() : std::string(); }
 
-engine::GameObject& LevelScreen::object(std::string_view name) {
-    std::vector<engine::GameObject*> found = world.findAll(name);
-    if (found.size() != 1) {
-        throw std::runtime_error(std::to_string(found.size()) + " objects named " + std::string(name));
-    }
-    return *found.front();
-}
+engine::GameObject& LevelScreen::object(std::string_view name) { return test_support::onlyObject(world, name); }
 
 engine::Button& LevelScreen::button(std::string_view name) {
     auto* b = object(name).getComponent<engine::Button>();

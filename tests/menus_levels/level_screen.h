@@ -12,24 +12,13 @@
 #include "menus/level_selection_new.h"
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/engine/world.h"
+#include "tests/support/case_name.h"
 
 namespace level_selection_test {
 
-// Tables of cases are named after the `name` of each row.
-struct CaseName {
-    template <class Row>
-    std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
-        return row.param.name;
-    }
-};
-
-// In the unnamed namespace that each test file keeps its rows in, so GoogleTest finds it.
+using test_support::CaseName;
 namespace {
-template <class Row>
-    requires requires(const Row& r) { r.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
+using test_support::PrintTo;
 }  // namespace
 
 // Runs at 60 frames a second. Engine errors are collected, and any left unread fails the test.

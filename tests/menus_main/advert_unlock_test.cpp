@@ -80,7 +80,7 @@ TEST_P(FirstRung, PaysByTheCoinsHeldThenTriesToBuy) {
     if (c.gun1Owned) m.write(keys::Vehicle2, 1);
     m.write(keys::TotalEarning, c.coins);
     m.open();
-    ASSERT_EQ(m.menu().Vehicle2Price, 500);
+    ASSERT_EQ(m.menu().VehiclePrice[1], 500);
     m.press("playMainMenu");
     m.press("UnlockGun");
     m.completeVideo();
@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AdvertUnlock, FiveRequestsInOneVisitClimbTheWholeLadderAndEndIt) {
     openShop(300);
     auto& ws = m.menu();
-    ASSERT_EQ((std::vector<int>{ws.Vehicle2Price, ws.Vehicle3Price, ws.Vehicle4Price, ws.Vehicle5Price,
-                                ws.Vehicle6Price}),
+    ASSERT_EQ((std::vector<int>{ws.VehiclePrice[1], ws.VehiclePrice[2], ws.VehiclePrice[3], ws.VehiclePrice[4],
+                                ws.VehiclePrice[5]}),
               (std::vector<int>{500, 1200, 2500, 4000, 6000}))
         << "the steps below are worked out for these prices";
     struct Step {

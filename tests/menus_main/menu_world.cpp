@@ -9,6 +9,7 @@
 #include "scenes/scene_builders.h"
 #include "services/ads.h"
 #include "services/scene_names.h"
+#include "tests/support/world_steps.h"
 
 namespace menus_test {
 
@@ -28,9 +29,7 @@ void MenuWorld::open(bool runFirstFrame) {
     if (runFirstFrame) frames(1);
 }
 
-void MenuWorld::frames(int count) {
-    for (int i = 0; i < count; ++i) world.runFrame(kFrame);
-}
+void MenuWorld::frames(int count) { test_support::runFrames(world, count, kFrame); }
 
 void MenuWorld::runFor(double seconds) { frames(static_cast<int>(seconds / kFrame + 0.5)); }
 
@@ -48,12 +47,7 @@ menus::WeaponsSelection& MenuWorld::menu() {
     return *ws;
 }
 
-engine::GameObject& MenuWorld::object(std::string_view name) {
-    std::vector<engine::GameObject*> found = world.findAll(name);
-    if (found.size() != 1)
-        throw std::runtime_error(std::to_string(found.size()) + " objects named " + std::string(name));
-    return *found.front();
-}
+engine::GameObject& MenuWorld::object(std::string_view name) { return test_support::onlyObject(world, name); }
 
 bool MenuWorld::shown(std::string_view name) { return object(name).activeInHierarchy(); }
 

@@ -11,16 +11,11 @@
 #include "menus/weapons_selection.h"
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/engine/world.h"
+#include "tests/support/case_name.h"
 
 namespace menus_test {
 
-// Names the cases of a table after their `name` field.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const testing::TestParamInfo<Case>& param) const {
-        return param.param.name;
-    }
-};
+using test_support::CaseName;
 
 class MenuWorld {
 public:

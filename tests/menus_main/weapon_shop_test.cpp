@@ -59,8 +59,8 @@ TEST_F(Shop, TheSceneOpensOnTheFirstGunAndItsDescription) {
 
 TEST_F(Shop, PricesRiseWithTheGunAndTheirTagsShowThem) {
     auto& ws = m.menu();
-    const std::vector<int> prices = {ws.Vehicle2Price, ws.Vehicle3Price, ws.Vehicle4Price, ws.Vehicle5Price,
-                                     ws.Vehicle6Price};
+    const std::vector<int> prices = {ws.VehiclePrice[1], ws.VehiclePrice[2], ws.VehiclePrice[3], ws.VehiclePrice[4],
+                                     ws.VehiclePrice[5]};
     for (std::size_t i = 0; i < prices.size(); ++i) {
         EXPECT_GT(prices[i], i == 0 ? 0 : prices[i - 1]) << "gun " << i + 1;
         const engine::GameObject* tag = m.object(entry("prices", static_cast<int>(i) + 1)).findChild(entry("priceLabel", static_cast<int>(i) + 1));
@@ -163,7 +163,7 @@ struct BuyCase {
 class Buying : public testing::TestWithParam<BuyCase> {};
 
 int priceOf(menus::WeaponsSelection& ws, int gun) {
-    const int prices[] = {0, ws.Vehicle2Price, ws.Vehicle3Price, ws.Vehicle4Price, ws.Vehicle5Price, ws.Vehicle6Price};
+    const int prices[] = {0, ws.VehiclePrice[1], ws.VehiclePrice[2], ws.VehiclePrice[3], ws.VehiclePrice[4], ws.VehiclePrice[5]};
     return prices[gun];
 }
 

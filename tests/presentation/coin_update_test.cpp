@@ -5,12 +5,17 @@
 
 #include "presentation/coin_update.h"
 #include "services/keys.h"
-#include "tests/presentation/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/presentation/test_world.h"
 
 using presentation::CoinUpdate;
 
 namespace presentation_test {
+
+using test_support::CaseName;
+namespace {
+using test_support::PrintTo;
+}  // namespace
 namespace {
 
 struct CoinCase {

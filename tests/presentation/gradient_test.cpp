@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "presentation/gradient.h"
-#include "tests/presentation/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/presentation/test_world.h"
 
 using presentation::Gradient;
 
 namespace presentation_test {
+
+using test_support::CaseName;
+namespace {
+using test_support::PrintTo;
+}  // namespace
 namespace {
 
 // Colours whose halfway blend is exact in every channel, and whose ends differ in each.

@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "presentation/object_rotation.h"
-#include "tests/presentation/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/presentation/test_world.h"
 
 using presentation::ObjectRotation;
 
 namespace presentation_test {
+
+using test_support::CaseName;
+namespace {
+using test_support::PrintTo;
+}  // namespace
 namespace {
 
 struct RotationCase {

@@ -6,7 +6,7 @@
 #include "presentation/bubble_effect.h"
 #include "presentation/bubble_effect_big.h"
 #include "presentation/bubble_fast.h"
-#include "tests/presentation/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/presentation/test_world.h"
 
 using presentation::BubbleFast;
@@ -15,6 +15,11 @@ using presentation::bubbleEffectBig;
 using presentation::PulseRules;
 
 namespace presentation_test {
+
+using test_support::CaseName;
+namespace {
+using test_support::PrintTo;
+}  // namespace
 namespace {
 
 constexpr double kFrame = 0.05;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "presentation/radar_system.h"
-#include "tests/presentation/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/presentation/recording_gui.h"
 #include "tests/presentation/test_world.h"
 
@@ -12,6 +12,11 @@ using presentation::Alignment1;
 using presentation::RadarSystem;
 
 namespace presentation_test {
+
+using test_support::CaseName;
+namespace {
+using test_support::PrintTo;
+}  // namespace
 namespace {
 
 constexpr double kFrame = 0.1;

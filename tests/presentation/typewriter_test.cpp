@@ -4,13 +4,18 @@
 #include <memory>
 
 #include "presentation/typewriter.h"
-#include "tests/presentation/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/presentation/label_timeline.h"
 #include "tests/presentation/test_world.h"
 
 using presentation::typewriter;
 
 namespace presentation_test {
+
+using test_support::CaseName;
+namespace {
+using test_support::PrintTo;
+}  // namespace
 namespace {
 
 constexpr double kFrame = 0.1;

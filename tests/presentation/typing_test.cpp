@@ -3,7 +3,7 @@
 
 #include "presentation/typing.h"
 #include "presentation/typing1.h"
-#include "tests/presentation/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/presentation/label_timeline.h"
 #include "tests/presentation/test_world.h"
 
@@ -11,6 +11,11 @@ using presentation::Typing;
 using presentation::Typing1;
 
 namespace presentation_test {
+
+using test_support::CaseName;
+namespace {
+using test_support::PrintTo;
+}  // namespace
 namespace {
 
 // 1/8 s frames: every time below is exact, and a wait of 0.01 s lasts one frame.

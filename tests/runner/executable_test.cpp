@@ -43,13 +43,8 @@ TEST(Executable, RunsTheRunnerWithTheGamesScenes) {
     std::string script = runner_test::tempPath("exe.scenario");
     std::ofstream(script) << "set Level 2\nframes 1\nexpect-int Level 2\n";
     Ran run = runExe("--headless --script " + script);
-#ifdef SQUADSTRIKE_HAS_SCENES
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find("scenario passed: 1 checks\n"), std::string::npos) << run.out;
-#else
-    EXPECT_EQ(run.code, 2);
-    EXPECT_NE(run.out.find("no scene is registered at build index 0"), std::string::npos) << run.out;
-#endif
 }
 
 }  // namespace

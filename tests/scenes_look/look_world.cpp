@@ -5,6 +5,7 @@
 
 #include "platform/engine/ui_layout.h"
 #include "scenes/scene_builders.h"
+#include "tests/support/world_steps.h"
 
 namespace engine {
 std::ostream& operator<<(std::ostream& os, const Rect& r) {
@@ -34,18 +35,9 @@ void LookWorld::open(std::string_view scene) {
     frames(2);
 }
 
-void LookWorld::frames(int count) {
-    for (int i = 0; i < count; ++i) world.runFrame(1.0 / 60);
-}
+void LookWorld::frames(int count) { test_support::runFrames(world, count); }
 
-engine::GameObject& LookWorld::object(std::string_view name) {
-    const std::vector<engine::GameObject*> found = world.findAll(name);
-    if (found.size() != 1) {
-        ADD_FAILURE() << found.size() << " objects named " << name;
-        throw std::runtime_error("no single object " + std::string(name));
-    }
-    return *found.front();
-}
+engine::GameObject& LookWorld::object(std::string_view name) { return test_support::onlyObject(world, name); }
 
 std::optional<engine::Rect> LookWorld::rect(std::string_view name) { return engine::screenRectOf(world, object(name)); }
 

@@ -239,6 +239,7 @@ TEST(WorldBatches, ShownRenderersGroupByMeshWithTheirWorldPlacement) {
         addShape(s.createTemplate("prefab"), engine::MeshShape::Sphere, red);
         auto& flat = addShape(s.create("flat"), engine::MeshShape::Sphere, red);
         flat.size = {1, 0, 1};
+        addShape(s.create("held"), engine::MeshShape::Box, grey).inHand = true;
         doomed = &s.create("doomed");
         addShape(*doomed, engine::MeshShape::Sphere, red);
     });
@@ -252,21 +253,25 @@ TEST(WorldBatches, ShownRenderersGroupByMeshWithTheirWorldPlacement) {
     sdl::FrameBatches frame;
     sdl::collectBatches(world, library, frame);
 
-    ASSERT_EQ(frame.batches.size(), 4u) << "boxes, the cylinder, the capsule, then the translucent box";
+    ASSERT_EQ(frame.batches.size(), 5u)
+        << "boxes, the cylinder, the capsule, then the translucent box, and last the box in hand";
     struct Expect {
         int mesh;
         bool translucent;
+        bool inHand;
         std::size_t count;
     };
-    const Expect expected[] = {{sdl::MeshLibrary::kBox, false, 100},
-                               {sdl::MeshLibrary::kCylinder, false, 1},
-                               {sdl::MeshLibrary::kCapsule, false, 1},
-                               {sdl::MeshLibrary::kBox, true, 1}};
+    const Expect expected[] = {{sdl::MeshLibrary::kBox, false, false, 100},
+                               {sdl::MeshLibrary::kCylinder, false, false, 1},
+                               {sdl::MeshLibrary::kCapsule, false, false, 1},
+                               {sdl::MeshLibrary::kBox, true, false, 1},
+                               {sdl::MeshLibrary::kBox, false, true, 1}};
     std::size_t next = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(frame.batches[i].mesh, expected[i].mesh);
         EXPECT_EQ(frame.batches[i].translucent, expected[i].translucent);
+        EXPECT_EQ(frame.batches[i].inHand, expected[i].inHand);
         EXPECT_EQ(frame.batches[i].count, expected[i].count);
         EXPECT_EQ(frame.batches[i].first, next) << "batches follow one another in the instance buffer";
         next += frame.batches[i].count;
@@ -382,6 +387,35 @@ TEST_F(OffscreenWorld, ARedBoxAheadFillsTheCentreUnderTheSky) {
     EXPECT_FALSE(renderer_->draw(world, kW, kH)) << "no camera: the interface alone";
     EXPECT_EQ(renderer_->drawCallsLastFrame(), 0);
     EXPECT_EQ(pixel(kW / 2, kH / 2)[0], 0) << "nothing was drawn";
+}
+
+TEST_F(OffscreenWorld, WhatIsHeldInHandIsDrawnOverAWallItReachesInto) {
+    std::string error;
+    ASSERT_TRUE(renderer_->init(error)) << error;
+    engine::World world;
+    world.registerScene("Held", 0, [&](engine::Scene& s) {
+        auto& eye = s.create("eye");
+        eye.addComponent<engine::Camera>();
+        s.create("sun").addComponent<engine::DirectionalLight>().direction = {0, 0, 1};
+        // A red wall whose face is 1 m ahead and a green gun whose near face is 0.3 m beyond it;
+        // the grey box behind the gun must stay hidden by it.
+        auto& wall = s.create("wall");
+        wall.transform().localPosition = {0, 0, 1.5f};
+        addShape(wall, engine::MeshShape::Box, {0.9f, 0.1f, 0.1f, 1}).size = {8, 8, 1};
+        auto& gun = s.create("gun", &eye);
+        gun.transform().localPosition = {0, 0, 1.8f};
+        addShape(gun, engine::MeshShape::Box, {0.1f, 0.8f, 0.1f, 1}).inHand = true;
+        auto& back = s.create("back", &eye);
+        back.transform().localPosition = {0, 0, 2.6f};
+        addShape(back, engine::MeshShape::Box, {0.5f, 0.5f, 0.5f, 1}).inHand = true;
+    });
+    ASSERT_TRUE(world.loadSceneNow("Held"));
+    ASSERT_TRUE(renderer_->draw(world, kW, kH));
+    const auto centre = pixel(kW / 2, kH / 2);
+    EXPECT_GT(centre[1], 150) << "the gun, not the wall or the part behind it";
+    EXPECT_LT(centre[0], 80);
+    const auto side = pixel(5, kH / 2);
+    EXPECT_GT(side[0], 150) << "the wall around it";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "services/ads.h"
 #include "services/keys.h"
 #include "services/reward_request.h"
+#include "tests/support/world_steps.h"
 
 namespace services::testing {
 
@@ -47,9 +48,7 @@ void AdWorld::addEmptyScene(std::string name, int buildIndex) {
     world.registerScene(std::move(name), buildIndex, [](engine::Scene&) {});
 }
 
-void AdWorld::frames(int count) {
-    for (int i = 0; i < count; ++i) world.runFrame(kFrame);
-}
+void AdWorld::frames(int count) { test_support::runFrames(world, count, kFrame); }
 
 std::size_t AdWorld::mark() { return simulated().calls().size(); }
 

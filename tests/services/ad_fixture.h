@@ -15,6 +15,7 @@
 #include "services/keys.h"
 #include "services/screen_ads.h"
 #include "tests/services/recording_ad_service.h"
+#include "tests/support/case_name.h"
 
 namespace services::testing {
 
@@ -40,13 +41,7 @@ private:
     std::string requestKey_;
 };
 
-// Names the cases of a parameterised test after their `name` field.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& param) const {
-        return param.param.name;
-    }
-};
+using test_support::CaseName;
 
 // A world on a fixed frame time with scenes built from one line each.
 class AdWorld {

@@ -12,9 +12,6 @@ namespace {
 // error, which must not cost the player an extra frame.
 constexpr double kTimeTolerance = 1e-9;
 
-constexpr std::array<ads::Network, 5> kNetworks{ads::Network::Default, ads::Network::AdMob, ads::Network::IronSource,
-                                                ads::Network::AudienceNetwork, ads::Network::Engine};
-
 // The card, in reference pixels: large, with a margin of the game showing under the scrim.
 constexpr float kCardMaxWidth = 1600;
 constexpr float kCardMaxHeight = 920;
@@ -50,21 +47,14 @@ std::string_view networkDisplayName(ads::Network network) {
 }
 
 BannerDp bannerDp(ads::BannerSize size, const engine::CanvasScale& canvas) {
-    if (size == ads::BannerSize::Standard) return {320, 50};
-    const float heightDp = canvas.size.y / kReferencePixelsPerDp;
-    const int height = heightDp <= 400 ? 32 : (heightDp <= 720 ? 50 : 90);
-    return {static_cast<int>(std::lround(canvas.size.x / kReferencePixelsPerDp)), height};
+    return ads::bannerDp(size, canvas.size.x, canvas.size.y);
 }
 
-engine::Rect bannerRect(ads::BannerPosition, ads::BannerSize size, const engine::CanvasScale& canvas,
+engine::Rect bannerRect(ads::BannerPosition position, ads::BannerSize size, const engine::CanvasScale& canvas,
                         float stackOffset) {
-    // Top-left is the only position the game asks for; the banner hangs from the top edge.
-    const BannerDp dp = bannerDp(size, canvas);
-    const float pixelsPerDp = kReferencePixelsPerDp * canvas.scale;
-    const float width = std::min(static_cast<float>(dp.width) * pixelsPerDp, screenWidth(canvas));
-    const float height = static_cast<float>(dp.height) * pixelsPerDp;
-    const float top = std::clamp(stackOffset, 0.0f, std::max(0.0f, screenHeight(canvas) - height));
-    return {0, top, width, height};
+    const float s = canvas.scale;
+    const ads::BannerBox b = ads::bannerBox(position, size, canvas.size.x, canvas.size.y, stackOffset / s);
+    return {b.x * s, b.y * s, b.width * s, b.height * s};
 }
 
 std::string bannerCaption(ads::BannerSize size, const engine::CanvasScale& canvas) {
@@ -111,16 +101,9 @@ std::optional<CardStatus> AdCardState::status() const {
 
 std::vector<ShownBanner> AdCardState::banners() const {
     std::vector<ShownBanner> shown;
-    float offset = 0;
-    for (ads::Network network : kNetworks) {
-        // The default network may stand for a named one: its banner is that network's.
-        if (network == ads::Network::Default && service_.resolveBanner(network) != network) continue;
-        if (!service_.isBannerVisible(network)) continue;
-        ShownBanner b{network, service_.banner(network), {}};
-        b.rect = bannerRect(b.state.position, b.state.size, canvas_, offset);
-        offset = b.rect.y + b.rect.height;
-        shown.push_back(b);
-    }
+    const float s = canvas_.scale;
+    for (const ads::PlacedBanner& b : ads::placedBanners(service_, canvas_.size.x, canvas_.size.y))
+        shown.push_back({b.network, b.state, {b.box.x * s, b.box.y * s, b.box.width * s, b.box.height * s}});
     return shown;
 }
 

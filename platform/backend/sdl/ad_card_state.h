@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads/banner_layout.h"
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ui_layout.h"
@@ -21,19 +22,12 @@ inline constexpr double kInterstitialCloseDelay = 2.0;
 // How long the simulated rewarded video plays before its reward is earned.
 inline constexpr double kRewardedVideoLength = 5.0;
 
-// Banner sizes are given in dp; a landscape phone is about 360 dp high, so the 1080-pixel-high
-// reference canvas holds three reference pixels per dp.
-inline constexpr float kReferencePixelsPerDp = engine::kReferenceHeight / 360.0f;
 
 // The names players see on the networks' own ad labels.
 std::string_view networkDisplayName(ads::Network network);
 
-// A banner in dp: a standard one is 320 x 50; a smart one is the screen's width and the
-// height the network picks for the screen's height (32, 50 or 90 dp, as AdMob does).
-struct BannerDp {
-    int width = 0;
-    int height = 0;
-};
+// The banner's size in dp at this canvas (the rule lives with the ad service's layout).
+using ads::BannerDp;
 BannerDp bannerDp(ads::BannerSize size, const engine::CanvasScale& canvas);
 
 // The banner's screen rectangle (pixels, origin top-left) at its position, `stackOffset`

@@ -56,13 +56,14 @@ bool fillInstance(const engine::Affine& object, const engine::MeshRenderer& r, M
     out.color[3] = std::clamp(col.a, 0.0f, 1.0f);
     out.material[0] = std::clamp(r.material.shininess, 0.0f, 1.0f);
     out.material[1] = r.material.emissive ? 1.0f : 0.0f;
-    out.material[2] = out.material[3] = 0;
+    out.material[2] = std::isfinite(r.material.course) ? std::clamp(r.material.course, 0.0f, 100.0f) : 0.0f;
+    out.material[3] = 0;
     return true;
 }
 
 // Flat shading: every face has one normal, so the light on it is the same all over and is
-// worked out once a vertex; only the ground's tiles and the fog, which change across a face,
-// are left to each pixel. On a software renderer the pixels are the cost.
+// worked out once a vertex; only the ground's tiles, the walls' joints and the fog, which change
+// across a face, are left to each pixel. On a software renderer the pixels are the cost.
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -84,6 +85,8 @@ out vec3 vLit;
 out float vAlpha;
 out float vTiled;
 out float vFogShare;
+out float vCourse;
+out float vAlong;
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vWorld = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
@@ -94,6 +97,8 @@ void main() {
         vLit = min(base * 1.2 + 0.08, vec3(1.0));
         vTiled = 0.0;
         vFogShare = 0.5;
+        vCourse = 0.0;
+        vAlong = 0.0;
     } else {
         vec3 n = normalize(vec3(dot(iNormal0.xyz, aNormal), dot(iNormal1.xyz, aNormal), dot(iNormal2.xyz, aNormal)));
         vec3 toSun = -uLightDir;
@@ -113,6 +118,10 @@ void main() {
         }
         vTiled = smoothstep(0.8, 0.95, n.y);
         vFogShare = 1.0;
+        // Across an upright face, the distance along it, for the joints between its blocks.
+        vec2 across = vec2(-n.z, n.x);
+        vCourse = length(across) > 0.5 ? iMaterial.z : 0.0;
+        vAlong = vCourse > 0.0 ? dot(vWorld.xz, normalize(across)) : 0.0;
     }
     gl_Position = uViewProj * vec4(vWorld, 1.0);
 }
@@ -124,6 +133,8 @@ in vec3 vLit;
 in float vAlpha;
 in float vTiled;
 in float vFogShare;
+in float vCourse;
+in float vAlong;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
@@ -134,6 +145,15 @@ void main() {
     float tile = mod(floor(vWorld.x * 0.5) + floor(vWorld.z * 0.5), 2.0);
     vec3 lit = vLit * (1.0 - 0.035 * tile * vTiled);
     float dist = length(uEye - vWorld);
+    if (vCourse > 0.0) {
+        // Blockwork: courses with joints staggered by half a block, a little darker at the
+        // foot of the wall. The joints fade out with distance before they would shimmer.
+        float row = vWorld.y / vCourse;
+        float u = vAlong / (2.0 * vCourse) + 0.5 * mod(floor(row), 2.0);
+        float joint = max(step(fract(row), 0.05), step(fract(u), 0.025));
+        lit *= 1.0 - 0.14 * joint * (1.0 - smoothstep(12.0, 30.0, dist));
+        lit *= mix(0.86, 1.0, smoothstep(0.0, 1.0, vWorld.y));
+    }
     float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) * vFogShare;
     fragColor = vec4(mix(lit, uFogColor, fog), vAlpha);
 }
@@ -185,7 +205,9 @@ std::optional<glm::vec2> projectToPixel(const glm::mat4& vp, engine::Vec3 point,
 
 void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out) {
     auto& lists = out.sorting;
-    const std::size_t kinds = static_cast<std::size_t>(meshes.count()) * 2;
+    // Per mesh, three runs: opaque, translucent, in hand.
+    constexpr std::size_t kRuns = 3;
+    const std::size_t kinds = static_cast<std::size_t>(meshes.count()) * kRuns;
     if (lists.size() < kinds) lists.resize(kinds);
     for (auto& list : lists) list.clear();
 
@@ -204,8 +226,8 @@ void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out
                 MeshInstance instance;
                 if (!fillInstance(toWorld, *r, instance)) continue;
                 const int mesh = meshes.idFor(r->shape, r->meshName);
-                const bool translucent = instance.color[3] < 0.999f;
-                lists[static_cast<std::size_t>(mesh) * 2 + (translucent ? 1 : 0)].push_back(instance);
+                const std::size_t run = r->inHand ? 2 : instance.color[3] < 0.999f ? 1 : 0;
+                lists[static_cast<std::size_t>(mesh) * kRuns + run].push_back(instance);
             }
         }
     };
@@ -214,11 +236,11 @@ void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out
 
     out.instances.clear();
     out.batches.clear();
-    for (int translucent = 0; translucent < 2; ++translucent)
-        for (std::size_t mesh = 0; mesh * 2 < kinds; ++mesh) {
-            const auto& list = lists[mesh * 2 + static_cast<std::size_t>(translucent)];
+    for (std::size_t run = 0; run < kRuns; ++run)
+        for (std::size_t mesh = 0; mesh * kRuns < kinds; ++mesh) {
+            const auto& list = lists[mesh * kRuns + run];
             if (list.empty()) continue;
-            out.batches.push_back({static_cast<int>(mesh), translucent == 1, out.instances.size(), list.size()});
+            out.batches.push_back({static_cast<int>(mesh), run == 1, run == 2, out.instances.size(), list.size()});
             out.instances.insert(out.instances.end(), list.begin(), list.end());
         }
 }
@@ -369,7 +391,16 @@ bool WorldRenderer::draw(engine::World& world, int width, int height) {
     }
 
     bool blending = false;
+    bool inHand = false;
     for (const DrawBatch& batch : frame_.batches) {
+        if (batch.inHand && !inHand) {
+            // What the player holds goes over the world, and its parts still hide each other.
+            glDisable(GL_BLEND);
+            blending = false;
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            inHand = true;
+        }
         if (batch.translucent && !blending) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

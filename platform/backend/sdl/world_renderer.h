@@ -40,10 +40,11 @@ struct MeshInstance {
 };
 
 // A run of instances of one mesh, drawn with one call. Translucent shapes come after all the
-// opaque ones.
+// opaque ones, and the shapes held in hand after everything else.
 struct DrawBatch {
     int mesh = 0;
     bool translucent = false;
+    bool inHand = false;
     std::size_t first = 0;
     std::size_t count = 0;
 };

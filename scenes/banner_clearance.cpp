@@ -1,0 +1,52 @@
+// banner_clearance.cpp
+#include "scenes/banner_clearance.h"
+
+#include "platform/ads/banner_layout.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui_layout.h"
+#include "platform/engine/world.h"
+#include "services/ads.h"
+
+namespace scenes {
+
+namespace {
+
+bool pinnedToTop(const engine::RectTransform& r) { return r.anchorMin.y >= 1 && r.anchorMax.y >= 1; }
+bool fullHeight(const engine::RectTransform& r) { return r.anchorMin.y <= 0 && r.anchorMax.y >= 1; }
+
+}  // namespace
+
+float bannerPush(engine::World& world, float gap) {
+    const ads::SimulatedAdService* ads = world.service<services::Ads>().simulated();
+    if (!ads) return 0;
+    const engine::CanvasScale canvas = engine::canvasScaleFor(world.screenWidth(), world.screenHeight());
+    const float cover = ads::bannerCover(*ads, canvas.size.x, canvas.size.y);
+    return cover > 0 ? cover + gap : 0;
+}
+
+void BannerClearance::onUpdate() {
+    push_ = bannerPush(world(), gap);
+    for (const auto& c : canvases)
+        if (engine::GameObject* root = c.get())
+            for (engine::GameObject* child : root->children()) shift(*child, push_);
+}
+
+void BannerClearance::shift(engine::GameObject& object, float push) {
+    engine::RectTransform* r = object.rect();
+    if (!r) return;
+    if (pinnedToTop(*r)) {
+        float& done = applied_[&object];
+        r->anchoredPosition.y -= push - done;
+        done = push;
+        return;
+    }
+    if (fullHeight(*r))
+        for (engine::GameObject* child : object.children()) shift(*child, push);
+}
+
+void BannerClearance::remapReferences(const engine::CloneMap& map) {
+    for (auto& c : canvases) c = map.map(c);
+    applied_.clear();
+}
+
+}  // namespace scenes
