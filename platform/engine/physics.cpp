@@ -54,7 +54,9 @@ void Physics::remove(const BoxCollider* collider) {
 }
 
 bool BoxCollider::participates() const {
-    return isActiveAndEnabled() && !markedForRemoval() && !gameObject().markedForRemoval();
+    // isActiveAndEnabled() spelt out, so the queries' loops need no call for it.
+    const GameObject& o = gameObject();
+    return enabled() && o.activeInHierarchy() && !o.isTemplate() && !markedForRemoval() && !o.markedForRemoval();
 }
 
 std::vector<BoxCollider*> Physics::colliders(bool includeTriggers) const {
@@ -105,10 +107,10 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
         if (c->isTrigger) continue;
         const GameObject& o = c->gameObject();
         if (!onLayers(o, layerMask) || !c->participates()) continue;
-        if (ignoreRoot && isWithin(o, *ignoreRoot)) continue;
         float t;
         Vec3 n;
-        if (rayBox(origin, d, c->boundsIn(pass), t, n) && t <= best) {
+        // The shooter's own boxes are left out once the ray is known to reach them.
+        if (rayBox(origin, d, c->boundsIn(pass), t, n) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
             best = t;
             hit = {c, origin + d * t, n, t};
             found = true;
@@ -144,17 +146,30 @@ void Physics::deliverTriggerEnters() {
     }
     overlappingNow_.clear();
     std::vector<std::pair<WeakRef<BoxCollider>, WeakRef<BoxCollider>>> enters;
+    auto consider = [&](std::size_t i, std::size_t j) {
+        BoxCollider* a = swept_[i].collider;
+        BoxCollider* b = swept_[j].collider;
+        if (&a->gameObject() == &b->gameObject() || !swept_[i].box.overlaps(swept_[j].box)) return;
+        std::uint64_t sa = a->serial(), sb = b->serial();
+        Pair key{std::min(sa, sb), std::max(sa, sb)};
+        overlappingNow_.push_back(key);
+        if (!std::binary_search(overlapping_.begin(), overlapping_.end(), key)) enters.emplace_back(a, b);
+    };
+    // Only pairs with a trigger count, so a solid box (the ground spans the whole level) is
+    // compared with the triggers after it alone; a trigger with every box after it. Pairs come
+    // out in the same order as a sweep comparing every box with every later one.
+    triggerAt_.clear();
+    for (std::size_t i = 0; i < live; ++i)
+        if (swept_[i].collider->isTrigger) triggerAt_.push_back(i);
+    std::size_t nextTrigger = 0;
     for (std::size_t i = 0; i < live; ++i) {
-        for (std::size_t j = i + 1; j < live && swept_[j].box.min.x <= swept_[i].box.max.x; ++j) {
-            BoxCollider* a = swept_[i].collider;
-            BoxCollider* b = swept_[j].collider;
-            if (!a->isTrigger && !b->isTrigger) continue;
-            if (&a->gameObject() == &b->gameObject()) continue;
-            if (!swept_[i].box.overlaps(swept_[j].box)) continue;
-            std::uint64_t sa = a->serial(), sb = b->serial();
-            Pair key{std::min(sa, sb), std::max(sa, sb)};
-            overlappingNow_.push_back(key);
-            if (!std::binary_search(overlapping_.begin(), overlapping_.end(), key)) enters.emplace_back(a, b);
+        const float reach = swept_[i].box.max.x;
+        if (nextTrigger < triggerAt_.size() && triggerAt_[nextTrigger] == i) ++nextTrigger;
+        if (swept_[i].collider->isTrigger) {
+            for (std::size_t j = i + 1; j < live && swept_[j].box.min.x <= reach; ++j) consider(i, j);
+        } else {
+            for (std::size_t k = nextTrigger; k < triggerAt_.size() && swept_[triggerAt_[k]].box.min.x <= reach; ++k)
+                consider(i, triggerAt_[k]);
         }
     }
     std::sort(overlappingNow_.begin(), overlappingNow_.end());

@@ -95,6 +95,7 @@ private:
     World& world_;
     std::vector<BoxCollider*> all_;
     std::vector<Swept> swept_;
+    std::vector<std::size_t> triggerAt_;  // places of the triggers in this frame's sweep order
     std::vector<Pair> overlapping_;  // sorted
     std::vector<Pair> overlappingNow_;
 };
