@@ -28,13 +28,12 @@ void GameObject::workOutHierarchy() const {
     const bool parentTemplate = parent_ && parent_->isTemplate();
     underTemplate_ = template_ || parentTemplate;
     // Objects under a template never count as active: templates are copied, never run.
-    activeInHierarchy_ = active_ && !underTemplate_ && parentActive;
-    hierarchyKnown_ = true;
+    hierarchy_ = active_ && !underTemplate_ && parentActive ? kShownInHierarchy : kHiddenInHierarchy;
 }
 
 void GameObject::forgetHierarchy() {
-    if (!hierarchyKnown_) return;
-    hierarchyKnown_ = false;
+    if (hierarchy_ == kHierarchyUnknown) return;
+    hierarchy_ = kHierarchyUnknown;
     for (GameObject* ch : children_) ch->forgetHierarchy();
 }
 

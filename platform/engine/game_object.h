@@ -39,8 +39,9 @@ public:
     // show / hide
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const {
-        if (!hierarchyKnown_) workOutHierarchy();
-        return activeInHierarchy_;
+        if (hierarchy_ == kShownInHierarchy) return true;
+        if (hierarchy_ == kHierarchyUnknown) workOutHierarchy();
+        return hierarchy_ == kShownInHierarchy;
     }
     void setActive(bool on);
     void show() { setActive(true); }
@@ -100,7 +101,7 @@ public:
 
     // True for a template and everything under it.
     bool isTemplate() const {
-        if (!hierarchyKnown_) workOutHierarchy();
+        if (hierarchy_ == kHierarchyUnknown) workOutHierarchy();
         return underTemplate_;
     }
     std::uint64_t creationIndex() const { return creationIndex_; }
@@ -136,8 +137,9 @@ private:
     bool removeMarked_ = false;
     bool template_ = false;
     bool keptFlag_ = false;
-    mutable bool hierarchyKnown_ = false;
-    mutable bool activeInHierarchy_ = false;
+    // One byte for "known" and "active", so the frame's question is one compare.
+    enum : std::uint8_t { kHierarchyUnknown, kHiddenInHierarchy, kShownInHierarchy };
+    mutable std::uint8_t hierarchy_ = kHierarchyUnknown;
     mutable bool underTemplate_ = false;
     // Place in its scene's object list, for the frame order of the scene's listed components.
     std::uint64_t sceneOrder_ = 0;
