@@ -33,7 +33,9 @@ public:
     bool isTrigger = false;
 
     BoxCollider() = default;
-    BoxCollider(const BoxCollider& other) = default;
+    // A copy (of a template's collider) starts with no kept box: its object is another.
+    BoxCollider(const BoxCollider& other)
+        : Behaviour<BoxCollider>(other), center(other.center), size(other.size), isTrigger(other.isTrigger) {}
     ~BoxCollider() override;
 
     // Kept until the object's world values, the centre or the size change.

@@ -115,15 +115,18 @@ TEST(TransformCache, ACopyOfATemplateIsWhereItWasPlacedAndFollowsItsOwnRoot) {
     GameObject& lid = s.create("Lid", &tpl);
     lid.transform().localPosition = {0, 1, 0};
     lid.addComponent<BoxCollider>();
-    (void)lid.transform().position();  // the template's own values are kept first
+    // The template's own values and box are kept first, and must not pass to the copy.
+    (void)lid.transform().position();
+    (void)lid.getComponent<BoxCollider>()->worldBounds();
 
     GameObject& copy = s.instantiate(tpl, {10, 0, 0}, Quat::identity());
     GameObject* copyLid = copy.findChild("Lid");
     ASSERT_NE(copyLid, nullptr);
     expectNear(copyLid->transform().position(), {10, 1, 0}, "the copy's lid");
-    expectNear(copyLid->getComponent<BoxCollider>()->worldBounds().center(), {10, 1, 0}, "the copy's box");
-    expectNear(lid.transform().position(), {0, 1, 0}, "the template's lid stays");
-
+    // Moved before its box is first asked for: the box is worked out for the copy, not taken
+    // from the template's.
     copy.transform().localPosition = {-3, 0, 0};
     expectNear(copyLid->getComponent<BoxCollider>()->worldBounds().center(), {-3, 1, 0}, "the moved copy's box");
+    expectNear(lid.transform().position(), {0, 1, 0}, "the template's lid stays");
+    expectNear(lid.getComponent<BoxCollider>()->worldBounds().center(), {0, 1, 0}, "the template's box stays");
 }
