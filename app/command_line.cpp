@@ -2,6 +2,8 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <initializer_list>
+#include <string_view>
 #include <system_error>
 
 namespace app {
@@ -23,6 +25,25 @@ bool parseSize(const std::string& text, int& width, int& height) {
     std::string_view w(text.data(), x), h(text.data() + x + 1, text.size() - x - 1);
     return parseWhole(w, width) && parseWhole(h, height) && width >= 1 && height >= 1 && width <= kMaxSide &&
            height <= kMaxSide;
+}
+
+bool takesValue(std::string_view option) {
+    for (std::string_view o : {"--script", "--save", "--scene", "--seed", "--size", "--net", "--platform"})
+        if (option == o) return true;
+    return false;
+}
+
+// An option's value never starts with "--": `--script --save x.db` lacks the script, it does
+// not name a script called "--save".
+bool isOptionName(std::string_view arg) { return arg.starts_with("--"); }
+
+// Help wherever it stands as an option, whatever comes before or after it.
+bool asksForHelp(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") return true;
+        if (takesValue(args[i]) && i + 1 < args.size() && !isOptionName(args[i + 1])) ++i;
+    }
+    return false;
 }
 
 }  // namespace
@@ -52,18 +73,19 @@ std::string usageText() {
            "  --help          print this text\n"
            "\n"
            "exit status: 0 the scenario passed (or the window was closed), 1 a check failed, 2 a bad\n"
-           "command line or script, or a game that cannot start\n";
+           "command line or script, or a game that cannot start (its save in use by another copy), 3 the\n"
+           "progress could not all be saved, 128+N stopped by signal N (SIGTERM, SIGINT, SIGHUP)\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, runner::Options& out, std::string& error) {
     out = runner::Options{};
+    if (asksForHelp(args)) {
+        out.help = true;
+        return true;
+    }
     bool sizeSeen = false, netSeen = false, platformSeen = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            out.help = true;
-            return true;
-        }
         auto flag = [&](bool& slot) {
             if (slot) {
                 error = a + " is given twice";
@@ -80,6 +102,10 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
             }
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
+                return false;
+            }
+            if (isOptionName(args[i + 1])) {
+                error = a + " needs a value, and " + args[i + 1] + " is an option";
                 return false;
             }
             text = args[++i];

@@ -6,6 +6,7 @@
 
 #include "app/game_scenes.h"
 #include "app/run_mode.h"
+#include "app/stop_signals.h"
 #include "app/windowed.h"
 #include "runner/game_commands.h"
 
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
     runner::RunSetup setup;
     setup.registerScenes = registerGameScenes;
     setup.registerCommands = runner::registerGameCommands;
+    app::installStopSignals();
+    setup.stopSignal = app::stopSignal;
     return app::runCommandLine(args, std::cout, std::cerr, setup, app::runWindowed);
 }

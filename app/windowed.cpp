@@ -56,18 +56,38 @@ sdl::WindowOptions windowOptions(const runner::Options& options, bool scripted, 
     return w;
 }
 
+// The options' save or the default one; null, with the reason in `inUse`, when another running
+// copy of the game holds it.
+std::unique_ptr<engine::SettingsStore> openPlayersStore(const runner::Options& options, std::ostream& err,
+                                                        std::string& inUse) {
+    return options.savePath ? engine::openSettingsStore(*options.savePath, err, &inUse)
+                            : engine::openDefaultSettingsStore(err, &inUse);
+}
+
+// The player may have started the game from a menu, with no terminal to read: the reason goes
+// into a dialog too. The offscreen and dummy drivers have no screen to show it on.
+void showSaveInUse(const std::string& line) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
+    const std::string text = "The " + line + ".";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Squad Strike: save in use", text.c_str(), nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<WindowSession> openWindowSession(const runner::Options& options, const runner::RunSetup& setup,
                                                  std::ostream& out, std::ostream& err, std::string& error,
                                                  std::unique_ptr<engine::SettingsStore> store) {
     auto session = std::make_unique<WindowSession>();
-    if (!store)
-        store = options.savePath ? engine::openSettingsStore(*options.savePath, err) : engine::openDefaultSettingsStore(err);
+    if (!store) store = openPlayersStore(options, err, error);
+    if (!store) return nullptr;
     session->world = std::make_unique<engine::World>(std::move(store));
     engine::World& world = *session->world;
     world.errorSink = [&err](const std::string& line) { err << line << '\n'; };
-    world.log().sink = [&out](const std::string& line) { out << line << '\n'; };
+    world.log().sink = [&out](const std::string& line) {
+        out << line << '\n';
+        out.flush();
+    };
     world.device().reachability = options.reachability;
     world.device().platform = options.platform;
     if (options.seed) world.random().seed(*options.seed);
@@ -112,16 +132,30 @@ int runWindowed(const runner::Options& options, const runner::RunSetup& setup, s
         return runner::runScriptFile(options, out, err, scripted);
     }
 
+    std::string inUse;
+    std::unique_ptr<engine::SettingsStore> store = openPlayersStore(options, err, inUse);
+    if (!store) {
+        showSaveInUse(inUse);
+        return runner::kExitUsage;
+    }
     std::string error;
-    auto session = openWindowSession(options, setup, out, err, error);
+    auto session = openWindowSession(options, setup, out, err, error, std::move(store));
     if (!session) {
         err << kProgram << ": " << error << '\n';
         return runner::kExitUsage;
     }
-    while (!session->backend->closeRequested()) session->backend->runFrame();
-    // Whatever the last frame wrote reaches the save before the window goes.
-    session->world->settings().flush();
-    return runner::kExitPassed;
+    auto stopSignal = [&setup] { return setup.stopSignal ? setup.stopSignal() : 0; };
+    // A signal lets the frame in progress finish; the game then ends as closing the window ends it.
+    while (!session->backend->closeRequested() && stopSignal() == 0) session->backend->runFrame();
+    // The window goes, then the game; whatever the last frame and the unloading wrote reaches
+    // the save in its last flush, or one line says what was lost.
+    session->backend.reset();
+    std::unique_ptr<engine::SettingsStore> settings = session->world->shutDown();
+    session.reset();
+    const bool saved = settings->saveAtExit();
+    settings.reset();
+    if (const int signal = stopSignal()) return runner::kExitSignalBase + signal;
+    return saved ? runner::kExitPassed : runner::kExitUnsaved;
 }
 
 }  // namespace app

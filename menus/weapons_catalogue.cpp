@@ -68,7 +68,7 @@ void WeaponsSelection::SelectGun(int gunNumber) {
                             ") names no gun from 0 to 5; nothing is shown");
         return;
     }
-    const std::size_t text = static_cast<std::size_t>(kFirstGunText + gunNumber);
+    const std::size_t text = static_cast<std::size_t>(kFirstGunText) + static_cast<std::size_t>(gunNumber);
     if (guntext && text < messages.size())
         if (auto* typing = guntext->gameObject().getComponent<presentation::Typing>())
             typing->TyperGunText(messages[text], kGunTextDelay);

@@ -36,16 +36,31 @@ void WeaponsSelection::onCreate() {
     world().settings().writeInt(keys::Vehicle1, 1);
 }
 
+// The opening's sounds come and go on one timetable (scaled seconds from the menu's start).
+// Steps due at the same moment run in the order of the rows of the opening's table.
+engine::Sequence WeaponsSelection::opening() {
+    const engine::Time& clock = world().time();
+    const double start = clock.time;
+    co_await engine::waitUntil(clock, start + 2);
+    blaststart();
+    co_await engine::waitUntil(clock, start + 6);
+    blast1start();
+    blastfalse();
+    co_await engine::waitUntil(clock, start + 9);
+    pistolstart();
+    blast1false();
+    co_await engine::waitUntil(clock, start + 10);
+    checknetoff();
+    co_await engine::waitUntil(clock, start + 12);
+    pistol1start();
+    co_await engine::waitUntil(clock, start + 20);
+    pistolfalse();
+    co_await engine::waitUntil(clock, start + 24);
+    pistol1false();
+}
+
 void WeaponsSelection::onStart() {
-    invoke("blaststart", 2);
-    invoke("blast1start", 6);
-    invoke("pistolstart", 9);
-    invoke("pistol1start", 12);
-    invoke("blastfalse", 6);
-    invoke("blast1false", 9);
-    invoke("pistolfalse", 20);
-    invoke("pistol1false", 24);
-    invoke("checknetoff", 10);
+    startSequence("opening", opening());
 
     GameStart();
     setCoinLabels();

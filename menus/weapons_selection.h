@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/audio.h"
+#include "platform/engine/sequence.h"
 #include "platform/engine/ui.h"
 #include "platform/fps/gun_table.h"
 #include "services/screen_ads.h"
@@ -115,6 +116,7 @@ private:
     void typeMessage(engine::Text* line, int index, float startTime);
 
     // Opening sequence.
+    engine::Sequence opening();
     void blaststart();
     void blast1start();
     void pistolstart();

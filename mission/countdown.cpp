@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/engine/saturating_cast.h"
+
 namespace mission {
 
 std::optional<int> levelSeconds(int level) {
@@ -16,7 +18,7 @@ std::optional<int> levelSeconds(int level) {
 std::string countdownLabel(float remaining) {
     // A time span's parts: whole minutes and seconds of the rounded milliseconds, shown without
     // a sign, as a clock that has run past zero still reads 00.
-    long long ms = std::llabs(std::llround(static_cast<double>(remaining) * 1000.0));
+    long long ms = wholeMilliseconds(std::fabs(remaining));
     long long totalSeconds = ms / 1000;
     int minutes = static_cast<int>((totalSeconds / 60) % 60);
     int seconds = static_cast<int>(totalSeconds % 60);
@@ -35,6 +37,12 @@ int rewardForTime(float t) {
     if (t <= 99 && t >= 10) return 150;
     return 0;
 }
+
+long long wholeMilliseconds(float seconds) {
+    return engine::saturatingCast<long long>(std::round(static_cast<double>(seconds) * 1000.0));
+}
+
+int wholeSeconds(float seconds) { return engine::saturatingCast<int>(seconds); }
 
 int levelIndex(int level) { return std::clamp(level, 1, static_cast<int>(kLevelSeconds.size())) - 1; }
 

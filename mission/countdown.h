@@ -21,6 +21,11 @@ std::optional<int> levelSeconds(int level);
 // is taken to whole milliseconds first, as the clock keeps it.
 std::string countdownLabel(float remaining);
 
+// The clock's figures as whole numbers: milliseconds rounded, seconds truncated toward zero.
+// Far beyond what the type holds (a frame of hours past zero) they stop at its end.
+long long wholeMilliseconds(float seconds);
+int wholeSeconds(float seconds);
+
 // Coins for the seconds left when the mission is won. The bands leave gaps on purpose.
 int rewardForTime(float remaining);
 

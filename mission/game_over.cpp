@@ -10,6 +10,7 @@
 #include "presentation/bubble_fast.h"
 #include "services/coins.h"
 #include "services/keys.h"
+#include "services/mission_result.h"
 #include "services/reward_request.h"
 #include "services/scene_names.h"
 
@@ -27,8 +28,8 @@ void GameOver::onStart() {
     if (adsbreakText) adsbreakText->show();
     w.device().keepScreenAwake();
 
-    std::string outcome = store.readText(keys::GameOver);
-    if (outcome == services::game_over::LevelCompleted) {
+    const services::MissionResult result = services::readMissionResult(store);
+    if (result.outcome == services::MissionOutcome::LevelCompleted) {
         invoke("AdmobAd", 2.0);
         applyUnlockRule();
         if (levelComplete) levelComplete->show();
@@ -37,19 +38,18 @@ void GameOver::onStart() {
         if (nextButton)
             if (auto* b = nextButton->getComponent<engine::Button>()) b->interactable = !last;
         if (last) store.writeInt(keys::FullUnlock, 1);
-    } else if (outcome == services::game_over::Crash) {
+    } else if (result.outcome == services::MissionOutcome::Crash) {
         if (crash) crash->show();
-    } else if (outcome == services::game_over::TimeUp) {
+    } else if (result.outcome == services::MissionOutcome::TimeUp) {
         invoke("AdmobAd", 2.0);
         if (timeUp) timeUp->show();
         setPulse(restart, true);
     }
 
-    int earned = store.readInt(keys::Earning, 0);
-    totalEarning = saturatingAdd(earned, store.readInt(keys::TotalEarning, 0));
+    totalEarning = saturatingAdd(result.earning, store.readInt(keys::TotalEarning, 0));
     if (earning) earning->text = services::coinLabel(totalEarning);
     // The label shows the seconds that were left; the coins have their own label above.
-    if (time) time->text = std::to_string(store.readInt(keys::Time, 0)) + " sec";
+    if (time) time->text = std::to_string(result.secondsLeft) + " sec";
     if (accuracy) accuracy->text = std::to_string(w.random().range(1, 100)) + " %";
     store.writeInt(keys::TotalEarning, totalEarning);
     invoke("AdBreakFalse", 3.0);

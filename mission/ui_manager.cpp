@@ -13,6 +13,7 @@
 #include "presentation/radar_system.h"
 #include "presentation/typing.h"
 #include "services/keys.h"
+#include "services/mission_result.h"
 #include "services/scene_names.h"
 
 namespace mission {
@@ -34,6 +35,19 @@ int UIManager::target() const {
 
 void UIManager::onCreate() { levelNum = world().settings().readInt(keys::Level, 0); }
 
+// Level 1's intro on its timetable (scaled seconds from the mission's start). It runs to its end
+// even when the player skips the intro: its last step is what clears the skip again.
+engine::Sequence UIManager::intro() {
+    const engine::Time& clock = world().time();
+    const double start = clock.time;
+    co_await engine::waitUntil(clock, start + 10);
+    text1();
+    co_await engine::waitUntil(clock, start + 16);
+    text2();
+    co_await engine::waitUntil(clock, start + 26);
+    skipStartScene1();
+}
+
 void UIManager::onStart() {
     engine::World& w = world();
     engine::SettingsStore& store = w.settings();
@@ -45,9 +59,7 @@ void UIManager::onStart() {
             if (o) o->hide();
         if (_canvas1) _canvas1->show();
         if (!text.empty() && text[0]) text[0]->show();
-        invoke("text1", 10);
-        invoke("text2", 16);
-        invoke("skipStartScene1", 26);
+        startSequence("intro", intro());
     }
     GamePlayManager* gpm = GamePlayManager::Instacne(w);
     if (numOfTargets) numOfTargets->text = std::to_string(gpm ? gpm->enmieCounter : 0) + "/" + std::to_string(target());
@@ -81,12 +93,15 @@ void UIManager::openBriefing() {
                                  1.0f);
     play(writetextSound);
     if (startbtn) startbtn->interactable = false;
+    // Scheduled calls, not a timed sequence: the two are due a hundredth of a second apart, so at
+    // 60 frames a second they must both land in one frame, the button first; a sequence's wait
+    // lasts at least a frame.
     invoke("timeoff", 2.2);
     invoke("btnactive", 2.19);
 }
 
 void UIManager::SetLevelValues() {
-    world().settings().writeInt(keys::Earning, 0);
+    services::startMissionRecord(world().settings());
     // Another level number leaves the clock at 0: the mission then times out on its first frame.
     if (std::optional<int> s = levelSeconds(levelNum)) mytime = static_cast<float>(*s);
 }
@@ -170,7 +185,7 @@ void UIManager::onUpdate() {
     engine::World& w = world();
     if (!isPause) {
         mytime -= static_cast<float>(w.time().deltaTime);
-        remianingTime = std::chrono::milliseconds(std::llround(static_cast<double>(mytime) * 1000.0));
+        remianingTime = std::chrono::milliseconds(wholeMilliseconds(mytime));
         if (timeText) timeText->text = countdownLabel(mytime);
     }
     if (mytime <= 11 && timeText) {
@@ -188,23 +203,17 @@ void UIManager::onUpdate() {
 void UIManager::GameOverController() {
     if (isPause) return;
     engine::SettingsStore& store = world().settings();
-    auto secondsLeft = [this] { return static_cast<int>(std::trunc(mytime)); };
-    if (mytime <= 0) {
-        store.writeText(keys::GameOver, services::game_over::TimeUp);
-        store.writeInt(keys::Time, secondsLeft());
+    auto handOver = [&](services::MissionOutcome outcome) {
+        services::writeMissionEnd(store, outcome, wholeSeconds(mytime), earning);
         world().loadScene(services::scenes::GameOver, engine::LoadMode::Waiting);
-    }
+    };
+    if (mytime <= 0) handOver(services::MissionOutcome::TimeUp);
     if (isGameCompleted) {
-        store.writeText(keys::GameOver, services::game_over::LevelCompleted);
-        store.writeInt(keys::Earning, earning);
-        store.writeInt(keys::Time, secondsLeft());
-        world().loadScene(services::scenes::GameOver, engine::LoadMode::Waiting);
+        handOver(services::MissionOutcome::LevelCompleted);
         isGameCompleted = false;
     }
     if (gameOver) {
-        store.writeText(keys::GameOver, services::game_over::Crash);
-        store.writeInt(keys::Time, secondsLeft());
-        world().loadScene(services::scenes::GameOver, engine::LoadMode::Waiting);
+        handOver(services::MissionOutcome::Crash);
         gameOver = false;
     }
 }

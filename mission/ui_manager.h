@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/audio.h"
+#include "platform/engine/sequence.h"
 #include "platform/engine/ui.h"
 #include "services/screen_ads.h"
 
@@ -92,6 +93,7 @@ public:
     void ClickFun();
 
 private:
+    engine::Sequence intro();
     void text1();
     void text2();
     void skipStartScene1();

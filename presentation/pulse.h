@@ -1,6 +1,7 @@
 // pulse.h: the breathing scale pulse shared by BubbleFast, bubbleEffectBig and bubbleEffect.
 #pragma once
 
+#include <cmath>
 #include <type_traits>
 
 #include "platform/engine/component.h"
@@ -70,8 +71,14 @@ private:
         engine::Vec3 from = this->transform().localScale;
         // The completion may come after the component has been removed from its object.
         engine::WeakRef<Derived> self(static_cast<Derived*>(this));
-        return tween::Tweens::of(this->world())
-            .scale(this->gameObject(), from * factor, Rules.halfCycle)
+        tween::Tweens& tweens = tween::Tweens::of(this->world());
+        // After a long frame the half that just ended lies far behind the clock. A whole cycle
+        // comes back to the scale it began at, so the cycles that fit in between are skipped
+        // in one sum instead of played half by half.
+        const double cycle = 2 * Rules.halfCycle;
+        const double skipped = std::floor(tweens.lateBy() / cycle) * cycle;
+        return tweens.scale(this->gameObject(), from * factor, Rules.halfCycle)
+            .delay(skipped)
             .ease(tween::Ease::InOutSine)
             .onComplete([self, then] {
                 if (Derived* pulse = self.get()) (pulse->*then)();

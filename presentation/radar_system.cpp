@@ -17,7 +17,8 @@ void RadarSystem::onUpdate() {
     const int h = world().screenHeight();
     const float right = static_cast<float>(w) - Size;
     const float bottom = static_cast<float>(h) - Size;
-    const float middle = static_cast<float>(w / 2) - Size * 0.5f;  // the integer half of the width
+    const int halfWidth = w / 2;  // the integer half, as the layout has it
+    const float middle = static_cast<float>(halfWidth) - Size * 0.5f;
     engine::Vec2 corner;
     switch (PositionAlignment) {
         case Alignment1::None:
@@ -57,7 +58,8 @@ void RadarSystem::DrawNav(engine::Gui& gui, const std::vector<engine::GameObject
         if (engine::distance(p, at) > range) continue;
         const engine::Vec2 q = ConvertToNavPosition(at);
         // An icon that would cross the rim is left out, not clipped.
-        if ((q - m).length() + static_cast<float>(texture.width / 2) >= Size * 0.5f) continue;
+        const int halfIcon = texture.width / 2;  // whole pixels, as the icon is drawn
+        if ((q - m).length() + static_cast<float>(halfIcon) >= Size * 0.5f) continue;
         gui.drawTexture({q.x - iconWidth * 0.5f, q.y - iconHeight * 0.5f, iconWidth, iconHeight}, texture);
     }
 }

@@ -21,6 +21,7 @@ constexpr RecordWords kAdCalls{"call", "calls", "no call was made since"};
 template <class Values>
 std::vector<std::string> namesOf(const Values& values) {
     std::vector<std::string> out;
+    out.reserve(values.size());
     for (auto v : values) out.emplace_back(ads::toString(v));
     return out;
 }

@@ -1,30 +1,28 @@
 // frame_commands.cpp: the commands that let time pass.
 #include <cmath>
 
+#include "platform/engine/time.h"
+
 #include "runner/core_commands.h"
 #include "runner/run_context.h"
 
 namespace runner {
 namespace {
 
-// Unscaled time is a sum of frame times and drifts by a few ulps: 60 frames of 1/60 s must
-// count as one second.
+// A budget of 60 frames for 1 s at 1/60 s a frame, not 61, whatever the last ulp says.
 constexpr double kTimeSlack = 1e-9;
 constexpr double kUntilSceneDefaultSeconds = 30;
 
 std::string checkFrameBudget(double seconds, const ScriptState& state) {
-    double frames = std::ceil(seconds / state.frameTime - kTimeSlack);
+    // The engine runs a longer frame as its longest one, so that is what the wait counts on.
+    const bool capped = state.frameTime > engine::kLongestFrame;
+    const double frameTime = capped ? engine::kLongestFrame : state.frameTime;
+    double frames = std::ceil(seconds / frameTime - kTimeSlack);
     if (frames > kMaxFramesPerCommand)
-        return formatNumber(seconds) + " s at a frame time of " + formatNumber(state.frameTime) + " s is " +
-               formatNumber(frames) + " frames, more than the " + formatNumber(kMaxFramesPerCommand) +
-               " one command may run";
+        return formatNumber(seconds) + " s at a frame time of " + formatNumber(frameTime) + " s" +
+               (capped ? " (the longest frame the engine runs)" : "") + " is " + formatNumber(frames) +
+               " frames, more than the " + formatNumber(kMaxFramesPerCommand) + " one command may run";
     return "";
-}
-
-void waitSeconds(RunContext& ctx, double seconds) {
-    engine::World& w = ctx.world();
-    const double start = w.time().unscaledTime;
-    while (!ctx.failed() && w.time().unscaledTime - start < seconds - kTimeSlack) ctx.runFrame();
 }
 
 void untilScene(RunContext& ctx, const std::string& name, double seconds) {
@@ -33,17 +31,10 @@ void untilScene(RunContext& ctx, const std::string& name, double seconds) {
         ctx.fail("no scene named " + quoted(name) + " is registered");
         return;
     }
-    const double start = w.time().unscaledTime;
-    while (!ctx.failed()) {
-        engine::Scene* scene = w.activeScene();
-        if (scene && scene->name() == name) return;
-        if (w.time().unscaledTime - start >= seconds - kTimeSlack) {
-            ctx.fail("after " + formatNumber(seconds) + " s the active scene is still " +
-                     (scene ? quoted(scene->name()) : std::string("none")));
-            return;
-        }
-        ctx.runFrame();
-    }
+    auto active = [&w, &name] { return w.activeScene() && w.activeScene()->name() == name; };
+    if (ctx.runFramesFor(seconds, active) == RunContext::Waited::TimeUp)
+        ctx.fail("after " + formatNumber(seconds) + " s the active scene is still " +
+                 (w.activeScene() ? quoted(w.activeScene()->name()) : std::string("none")));
 }
 
 }  // namespace
@@ -61,10 +52,10 @@ void registerFrameCommands(CommandTable& table) {
                   .withHelp("run frames until SECONDS of unscaled time have passed since the command began")
                   .runningFrames()
                   .validatedBy([](const Args& a, ScriptState& s) { return checkFrameBudget(a.number(0), s); })
-                  .executing([](RunContext& ctx, const Args& a) { waitSeconds(ctx, a.number(0)); }));
+                  .executing([](RunContext& ctx, const Args& a) { ctx.runFramesFor(a.number(0)); }));
     table.add(command("dt")
                   .withArgs({numberArg("SECONDS", 0)})
-                  .withHelp("the frame time from now on")
+                  .withHelp("the frame time from now on (a frame runs at most one day)")
                   .validatedBy([](const Args& a, ScriptState& s) -> std::string {
                       if (a.number(0) <= 0) return "SECONDS must be more than 0, got " + quoted(a.text(0));
                       s.frameTime = a.number(0);

@@ -17,16 +17,8 @@ namespace {
 // Runs frames until `done` holds; false (and the script fails with `why()`) after `seconds`.
 void runUntil(RunContext& ctx, double seconds, const std::function<bool()>& done,
               const std::function<std::string()>& why) {
-    engine::World& w = ctx.world();
-    const double start = w.time().unscaledTime;
-    while (!ctx.failed()) {
-        if (done()) return;
-        if (w.time().unscaledTime - start >= seconds) {
-            ctx.fail("after " + formatNumber(seconds) + " s " + why());
-            return;
-        }
-        ctx.runFrame();
-    }
+    if (ctx.runFramesFor(seconds, done) == RunContext::Waited::TimeUp)
+        ctx.fail("after " + formatNumber(seconds) + " s " + why());
 }
 
 }  // namespace

@@ -3,11 +3,41 @@
 
 #include <exception>
 
+#include "runner/command_table.h"
+
 namespace runner {
+namespace {
+
+// Frame times add up with a few ulps of error: 60 frames of 1/60 s must count as one second.
+// The allowance is a share of the wait, so waits made of frames of a nanosecond count too.
+constexpr double kTimeSlack = 1e-9;
+
+}  // namespace
 
 void RunContext::runFrame() {
-    if (failed()) return;
+    if (failed() || stopSignal() != 0) return;
     driver_.runFrame();
+}
+
+int RunContext::stopSignal() {
+    if (stoppedBy_ == 0 && stopSignal_) stoppedBy_ = stopSignal_();
+    return stoppedBy_;
+}
+
+RunContext::Waited RunContext::runFramesFor(double seconds, const std::function<bool()>& done) {
+    double ran = 0;
+    for (double frames = 0;; ++frames) {
+        if (failed()) return Waited::Failed;
+        if (done && done()) return Waited::Done;
+        if (ran >= seconds - seconds * kTimeSlack) return Waited::TimeUp;
+        if (frames >= kMaxFramesPerCommand) {
+            fail("ran " + formatNumber(frames) + " frames and only " + formatNumber(ran) + " s of the " +
+                 formatNumber(seconds) + " s passed");
+            return Waited::Failed;
+        }
+        runFrame();
+        ran += world_.time().unscaledDeltaTime;
+    }
 }
 
 void RunContext::atNextInputStep(std::function<void(RunContext&)> action) {

@@ -32,9 +32,18 @@ public:
     // Standard output, where the log lines go as they are written.
     std::ostream& out() { return out_; }
 
-    // One frame through the driver; nothing runs once a check has failed.
+    // One frame through the driver; nothing runs once a check has failed or a signal has asked
+    // the game to stop (the frame in progress when it came has finished by then).
     void runFrame();
     double frameTime() const { return driver_.frameTime(); }
+
+    // How a run of frames ended.
+    enum class Waited { Done, TimeUp, Failed };
+    // Runs frames until `done` holds (asked before each frame; none means never) or until
+    // `seconds` of unscaled time have run. The time is the sum of the frames' own times, not a
+    // difference of clock readings: on a clock of 1e9 s a frame of 1e-8 s leaves the reading as
+    // it was. At most kMaxFramesPerCommand frames: a run that needs more fails the command.
+    Waited runFramesFor(double seconds, const std::function<bool()>& done = {});
 
     // Input commands act at the input step of the next frame, in the order they were given.
     // A failure the action reports is charged to the line that queued it.
@@ -45,7 +54,14 @@ public:
 
     // The first failure stands; later ones are ignored.
     void fail(std::string what);
-    bool failed() const { return failure_.has_value(); }
+    // A failure, or a stop asked for by a signal: either way no more frames run.
+    bool failed() const { return failure_.has_value() || stoppedBy_ != 0; }
+
+    // Where the signals that stop a run are asked after (unset: never).
+    void watchStopSignal(std::function<int()> signal) { stopSignal_ = std::move(signal); }
+    // Asks once more, so a signal that came during the last frame is seen; the signal or 0.
+    int stopSignal();
+    int stoppedBy() const { return stoppedBy_; }
     const std::optional<Failure>& failure() const { return failure_; }
 
     // The one object of that name in the active scene or among the kept objects. A name that
@@ -84,6 +100,8 @@ private:
     std::ostream& out_;
     const ScriptLine* current_ = nullptr;
     std::optional<Failure> failure_;
+    std::function<int()> stopSignal_;
+    int stoppedBy_ = 0;
     std::vector<std::string> logLines_;
     std::vector<std::string> urls_;
     LineCursor logCursor_;

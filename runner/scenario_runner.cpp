@@ -1,6 +1,7 @@
 // scenario_runner.cpp
 #include "runner/scenario_runner.h"
 
+#include <csignal>
 #include <memory>
 #include <sstream>
 
@@ -22,10 +23,20 @@ CommandTable buildTable(const RunSetup& setup) {
     return table;
 }
 
+// Null when another running copy of the game holds the save (one line has said so).
 std::unique_ptr<engine::SettingsStore> openStore(const Options& options, std::ostream& err) {
     // Without --save the game starts as on a fresh install and leaves nothing behind.
     if (!options.savePath) return std::make_unique<engine::MemorySettingsStore>();
     return engine::openSettingsStore(*options.savePath, err);
+}
+
+std::string signalName(int signal) {
+    switch (signal) {
+        case SIGTERM: return "SIGTERM";
+        case SIGINT: return "SIGINT";
+        case SIGHUP: return "SIGHUP";
+        default: return "signal " + std::to_string(signal);
+    }
 }
 
 // The first scene is created just before the first command that runs frames, so every
@@ -57,7 +68,9 @@ std::unique_ptr<backend::FrameDriver> makeDriver(engine::World& world, const Opt
 
 int runScenario(const Script& script, const Options& options, std::ostream& out, std::ostream& err,
                 const RunSetup& setup) {
-    auto world = std::make_unique<engine::World>(openStore(options, err));
+    std::unique_ptr<engine::SettingsStore> store = openStore(options, err);
+    if (!store) return kExitUsage;
+    auto world = std::make_unique<engine::World>(std::move(store));
     world->errorSink = [&err](const std::string& line) { err << line << '\n'; };
     world->device().reachability = options.reachability;
     world->device().platform = options.platform;
@@ -75,10 +88,13 @@ int runScenario(const Script& script, const Options& options, std::ostream& out,
         return kExitUsage;
     }
     RunContext ctx(*world, *driver, out);
-    // The checks read the runner's own record, which outlives whatever the backend drops.
+    ctx.watchStopSignal(setup.stopSignal);
+    // The checks read the runner's own record, which outlives whatever the backend drops. Each
+    // line is flushed as it is written, so a file or a pipe holds it whatever ends the game.
     world->log().sink = [&ctx, &out](const std::string& line) {
         ctx.recordLogLine(line);
         out << line << '\n';
+        out.flush();
     };
     world->device().urlRecorder = [&ctx](const std::string& url) { ctx.recordUrl(url); };
     int checks = 0;
@@ -103,10 +119,23 @@ int runScenario(const Script& script, const Options& options, std::ostream& out,
         if (!start()) return kExitUsage;
     }
 
-    // The game shuts down before the verdict, so the verdict is the last line printed.
+    // The game shuts down before the verdict, so the verdict is the last line printed; its last
+    // save says whether everything the run wrote reached the file.
     std::optional<RunContext::Failure> failure = ctx.failure();
+    const int signal = ctx.stopSignal();
+    const ScriptLine* stoppedAt = ctx.currentLine();
     driver.reset();
+    std::unique_ptr<engine::SettingsStore> settings = world->shutDown();
     world.reset();
+    const bool saved = settings->saveAtExit();
+    settings.reset();
+    if (signal != 0) {
+        out << "scenario stopped by " << signalName(signal);
+        if (stoppedAt) out << " at line " << stoppedAt->line << ": " << stoppedAt->text;
+        out << " (" << checks << " checks had passed)\n";
+        out.flush();
+        return kExitSignalBase + signal;
+    }
     if (failure) {
         if (failure->line > 0)
             out << "FAIL line " << failure->line << ": " << failure->command << ": " << failure->what << '\n';
@@ -117,7 +146,7 @@ int runScenario(const Script& script, const Options& options, std::ostream& out,
     }
     out << "scenario passed: " << checks << " checks\n";
     out.flush();
-    return kExitPassed;
+    return saved ? kExitPassed : kExitUnsaved;
 }
 
 std::string commandHelp(const RunSetup& setup) { return commandSummary(buildTable(setup)); }

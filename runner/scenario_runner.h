@@ -18,6 +18,9 @@ namespace runner {
 inline constexpr int kExitPassed = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;  // a bad command line or script, or a game that cannot start
+inline constexpr int kExitUnsaved = 3;  // the run ended, but progress it made could not be saved
+// A run stopped by a signal exits with kExitSignalBase + the signal number, as a shell reports it.
+inline constexpr int kExitSignalBase = 128;
 
 // Makes the backend a run's frames go through, for a world that is ready but has no scene yet.
 // On failure returns null with one line in `error`.
@@ -35,6 +38,8 @@ struct RunSetup {
     // Whether the driver's frames are drawn. Scripts that need a drawn frame (screenshot) are
     // refused when the file is read if they are not.
     bool driverDraws = false;
+    // The signal that asked the game to stop (0: none), asked before every frame. Unset: never.
+    std::function<int()> stopSignal;
 };
 
 // Every command the setup's table holds, one line each, for --help.

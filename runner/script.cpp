@@ -30,6 +30,8 @@ bool parseScript(std::string_view text, const std::string& fileName, const Comma
                  std::string& error, ScriptState state) {
     out.fileName = fileName;
     out.lines.clear();
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no command.
+    if (constexpr std::string_view mark = "\xEF\xBB\xBF"; text.starts_with(mark)) text.remove_prefix(mark.size());
     int lineNumber = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -41,7 +43,8 @@ bool parseScript(std::string_view text, const std::string& fileName, const Comma
         if (isBlankOrComment(raw)) continue;
 
         auto fail = [&](const std::string& message) {
-            error = fileName + ":" + std::to_string(lineNumber) + ": " + message;
+            error = fileName;
+            error.append(":").append(std::to_string(lineNumber)).append(": ").append(message);
             return false;
         };
         Tokens tokens = splitTokens(raw);
@@ -53,7 +56,7 @@ bool parseScript(std::string_view text, const std::string& fileName, const Comma
         std::string bad = bindArgs(*def, tokens.words, nameWords, line.args);
         if (bad.empty() && def->validate) {
             bad = def->validate(line.args, state);
-            if (!bad.empty()) bad = def->name + ": " + bad;
+            if (!bad.empty()) bad.insert(0, ": ").insert(0, def->name);
         }
         if (!bad.empty()) return fail(bad);
         out.lines.push_back(std::move(line));

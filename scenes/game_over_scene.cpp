@@ -32,7 +32,7 @@ constexpr engine::Vec2 kTileSize{320, 180};
 constexpr engine::Vec2 kActionSize{320, 110};
 
 // An outcome panel: its badge above (built by the caller), the headline and one line under it.
-engine::GameObject& outcome(engine::Scene& scene, engine::GameObject& canvas, std::string name, std::string title,
+engine::GameObject& outcome(engine::Scene& scene, engine::GameObject& canvas, const std::string& name, std::string title,
                             std::string line, engine::Color color) {
     engine::GameObject& p = panel(scene, name, &canvas);
     label(scene, name + "Title", &p, std::move(title), {0, kHeadlineY}, 124, titleStyle({1500, 130}, color));
@@ -41,7 +41,7 @@ engine::GameObject& outcome(engine::Scene& scene, engine::GameObject& canvas, st
 }
 
 // A round badge in the outcome's colour holding a short mark.
-void badge(engine::Scene& scene, engine::GameObject& outcomePanel, std::string name, engine::Color color,
+void badge(engine::Scene& scene, engine::GameObject& outcomePanel, const std::string& name, engine::Color color,
            std::string mark, const LabelStyle& style, int fontSize) {
     engine::Image& disc = card(scene, name, &outcomePanel, {0, kBadgeY}, {120, 120}, color, 60);
     label(scene, name + "Mark", &disc.gameObject(), std::move(mark), {}, fontSize, style);

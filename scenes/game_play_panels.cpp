@@ -26,7 +26,7 @@ constexpr float kIconSize = 48;
 constexpr float kIconPad = 32;  // from a button's left end to its icon
 
 // A modal panel with its heading `titleY` above the card's centre.
-GameObject& titledModal(engine::Scene& scene, std::string name, GameObject& parent, engine::Vec2 cardSize,
+GameObject& titledModal(engine::Scene& scene, const std::string& name, GameObject& parent, engine::Vec2 cardSize,
                         std::string title, float titleY, int fontSize = 80,
                         engine::Color color = palette::kText) {
     GameObject& p = modal(scene, name, &parent, cardSize);
@@ -97,7 +97,7 @@ void buildExitPrompt(engine::Scene& scene, GameObject& overlay, mission::UIManag
 }
 
 // A notice line at the foot of the revive card, on a red pill: what stopped the revive.
-void reviveNotice(engine::Scene& scene, std::string name, GameObject& notice, std::string line) {
+void reviveNotice(engine::Scene& scene, const std::string& name, GameObject& notice, std::string line) {
     pill(scene, name + "Pill", &notice, {0, -255}, {900, 64}, withAlpha(palette::kDanger, 0.92f));
     label(scene, name + "Line", &notice, std::move(line), {0, -255}, 28, sentenceStyle({840, 52}));
 }
@@ -157,7 +157,7 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
 }
 
 // A small modal card with a heading and a muted line under it.
-GameObject& notice(engine::Scene& scene, std::string name, GameObject& overlay, std::string title, std::string line) {
+GameObject& notice(engine::Scene& scene, const std::string& name, GameObject& overlay, std::string title, std::string line) {
     GameObject& p = titledModal(scene, name, overlay, {680, 280}, std::move(title), 36, 72);
     label(scene, name + "Line", &p, std::move(line), {0, -64}, 32, sentenceStyle({600, 50}, palette::kTextMuted));
     return p;
@@ -165,7 +165,7 @@ GameObject& notice(engine::Scene& scene, std::string name, GameObject& overlay, 
 
 // A win panel resting above the screen, where the kill hook's spring tween fetches it from: a
 // banner with three stars along its top edge, the heading on its olive upper half.
-GameObject& winPanel(engine::Scene& scene, std::string name, GameObject& parent, std::string title, std::string line) {
+GameObject& winPanel(engine::Scene& scene, const std::string& name, GameObject& parent, std::string title, std::string line) {
     // Narrow enough to stay clear of the pads while it is on screen.
     constexpr engine::Vec2 kBanner{900, 300};
     // Far enough up to stay out of sight on the tallest canvas (a 4:3 tablet's is 1440 high).

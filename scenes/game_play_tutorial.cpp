@@ -220,7 +220,7 @@ void buildTutorial(engine::Scene& scene, mission::UIManager& ui, const std::vect
 
     // The two hints wipe in from the left once the enemies arrive: the radar's beside the radar,
     // the enemies' in the middle of the screen.
-    auto hint = [&](std::string name, engine::Vec2 size, std::string sprite, std::string caption) {
+    auto hint = [&](const std::string& name, engine::Vec2 size, std::string sprite, std::string caption) {
         GameObject& o = uiObject(scene, name, &canvas, {}, size);
         engine::Image& img = image(o, std::move(sprite), static_cast<int>(size.x), static_cast<int>(size.y));
         img.fillMethod = engine::FillMethod::Horizontal;

@@ -160,7 +160,7 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
     // The bottom row: the sound toggle at the left edge, the links in the middle, exit at the right.
     constexpr float kRowInset = 56;
     constexpr engine::Vec2 kRowButton{260, 76};
-    auto soundToggle = [&](std::string name, std::string operation, std::string caption, std::string_view glyph) {
+    auto soundToggle = [&](const std::string& name, std::string operation, std::string caption, std::string_view glyph) {
         engine::Button& b =
             button(scene, name, &home, ws, std::move(operation), std::nullopt, std::move(caption), {}, {300, 76});
         setLook(b, Look::Quiet);

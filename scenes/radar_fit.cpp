@@ -1,6 +1,8 @@
 // radar_fit.cpp
 #include "scenes/radar_fit.h"
 
+#include <cmath>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui_layout.h"
 #include "platform/engine/world.h"
@@ -22,7 +24,7 @@ void RadarFit::onUpdate() {
     const float k = radar->Scale > 1 ? radar->Scale : 1.0f;
     radar->ScaleIndicator = scale * k;
     for (engine::Texture& icon : radar->Navtexture) icon.width = icon.height = static_cast<int>(dot);
-    radar->NavCompass.width = radar->NavCompass.height = static_cast<int>(compass * scale + 0.5f);
+    radar->NavCompass.width = radar->NavCompass.height = static_cast<int>(std::lround(compass * scale));
     bool covered = false;
     for (const auto& cover : covers)
         if (const engine::GameObject* c = cover.get(); c && c->activeInHierarchy()) covered = true;

@@ -13,7 +13,7 @@ public:
     RewardFlag() = default;
     RewardFlag(const RewardFlag& other) : value_(std::make_shared<bool>(*other.value_)) {}
     RewardFlag& operator=(const RewardFlag& other) {
-        *value_ = *other.value_;
+        if (this != &other) *value_ = *other.value_;
         return *this;
     }
     RewardFlag& operator=(bool value) {

@@ -46,7 +46,7 @@ std::string bannerCall(std::string_view verb, Network concrete) {
 }  // namespace
 
 SimulatedAdService::SimulatedAdService(SimulatedAdConfig config)
-    : config_(sanitised(std::move(config))), random_(config_.seed) {}
+    : config_(sanitised(config)), random_(config_.seed) {}
 
 bool SimulatedAdService::isInitialised() const { return initialised_; }
 

@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/engine/time.h"
+
 namespace engine {
 
 // A routine that waits a number of scaled seconds between its steps. Start one with
@@ -60,5 +62,9 @@ struct Wait {
 inline Wait wait(double seconds) { return Wait{seconds}; }
 // The next frame, whatever the time scale.
 inline Wait nextFrame() { return Wait{0}; }
+// `co_await waitUntil(world().time(), start + 6)`: resume in the first later frame whose scaled
+// time has reached `at`. A routine with a timetable waits this way, so its steps keep to the
+// times given instead of each wait's frame of slack adding up.
+inline Wait waitUntil(const Time& clock, double at) { return Wait{at - clock.time}; }
 
 }  // namespace engine

@@ -5,6 +5,17 @@
 
 namespace engine {
 
+// The longest frame the engine accepts: one day of unscaled time. Scripts skip time with long
+// frames (a mission's whole countdown is minutes, a day is far beyond anything the game
+// waits for), and within a day every figure a frame adds stays finite and in range: a
+// countdown in milliseconds, distances moved at the game's speeds, the clocks themselves for
+// more frames than a run can make. The window's own cap on real time is far shorter.
+inline constexpr double kLongestFrame = 86400;
+
+// A frame time as the engine takes it: negative or NaN is 0, more (infinity too) is
+// kLongestFrame.
+double acceptedFrameTime(double seconds);
+
 // Scaled time drives the game (countdowns, scheduled calls, timed sequences); unscaled time
 // drives the tweening library, which keeps moving while the game is paused.
 struct Time {

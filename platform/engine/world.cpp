@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 #include "platform/engine/gui.h"
 #include "platform/store/memory_settings_store.h"
@@ -20,7 +21,9 @@ World::World(std::unique_ptr<SettingsStore> store)
     kept_->live_ = true;
 }
 
-World::~World() {
+World::~World() { shutDown(); }
+
+std::unique_ptr<SettingsStore> World::shutDown() {
     // Scenes go first so their components can still reach the world while they unload.
     scene_.reset();
     kept_.reset();
@@ -28,6 +31,7 @@ World::~World() {
         if (s->handle) s->handle.destroy();
     sequences_.clear();
     services_.clear();
+    return std::exchange(settings_, std::make_unique<MemorySettingsStore>());
 }
 
 void World::setSettings(std::unique_ptr<SettingsStore> store) {
@@ -166,7 +170,7 @@ std::vector<GameObject*> World::findAll(std::string_view name) {
 // ---- the frame -------------------------------------------------------------
 
 void World::runFrame(double unscaledDelta) {
-    if (!(unscaledDelta >= 0)) unscaledDelta = 0;
+    unscaledDelta = acceptedFrameTime(unscaledDelta);
     // Cleared however the frame ends, also when a component throws out of it.
     struct FrameFlag {
         bool& flag;

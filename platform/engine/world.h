@@ -63,6 +63,11 @@ public:
     World& operator=(const World&) = delete;
     ~World();
 
+    // Ends the game as the destructor does (the scenes unload, the services go) and hands back
+    // the store with whatever the unloading wrote, so the caller can make its last save and
+    // learn whether it worked. Only destroying the world may follow.
+    std::unique_ptr<SettingsStore> shutDown();
+
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Input& input() { return input_; }

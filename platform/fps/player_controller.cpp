@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/saturating_cast.h"
 #include "platform/engine/world.h"
 #include "platform/fps/player_camera.h"
 
@@ -96,16 +97,18 @@ void PlayerController::onUpdate() {
 }
 
 void PlayerController::move(Vec3 delta) {
-    // Short steps keep a fast fall or a long frame from passing through a thin floor or wall:
-    // each step tests only where it ends. A frame that would need more steps than kMaxSteps
-    // (a hitch of seconds) moves the body only as far as those steps reach.
+    // Short steps keep a fast fall or a long frame from passing through a thin floor or wall.
+    // A frame longer than its steps can check (hours of script time, or a wild fall) moves the
+    // body only as far as they reach: it covers less ground, but never leaves the level.
     constexpr int kMaxSteps = 32;
     const float maxStep = std::max(0.05f, std::min(radius, 0.25f));
-    const float longest = std::max({std::fabs(delta.x), std::fabs(delta.y), std::fabs(delta.z)});
+    float longest = std::max({std::fabs(delta.x), std::fabs(delta.y), std::fabs(delta.z)});
     if (!std::isfinite(longest)) return;
-    if (longest > maxStep * kMaxSteps) delta = delta * (maxStep * kMaxSteps / longest);
-    const int steps = std::clamp(static_cast<int>(std::ceil(std::min(longest, maxStep * kMaxSteps) / maxStep)), 1,
-                                 kMaxSteps);
+    if (longest > kMaxSteps * maxStep) {
+        delta = delta * (kMaxSteps * maxStep / longest);
+        longest = kMaxSteps * maxStep;
+    }
+    const int steps = std::clamp(engine::saturatingCast<int>(std::ceil(longest / maxStep)), 1, kMaxSteps);
     Vec3 part = delta / static_cast<float>(steps);
     const bool mayStep = grounded_;
     grounded_ = false;

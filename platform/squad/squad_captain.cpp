@@ -18,8 +18,9 @@ bool SquadCaptain::leading() const {
 }
 
 engine::Vec3 SquadCaptain::wedgeSlot(std::size_t index, float spacing) {
-    float rank = static_cast<float>(index / 2 + 1);
-    float side = index % 2 == 0 ? -1.0f : 1.0f;
+    const std::size_t pair = index / 2;  // members stand in pairs, one each side
+    const float rank = static_cast<float>(pair + 1);
+    const float side = index % 2 == 0 ? -1.0f : 1.0f;
     return {side * spacing * rank, 0, -spacing * rank};
 }
 

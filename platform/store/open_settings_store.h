@@ -11,10 +11,13 @@ namespace engine {
 
 // The SQLite save at `path`; when no save can be used there (the folder cannot be created,
 // the file cannot be opened or written), one line on `err` names the path and the reason and
-// an in-memory store is returned, so the game still runs. Never returns nullptr.
-std::unique_ptr<SettingsStore> openSettingsStore(const std::string& path, std::ostream& err);
+// an in-memory store is returned, so the game still runs. When another running copy of the
+// game holds the save, nothing is touched: one line on `err` says so, `inUse` (when given)
+// gets that line's sentence, and nullptr is returned, for the game to stop.
+std::unique_ptr<SettingsStore> openSettingsStore(const std::string& path, std::ostream& err,
+                                                 std::string* inUse = nullptr);
 
 // The same at defaultSettingsPathFromEnvironment().
-std::unique_ptr<SettingsStore> openDefaultSettingsStore(std::ostream& err);
+std::unique_ptr<SettingsStore> openDefaultSettingsStore(std::ostream& err, std::string* inUse = nullptr);
 
 }  // namespace engine

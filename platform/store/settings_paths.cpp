@@ -2,6 +2,7 @@
 #include "platform/store/settings_paths.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -69,7 +70,7 @@ std::string parentFolder(std::string_view path) {
     return withoutTrailingSlashes(path.substr(0, slash));
 }
 
-bool createPrivateFolder(const std::string& folder, std::string& why) {
+bool createPrivateFolder(const std::string& folder, std::string& why, std::vector<std::string>* made) {
     if (folder.empty()) {
         return true;
     }
@@ -86,6 +87,9 @@ bool createPrivateFolder(const std::string& folder, std::string& why) {
             continue;
         }
         if (::mkdir(prefix.c_str(), 0700) == 0) {
+            if (made != nullptr) {
+                made->push_back(prefix);
+            }
             continue;
         }
         const int error = errno;
@@ -100,6 +104,14 @@ bool createPrivateFolder(const std::string& folder, std::string& why) {
     return true;
 }
 
+void removeFolders(const std::vector<std::string>& made) {
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        if (::rmdir(it->c_str()) != 0) {
+            return;
+        }
+    }
+}
+
 std::string corruptAsidePath(const std::string& path, std::time_t when) {
     std::tm local {};
     if (::localtime_r(&when, &local) == nullptr) {
@@ -111,7 +123,7 @@ std::string corruptAsidePath(const std::string& path, std::time_t when) {
     }
     const std::string base = path + ".corrupt-" + stamp;
     for (int counter = 0; counter <= kMaxAsideCounter; ++counter) {
-        const std::string candidate = counter == 0 ? base : base + "-" + std::to_string(counter);
+        std::string candidate = counter == 0 ? base : base + "-" + std::to_string(counter);
         bool taken = pathExists(candidate);
         for (const auto suffix : kSaveCompanionSuffixes) {
             taken = taken || pathExists(candidate + std::string(suffix));

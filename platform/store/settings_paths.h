@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -25,8 +26,12 @@ std::string parentFolder(std::string_view path);
 
 // Creates `folder` and every missing parent with mode 0700 (progress is the player's own);
 // folders that already exist are left as they are. On failure returns false and sets `why`
-// to a sentence naming the folder and the reason.
-bool createPrivateFolder(const std::string& folder, std::string& why);
+// to a sentence naming the folder and the reason. `made` (when given) gets the folders it
+// created, parents first, also those made before a failure.
+bool createPrivateFolder(const std::string& folder, std::string& why, std::vector<std::string>* made = nullptr);
+
+// Removes the folders createPrivateFolder made, deepest first, as long as they are empty.
+void removeFolders(const std::vector<std::string>& made);
 
 // A free name for moving `path` aside: "<path>.corrupt-YYYYMMDD-HHMMSS" in local time of `when`,
 // with "-1", "-2", ... appended when that name or one of its companions is taken.

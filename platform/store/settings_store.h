@@ -26,6 +26,13 @@ public:
     // The engine calls it at the end of every frame, before a scene load and on quit.
     virtual void flush() {}
 
+    // The last flush, when the game ends: waits out a brief lock on the save, then returns
+    // whether everything written reached it. When not, one line has said what was lost.
+    virtual bool saveAtExit() {
+        flush();
+        return true;
+    }
+
     // The whole store as one JSON object, keys sorted; for the scenario runner's `print keys`.
     virtual std::string toJson() const = 0;
 };

@@ -38,7 +38,8 @@ private:
     Map values_;
 };
 
-// Appends `text` as a quoted JSON string; bytes from 0x80 up pass through unchanged.
+// Appends `text` as a quoted JSON string; well-formed UTF-8 passes through unchanged, and each
+// byte that is not part of a well-formed character becomes \ufffd, so the result is valid JSON.
 void appendJsonString(std::string& out, std::string_view text);
 
 }  // namespace engine

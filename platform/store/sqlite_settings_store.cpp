@@ -7,10 +7,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
+#include "platform/store/save_lock.h"
 #include "platform/store/settings_paths.h"
 
 namespace engine {
@@ -19,9 +22,11 @@ namespace {
 // Written into the SQLite header, so another program's database is never taken for a save.
 constexpr std::int32_t kApplicationId = 0x53515354;  // "SQST"
 constexpr std::int32_t kFormatVersion = 1;
-// Another process may hold the file for a moment (a second copy of the game committing).
-// Opening can wait for it; a flush must not stall the frame, and simply retries next frame.
-constexpr int kOpenBusyTimeoutMs = 200;
+// Another program may hold the file for a moment (a tool reading it, a backup copying it).
+// SQLite waits for such a lock, retrying, for up to this long when the save is opened and when
+// the game ends; a frame's flush must not stall the frame, and simply retries next frame.
+constexpr int kOpenBusyTimeoutMs = 2000;
+constexpr int kExitBusyTimeoutMs = 2000;
 constexpr int kFlushBusyTimeoutMs = 10;
 
 constexpr const char* kCreateTable =
@@ -37,10 +42,12 @@ constexpr const char* kUpsert =
 using Db = SqliteSettingsStore::Db;
 using Statement = SqliteSettingsStore::Statement;
 
-enum class Verdict { Usable, NotAStore, CannotUse };
+enum class Verdict { Usable, ReadOnly, NotAStore, CannotUse, InUse };
 
 // NotAStore: `reason` says what is wrong with the file ("is not a database").
 // CannotUse: `reason` is a whole clause naming the path and the cause.
+// ReadOnly: the save can be read but not written; its progress is loaded all the same.
+// InUse: another running game holds the save's lock; nothing was touched.
 struct Attempt {
     Verdict verdict = Verdict::CannotUse;
     std::string reason;
@@ -145,7 +152,7 @@ Attempt connectTo(const std::string& path, int flags) {
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), kOpenBusyTimeoutMs);
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
-        return {Verdict::CannotUse, "cannot write " + path + ": the file is read-only", nullptr};
+        return {Verdict::ReadOnly, "the file is read-only", std::move(db)};
     }
     return {Verdict::Usable, {}, std::move(db)};
 }
@@ -168,6 +175,10 @@ int loadRows(sqlite3* db, const std::string& path, std::ostream& err, SettingsVa
     }
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* row = select.get();
+        if (sqlite3_column_type(row, 0) == SQLITE_NULL) {
+            err << "settings store: " << path << ": ignoring a setting stored without a key" << '\n';
+            continue;
+        }
         const auto* keyBytes = sqlite3_column_text(row, 0);
         const std::string key(keyBytes == nullptr ? "" : reinterpret_cast<const char*>(keyBytes),
                               static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
@@ -195,6 +206,11 @@ int loadRows(sqlite3* db, const std::string& path, std::ostream& err, SettingsVa
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
 // Closing a connection makes SQLite delete the log files beside the database, even when the
 // database turned out not to be one. A file without SQLite's header is therefore judged
 // before SQLite ever opens it, so it moves aside with its companions untouched.
@@ -210,18 +226,120 @@ bool lacksSqliteHeader(const std::string& path) {
     return got > 0 && std::string_view(start, got) != header;
 }
 
-Attempt openExisting(const std::string& path, std::ostream& err, SettingsValues& loaded) {
+// Taken before anything reads or changes the file, so a second copy of the game touches nothing.
+Attempt lockFile(const std::string& path, SaveLock& lock) {
+    std::string why;
+    switch (lock.lock(path, why)) {
+        case SaveLock::Outcome::Locked: return {Verdict::Usable, {}, nullptr};
+        case SaveLock::Outcome::InUse:
+            return {Verdict::InUse, path + " is in use by another running copy of the game", nullptr};
+        case SaveLock::Outcome::Failed: break;
+    }
+    return {Verdict::CannotUse, why, nullptr};
+}
+
+// The integrity check's complaints when the file itself is sound but rows break the table's
+// rule (a value that is both an integer and a text, or neither; a row without a key): such rows
+// are skipped one by one, the rest of the progress is good.
+bool onlyRowsBreakTheRules(const std::vector<std::string>& complaints) {
+    for (const std::string& c : complaints)
+        if (!c.starts_with("CHECK constraint failed in settings") && !c.starts_with("NULL value in settings."))
+            return false;
+    return !complaints.empty();
+}
+
+// Every complaint of the integrity check, or none when the file is sound.
+int integrityComplaints(sqlite3* db, std::vector<std::string>& complaints) {
+    int rc = SQLITE_OK;
+    Statement check = prepare(db, "PRAGMA integrity_check", rc);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(check.get(), 0);
+        std::string line = text == nullptr ? "" : reinterpret_cast<const char*>(text);
+        if (constexpr std::string_view header = "*** in database main ***\n"; line.starts_with(header)) {
+            line.erase(0, header.size());
+        }
+        if (line != "ok") {
+            complaints.push_back(oneLine(line));
+        }
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool copyFile(const std::string& from, const std::string& to, std::string& why) {
+    std::FILE* in = std::fopen(from.c_str(), "rb");
+    if (in == nullptr) {
+        why = "cannot read " + from + ": " + errnoText(errno);
+        return false;
+    }
+    std::FILE* out = std::fopen(to.c_str(), "wbx");
+    if (out == nullptr) {
+        why = "cannot create " + to + ": " + errnoText(errno);
+        std::fclose(in);
+        return false;
+    }
+    char buffer[1 << 14];
+    bool ok = true;
+    for (std::size_t got; ok && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) {
+        ok = std::fwrite(buffer, 1, got, out) == got;
+    }
+    ok = ok && std::ferror(in) == 0;
+    std::fclose(in);
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok) {
+        why = "cannot write " + to;
+        std::remove(to.c_str());
+    }
+    return ok;
+}
+
+constexpr const char* kDeleteRuleBreakers =
+    "DELETE FROM settings WHERE key IS NULL OR NOT ((int_value IS NULL) <> (text_value IS NULL))";
+
+// Rows that break the table's rule are taken out of the save once a copy of the file as it was
+// lies beside it, so the next start finds a sound save and nothing is lost for good.
+void setRuleBreakersAside(sqlite3* db, const std::string& path, std::ostream& err) {
+    const std::string aside = corruptAsidePath(path, std::time(nullptr));
+    std::string why = "no free name was found for a copy";
+    if (aside.empty() || !copyFile(path, aside, why)) {
+        err << "settings store: " << path << " holds settings that break the save's rules, and " << why
+            << "; going on with the rest and leaving the file as it is" << '\n';
+        return;
+    }
+    int rc = run(db, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) rc = run(db, kDeleteRuleBreakers);
+    if (rc == SQLITE_OK) rc = run(db, "COMMIT");
+    if (rc != SQLITE_OK) {
+        if (sqlite3_get_autocommit(db) == 0) run(db, "ROLLBACK");
+        err << "settings store: " << path << " holds settings that break the save's rules; kept a copy at " << aside
+            << ", but could not take them out (" << oneLine(sqlite3_errmsg(db)) << ")" << '\n';
+        return;
+    }
+    err << "settings store: " << path << " held settings that break the save's rules; kept a copy of it at " << aside
+        << " and went on with the rest" << '\n';
+}
+
+Attempt openExisting(const std::string& path, std::ostream& err, SettingsValues& loaded, SaveLock& lock) {
+    if (Attempt locked = lockFile(path, lock); locked.verdict != Verdict::Usable) {
+        return locked;
+    }
     if (lacksSqliteHeader(path)) {
         return {Verdict::NotAStore, "is not a database", nullptr};
     }
     Attempt attempt = connectTo(path, SQLITE_OPEN_READWRITE);
-    if (attempt.verdict != Verdict::Usable) {
+    if (attempt.verdict != Verdict::Usable && attempt.verdict != Verdict::ReadOnly) {
         return attempt;
     }
+    const bool writable = attempt.verdict == Verdict::Usable;
     sqlite3* db = attempt.db.get();
     std::int64_t pages = 0;
     if (const int rc = queryInt(db, "PRAGMA page_count", pages); rc != SQLITE_OK) {
         return failure(db, rc, path, "read");
+    }
+    if (pages == 0 && !writable) {
+        return attempt;  // an empty read-only file: no progress to show, none to save
     }
     if (pages == 0) {
         // An empty file (a first run that stopped before its first commit) holds no progress.
@@ -248,24 +366,16 @@ Attempt openExisting(const std::string& path, std::ostream& err, SettingsValues&
                                         ", and this game reads format " + std::to_string(kFormatVersion),
                 nullptr};
     }
-    int rc = SQLITE_OK;
-    Statement check = prepare(db, "PRAGMA integrity_check(1)", rc);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(check.get());
-    }
-    if (rc != SQLITE_ROW) {
+    std::vector<std::string> complaints;
+    if (const int rc = integrityComplaints(db, complaints); rc != SQLITE_OK) {
         return failure(db, rc, path, "check");
     }
-    const auto* verdictText = sqlite3_column_text(check.get(), 0);
-    std::string verdict = verdictText == nullptr ? "" : reinterpret_cast<const char*>(verdictText);
-    if (constexpr std::string_view header = "*** in database main ***\n"; verdict.starts_with(header)) {
-        verdict.erase(0, header.size());
+    const bool rulesBroken = onlyRowsBreakTheRules(complaints);
+    if (!complaints.empty() && !rulesBroken) {
+        // Damage to the file's structure: rows read from a damaged page cannot be trusted.
+        return {Verdict::NotAStore, "failed its integrity check (" + complaints.front() + ")", nullptr};
     }
-    check.reset();
-    if (verdict != "ok") {
-        return {Verdict::NotAStore, "failed its integrity check (" + oneLine(verdict) + ")", nullptr};
-    }
-    rc = loadRows(db, path, err, loaded);
+    int rc = loadRows(db, path, err, loaded);
     if ((rc & 0xFF) == SQLITE_ERROR) {
         // Our header but no readable settings table: not something this game wrote.
         return {Verdict::NotAStore, "has no settings table (" + oneLine(sqlite3_errmsg(db)) + ")",
@@ -274,23 +384,27 @@ Attempt openExisting(const std::string& path, std::ostream& err, SettingsValues&
     if (rc != SQLITE_OK) {
         return failure(db, rc, path, "read");
     }
+    if (rulesBroken && writable) {
+        setRuleBreakersAside(db, path, err);
+    }
     return attempt;
 }
 
-Attempt createFresh(const std::string& path) {
+Attempt createFresh(const std::string& path, SaveLock& lock) {
     Attempt attempt = connectTo(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (attempt.verdict == Verdict::ReadOnly) {
+        return {Verdict::CannotUse, "cannot write " + path + ": the file is read-only", nullptr};
+    }
     if (attempt.verdict != Verdict::Usable) {
         return attempt;
+    }
+    if (Attempt locked = lockFile(path, lock); locked.verdict != Verdict::Usable) {
+        return locked;
     }
     if (const int rc = createSchema(attempt.db.get()); rc != SQLITE_OK) {
         return failure(attempt.db.get(), rc, path, "create");
     }
     return attempt;
-}
-
-bool exists(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
 }
 
 // Its journal and log move too: left behind, SQLite would play them back into the fresh save.
@@ -309,18 +423,18 @@ bool moveAside(const std::string& path, const std::string& aside, std::string& w
     return true;
 }
 
-Attempt openOrCreate(const std::string& path, std::ostream& err, SettingsValues& loaded) {
+Attempt openOrCreate(const std::string& path, std::ostream& err, SettingsValues& loaded, SaveLock& lock) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         if (errno != ENOENT) {
             return {Verdict::CannotUse, "cannot read " + path + ": " + errnoText(errno), nullptr};
         }
-        return createFresh(path);
+        return createFresh(path, lock);
     }
     if (!S_ISREG(info.st_mode)) {
         return {Verdict::CannotUse, "cannot use " + path + ": it is not a regular file", nullptr};
     }
-    Attempt attempt = openExisting(path, err, loaded);
+    Attempt attempt = openExisting(path, err, loaded, lock);
     if (attempt.verdict != Verdict::NotAStore) {
         return attempt;
     }
@@ -338,7 +452,7 @@ Attempt openOrCreate(const std::string& path, std::ostream& err, SettingsValues&
     }
     err << "settings store: " << path << " " << attempt.reason << "; moved it to " << aside
         << " and started with fresh progress" << '\n';
-    return createFresh(path);
+    return createFresh(path, lock);
 }
 
 bool fileIdentity(const std::string& path, dev_t& device, ino_t& inode) {
@@ -372,16 +486,29 @@ struct SqliteSettingsStore::Connection {
 };
 
 SqliteSettingsStore::SqliteSettingsStore(std::string path, std::ostream& err)
-    : path_(std::move(path)), err_(&err) {}
+    : path_(std::move(path)), err_(&err), lock_(std::make_unique<SaveLock>()) {}
 
 SqliteSettingsStore::~SqliteSettingsStore() {
-    flush();
+    // A destructor must not throw; the save's own failures are already reported by flush.
+    try {
+        flush();
+    } catch (const std::exception& e) {
+        *err_ << "settings: the last changes could not be saved: " << e.what() << "\n";
+    } catch (...) {
+        *err_ << "settings: the last changes could not be saved\n";
+    }
+    connection_.reset();  // before the lock's descriptor closes, see SaveLock
 }
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string& path, std::ostream& err,
-                                                               std::string& why) {
+                                                               std::string& why, bool* inUse) {
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(path, err));
-    if (!store->connect(why)) {
+    bool held = false;
+    const bool ok = store->connect(why, held);
+    if (inUse != nullptr) {
+        *inUse = held;
+    }
+    if (!ok) {
         return nullptr;
     }
     return store;
@@ -389,16 +516,26 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string
 
 // Opens (or reopens, after the file vanished) the save. Values already in memory win over the
 // file's and are queued to be written; keys only the file knows are taken in.
-bool SqliteSettingsStore::connect(std::string& why) {
-    if (std::string folderWhy; !createPrivateFolder(parentFolder(path_), folderWhy)) {
+bool SqliteSettingsStore::connect(std::string& why, bool& inUse) {
+    std::vector<std::string> madeFolders;
+    if (std::string folderWhy; !createPrivateFolder(parentFolder(path_), folderWhy, &madeFolders)) {
         why = "cannot save to " + path_ + ": " + folderWhy;
         return false;
     }
     SettingsValues loaded;
-    Attempt attempt = openOrCreate(path_, *err_, loaded);
-    if (attempt.verdict != Verdict::Usable) {
+    Attempt attempt = openOrCreate(path_, *err_, loaded, *lock_);
+    if (attempt.verdict != Verdict::Usable && attempt.verdict != Verdict::ReadOnly) {
+        // A save that cannot be used leaves no empty folders behind it.
+        removeFolders(madeFolders);
+        inUse = attempt.verdict == Verdict::InUse;
         why = attempt.reason;
         return false;
+    }
+    if (attempt.verdict == Verdict::ReadOnly && !readOnly_) {
+        readOnly_ = true;
+        unsavedWhy_ = attempt.reason;
+        *err_ << "settings store: " << path_ << " is read-only; showing the progress it holds, but nothing "
+              << "this run changes can be saved" << '\n';
     }
     auto connection = std::make_unique<Connection>();
     connection->db = std::move(attempt.db);
@@ -438,6 +575,9 @@ bool SqliteSettingsStore::connect(std::string& why) {
 // Unlinking a file that SQLite has open does not make its writes fail on every system; the
 // progress would go into a file nobody can find. So look at the path itself.
 bool SqliteSettingsStore::saveFileReplaced() const {
+    if (readOnly_) {
+        return false;
+    }
     dev_t device {};
     ino_t inode {};
     return !fileIdentity(path_, device, inode) || device != connection_->device || inode != connection_->inode;
@@ -481,6 +621,7 @@ bool SqliteSettingsStore::writePending(std::string& why) {
 }
 
 void SqliteSettingsStore::reportFlushFailure(const std::string& why) {
+    unsavedWhy_ = why;
     if (failureReported_) {
         return;
     }
@@ -490,7 +631,7 @@ void SqliteSettingsStore::reportFlushFailure(const std::string& why) {
 }
 
 void SqliteSettingsStore::flush() {
-    if (dirty_.empty()) {
+    if (dirty_.empty() || readOnly_) {
         return;
     }
     if (connection_ != nullptr && saveFileReplaced()) {
@@ -498,7 +639,7 @@ void SqliteSettingsStore::flush() {
     }
     std::string why;
     const bool reconnecting = connection_ == nullptr;
-    if (reconnecting && !connect(why)) {
+    if (bool inUse = false; reconnecting && !connect(why, inUse)) {
         reportFlushFailure(why);
         return;
     }
@@ -512,6 +653,21 @@ void SqliteSettingsStore::flush() {
     }
     dirty_.clear();
     failureReported_ = false;
+}
+
+bool SqliteSettingsStore::saveAtExit() {
+    if (connection_ != nullptr) {
+        sqlite3_busy_timeout(connection_->db.get(), kExitBusyTimeoutMs);
+    }
+    flush();
+    if (dirty_.empty()) {
+        return true;
+    }
+    const std::size_t lost = dirty_.size();
+    *err_ << "settings store: " << lost << (lost == 1 ? " change" : " changes") << " made in this run could not be saved to "
+          << path_ << " (" << unsavedWhy_ << ") and " << (lost == 1 ? "is" : "are") << " lost" << '\n';
+    dirty_.clear();  // said once; the store's end does not try again
+    return false;
 }
 
 std::int32_t SqliteSettingsStore::readInt(std::string_view key, std::int32_t fallback) const {

@@ -198,6 +198,8 @@ Tweens::Tween* Tweens::find(TweenId id) const {
     return it->get();
 }
 
+double Tweens::lateBy() const { return stepping_ ? std::max(0.0, stepTarget_ - eventTime_) : 0.0; }
+
 bool Tweens::isRunning(TweenId id) const { return find(id) != nullptr; }
 
 std::size_t Tweens::runningCount() const {
@@ -258,6 +260,7 @@ void Tweens::step(double seconds) {
     SteppingScope scope(stepping_);
     const double target = clock_ + sanitizeSeconds(seconds);
     const double reach = target + kTimeEpsilon;
+    stepTarget_ = target;
 
     // Play every start and end that falls within this step, earliest first. Calls made at an
     // end may add tweens that count from that end; they join the same walk.
@@ -272,6 +275,9 @@ void Tweens::step(double seconds) {
                 t.ended = true;  // target or owner gone: quietly
                 continue;
             }
+            // Made by a call in this step: its start and end wait for the next step, so a
+            // chain of links can never make a step run one link after another.
+            if (t.madeInStep) continue;
             double at;
             bool isEnd;
             if (!t.started) {
@@ -280,8 +286,6 @@ void Tweens::step(double seconds) {
             } else if (!t.pingPong) {
                 at = t.endAt();
                 isEnd = true;
-                // A link of no length made in this step waits for the next one.
-                if (t.madeInStep && at <= t.createdAt) continue;
             } else {
                 continue;
             }
@@ -303,9 +307,13 @@ void Tweens::step(double seconds) {
     }
 
     clock_ = target;
+    // Every tween shows where it stands at the end of the step; one made in the step moves
+    // from the moment it counts from, though it completes only in the next step.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         Tween& t = *tweens_[i];
-        if (t.started && alive(t)) apply(t, target);
+        if (!alive(t)) continue;
+        if (t.madeInStep && !t.started && t.startAt <= reach) begin(t);
+        if (t.started) apply(t, target);
         t.madeInStep = false;
     }
     removeEnded();

@@ -25,10 +25,12 @@ using TweenId = int;
 // completes in the first step that reaches T + delay + duration. At completion the target gets
 // exactly the final value, then the completion call runs; a tween that starts at the very moment
 // another ends reads that final value. A tween made inside a completion call counts from the
-// exact end of the tween that completed and is moved on in the same step, so chains (shrink,
-// then grow, then shrink...) keep their period instead of losing part of a frame each link. A
-// chained link that takes no time at all waits for the next step, so a chain of zero-length
-// links cannot hold a step forever.
+// exact end of the tween that completed, so chains (shrink, then grow, then shrink...) keep
+// their period instead of losing part of a frame each link. It is moved on to where it stands
+// at the end of that step, but its own start and end wait for the next step, as scheduled
+// calls do: a step plays at most one link of a chain, so a long frame costs no more than a
+// short one. A chain that knows it repeats catches up with lateBy() (a ping-pong tween does
+// by itself, by arithmetic).
 //
 // A tween whose target object is destroyed ends quietly (no completion call). A delayed call
 // belongs to the component that made it and ends, uncalled, when that component or its object
@@ -77,6 +79,9 @@ public:
     // nothing. No completion call runs.
     void cancel(TweenId id);
     bool isRunning(TweenId id) const;
+    // Inside a completion or delayed call: how far the moment it was due lies behind the end
+    // of the step now running (a long frame leaves it far behind); 0 elsewhere.
+    double lateBy() const;
     std::size_t runningCount() const;
 
     // Advances every tween by `seconds` of unscaled time (the Tweens phase calls this). Negative
@@ -103,6 +108,7 @@ private:
     TweenId nextId_ = 0;
     double clock_ = 0;            // unscaled time of the last step
     double eventTime_ = 0;        // while stepping: the moment of the call being made
+    double stepTarget_ = 0;       // while stepping: the unscaled time the step reaches
     std::uint64_t bornFrame_ = 0; // the frame this instance was made in
     bool stepping_ = false;
     engine::Lifetime lifetime_;   // lets the world's hook outlive a stray instance safely

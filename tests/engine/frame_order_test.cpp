@@ -1,6 +1,9 @@
 // The steps of one frame happen in the documented order.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/engine/gui.h"
 #include "tests/engine/recorder.h"
 
@@ -98,6 +101,33 @@ TEST(FrameOrder, TimeScaleSplitsTheClocks) {
     EXPECT_EQ(t.world.time().timeScale(), 0);
     t.world.time().setTimeScale(std::nan(""));
     EXPECT_EQ(t.world.time().timeScale(), 0);
+}
+
+// The frame time the engine takes: a bad one runs as none, one longer than a day as a day, so
+// nothing a frame adds to the clocks can leave the range the game converts them in.
+TEST(FrameOrder, FrameTimesAreTakenBetweenNoneAndADay) {
+    const double day = engine::kLongestFrame;
+    struct Case {
+        double given, taken;
+    };
+    const Case cases[] = {{1.0 / 60, 1.0 / 60},
+                          {20000, 20000},
+                          {day, day},
+                          {day * 2, day},
+                          {1e20, day},
+                          {std::numeric_limits<double>::infinity(), day},
+                          {-1, 0},
+                          {std::nan(""), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        TestWorld t;
+        t.world.time().setTimeScale(0.5);
+        t.frames(2, c.given);
+        EXPECT_EQ(t.world.time().unscaledDeltaTime, c.taken);
+        EXPECT_EQ(t.world.time().unscaledTime, 2 * c.taken);
+        EXPECT_EQ(t.world.time().time, c.taken);
+    }
+    EXPECT_EQ(day, 86400);
 }
 
 TEST(FrameOrder, InputIsLatchedOncePerFrame) {

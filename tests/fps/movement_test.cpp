@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/engine/input_control.h"
@@ -104,6 +105,36 @@ TEST(PlayerMovement, FallsUnderGravityAndJumpsOnlyFromTheGround) {
     w.frames(120);
     EXPECT_NEAR(w.feet().y, 0, 1e-3);
     EXPECT_TRUE(w.events().jump.tryStart());
+}
+
+// A frame longer than the body's steps can check (a day of script time while walking, a fall
+// too fast for any step count) moves it only as far as they reach: it stays on the floor, and
+// the step count never overflows.
+TEST(PlayerMovement, AFrameBeyondWhatItsStepsCheckKeepsTheBodyOnTheFloor) {
+    struct Case {
+        const char* name;
+        float gravity, maxFallSpeed, startHeight;
+        double frameTime;
+    };
+    const Case cases[] = {
+        {"a day-long frame, walking", 20.0f, 40.0f, 0, engine::kLongestFrame},
+        {"a wild fall", 1e30f, std::numeric_limits<float>::infinity(), 3, kFrame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FpsWorld w;
+        w.frames(2);
+        w.player->transform().localPosition = {0, c.startHeight, 0};
+        w.body().gravity = c.gravity;
+        w.body().maxFallSpeed = c.maxFallSpeed;
+        w.axes(0, 1);
+        w.world.runFrame(c.frameTime);
+        w.world.runFrame(c.frameTime);
+        EXPECT_NEAR(w.feet().y, 0, 1e-3);
+        EXPECT_TRUE(std::isfinite(w.feet().z));
+        EXPECT_LT(w.feet().z, 20.0f);
+        EXPECT_TRUE(w.body().grounded());
+    }
 }
 
 TEST(PlayerMovement, HoldingJumpJumpsOnceUntilReleased) {

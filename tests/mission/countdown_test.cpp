@@ -1,6 +1,9 @@
 // The mission clock's label, the coin bands and the per-level seconds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "mission/countdown.h"
 
 using namespace mission;
@@ -35,4 +38,32 @@ TEST(Countdown, LevelSecondsOnlyForRealLevels) {
     EXPECT_EQ(levelIndex(0), 0);
     EXPECT_EQ(levelIndex(31), 29);
     EXPECT_EQ(levelIndex(7), 6);
+}
+
+// A clock run far past zero by a frame of hours, or set by hand, gives whole numbers at the end
+// of their type's range and a label of a clock's shape, never an overflow.
+TEST(Countdown, FiguresFarOutsideTheirRangeStopAtItsEnds) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::nanf("");
+    struct Case {
+        float t;
+        int seconds;
+        long long ms;
+        const char* label;
+    };
+    const Case cases[] = {
+        {37.9f, 37, 37900, " 37 Sec"},
+        {-5.5f, -5, -5500, " 05 Sec"},
+        {-1e20f, std::numeric_limits<int>::min(), std::numeric_limits<long long>::min(), " 55 Sec"},
+        {1e20f, std::numeric_limits<int>::max(), std::numeric_limits<long long>::max(), " 2:55"},
+        {-inf, std::numeric_limits<int>::min(), std::numeric_limits<long long>::min(), " 55 Sec"},
+        {inf, std::numeric_limits<int>::max(), std::numeric_limits<long long>::max(), " 2:55"},
+        {nan, 0, 0, " 00 Sec"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        EXPECT_EQ(wholeSeconds(c.t), c.seconds);
+        EXPECT_EQ(wholeMilliseconds(c.t), c.ms);
+        EXPECT_EQ(countdownLabel(c.t), c.label);
+    }
 }

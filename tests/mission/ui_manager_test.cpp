@@ -2,6 +2,8 @@
 // the back key, stale requests, out-of-range levels and a win that must not outlive its mission.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/engine/audio.h"
 #include "platform/squad/soldier_queries.h"
 #include "platform/tween/tweens.h"
@@ -43,7 +45,9 @@ TEST(MissionHandOver, TimeIsTruncatedAndOnlyAWinWritesTheEarning) {
         int time, earning;
     };
     for (Case c : {Case{37.9f, true, 37, 150}, Case{349.5f, true, 349, 0}, Case{350.5f, true, 350, 450},
-                   Case{9.95f, true, 9, 0}, Case{120.7f, false, 120, 0}}) {
+                   Case{9.95f, true, 9, 0}, Case{120.7f, false, 120, 0},
+                   // Far beyond what "Time" holds, it keeps the nearest end.
+                   Case{-3e9f, false, std::numeric_limits<int>::min(), 0}}) {
         Mission m;
         m.open(2);
         m.frames(2);

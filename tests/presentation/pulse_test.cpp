@@ -1,6 +1,7 @@
 // pulse_test.cpp: the three pulsing effects: factors, timing on unscaled time, enable rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "presentation/bubble_effect.h"
@@ -152,6 +153,24 @@ TEST(BubbleFastRules, EnabledAndDisabledInOneFrameLeavesNoTweenAndSparesOthers) 
     p.runTo(0.5);
     EXPECT_EQ(p.scale(), 1.0f);
     EXPECT_TRUE(p.tweens.isRunning(otherMove));
+    EXPECT_EQ(p.tweens.runningCount(), 1u);
+}
+
+// One frame of hours, then the usual frames: the pulse skips the whole cycles it missed at once
+// and is back on the beat it had, with a handful of new tweens rather than one per half.
+TEST(BubbleFastRules, ALongFrameSkipsTheMissedCyclesAndKeepsTheBeat) {
+    Pulsing p;
+    auto& pulse = p.button.addComponent<BubbleFast>();
+    p.runTo(0.1);
+    p.t.world.runFrame(20000);  // a whole number of 0.4 s cycles
+    p.t.world.runFrame(kFrame);
+    p.t.world.runFrame(kFrame);  // 20000.2: the end of a shrink, as at 0.2
+    EXPECT_NEAR(p.scale(), 0.98f, 1e-4);
+    p.runTo(20000.3);
+    EXPECT_NEAR(p.scale(), 0.99f, 1e-4);
+    p.runTo(20000.4);
+    EXPECT_NEAR(p.scale(), 1.0f, 1e-4);
+    EXPECT_LT(std::max(pulse.id1, pulse.id2), 10);
     EXPECT_EQ(p.tweens.runningCount(), 1u);
 }
 

@@ -61,6 +61,8 @@ TEST(CommandLine, BadCommandLinesGiveOneLineAndExitTwo) {
         {{"--headless", "--script", "a", "--fast"}, "unknown option --fast"},
         {{"--headless", "--script"}, "--script needs a value"},
         {{"--headless", "--script", "a", "--seed"}, "--seed needs a value"},
+        {{"--headless", "--script", "--save", "x.db"}, "--script needs a value, and --save is an option"},
+        {{"--save", "--headless", "--script", "a"}, "--save needs a value, and --headless is an option"},
         {{"--headless", "--script", "a", "--seed", "-1"},
          "--seed must be a whole number from 0 to 4294967295, got \"-1\""},
         {{"--seed", "4294967296"}, "--seed must be a whole number from 0 to 4294967295, got \"4294967296\""},
@@ -143,7 +145,10 @@ TEST(CommandLine, WithoutHeadlessTheWindowedPlayerRunsWithTheOptions) {
 
 TEST(CommandLine, HelpPrintsUsageAndExitsZeroWhateverFollows) {
     for (const auto& args : {std::vector<std::string>{"--help"}, std::vector<std::string>{"--headless", "-h", "--x"},
-                             std::vector<std::string>{"--size", "1x1", "--help", "--size", "0x0"}}) {
+                             std::vector<std::string>{"--size", "1x1", "--help", "--size", "0x0"},
+                             std::vector<std::string>{"--bogus", "--help"},
+                             std::vector<std::string>{"--headless", "--headless", "-h"},
+                             std::vector<std::string>{"--script", "--help"}}) {
         runner_test::RunResult r = runArgs(args);
         EXPECT_EQ(r.code, 0);
         EXPECT_EQ(r.out.rfind("usage: squadstrike [--size WxH] [--fullscreen] [--save PATH]", 0), 0u) << r.out;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/backend/frame_driver.h"
 #include "runner/game_commands.h"
@@ -24,6 +25,7 @@ struct Seen {
     engine::PlatformKind platformAtStart = engine::PlatformKind::Android;
     std::optional<int> widthAsked;
     bool sceneAtStart = false;
+    int frameLimit = 1'000'000;  // a runaway loop fails the command instead of hanging the test
 };
 
 // Behaves as a window would towards the runner, and drops the engine's records after every
@@ -39,6 +41,7 @@ public:
     }
     void setScreenSize(int width, int height) override { world_.setScreenSize(width, height); }
     void runFrame() override {
+        if (seen_.frames >= seen_.frameLimit) throw std::runtime_error("the frame limit is reached");
         world_.runFrame(dt_);
         ++seen_.frames;
         world_.log().clearLines();
@@ -165,6 +168,30 @@ TEST(FrameDriver, ADriverThatCannotOpenStopsTheRunWithItsLine) {
     EXPECT_EQ(runner::runScriptFile(options, out, err, setup), 2);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "squadstrike: cannot open a window: no display\n");
+}
+
+// On a clock of 1.7e7 s a frame of 1e-9 s leaves the reading unchanged; the waits must count
+// the frames' own times all the same, and end.
+TEST(FrameDriver, WaitsEndOnAClockTooLargeToShowTheirFrames) {
+    const std::string late = "dt 86400\nframes 200\ndt 0.000000001\n";
+    struct Case {
+        std::string script;
+        int frames;
+        std::string lastLine;
+    };
+    const Case cases[] = {
+        {late + "wait 0.0000001\nexpect-scene Menu\n", 300, "scenario passed: 1 checks"},
+        {late + "until-scene Second 0.00000005\n", 250,
+         "FAIL line 4: until-scene Second 0.00000005: after 5e-08 s the active scene is still \"Menu\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Seen seen;
+        seen.frameLimit = 10'000;
+        Outcome r = runWithWindow(c.script, {}, seen);
+        EXPECT_EQ(runner_test::lastLine(r.out), c.lastLine) << r.err;
+        EXPECT_EQ(seen.frames, c.frames);
+    }
 }
 
 TEST(FrameDriver, TheHeadlessScreenTakesTheSizeOption) {

@@ -102,6 +102,22 @@ TEST_F(ScriptParse, ReportsTheFileLineAndWhatWasWrong) {
     EXPECT_EQ(errorOf("wait 200000\n"),
               "t.scn:1: wait: 200000 s at a frame time of 0.0166666667 s is 12000000 frames, more than the 10000000 "
               "one command may run");
+    // A frame time beyond a day runs as a day, and the budget counts those.
+    EXPECT_EQ(errorOf("dt 1000000\nwait 864000000001\n"),
+              "t.scn:2: wait: 8.64e+11 s at a frame time of 86400 s (the longest frame the engine runs) is "
+              "10000001 frames, more than the 10000000 one command may run");
+}
+
+// A byte-order mark at the very start is the file's, not the first command's; anywhere else it
+// is an ordinary character, and a command it sticks to is unknown.
+TEST_F(ScriptParse, AByteOrderMarkAtTheStartIsSkipped) {
+    runner::Script s;
+    std::string error;
+    EXPECT_TRUE(runner::parseScript("\xEF\xBB\xBF" "frames 1\nframes 2\n", "t.scn", table, s, error)) << error;
+    ASSERT_EQ(s.lines.size(), 2U);
+    EXPECT_EQ(s.lines[0].text, "frames 1");
+    EXPECT_EQ(s.lines[0].line, 1);
+    EXPECT_EQ(errorOf("frames 1\n\xEF\xBB\xBF" "frames 2\n"), "t.scn:2: unknown command \"\xEF\xBB\xBF" "frames\"");
 }
 
 TEST_F(ScriptParse, TheFrameBudgetFollowsTheFrameTimeSetBefore) {

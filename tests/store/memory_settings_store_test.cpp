@@ -64,7 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"nulByte", std::string("a\0b", 3), R"("a\u0000b")"},
                       EscapeCase{"deleteIsLegal", "\x7f", "\"\x7f\""},
                       EscapeCase{"utf8PassesThrough", "caf\xc3\xa9 \xe2\x82\xac", "\"caf\xc3\xa9 \xe2\x82\xac\""},
-                      EscapeCase{"slashUnescaped", "a/b", R"("a/b")"}),
+                      EscapeCase{"slashUnescaped", "a/b", R"("a/b")"},
+                      // Raw bytes (a value stored as a BLOB) are not text: each byte that is not
+                      // part of a well-formed character reads as the replacement character.
+                      EscapeCase{"strayBytes", "a\xff\xfe\x80" "b", R"("a\ufffd\ufffd\ufffdb")"},
+                      EscapeCase{"cutSequence", "\xe2\x82", R"("\ufffd\ufffd")"},
+                      EscapeCase{"overlongSlash", "\xc0\xaf", R"("\ufffd\ufffd")"},
+                      EscapeCase{"surrogate", "\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},
+                      EscapeCase{"fourByteCharacter", "\xf0\x9f\x8e\xaf", "\"\xf0\x9f\x8e\xaf\""}),
     [](const ::testing::TestParamInfo<EscapeCase>& escape) { return std::string(escape.param.name); });
 
 }  // namespace

@@ -235,6 +235,9 @@ const Unusable kUnusable[] = {
          return d + "/blocker/squadstrike/progress.db";
      },
      "/blocker"},
+    // The folders are made before the file's name turns out too long; none of them stays behind.
+    {"NameTooLong", [](const std::string& d) { return d + "/new/folders/" + std::string(300, 'x') + ".db"; },
+     "/new/folders/"},
 };
 
 class SettingsStoreFallback : public ::testing::TestWithParam<Unusable> {};

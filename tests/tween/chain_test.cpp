@@ -108,6 +108,24 @@ TEST(TweenChain, AChainOfZeroLengthLinksRunsOneLinkPerStep) {
     EXPECT_EQ(w.tweens().runningCount(), 1u);
 }
 
+// A link made in a step completes in the next one at the earliest, however long the step: a
+// step of hours plays one link of a pulse, not fifty thousand, and the list stays one long.
+TEST(TweenChain, ALongStepPlaysOneLinkOfAChainAndTheNextStepTheNext) {
+    TweenWorld w;
+    auto& button = w.ui("button");
+    Pulse pulse{w, button, 0.2, {}, {}};
+    pulse.shrink();
+    const TweenId first = pulse.shrinkId;
+    w.frames(1, 20000);
+    EXPECT_EQ(pulse.growId, first + 1);
+    EXPECT_TRUE(pulse.cycleEnds.empty());
+    EXPECT_EQ(w.tweens().runningCount(), 1u);
+    w.frames(1);
+    ASSERT_EQ(pulse.cycleEnds.size(), 1u);
+    EXPECT_EQ(pulse.shrinkId, first + 2);
+    EXPECT_EQ(w.tweens().runningCount(), 1u);
+}
+
 TEST(TweenChain, AStepAskedForFromInsideACallDoesNothing) {
     TweenWorld w;
     auto& owner = w.probe();

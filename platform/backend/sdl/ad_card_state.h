@@ -70,7 +70,10 @@ struct CardStatus {
 struct PointerId {
     bool finger = false;
     std::int64_t id = 0;
-    friend auto operator<=>(const PointerId&, const PointerId&) = default;
+    friend bool operator==(const PointerId&, const PointerId&) = default;
+    friend bool operator<(const PointerId& a, const PointerId& b) {
+        return a.finger != b.finger ? a.finger < b.finger : a.id < b.id;
+    }
 };
 
 // The card's clock is the service's `secondsOnShow`: the service is stepped once a frame with

@@ -78,6 +78,7 @@ bool cutSince(ImDrawList& draw, const DrawMark& mark, const std::vector<std::vec
     std::vector<ImDrawVert> kept;
     for (int i = mark.indices; i + 2 < draw.IdxBuffer.Size; i += 3) {
         std::vector<ImDrawVert> tri;
+        tri.reserve(3);
         for (int k = 0; k < 3; ++k) tri.push_back(draw.VtxBuffer[static_cast<int>(offset + draw.IdxBuffer[i + k])]);
         for (const auto& piece : pieces) {
             std::vector<ImDrawVert> poly = tri;

@@ -11,6 +11,8 @@ SQUAD_GL_FUNCTIONS(SQUAD_GL_DEFINE)
 
 bool load(std::string& error) {
     // A function pointer from a void pointer: the one cast the platform's loaders all make.
+// `name` is pasted into identifiers and a string, so it cannot be parenthesised.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define SQUAD_GL_LOAD(type, name)                                                  \
     name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));             \
     if (!name) {                                                                   \
@@ -19,6 +21,7 @@ bool load(std::string& error) {
     }
     SQUAD_GL_FUNCTIONS(SQUAD_GL_LOAD)
 #undef SQUAD_GL_LOAD
+    // NOLINTEND(bugprone-macro-parentheses)
     return true;
 }
 

@@ -24,7 +24,7 @@ bool plainName(const std::string& clip) {
 
 }  // namespace
 
-SdlSound::SdlSound(std::filesystem::path assets, std::ostream& err)
+SdlSound::SdlSound(const std::filesystem::path& assets, std::ostream& err)
     : sounds_(assets.empty() ? std::filesystem::path() : assets / "sounds"), err_(err) {
     bool opened = false;
     {

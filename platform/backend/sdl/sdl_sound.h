@@ -24,7 +24,7 @@ public:
     // Opens the audio device. When none opens, the dummy driver takes its place with one line on
     // `err`; if even that fails, one line says so and every call is silent. `assets` may be empty
     // (no assets found): every clip is then missing.
-    SdlSound(std::filesystem::path assets, std::ostream& err);
+    SdlSound(const std::filesystem::path& assets, std::ostream& err);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
