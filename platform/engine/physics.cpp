@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "platform/engine/game_object.h"
@@ -18,10 +17,6 @@ bool isWithin(const GameObject& object, const GameObject& root) {
 }
 
 namespace {
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 bool onLayers(const GameObject& o, std::uint32_t layerMask) {
     return o.layer >= 0 && o.layer <= 31 && (layerMask & (1u << o.layer));
 }

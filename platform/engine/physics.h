@@ -64,7 +64,7 @@ inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 
 class Physics {
 public:
-    explicit Physics(World& world) : world_(world) {}
+    explicit Physics(World& /*world*/) {}
 
     // The nearest solid (non-trigger) collider along the ray, within maxDistance.
     bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
@@ -94,7 +94,6 @@ private:
     };
     using Pair = std::pair<std::uint64_t, std::uint64_t>;  // serials, smaller first
 
-    World& world_;
     std::vector<BoxCollider*> all_;
     std::vector<Swept> swept_;
     std::vector<std::size_t> triggerAt_;  // places of the triggers in this frame's sweep order

@@ -2,7 +2,6 @@
 #include "platform/engine/transform.h"
 
 #include <atomic>
-#include <cstring>
 
 #include "platform/engine/game_object.h"
 
@@ -13,12 +12,6 @@ namespace {
 const Transform* parentOf(const Transform& t) {
     GameObject* p = t.gameObject().parent();
     return p ? &p->transform() : nullptr;
-}
-
-// Bit for bit, so a NaN that stays a NaN is no change and -0 after 0 is one.
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 Affine localAffine(const Transform& t) {
