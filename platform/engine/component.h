@@ -88,7 +88,7 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     bool attached() const { return owner_ != nullptr; }
-    Transform& transform() const;
+    Transform& transform() const;  // inline, in game_object.h
     Scene& scene() const;
     World& world() const;
 

@@ -145,6 +145,9 @@ private:
     std::uint64_t sceneOrder_ = 0;
 };
 
+// Here, where the object is complete: game code asks for it everywhere.
+inline Transform& Component::transform() const { return owner_->transform(); }
+
 // Maps template objects and components to their copies while a template is copied.
 class CloneMap {
 public:

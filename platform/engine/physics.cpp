@@ -23,10 +23,11 @@ bool onLayers(const GameObject& o, std::uint32_t layerMask) {
 }  // namespace
 
 const Bounds& BoxCollider::boundsIn(std::uint64_t pass) const {
-    const std::uint64_t version = transform().worldVersionIn(pass);
+    const Transform& t = gameObject().transform();  // inline, where transform() is a call
+    const std::uint64_t version = t.worldVersionIn(pass);
     if (version == boxVersion_ && sameBits(center, boxCenter_) && sameBits(size, boxSize_)) return box_;
     // The box around the turned box: its centre mapped, its half extents spread over the axes.
-    const Affine& a = transform().localToWorldIn(pass);
+    const Affine& a = t.localToWorldIn(pass);
     Vec3 c = a.apply(center);
     Vec3 h = size * 0.5f;
     float e[3];

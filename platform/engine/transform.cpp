@@ -43,8 +43,7 @@ std::uint64_t Transform::newPass() {
     return passes.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-const Transform::WorldValues& Transform::worldValues(std::uint64_t pass) const {
-    if (pass != 0 && checkedIn_ == pass) return world_;
+const Transform::WorldValues& Transform::checkWorldValues(std::uint64_t pass) const {
     checkedIn_ = pass;
     const Transform* p = parentOf(*this);
     const WorldValues* above = p ? &p->worldValues(pass) : nullptr;

@@ -77,7 +77,11 @@ private:
         Quat rotation;  // the parent's rotation times the local one, normalised
         Vec3 lossyScale{1, 1, 1};
     };
-    const WorldValues& worldValues(std::uint64_t pass = 0) const;
+    const WorldValues& worldValues(std::uint64_t pass = 0) const {
+        if (pass != 0 && checkedIn_ == pass) return world_;
+        return checkWorldValues(pass);
+    }
+    const WorldValues& checkWorldValues(std::uint64_t pass) const;
     void markMoved() { valid_ = false; }
 
     GameObject* owner_;
