@@ -62,18 +62,31 @@ std::vector<BoxCollider*> Physics::colliders(bool includeTriggers) const {
     return out;
 }
 
-static bool rayBox(Vec3 o, Vec3 d, const Bounds& b, float& tHit, Vec3& normal) {
+namespace {
+// A ray worked out once for all the boxes it is tested against.
+struct Ray {
+    float orig[3];
+    float inv[3];    // 1 / direction, per axis
+    bool along[3];  // the direction has no part on this axis
+    Ray(Vec3 o, Vec3 d) : orig{o.x, o.y, o.z} {
+        const float dir[3] = {d.x, d.y, d.z};
+        for (int axis = 0; axis < 3; ++axis) {
+            along[axis] = std::fabs(dir[axis]) < 1e-9f;
+            inv[axis] = along[axis] ? 0.0f : 1.0f / dir[axis];
+        }
+    }
+};
+
+bool rayBox(const Ray& r, const Bounds& b, float& tHit, Vec3& normal) {
     float tmin = 0, tmax = std::numeric_limits<float>::max();
     Vec3 n{};
-    const float orig[3] = {o.x, o.y, o.z}, dir[3] = {d.x, d.y, d.z};
     const float lo[3] = {b.min.x, b.min.y, b.min.z}, hi[3] = {b.max.x, b.max.y, b.max.z};
     for (int axis = 0; axis < 3; ++axis) {
-        if (std::fabs(dir[axis]) < 1e-9f) {
-            if (orig[axis] < lo[axis] || orig[axis] > hi[axis]) return false;
+        if (r.along[axis]) {
+            if (r.orig[axis] < lo[axis] || r.orig[axis] > hi[axis]) return false;
             continue;
         }
-        float inv = 1.0f / dir[axis];
-        float t0 = (lo[axis] - orig[axis]) * inv, t1 = (hi[axis] - orig[axis]) * inv;
+        float t0 = (lo[axis] - r.orig[axis]) * r.inv[axis], t1 = (hi[axis] - r.orig[axis]) * r.inv[axis];
         float sign = -1;
         if (t0 > t1) {
             std::swap(t0, t1);
@@ -91,6 +104,7 @@ static bool rayBox(Vec3 o, Vec3 d, const Bounds& b, float& tHit, Vec3& normal) {
     normal = n;
     return true;
 }
+}  // namespace
 
 bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, std::uint32_t layerMask,
                       const GameObject* ignoreRoot) const {
@@ -99,6 +113,7 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
     bool found = false;
     float best = maxDistance;
     const std::uint64_t pass = Transform::newPass();
+    const Ray ray(origin, d);
     for (BoxCollider* c : all_) {
         if (c->isTrigger) continue;
         const GameObject& o = c->gameObject();
@@ -106,7 +121,7 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
         float t;
         Vec3 n;
         // The shooter's own boxes are left out once the ray is known to reach them.
-        if (rayBox(origin, d, c->boundsIn(pass), t, n) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
+        if (rayBox(ray, c->boundsIn(pass), t, n) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
             best = t;
             hit = {c, origin + d * t, n, t};
             found = true;
