@@ -7,9 +7,10 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (listedIn_) listedIn_->unlist(*this);
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }
 World& Component::world() const { return owner_->world(); }
 

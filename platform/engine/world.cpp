@@ -139,8 +139,7 @@ void World::replaceScene(int buildIndex) {
         for (GameObject* root : keep) {
             std::vector<GameObject*> subtree;
             root->collectSubtree(subtree);
-            for (GameObject* o : subtree) kept_->objects_.push_back(scene_->release(o));
-            for (GameObject* o : subtree) o->scene_ = kept_.get();
+            for (GameObject* o : subtree) kept_->takeOver(scene_->release(o));
         }
         scene_.reset();
     }
@@ -166,17 +165,6 @@ std::vector<GameObject*> World::findAll(std::string_view name) {
     if (scene_) out = scene_->findAll(name);
     for (GameObject* o : kept_->findAll(name)) out.push_back(o);
     return out;
-}
-
-void World::forEachLiveObject(const std::function<void(GameObject&)>& fn) {
-    for (Scene* s : {kept_.get(), scene_.get()}) {
-        if (!s) continue;
-        std::size_t n = s->objects_.size();
-        for (std::size_t i = 0; i < n && i < s->objects_.size(); ++i) {
-            GameObject* o = s->objects_[i].get();
-            if (!o->removeMarked_ && o->activeInHierarchy()) fn(*o);
-        }
-    }
 }
 
 // ---- the frame -------------------------------------------------------------
@@ -232,33 +220,48 @@ void World::runStarts() {
             GameObject& o = c->gameObject();
             if (o.removeMarked_ || o.template_ || !o.activeInHierarchy()) continue;
             c->started_ = true;
+            o.scene_->enlist(*c);
             c->onStart();
         }
     }
 }
 
-void World::runUpdates() {
-    forEachLiveObject([](GameObject& o) {
-        std::size_t n = o.components_.size();
-        for (std::size_t i = 0; i < n && i < o.components_.size(); ++i) {
-            Component* c = o.components_[i].get();
-            if (c->enabled_ && c->started_ && !c->removeMarked_ && o.activeInHierarchy()) c->onUpdate();
+// One phase's started components, kept objects first, in the order of their objects and then of
+// their own, as a walk over every object would meet them. An object being removed is passed over
+// from its first listed component on (the walk checked an object once, when it came to it); each
+// component must still be enabled, not being removed and on an object active in the hierarchy
+// when its turn comes. An object that is not active when the walk comes to it cannot become so
+// before its last component, since none of them runs. Nothing joins a list during the frame step
+// or the GUI step (components join when they start) and nothing leaves it before the end of the
+// frame, so its length is read once.
+template <class Call>
+void World::runListed(const std::vector<Scene::Listed>& list, Call&& call) {
+    const GameObject* object = nullptr;
+    bool objectLive = false;
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        GameObject* o = c->owner_;
+        if (o != object) {
+            object = o;
+            objectLive = !o->removeMarked_;
         }
-    });
+        if (objectLive && c->enabled_ && !c->removeMarked_ && o->activeInHierarchy()) call(*c);
+    }
+}
+
+void World::runUpdates() {
+    for (Scene* s : {kept_.get(), scene_.get()})
+        if (s) runListed(s->steppers_, [](Component& c) { c.onUpdate(); });
 }
 
 void World::runGui() {
     if (!gui_) return;
-    forEachLiveObject([this](GameObject& o) {
-        std::size_t n = o.components_.size();
-        for (std::size_t i = 0; i < n && i < o.components_.size(); ++i) {
-            Component* c = o.components_[i].get();
-            if (c->enabled_ && c->started_ && !c->removeMarked_ && o.activeInHierarchy()) {
+    for (Scene* s : {kept_.get(), scene_.get()})
+        if (s)
+            runListed(s->drawers_, [this](Component& c) {
                 gui_->resetState();
-                c->onGui(*gui_);
-            }
-        }
-    });
+                c.onGui(*gui_);
+            });
 }
 
 void World::endOfFrame() {
