@@ -77,9 +77,13 @@ struct Ray {
     }
 };
 
-bool rayBox(const Ray& r, const Bounds& b, float& tHit, Vec3& normal) {
+// The slab test: where the ray enters the box (0 if it starts inside), or false if it misses.
+// The axis the ray enters through is kept as a number and turned into a normal only for a hit
+// that counts.
+bool rayBox(const Ray& r, const Bounds& b, float& tHit, int& enterAxis, float& enterSign) {
     float tmin = 0, tmax = std::numeric_limits<float>::max();
-    Vec3 n{};
+    int axisIn = -1;
+    float signIn = 0;
     const float lo[3] = {b.min.x, b.min.y, b.min.z}, hi[3] = {b.max.x, b.max.y, b.max.z};
     for (int axis = 0; axis < 3; ++axis) {
         if (r.along[axis]) {
@@ -94,15 +98,22 @@ bool rayBox(const Ray& r, const Bounds& b, float& tHit, Vec3& normal) {
         }
         if (t0 > tmin) {
             tmin = t0;
-            n = {};
-            (axis == 0 ? n.x : axis == 1 ? n.y : n.z) = sign;
+            axisIn = axis;
+            signIn = sign;
         }
         tmax = std::min(tmax, t1);
         if (tmin > tmax) return false;
     }
     tHit = tmin;
-    normal = n;
+    enterAxis = axisIn;
+    enterSign = signIn;
     return true;
+}
+
+Vec3 axisNormal(int axis, float sign) {
+    Vec3 n{};
+    if (axis >= 0) (axis == 0 ? n.x : axis == 1 ? n.y : n.z) = sign;
+    return n;
 }
 }  // namespace
 
@@ -118,12 +129,12 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
         if (c->isTrigger) continue;
         const GameObject& o = c->gameObject();
         if (!onLayers(o, layerMask) || !c->participates()) continue;
-        float t;
-        Vec3 n;
+        float t, sign;
+        int axis;
         // The shooter's own boxes are left out once the ray is known to reach them.
-        if (rayBox(ray, c->boundsIn(pass), t, n) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
+        if (rayBox(ray, c->boundsIn(pass), t, axis, sign) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
             best = t;
-            hit = {c, origin + d * t, n, t};
+            hit = {c, origin + d * t, axisNormal(axis, sign), t};
             found = true;
         }
     }

@@ -51,7 +51,12 @@ const Transform::WorldValues& Transform::checkWorldValues(std::uint64_t pass) co
     if (valid_ && p == seenParent_ && aboveVersion == seenParentVersion_ && sameBits(localPosition, seenPosition_) &&
         sameBits(localRotation, seenRotation_) && sameBits(localScale, seenScale_))
         return world_;
+    return recompute(above, p, aboveVersion);
+}
 
+// Apart from the check, so the check (by far the common case: nothing moved) stays a short call.
+const Transform::WorldValues& Transform::recompute(const WorldValues* above, const Transform* p,
+                                                   std::uint64_t aboveVersion) const {
     Affine local = localAffine(*this);
     if (above) {
         world_.toWorld = compose(above->toWorld, local);

@@ -82,6 +82,8 @@ private:
         return checkWorldValues(pass);
     }
     const WorldValues& checkWorldValues(std::uint64_t pass) const;
+    [[gnu::noinline]] const WorldValues& recompute(const WorldValues* above, const Transform* p,
+                                                   std::uint64_t aboveVersion) const;
     void markMoved() { valid_ = false; }
 
     GameObject* owner_;
