@@ -11,6 +11,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/lifetime.h"
+#include "platform/engine/tag.h"
 #include "platform/engine/transform.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ public:
     ~GameObject();
 
     std::string name;
-    std::string tag = "Untagged";
+    Tag tag;  // "Untagged" until set
     int layer = 0;
 
     Transform& transform() { return transform_; }

@@ -2,6 +2,7 @@
 #include "platform/engine/scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/engine/world.h"
 
@@ -55,11 +56,17 @@ GameObject& Scene::createTemplate(std::string objectName) {
     return *templates_.back();
 }
 
+std::uint64_t Scene::nextObjectsVersion() {
+    static std::atomic<std::uint64_t> versions{0};
+    return versions.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 GameObject& Scene::adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
     object->creationIndex_ = world_->nextSerial();
     object->sceneOrder_ = ++orderCounter_;
     objects_.push_back(std::move(object));
+    objectsVersion_ = nextObjectsVersion();
     return *objects_.back();
 }
 
@@ -68,6 +75,7 @@ void Scene::takeOver(std::unique_ptr<GameObject> object) {
     o.scene_ = this;
     o.sceneOrder_ = ++orderCounter_;
     objects_.push_back(std::move(object));
+    objectsVersion_ = nextObjectsVersion();
     for (auto& c : o.components_) {
         if (!c->listedIn_) continue;
         c->listedIn_->unlist(*c);
@@ -100,6 +108,7 @@ std::unique_ptr<GameObject> Scene::release(GameObject* object) {
     if (it == objects_.end()) return nullptr;
     std::unique_ptr<GameObject> out = std::move(*it);
     objects_.erase(it);
+    objectsVersion_ = nextObjectsVersion();
     return out;
 }
 
@@ -217,6 +226,7 @@ bool Scene::removeMarked() {
     }
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->removeMarked_; }),
                    objects_.end());
+    objectsVersion_ = nextObjectsVersion();
     return true;
 }
 

@@ -76,6 +76,10 @@ private:
     bool live_ = false;
     bool removalPending_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // A new number, from one count for every scene, whenever objects_ gains or loses an object,
+    // so a kept answer about the objects (a look-up by tag) knows that it is stale.
+    std::uint64_t objectsVersion_ = nextObjectsVersion();
+    static std::uint64_t nextObjectsVersion();
     std::vector<std::unique_ptr<GameObject>> templates_;
     std::uint64_t orderCounter_ = 0;
     std::vector<Listed> steppers_;

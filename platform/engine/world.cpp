@@ -149,14 +149,30 @@ void World::replaceScene(int buildIndex) {
 }
 
 std::vector<GameObject*> World::findWithTag(std::string_view tag) {
+    const std::uint64_t writes = Tag::writes();
+    const std::uint64_t keptVersion = kept_ ? kept_->objectsVersion_ : 0;
+    const std::uint64_t sceneVersion = scene_ ? scene_->objectsVersion_ : 0;
+    auto entry = std::find_if(tagged_.begin(), tagged_.end(), [&](const Tagged& t) { return t.tag == tag; });
+    if (entry == tagged_.end()) {
+        constexpr std::size_t kTagsKept = 8;
+        if (tagged_.size() == kTagsKept) tagged_.erase(tagged_.begin());  // the oldest asked
+        entry = tagged_.insert(tagged_.end(), Tagged{std::string(tag), 0, 0, 0, {}});
+    }
+    if (entry->tagWrites != writes || entry->keptVersion != keptVersion ||
+        entry->sceneVersion != sceneVersion) {
+        entry->objects.clear();
+        for (Scene* s : {kept_.get(), scene_.get()})
+            if (s)
+                for (auto& o : s->objects_)
+                    if (o->tag == tag) entry->objects.push_back(o.get());
+        entry->tagWrites = writes;
+        entry->keptVersion = keptVersion;
+        entry->sceneVersion = sceneVersion;
+    }
+    // Shown or hidden is asked every time: showing and hiding are not tag writes.
     std::vector<GameObject*> out;
-    auto scan = [&](Scene* s) {
-        if (!s) return;
-        for (auto& o : s->objects_)
-            if (o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
-    };
-    scan(kept_.get());
-    scan(scene_.get());
+    for (GameObject* o : entry->objects)
+        if (o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 

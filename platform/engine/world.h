@@ -209,6 +209,15 @@ private:
     std::vector<Registered> registry_;
     std::unique_ptr<Scene> kept_;
     std::unique_ptr<Scene> scene_;
+    // The objects carrying a tag (shown or not), kept objects' first, in scene order, as last
+    // found: good while no tag was written and neither scene gained or lost an object. A few
+    // tags are asked every frame (the player's, the radar's), so a few are kept.
+    struct Tagged {
+        std::string tag;
+        std::uint64_t tagWrites = 0, keptVersion = 0, sceneVersion = 0;
+        std::vector<GameObject*> objects;
+    };
+    std::vector<Tagged> tagged_;
     std::optional<PendingLoad> pendingLoad_;
 
     std::vector<WeakRef<Component>> pendingStarts_;
