@@ -22,10 +22,14 @@ bool onLayers(const GameObject& o, std::uint32_t layerMask) {
 }
 }  // namespace
 
-const Bounds& BoxCollider::boundsIn(std::uint64_t pass) const {
+inline const Bounds& BoxCollider::keptBounds(std::uint64_t pass) const {
     const Transform& t = gameObject().transform();  // inline, where transform() is a call
     const std::uint64_t version = t.worldVersionIn(pass);
     if (version == boxVersion_ && sameBits(center, boxCenter_) && sameBits(size, boxSize_)) return box_;
+    return remakeBounds(t, version, pass);
+}
+
+const Bounds& BoxCollider::remakeBounds(const Transform& t, std::uint64_t version, std::uint64_t pass) const {
     // The box around the turned box: its centre mapped, its half extents spread over the axes.
     const Affine& a = t.localToWorldIn(pass);
     Vec3 c = a.apply(center);
@@ -38,6 +42,8 @@ const Bounds& BoxCollider::boundsIn(std::uint64_t pass) const {
     boxVersion_ = version;
     return box_;
 }
+
+const Bounds& BoxCollider::boundsIn(std::uint64_t pass) const { return keptBounds(pass); }
 
 BoxCollider::~BoxCollider() {
     if (attached()) world().physics().remove(this);
@@ -132,7 +138,7 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
         float t, sign;
         int axis;
         // The shooter's own boxes are left out once the ray is known to reach them.
-        if (rayBox(ray, c->boundsIn(pass), t, axis, sign) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
+        if (rayBox(ray, c->keptBounds(pass), t, axis, sign) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
             best = t;
             hit = {c, origin + d * t, axisNormal(axis, sign), t};
             found = true;
@@ -146,7 +152,7 @@ std::vector<BoxCollider*> Physics::overlapBox(const Bounds& box, std::uint32_t l
     const std::uint64_t pass = Transform::newPass();
     for (BoxCollider* c : all_) {
         if ((c->isTrigger && !includeTriggers) || !onLayers(c->gameObject(), layerMask) || !c->participates()) continue;
-        if (c->boundsIn(pass).overlaps(box)) out.push_back(c);
+        if (c->keptBounds(pass).overlaps(box)) out.push_back(c);
     }
     return out;
 }
@@ -157,7 +163,7 @@ void Physics::deliverTriggerEnters() {
     auto mid = std::stable_partition(swept_.begin(), swept_.end(), [](const Swept& e) { return e.collider->participates(); });
     const std::size_t live = static_cast<std::size_t>(mid - swept_.begin());
     const std::uint64_t pass = Transform::newPass();
-    for (std::size_t i = 0; i < live; ++i) swept_[i].box = swept_[i].collider->boundsIn(pass);
+    for (std::size_t i = 0; i < live; ++i) swept_[i].box = swept_[i].collider->keptBounds(pass);
     // Sweep along X: only boxes whose X ranges overlap are compared. An insertion sort, since
     // last frame's order is nearly this frame's.
     for (std::size_t i = 1; i < live; ++i) {

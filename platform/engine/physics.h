@@ -46,6 +46,11 @@ public:
     bool participates() const;
 
 private:
+    friend class Physics;
+    // boundsIn's check, inline for the queries' loops; the box worked out again apart.
+    const Bounds& keptBounds(std::uint64_t pass) const;
+    [[gnu::noinline]] const Bounds& remakeBounds(const Transform& t, std::uint64_t version, std::uint64_t pass) const;
+
     mutable Bounds box_{};
     mutable Vec3 boxCenter_{};
     mutable Vec3 boxSize_{};

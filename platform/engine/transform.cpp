@@ -43,7 +43,7 @@ std::uint64_t Transform::newPass() {
     return passes.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-const Transform::WorldValues& Transform::checkWorldValues(std::uint64_t pass) const {
+const Transform::WorldValues& Transform::recheck(std::uint64_t pass) const {
     checkedIn_ = pass;
     const Transform* p = parentOf(*this);
     const WorldValues* above = p ? &p->worldValues(pass) : nullptr;

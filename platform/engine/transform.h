@@ -81,7 +81,21 @@ private:
         if (pass != 0 && checkedIn_ == pass) return world_;
         return checkWorldValues(pass);
     }
-    const WorldValues& checkWorldValues(std::uint64_t pass) const;
+    // The common case, nothing moved, inline: kept values imply that the parent is still the one
+    // they came from (a change of parent forgets them), so the parent need not be looked up.
+    const WorldValues& checkWorldValues(std::uint64_t pass) const {
+        if (valid_ && sameBits(localPosition, seenPosition_) && sameBits(localRotation, seenRotation_) &&
+            sameBits(localScale, seenScale_)) {
+            if (seenParent_) seenParent_->worldValues(pass);
+            if (!seenParent_ || seenParent_->version_ == seenParentVersion_) {
+                checkedIn_ = pass;
+                return world_;
+            }
+        }
+        return recheck(pass);
+    }
+    // The whole check, the parent looked up, and the values worked out again if need be.
+    const WorldValues& recheck(std::uint64_t pass) const;
     [[gnu::noinline]] const WorldValues& recompute(const WorldValues* above, const Transform* p,
                                                    std::uint64_t aboveVersion) const;
     void markMoved() { valid_ = false; }
