@@ -39,6 +39,8 @@ const Bounds& BoxCollider::boundsIn(std::uint64_t pass) const {
     return box_;
 }
 
+void BoxCollider::onAttach() { world().physics().add(this); }
+
 BoxCollider::~BoxCollider() {
     if (attached()) world().physics().remove(this);
 }

@@ -46,6 +46,9 @@ public:
     bool participates() const;
 
 private:
+    // Joins the physics world of its object as soon as it is attached (or copied with a template).
+    void onAttach() override;
+
     mutable Bounds box_{};
     mutable Vec3 boxCenter_{};
     mutable Vec3 boxSize_{};
