@@ -32,5 +32,5 @@ void BM_MissionFrame(benchmark::State& state) {
 }  // namespace
 
 // (level, AI on): level 2 has a small squad, level 30 the largest.
-BENCHMARK(BM_MissionFrame)->Args({2, 1})->Args({30, 1})->Args({30, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MissionFrame)->Args({2, 1})->Args({2, 0})->Args({30, 1})->Args({30, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/engine/lifetime.h"
 #include "platform/engine/operations.h"
@@ -20,6 +22,15 @@ class World;
 class BoxCollider;
 class Gui;
 class CloneMap;
+
+// The per-frame engine calls a class takes, so the frame steps, GUI and trigger calls go only to
+// components that do something with them.
+enum EngineCall : std::uint8_t {
+    kFrameStepCall = 1,  // onUpdate
+    kGuiCall = 2,        // onGui
+    kTriggerCall = 4,    // onTriggerEnter
+    kEveryCall = kFrameStepCall | kGuiCall | kTriggerCall,
+};
 
 // The engine calls, in the words the game uses:
 //   onCreate   once, when the object is first active in a live scene (or when the component is
@@ -53,6 +64,17 @@ public:
     // A copied component points at objects of the template; remap them to the copy's.
     virtual void remapReferences(const CloneMap& /*map*/) {}
 
+    // Which per-frame calls this class overrides; every one unless a Behaviour says otherwise.
+    virtual std::uint8_t overriddenCalls() const { return kEveryCall; }
+    // Whether this component is a `kind` (kindOf<T>() of a class with its own Behaviour): the
+    // component look-ups' quick answer, where a failed dynamic_cast walks the class tree.
+    virtual bool isKind(const void* /*kind*/) const { return false; }
+    template <class T>
+    static const void* kindOf() {
+        static const char kind = 0;
+        return &kind;
+    }
+
     // Public operations by name (button operations, scheduled calls, runner `call`).
     virtual void listOperations(Operations& /*ops*/) {}
     bool hasOperation(std::string_view name);
@@ -62,10 +84,11 @@ public:
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    bool takes(EngineCall call) const { return (calls_ & call) != 0; }
 
     GameObject& gameObject() const { return *owner_; }
     bool attached() const { return owner_ != nullptr; }
-    Transform& transform() const;
+    Transform& transform() const;  // inline, in game_object.h
     Scene& scene() const;
     World& world() const;
 
@@ -93,6 +116,18 @@ private:
     friend class Scene;
     friend class World;
 
+    // The lifecycle has one owner: these transitions. The object, the scene and the world move a
+    // component on only through them, so each callback runs once per step of the state machine
+    // created -> enabled <-> disabled -> destroyed, with started once on the way.
+    void runCreate();   // onCreate, the first time only
+    void runEnable();   // onEnable, if enabled and not enabled already; queues the start
+    void runDisable();  // onDisable, if onEnable ran and onDisable has not since
+    void runDestroy();  // onDestroy, if it was ever created
+    void runStart();    // onStart, once: the world's start step
+    // Called once the component belongs to its object, before anything else (a collider joins
+    // the physics world here).
+    virtual void onAttach() {}
+
     GameObject* owner_ = nullptr;
     Lifetime lifetime_;
     std::uint64_t serial_ = 0;
@@ -101,7 +136,22 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool removeMarked_ = false;
+    std::uint8_t calls_ = kEveryCall;
+    // The scene whose frame lists hold this started component, and its place there.
+    Scene* listedIn_ = nullptr;
+    std::uint64_t listedOrder_ = 0;
 };
+
+// The calls class D overrides: a call whose member pointer is still Component's is not taken.
+template <class D>
+constexpr std::uint8_t overriddenCallsOf() {
+    std::uint8_t calls = 0;
+    if constexpr (!std::is_same_v<decltype(&D::onUpdate), void (Component::*)()>) calls |= kFrameStepCall;
+    if constexpr (!std::is_same_v<decltype(&D::onGui), void (Component::*)(Gui&)>) calls |= kGuiCall;
+    if constexpr (!std::is_same_v<decltype(&D::onTriggerEnter), void (Component::*)(BoxCollider&)>)
+        calls |= kTriggerCall;
+    return calls;
+}
 
 // Base for concrete components: gives the class name and the copy used by templates.
 //   class Typing : public engine::Behaviour<Typing> { static constexpr std::string_view kClassName = "Typing"; ... };
@@ -113,6 +163,28 @@ public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    using BehaviourBase = Base;
+    bool isKind(const void* kind) const override {
+        return kind == Component::kindOf<Derived>() || Base::isKind(kind);
+    }
+    std::uint8_t overriddenCalls() const override {
+        // A class derived from Derived without a Behaviour of its own may override more.
+        return typeid(*this) == typeid(Derived) ? overriddenCallsOf<Derived>() : std::uint8_t{kEveryCall};
+    }
 };
+
+// `c` as a T, or null. Classes with their own Behaviour answer by their kind; others (plain
+// bases such as a Graphic, or interfaces) by dynamic_cast.
+template <class T>
+T* componentAs(Component* c) {
+    if constexpr (requires { typename T::BehaviourBase; }) {
+        if constexpr (std::is_base_of_v<Behaviour<T, typename T::BehaviourBase>, T>)
+            return c->isKind(Component::kindOf<T>()) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
 
 }  // namespace engine

@@ -23,23 +23,25 @@ RectTransform& GameObject::addRect() {
     return *rect_;
 }
 
-bool GameObject::activeInHierarchy() const {
+void GameObject::workOutHierarchy() const {
+    const bool parentActive = !parent_ || parent_->activeInHierarchy();
+    const bool parentTemplate = parent_ && parent_->isTemplate();
+    underTemplate_ = template_ || parentTemplate;
     // Objects under a template never count as active: templates are copied, never run.
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_ || o->template_) return false;
-    return true;
+    hierarchy_ = active_ && !underTemplate_ && parentActive ? kShownInHierarchy : kHiddenInHierarchy;
 }
 
-bool GameObject::isTemplate() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (o->template_) return true;
-    return false;
+void GameObject::forgetHierarchy() {
+    if (hierarchy_ == kHierarchyUnknown) return;
+    hierarchy_ = kHierarchyUnknown;
+    for (GameObject* ch : children_) ch->forgetHierarchy();
 }
 
 void GameObject::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();
     active_ = on;
+    forgetHierarchy();
     applyActiveChange(was);
 }
 
@@ -54,25 +56,15 @@ void GameObject::propagate(bool nowActive) {
         for (std::size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
             if (c->removeMarked_) continue;
-            if (!c->created_) {
-                c->created_ = true;
-                c->onCreate();
-            }
+            c->runCreate();
             // onCreate may hide the object again.
             if (!activeInHierarchy()) return;
-            if (c->enabled_ && !c->enableCalled_) {
-                c->enableCalled_ = true;
-                c->onEnable();
-                world().queueStart(*c);
-            }
+            c->runEnable();
         }
     } else {
         for (std::size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->onDisable();
-            }
+            c->runDisable();
             // A hidden object's timed sequences end.
             world().stopSequences(*c, std::nullopt);
         }
@@ -99,6 +91,8 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     }
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    transform_.markMoved();
+    forgetHierarchy();
     if (keepWorld) {
         transform_.setPosition(pos);
         transform_.setRotation(rot);
@@ -124,16 +118,12 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     c->serial_ = world().nextSerial();
-    if (auto* box = dynamic_cast<BoxCollider*>(c)) world().physics().add(box);
+    c->calls_ = c->overriddenCalls();
+    c->onAttach();
     components_.push_back(std::move(component));
     if (isTemplate() || !scene_->live() || !activeInHierarchy()) return;
-    c->created_ = true;
-    c->onCreate();
-    if (c->enabled_ && activeInHierarchy() && !c->enableCalled_) {
-        c->enableCalled_ = true;
-        c->onEnable();
-        world().queueStart(*c);
-    }
+    c->runCreate();
+    if (activeInHierarchy()) c->runEnable();
 }
 
 void GameObject::destroy() {

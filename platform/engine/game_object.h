@@ -38,7 +38,11 @@ public:
 
     // show / hide
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        if (hierarchy_ == kShownInHierarchy) return true;
+        if (hierarchy_ == kHierarchyUnknown) workOutHierarchy();
+        return hierarchy_ == kShownInHierarchy;
+    }
     void setActive(bool on);
     void show() { setActive(true); }
     void hide() { setActive(false); }
@@ -63,14 +67,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->markedForRemoval()) return t;
+            if (auto* t = componentAs<T>(c.get()); t && !c->markedForRemoval()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->markedForRemoval()) out.push_back(t);
+            if (auto* t = componentAs<T>(c.get()); t && !c->markedForRemoval()) out.push_back(t);
         return out;
     }
     // This object first, then its descendants depth-first; inactive ones included.
@@ -96,7 +100,10 @@ public:
     bool kept() const;
 
     // True for a template and everything under it.
-    bool isTemplate() const;
+    bool isTemplate() const {
+        if (hierarchy_ == kHierarchyUnknown) workOutHierarchy();
+        return underTemplate_;
+    }
     std::uint64_t creationIndex() const { return creationIndex_; }
     const Lifetime& lifetime() const { return lifetime_; }
 
@@ -112,6 +119,11 @@ private:
     void goLive();                       // onCreate + onEnable for this subtree if active
     void propagate(bool nowActive);      // called on every object whose hierarchy state changed
     void collectSubtree(std::vector<GameObject*>& out);
+    // The kept hierarchy state: worked out from the parent's when asked, forgotten for the whole
+    // subtree on show, hide and a change of parent. An object whose state is known has a parent
+    // whose state is known, so forgetting stops at the first object that knows nothing.
+    void workOutHierarchy() const;
+    void forgetHierarchy();
 
     Scene* scene_;
     Transform transform_;
@@ -125,7 +137,16 @@ private:
     bool removeMarked_ = false;
     bool template_ = false;
     bool keptFlag_ = false;
+    // One byte for "known" and "active", so the frame's question is one compare.
+    enum : std::uint8_t { kHierarchyUnknown, kHiddenInHierarchy, kShownInHierarchy };
+    mutable std::uint8_t hierarchy_ = kHierarchyUnknown;
+    mutable bool underTemplate_ = false;
+    // Place in its scene's object list, for the frame order of the scene's listed components.
+    std::uint64_t sceneOrder_ = 0;
 };
+
+// Here, where the object is complete: game code asks for it everywhere.
+inline Transform& Component::transform() const { return owner_->transform(); }
 
 // Maps template objects and components to their copies while a template is copied.
 class CloneMap {

@@ -13,7 +13,8 @@ public:
     Lifetime() : token_(std::make_shared<char>(0)) {}
     // A copy is a new life: a copied template object must not keep the original's handles alive.
     Lifetime(const Lifetime&) : Lifetime() {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    // Assigning keeps this object's own life, from itself too.
+    Lifetime& operator=(const Lifetime&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     std::weak_ptr<char> watch() const { return token_; }
 
 private:

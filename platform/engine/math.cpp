@@ -12,8 +12,19 @@ Quat Quat::axisAngle(Vec3 axis, float degrees) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+namespace {
+// axisAngle about a unit axis, which normalising would leave as it is, and with no sine or cosine
+// worked out for a zero turn (sin(+-0) is +-0, cos(+-0) is 1): the same bits, for less.
+Quat aboutUnitAxis(Vec3 n, float degrees) {
+    float half = degrees * kDegToRad * 0.5f;
+    float s = half == 0 ? half : std::sin(half);
+    float c = half == 0 ? 1.0f : std::cos(half);
+    return {n.x * s, n.y * s, n.z * s, c};
+}
+}  // namespace
+
 Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
-    return axisAngle({0, 1, 0}, yDeg) * axisAngle({1, 0, 0}, xDeg) * axisAngle({0, 0, 1}, zDeg);
+    return aboutUnitAxis({0, 1, 0}, yDeg) * aboutUnitAxis({1, 0, 0}, xDeg) * aboutUnitAxis({0, 0, 1}, zDeg);
 }
 
 Quat Quat::lookRotation(Vec3 forward, Vec3 up) {

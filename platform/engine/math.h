@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace engine {
 
@@ -93,5 +95,13 @@ struct Rect {
 };
 
 inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+// Bit for bit, for caches that must see every write: a NaN that stays a NaN is no change, and -0
+// after 0 is one. The object representation is exactly what is meant here.
+template <class T>
+    requires std::is_same_v<T, Vec3> || std::is_same_v<T, Quat>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+}
 
 }  // namespace engine

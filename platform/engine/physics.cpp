@@ -16,15 +16,30 @@ bool isWithin(const GameObject& object, const GameObject& root) {
     return false;
 }
 
-Bounds BoxCollider::worldBounds() const {
+namespace {
+bool onLayers(const GameObject& o, std::uint32_t layerMask) {
+    return o.layer >= 0 && o.layer <= 31 && (layerMask & (1u << o.layer));
+}
+}  // namespace
+
+const Bounds& BoxCollider::boundsIn(std::uint64_t pass) const {
+    const Transform& t = gameObject().transform();  // inline, where transform() is a call
+    const std::uint64_t version = t.worldVersionIn(pass);
+    if (version == boxVersion_ && sameBits(center, boxCenter_) && sameBits(size, boxSize_)) return box_;
     // The box around the turned box: its centre mapped, its half extents spread over the axes.
-    Affine a = transform().localToWorld();
+    const Affine& a = t.localToWorldIn(pass);
     Vec3 c = a.apply(center);
     Vec3 h = size * 0.5f;
     float e[3];
     for (int r = 0; r < 3; ++r) e[r] = std::fabs(a.m[r][0]) * h.x + std::fabs(a.m[r][1]) * h.y + std::fabs(a.m[r][2]) * h.z;
-    return {{c.x - e[0], c.y - e[1], c.z - e[2]}, {c.x + e[0], c.y + e[1], c.z + e[2]}};
+    box_ = {{c.x - e[0], c.y - e[1], c.z - e[2]}, {c.x + e[0], c.y + e[1], c.z + e[2]}};
+    boxCenter_ = center;
+    boxSize_ = size;
+    boxVersion_ = version;
+    return box_;
 }
+
+void BoxCollider::onAttach() { world().physics().add(this); }
 
 BoxCollider::~BoxCollider() {
     if (attached()) world().physics().remove(this);
@@ -32,10 +47,14 @@ BoxCollider::~BoxCollider() {
 
 void Physics::remove(const BoxCollider* collider) {
     all_.erase(std::remove(all_.begin(), all_.end(), collider), all_.end());
+    for (Swept& e : swept_)
+        if (e.collider == collider) e.collider = nullptr;
 }
 
 bool BoxCollider::participates() const {
-    return isActiveAndEnabled() && !markedForRemoval() && !gameObject().markedForRemoval();
+    // isActiveAndEnabled() spelt out, so the queries' loops need no call for it.
+    const GameObject& o = gameObject();
+    return enabled() && o.activeInHierarchy() && !o.isTemplate() && !markedForRemoval() && !o.markedForRemoval();
 }
 
 std::vector<BoxCollider*> Physics::colliders(bool includeTriggers) const {
@@ -45,18 +64,31 @@ std::vector<BoxCollider*> Physics::colliders(bool includeTriggers) const {
     return out;
 }
 
-static bool rayBox(Vec3 o, Vec3 d, const Bounds& b, float& tHit, Vec3& normal) {
+namespace {
+// A ray worked out once for all the boxes it is tested against.
+struct Ray {
+    float orig[3];
+    float inv[3];    // 1 / direction, per axis
+    bool along[3];  // the direction has no part on this axis
+    Ray(Vec3 o, Vec3 d) : orig{o.x, o.y, o.z} {
+        const float dir[3] = {d.x, d.y, d.z};
+        for (int axis = 0; axis < 3; ++axis) {
+            along[axis] = std::fabs(dir[axis]) < 1e-9f;
+            inv[axis] = along[axis] ? 0.0f : 1.0f / dir[axis];
+        }
+    }
+};
+
+bool rayBox(const Ray& r, const Bounds& b, float& tHit, Vec3& normal) {
     float tmin = 0, tmax = std::numeric_limits<float>::max();
     Vec3 n{};
-    const float orig[3] = {o.x, o.y, o.z}, dir[3] = {d.x, d.y, d.z};
     const float lo[3] = {b.min.x, b.min.y, b.min.z}, hi[3] = {b.max.x, b.max.y, b.max.z};
     for (int axis = 0; axis < 3; ++axis) {
-        if (std::fabs(dir[axis]) < 1e-9f) {
-            if (orig[axis] < lo[axis] || orig[axis] > hi[axis]) return false;
+        if (r.along[axis]) {
+            if (r.orig[axis] < lo[axis] || r.orig[axis] > hi[axis]) return false;
             continue;
         }
-        float inv = 1.0f / dir[axis];
-        float t0 = (lo[axis] - orig[axis]) * inv, t1 = (hi[axis] - orig[axis]) * inv;
+        float t0 = (lo[axis] - r.orig[axis]) * r.inv[axis], t1 = (hi[axis] - r.orig[axis]) * r.inv[axis];
         float sign = -1;
         if (t0 > t1) {
             std::swap(t0, t1);
@@ -74,6 +106,7 @@ static bool rayBox(Vec3 o, Vec3 d, const Bounds& b, float& tHit, Vec3& normal) {
     normal = n;
     return true;
 }
+}  // namespace
 
 bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, std::uint32_t layerMask,
                       const GameObject* ignoreRoot) const {
@@ -81,13 +114,16 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
     if (d.lengthSquared() == 0 || !(maxDistance > 0)) return false;
     bool found = false;
     float best = maxDistance;
-    for (BoxCollider* c : colliders(false)) {
+    const std::uint64_t pass = Transform::newPass();
+    const Ray ray(origin, d);
+    for (BoxCollider* c : all_) {
+        if (c->isTrigger) continue;
         const GameObject& o = c->gameObject();
-        if (o.layer < 0 || o.layer > 31 || !(layerMask & (1u << o.layer))) continue;
-        if (ignoreRoot && isWithin(o, *ignoreRoot)) continue;
+        if (!onLayers(o, layerMask) || !c->participates()) continue;
         float t;
         Vec3 n;
-        if (rayBox(origin, d, c->worldBounds(), t, n) && t <= best) {
+        // The shooter's own boxes are left out once the ray is known to reach them.
+        if (rayBox(ray, c->boundsIn(pass), t, n) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
             best = t;
             hit = {c, origin + d * t, n, t};
             found = true;
@@ -98,45 +134,67 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
 
 std::vector<BoxCollider*> Physics::overlapBox(const Bounds& box, std::uint32_t layerMask, bool includeTriggers) const {
     std::vector<BoxCollider*> out;
-    for (BoxCollider* c : colliders(includeTriggers)) {
-        int layer = c->gameObject().layer;
-        if (layer < 0 || layer > 31 || !(layerMask & (1u << layer))) continue;
-        if (c->worldBounds().overlaps(box)) out.push_back(c);
+    const std::uint64_t pass = Transform::newPass();
+    for (BoxCollider* c : all_) {
+        if ((c->isTrigger && !includeTriggers) || !onLayers(c->gameObject(), layerMask) || !c->participates()) continue;
+        if (c->boundsIn(pass).overlaps(box)) out.push_back(c);
     }
     return out;
 }
 
 void Physics::deliverTriggerEnters() {
-    struct Entry {
-        BoxCollider* c;
-        Bounds b;
-    };
-    std::vector<Entry> all;
-    for (BoxCollider* c : colliders(true)) all.push_back({c, c->worldBounds()});
-    // Sweep along X: only boxes whose X ranges overlap are compared.
-    std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.b.min.x < b.b.min.x; });
-    std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+    // Last frame's order, removed colliders dropped; the ones taking part this frame first.
+    std::erase_if(swept_, [](const Swept& e) { return e.collider == nullptr; });
+    auto mid = std::stable_partition(swept_.begin(), swept_.end(), [](const Swept& e) { return e.collider->participates(); });
+    const std::size_t live = static_cast<std::size_t>(mid - swept_.begin());
+    const std::uint64_t pass = Transform::newPass();
+    for (std::size_t i = 0; i < live; ++i) swept_[i].box = swept_[i].collider->boundsIn(pass);
+    // Sweep along X: only boxes whose X ranges overlap are compared. An insertion sort, since
+    // last frame's order is nearly this frame's.
+    for (std::size_t i = 1; i < live; ++i) {
+        Swept moving = swept_[i];
+        std::size_t j = i;
+        for (; j > 0 && swept_[j - 1].box.min.x > moving.box.min.x; --j) swept_[j] = swept_[j - 1];
+        swept_[j] = moving;
+    }
+    overlappingNow_.clear();
     std::vector<std::pair<WeakRef<BoxCollider>, WeakRef<BoxCollider>>> enters;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        for (std::size_t j = i + 1; j < all.size() && all[j].b.min.x <= all[i].b.max.x; ++j) {
-            BoxCollider* a = all[i].c;
-            BoxCollider* b = all[j].c;
-            if (!a->isTrigger && !b->isTrigger) continue;
-            if (&a->gameObject() == &b->gameObject()) continue;
-            if (!all[i].b.overlaps(all[j].b)) continue;
-            std::uint64_t sa = a->serial(), sb = b->serial();
-            std::pair<std::uint64_t, std::uint64_t> key{std::min(sa, sb), std::max(sa, sb)};
-            now.insert(key);
-            if (!overlapping_.count(key)) enters.emplace_back(a, b);
+    auto consider = [&](std::size_t i, std::size_t j) {
+        BoxCollider* a = swept_[i].collider;
+        BoxCollider* b = swept_[j].collider;
+        if (&a->gameObject() == &b->gameObject() || !swept_[i].box.overlaps(swept_[j].box)) return;
+        std::uint64_t sa = a->serial(), sb = b->serial();
+        Pair key{std::min(sa, sb), std::max(sa, sb)};
+        overlappingNow_.push_back(key);
+        if (!std::binary_search(overlapping_.begin(), overlapping_.end(), key)) enters.emplace_back(a, b);
+    };
+    // Only pairs with a trigger count, so a solid box (the ground spans the whole level) is
+    // compared with the triggers after it alone; a trigger with every box after it. Pairs come
+    // out in the same order as a sweep comparing every box with every later one.
+    triggerAt_.clear();
+    for (std::size_t i = 0; i < live; ++i)
+        if (swept_[i].collider->isTrigger) triggerAt_.push_back(i);
+    std::size_t nextTrigger = 0;
+    for (std::size_t i = 0; i < live; ++i) {
+        const float reach = swept_[i].box.max.x;
+        if (nextTrigger < triggerAt_.size() && triggerAt_[nextTrigger] == i) ++nextTrigger;
+        if (swept_[i].collider->isTrigger) {
+            for (std::size_t j = i + 1; j < live && swept_[j].box.min.x <= reach; ++j) consider(i, j);
+        } else {
+            for (std::size_t k = nextTrigger; k < triggerAt_.size() && swept_[triggerAt_[k]].box.min.x <= reach; ++k)
+                consider(i, triggerAt_[k]);
         }
     }
-    overlapping_ = std::move(now);
+    std::sort(overlappingNow_.begin(), overlappingNow_.end());
+    overlappingNow_.erase(std::unique(overlappingNow_.begin(), overlappingNow_.end()), overlappingNow_.end());
+    std::swap(overlapping_, overlappingNow_);
     auto tell = [](BoxCollider* self, BoxCollider* other) {
         GameObject& o = self->gameObject();
         std::size_t n = o.components().size();
         for (std::size_t k = 0; k < n && k < o.components().size(); ++k) {
             Component* comp = o.components()[k].get();
-            if (comp->isActiveAndEnabled() && !comp->markedForRemoval()) comp->onTriggerEnter(*other);
+            if (comp->takes(kTriggerCall) && comp->isActiveAndEnabled() && !comp->markedForRemoval())
+                comp->onTriggerEnter(*other);
         }
     };
     for (auto& [wa, wb] : enters) {

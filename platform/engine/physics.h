@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -34,12 +33,26 @@ public:
     bool isTrigger = false;
 
     BoxCollider() = default;
-    BoxCollider(const BoxCollider& other) = default;
+    // A copy (of a template's collider) starts with no kept box: its object is another.
+    BoxCollider(const BoxCollider& other)
+        : Behaviour<BoxCollider>(other), center(other.center), size(other.size), isTrigger(other.isTrigger) {}
     ~BoxCollider() override;
 
-    Bounds worldBounds() const;
+    // Kept until the object's world values, the centre or the size change.
+    Bounds worldBounds() const { return boundsIn(0); }
+    // The same within one physics query pass (see Transform::worldVersionIn).
+    const Bounds& boundsIn(std::uint64_t pass) const;
     // Enabled, on an active object, and not being removed.
     bool participates() const;
+
+private:
+    // Joins the physics world of its object as soon as it is attached (or copied with a template).
+    void onAttach() override;
+
+    mutable Bounds box_{};
+    mutable Vec3 boxCenter_{};
+    mutable Vec3 boxSize_{};
+    mutable std::uint64_t boxVersion_ = 0;  // the transform's world version the box came from
 };
 
 struct RaycastHit {
@@ -54,7 +67,7 @@ inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 
 class Physics {
 public:
-    explicit Physics(World& world) : world_(world) {}
+    explicit Physics(World& /*world*/) {}
 
     // The nearest solid (non-trigger) collider along the ray, within maxDistance.
     bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
@@ -69,13 +82,26 @@ public:
 
     // Every collider of the world registers here when it is attached, so queries need not walk
     // every object; the list is filtered by participates() on each query.
-    void add(BoxCollider* collider) { all_.push_back(collider); }
+    void add(BoxCollider* collider) {
+        all_.push_back(collider);
+        swept_.push_back({collider, {}});
+    }
     void remove(const BoxCollider* collider);
 
 private:
-    World& world_;
+    // Trigger-step entries, kept from frame to frame: last frame's order along X is nearly this
+    // frame's, so sorting it again costs little.
+    struct Swept {
+        BoxCollider* collider;
+        Bounds box;
+    };
+    using Pair = std::pair<std::uint64_t, std::uint64_t>;  // serials, smaller first
+
     std::vector<BoxCollider*> all_;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> overlapping_;
+    std::vector<Swept> swept_;
+    std::vector<std::size_t> triggerAt_;  // places of the triggers in this frame's sweep order
+    std::vector<Pair> overlapping_;  // sorted
+    std::vector<Pair> overlappingNow_;
 };
 
 // True if `object` is `root` or one of its descendants.

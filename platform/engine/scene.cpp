@@ -13,17 +13,14 @@ Scene::Scene(World& world, std::string name, int buildIndex)
 Scene::~Scene() {
     // Unload: the live objects hear they are going, then everything is freed.
     if (live_) {
-        for (auto& o : objects_) {
-            for (auto& c : o->components_) {
-                if (c->enableCalled_) {
-                    c->enableCalled_ = false;
-                    c->onDisable();
-                }
-            }
-        }
         for (auto& o : objects_)
-            for (auto& c : o->components_)
-                if (c->created_) c->onDestroy();
+            for (auto& c : o->components_) c->runDisable();
+        for (auto& o : objects_)
+            for (auto& c : o->components_) c->runDestroy();
+    }
+    for (auto* list : {&steppers_, &drawers_}) {
+        for (Component* c : *list) c->listedIn_ = nullptr;
+        list->clear();
     }
     objects_.clear();
     templates_.clear();
@@ -45,6 +42,7 @@ GameObject& Scene::createUi(std::string objectName, GameObject* parent) {
 GameObject& Scene::createTemplate(std::string objectName) {
     auto obj = std::make_unique<GameObject>(*this, std::move(objectName));
     obj->template_ = true;
+    obj->forgetHierarchy();
     obj->creationIndex_ = world_->nextSerial();
     templates_.push_back(std::move(obj));
     return *templates_.back();
@@ -53,8 +51,41 @@ GameObject& Scene::createTemplate(std::string objectName) {
 GameObject& Scene::adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
     object->creationIndex_ = world_->nextSerial();
+    object->sceneOrder_ = ++orderCounter_;
     objects_.push_back(std::move(object));
     return *objects_.back();
+}
+
+void Scene::takeOver(std::unique_ptr<GameObject> object) {
+    GameObject& o = *object;
+    o.scene_ = this;
+    o.sceneOrder_ = ++orderCounter_;
+    objects_.push_back(std::move(object));
+    for (auto& c : o.components_) {
+        if (!c->listedIn_) continue;
+        c->listedIn_->unlist(*c);
+        enlist(*c);
+    }
+}
+
+void Scene::enlist(Component& c) {
+    if (c.listedIn_ || !(c.calls_ & (kFrameStepCall | kGuiCall))) return;
+    c.listedIn_ = this;
+    c.listedOrder_ = c.owner_->sceneOrder_;
+    // Mostly the newest object's, so mostly at the end.
+    auto insert = [&](std::vector<Listed>& list) {
+        list.insert(std::upper_bound(list.begin(), list.end(), &c, listedBefore), &c);
+    };
+    if (c.calls_ & kFrameStepCall) insert(steppers_);
+    if (c.calls_ & kGuiCall) insert(drawers_);
+}
+
+void Scene::unlist(Component& c) {
+    for (auto* list : {&steppers_, &drawers_}) {
+        auto it = std::lower_bound(list->begin(), list->end(), &c, listedBefore);
+        if (it != list->end() && *it == &c) list->erase(it);
+    }
+    c.listedIn_ = nullptr;
 }
 
 std::unique_ptr<GameObject> Scene::release(GameObject* object) {
@@ -79,13 +110,15 @@ GameObject& Scene::copyTree(const GameObject& from, GameObject* parent, CloneMap
         to.parent_ = parent;
         parent->children_.push_back(&to);
     }
+    to.forgetHierarchy();
     map.add(const_cast<GameObject*>(&from), &to);
     for (const auto& c : from.components_) {
         if (c->removeMarked_) continue;
         std::unique_ptr<Component> copy = c->clone();
         copy->owner_ = &to;
         copy->serial_ = world_->nextSerial();
-        if (auto* box = dynamic_cast<BoxCollider*>(copy.get())) world_->physics().add(box);
+        copy->calls_ = copy->overriddenCalls();
+        copy->onAttach();
         map.add(c.get(), copy.get());
         to.components_.push_back(std::move(copy));
     }
@@ -146,11 +179,8 @@ bool Scene::removeMarked() {
         auto& comps = o->components_;
         for (auto& c : comps) {
             if (!c->removeMarked_) continue;
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->onDisable();
-            }
-            if (c->created_) c->onDestroy();
+            c->runDisable();
+            c->runDestroy();
             world_->stopSequences(*c, std::nullopt);
         }
         comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return c->removeMarked_; }),
@@ -158,14 +188,10 @@ bool Scene::removeMarked() {
     }
 
     for (GameObject* o : dying)
-        for (auto& c : o->components_)
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->onDisable();
-            }
+        for (auto& c : o->components_) c->runDisable();
     for (GameObject* o : dying)
         for (auto& c : o->components_) {
-            if (c->created_) c->onDestroy();
+            c->runDestroy();
             world_->stopSequences(*c, std::nullopt);
         }
     for (GameObject* o : dying) {

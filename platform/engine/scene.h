@@ -1,6 +1,7 @@
 // scene.h: a scene owns its objects, in creation order, and the templates it copies from.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,17 @@ private:
     friend class GameObject;
     friend class Component;
 
+    // Frame lists hold started components by their object's place in the scene, then their own.
+    using Listed = Component*;
+    static bool listedBefore(const Component* a, const Component* b) {
+        return a->listedOrder_ != b->listedOrder_ ? a->listedOrder_ < b->listedOrder_ : a->serial_ < b->serial_;
+    }
+    // Started components that take the frame step / the GUI call, in frame order.
+    void enlist(Component& c);
+    void unlist(Component& c);
+    // Takes an object of another scene (a kept root's subtree) to the end of this one.
+    void takeOver(std::unique_ptr<GameObject> object);
+
     GameObject& adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> release(GameObject* object);
     void goLive();
@@ -65,6 +77,9 @@ private:
     bool removalPending_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> templates_;
+    std::uint64_t orderCounter_ = 0;
+    std::vector<Listed> steppers_;
+    std::vector<Listed> drawers_;
 };
 
 using SceneBuilder = std::function<void(Scene&)>;

@@ -1,22 +1,20 @@
-// transform.cpp: world values from the parent chain.
+// transform.cpp: world values from the parent chain, kept until the locals or the parent change.
 #include "platform/engine/transform.h"
+
+#include <atomic>
 
 #include "platform/engine/game_object.h"
 
 namespace engine {
 
-static const Transform* parentOf(const Transform& t) {
+namespace {
+
+const Transform* parentOf(const Transform& t) {
     GameObject* p = t.gameObject().parent();
     return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::transformPoint(Vec3 local) const {
-    Vec3 inParent = localPosition + localRotation * scale(localScale, local);
-    const Transform* p = parentOf(*this);
-    return p ? p->transformPoint(inParent) : inParent;
-}
-
-static Affine localAffine(const Transform& t) {
+Affine localAffine(const Transform& t) {
     Affine a;
     Vec3 cols[3] = {t.localRotation * Vec3{t.localScale.x, 0, 0}, t.localRotation * Vec3{0, t.localScale.y, 0},
                     t.localRotation * Vec3{0, 0, t.localScale.z}};
@@ -30,7 +28,7 @@ static Affine localAffine(const Transform& t) {
 }
 
 // parent * child
-static Affine compose(const Affine& p, const Affine& c) {
+Affine compose(const Affine& p, const Affine& c) {
     Affine out;
     for (int r = 0; r < 3; ++r)
         for (int k = 0; k < 3; ++k) out.m[r][k] = p.m[r][0] * c.m[0][k] + p.m[r][1] * c.m[1][k] + p.m[r][2] * c.m[2][k];
@@ -38,10 +36,40 @@ static Affine compose(const Affine& p, const Affine& c) {
     return out;
 }
 
-Affine Transform::localToWorld() const {
-    Affine a = localAffine(*this);
-    for (const Transform* p = parentOf(*this); p; p = parentOf(*p)) a = compose(localAffine(*p), a);
-    return a;
+}  // namespace
+
+std::uint64_t Transform::newPass() {
+    static std::atomic<std::uint64_t> passes{0};
+    return passes.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+const Transform::WorldValues& Transform::checkWorldValues(std::uint64_t pass) const {
+    checkedIn_ = pass;
+    const Transform* p = parentOf(*this);
+    const WorldValues* above = p ? &p->worldValues(pass) : nullptr;
+    const std::uint64_t aboveVersion = p ? p->version_ : 0;
+    if (valid_ && p == seenParent_ && aboveVersion == seenParentVersion_ && sameBits(localPosition, seenPosition_) &&
+        sameBits(localRotation, seenRotation_) && sameBits(localScale, seenScale_))
+        return world_;
+
+    Affine local = localAffine(*this);
+    if (above) {
+        world_.toWorld = compose(above->toWorld, local);
+        world_.rotation = (above->rotation * localRotation).normalized();
+        world_.lossyScale = scale(above->lossyScale, localScale);
+    } else {
+        world_.toWorld = local;
+        world_.rotation = localRotation;
+        world_.lossyScale = localScale;
+    }
+    seenPosition_ = localPosition;
+    seenRotation_ = localRotation;
+    seenScale_ = localScale;
+    seenParent_ = p;
+    seenParentVersion_ = aboveVersion;
+    valid_ = true;
+    ++version_;
+    return world_;
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
@@ -52,29 +80,14 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     return {safeDiv(v.x, localScale.x), safeDiv(v.y, localScale.y), safeDiv(v.z, localScale.z)};
 }
 
-Vec3 Transform::position() const {
-    const Transform* p = parentOf(*this);
-    return p ? p->transformPoint(localPosition) : localPosition;
-}
-
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parentOf(*this);
     localPosition = p ? p->inverseTransformPoint(world) : world;
 }
 
-Quat Transform::rotation() const {
-    const Transform* p = parentOf(*this);
-    return p ? (p->rotation() * localRotation).normalized() : localRotation;
-}
-
 void Transform::setRotation(Quat world) {
     const Transform* p = parentOf(*this);
     localRotation = p ? (p->rotation().inverse() * world).normalized() : world.normalized();
-}
-
-Vec3 Transform::lossyScale() const {
-    const Transform* p = parentOf(*this);
-    return p ? scale(p->lossyScale(), localScale) : localScale;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // transform.h: where an object is (position, rotation, scale) and, for interface objects, its rectangle.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/math.h"
 
 namespace engine {
@@ -17,7 +19,10 @@ struct Affine {
     }
 };
 
-// Local values are relative to the parent; the world values walk up the parent chain.
+// Local values are relative to the parent. The world values are kept per object and worked out
+// again only when they can have changed: the game writes the local fields directly, so a read
+// compares them with the ones the kept values came from, and takes the parent's kept values,
+// which it checks the same way; a change of parent marks the object itself.
 class Transform {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
@@ -26,13 +31,13 @@ public:
     Quat localRotation{};
     Vec3 localScale{1, 1, 1};
 
-    Vec3 position() const;
+    Vec3 position() const { return worldValues().toWorld.t; }
     void setPosition(Vec3 world);
-    Quat rotation() const;
+    Quat rotation() const { return worldValues().rotation; }
     void setRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 deg) { setRotation(Quat::euler(deg)); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return worldValues().lossyScale; }
 
     Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
     Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
@@ -41,17 +46,55 @@ public:
     // Turn about a local axis by `degrees`.
     void rotateLocal(Vec3 axis, float degrees) { localRotation = (localRotation * Quat::axisAngle(axis, degrees)).normalized(); }
 
-    Vec3 transformPoint(Vec3 local) const;
-    // The whole local-to-world transform in one walk up the parent chain, for code that maps
-    // many points of one object (a collider's corners).
-    Affine localToWorld() const;
+    Vec3 transformPoint(Vec3 local) const { return worldValues().toWorld.apply(local); }
+    // The whole local-to-world transform, for code that maps many points of one object (a
+    // collider's corners).
+    const Affine& localToWorld() const { return worldValues().toWorld; }
+    // Changes whenever this object's world values are worked out again, so a cache built on
+    // them (a collider's world box) knows when it is stale.
+    std::uint64_t worldVersion() const {
+        worldValues();
+        return version_;
+    }
+    // The same, for a physics query that reads many objects and runs no game code meanwhile:
+    // within one `pass` an object already checked is not checked again, nor are its parents.
+    std::uint64_t worldVersionIn(std::uint64_t pass) const {
+        worldValues(pass);
+        return version_;
+    }
+    const Affine& localToWorldIn(std::uint64_t pass) const { return worldValues(pass).toWorld; }
+    // A pass number no query of any world has used.
+    static std::uint64_t newPass();
     Vec3 inverseTransformPoint(Vec3 world) const;
 
     GameObject& gameObject() const { return *owner_; }
 
 private:
     friend class GameObject;
+
+    struct WorldValues {
+        Affine toWorld;
+        Quat rotation;  // the parent's rotation times the local one, normalised
+        Vec3 lossyScale{1, 1, 1};
+    };
+    const WorldValues& worldValues(std::uint64_t pass = 0) const {
+        if (pass != 0 && checkedIn_ == pass) return world_;
+        return checkWorldValues(pass);
+    }
+    const WorldValues& checkWorldValues(std::uint64_t pass) const;
+    void markMoved() { valid_ = false; }
+
     GameObject* owner_;
+    mutable WorldValues world_;
+    // What the kept world values were worked out from.
+    mutable Vec3 seenPosition_{};
+    mutable Quat seenRotation_{};
+    mutable Vec3 seenScale_{};
+    mutable const Transform* seenParent_ = nullptr;
+    mutable std::uint64_t seenParentVersion_ = 0;
+    mutable std::uint64_t version_ = 0;
+    mutable std::uint64_t checkedIn_ = 0;  // the last query pass that checked these values
+    mutable bool valid_ = false;
 };
 
 // The rectangle of an interface object, in reference pixels of the 1920 x 1080 canvas, Y up.

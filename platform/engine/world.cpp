@@ -6,14 +6,10 @@
 #include <utility>
 
 #include "platform/engine/gui.h"
+#include "platform/engine/scoped_flag.h"
 #include "platform/store/memory_settings_store.h"
 
 namespace engine {
-
-namespace {
-// Time sums drift by a few ulps; a wait due within a microsecond counts as due.
-constexpr double kTimeEpsilon = 1e-6;
-}  // namespace
 
 World::World(std::unique_ptr<SettingsStore> store)
     : settings_(store ? std::move(store) : std::make_unique<MemorySettingsStore>()) {
@@ -139,8 +135,7 @@ void World::replaceScene(int buildIndex) {
         for (GameObject* root : keep) {
             std::vector<GameObject*> subtree;
             root->collectSubtree(subtree);
-            for (GameObject* o : subtree) kept_->objects_.push_back(scene_->release(o));
-            for (GameObject* o : subtree) o->scene_ = kept_.get();
+            for (GameObject* o : subtree) kept_->takeOver(scene_->release(o));
         }
         scene_.reset();
     }
@@ -168,29 +163,12 @@ std::vector<GameObject*> World::findAll(std::string_view name) {
     return out;
 }
 
-void World::forEachLiveObject(const std::function<void(GameObject&)>& fn) {
-    for (Scene* s : {kept_.get(), scene_.get()}) {
-        if (!s) continue;
-        std::size_t n = s->objects_.size();
-        for (std::size_t i = 0; i < n && i < s->objects_.size(); ++i) {
-            GameObject* o = s->objects_[i].get();
-            if (!o->removeMarked_ && o->activeInHierarchy()) fn(*o);
-        }
-    }
-}
-
 // ---- the frame -------------------------------------------------------------
 
 void World::runFrame(double unscaledDelta) {
     unscaledDelta = acceptedFrameTime(unscaledDelta);
     // Cleared however the frame ends, also when a component throws out of it.
-    struct FrameFlag {
-        bool& flag;
-        explicit FrameFlag(bool& f) : flag(f) { flag = true; }
-        ~FrameFlag() { flag = false; }
-        FrameFlag(const FrameFlag&) = delete;
-        FrameFlag& operator=(const FrameFlag&) = delete;
-    } frameFlag(inFrame_);
+    ScopedFlag frameFlag(inFrame_);
 
     // 1 input
     auto actions = std::move(inputActions_);
@@ -218,7 +196,7 @@ void World::runFrame(double unscaledDelta) {
 }
 
 void World::queueStart(Component& c) {
-    if (!c.started_) pendingStarts_.emplace_back(&c);
+    if (!c.started()) pendingStarts_.emplace_back(&c);
 }
 
 void World::runStarts() {
@@ -231,34 +209,48 @@ void World::runStarts() {
             if (!c || c->started_ || !c->created_ || !c->enabled_ || c->removeMarked_) continue;
             GameObject& o = c->gameObject();
             if (o.removeMarked_ || o.template_ || !o.activeInHierarchy()) continue;
-            c->started_ = true;
-            c->onStart();
+            o.scene_->enlist(*c);
+            c->runStart();
         }
     }
 }
 
-void World::runUpdates() {
-    forEachLiveObject([](GameObject& o) {
-        std::size_t n = o.components_.size();
-        for (std::size_t i = 0; i < n && i < o.components_.size(); ++i) {
-            Component* c = o.components_[i].get();
-            if (c->enabled_ && c->started_ && !c->removeMarked_ && o.activeInHierarchy()) c->onUpdate();
+// One phase's started components, kept objects first, in the order of their objects and then of
+// their own, as a walk over every object would meet them. An object being removed is passed over
+// from its first listed component on (the walk checked an object once, when it came to it); each
+// component must still be enabled, not being removed and on an object active in the hierarchy
+// when its turn comes. An object that is not active when the walk comes to it cannot become so
+// before its last component, since none of them runs. Nothing joins a list during the frame step
+// or the GUI step (components join when they start) and nothing leaves it before the end of the
+// frame, so its length is read once.
+template <class Call>
+void World::runListed(const std::vector<Scene::Listed>& list, Call&& call) {
+    const GameObject* object = nullptr;
+    bool objectLive = false;
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        GameObject* o = c->owner_;
+        if (o != object) {
+            object = o;
+            objectLive = !o->removeMarked_;
         }
-    });
+        if (objectLive && c->enabled_ && !c->removeMarked_ && o->activeInHierarchy()) call(*c);
+    }
+}
+
+void World::runUpdates() {
+    for (Scene* s : {kept_.get(), scene_.get()})
+        if (s) runListed(s->steppers_, [](Component& c) { c.onUpdate(); });
 }
 
 void World::runGui() {
     if (!gui_) return;
-    forEachLiveObject([this](GameObject& o) {
-        std::size_t n = o.components_.size();
-        for (std::size_t i = 0; i < n && i < o.components_.size(); ++i) {
-            Component* c = o.components_[i].get();
-            if (c->enabled_ && c->started_ && !c->removeMarked_ && o.activeInHierarchy()) {
+    for (Scene* s : {kept_.get(), scene_.get()})
+        if (s)
+            runListed(s->drawers_, [this](Component& c) {
                 gui_->resetState();
-                c->onGui(*gui_);
-            }
-        }
-    });
+                c.onGui(*gui_);
+            });
 }
 
 void World::endOfFrame() {

@@ -191,7 +191,8 @@ private:
     void replaceScene(int buildIndex);
     const Registered* findRegistered(int buildIndex) const;
     const Registered* findRegistered(std::string_view name) const;
-    void forEachLiveObject(const std::function<void(GameObject&)>& fn);
+    template <class Call>
+    void runListed(const std::vector<Scene::Listed>& list, Call&& call);
 
     Time time_;
     Input input_;

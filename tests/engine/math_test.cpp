@@ -1,6 +1,8 @@
 // Rotations and colour blends.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/engine/gui.h"
 #include "platform/engine/math.h"
 
@@ -35,4 +37,16 @@ TEST(MathGui, RotationAroundAPivotKeepsThePivot) {
     EXPECT_NEAR(q.x, 100, 1e-4);
     EXPECT_NEAR(q.y, 110, 1e-4);
     EXPECT_NEAR(m.then(GuiMatrix::rotation(-90, {100, 100})).angle(), 0, 1e-4);
+}
+
+TEST(MathRotation, EulerIsBitForBitTheProductOfItsThreeTurns) {
+    // euler() skips the axis normalising and a zero turn's sine; nothing may change by a bit.
+    const float angles[] = {0.0f, -0.0f, 30.0f, -45.5f, 90.0f, 179.99f, 360.0f, -720.25f, 1e-30f, 12345.678f};
+    for (float x : angles)
+        for (float y : angles)
+            for (float z : {0.0f, -0.0f, 45.0f, -170.0f}) {
+                const Quat want = Quat::axisAngle({0, 1, 0}, y) * Quat::axisAngle({1, 0, 0}, x) * Quat::axisAngle({0, 0, 1}, z);
+                const Quat got = Quat::euler(x, y, z);
+                EXPECT_EQ(std::memcmp(&want, &got, sizeof(Quat)), 0) << x << " " << y << " " << z;
+            }
 }
