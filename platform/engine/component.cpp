@@ -23,19 +23,40 @@ void Component::setEnabled(bool on) {
     enabled_ = on;
     if (!owner_ || !owner_->scene().live() || owner_->isTemplate() || !owner_->activeInHierarchy()) return;
     if (on) {
-        if (!created_) {
-            created_ = true;
-            onCreate();
-        }
-        if (!enableCalled_ && enabled_) {
-            enableCalled_ = true;
-            onEnable();
-            world().queueStart(*this);
-        }
-    } else if (enableCalled_) {
-        enableCalled_ = false;
-        onDisable();
+        runCreate();
+        runEnable();
+    } else {
+        runDisable();
     }
+}
+
+void Component::runCreate() {
+    if (created_) return;
+    created_ = true;
+    onCreate();
+}
+
+void Component::runEnable() {
+    if (!enabled_ || enableCalled_) return;
+    enableCalled_ = true;
+    onEnable();
+    world().queueStart(*this);
+}
+
+void Component::runDisable() {
+    if (!enableCalled_) return;
+    enableCalled_ = false;
+    onDisable();
+}
+
+void Component::runDestroy() {
+    if (created_) onDestroy();
+}
+
+void Component::runStart() {
+    if (started_) return;
+    started_ = true;
+    onStart();
 }
 
 bool Component::hasOperation(std::string_view name) {

@@ -116,6 +116,18 @@ private:
     friend class Scene;
     friend class World;
 
+    // The lifecycle has one owner: these transitions. The object, the scene and the world move a
+    // component on only through them, so each callback runs once per step of the state machine
+    // created -> enabled <-> disabled -> destroyed, with started once on the way.
+    void runCreate();   // onCreate, the first time only
+    void runEnable();   // onEnable, if enabled and not enabled already; queues the start
+    void runDisable();  // onDisable, if onEnable ran and onDisable has not since
+    void runDestroy();  // onDestroy, if it was ever created
+    void runStart();    // onStart, once: the world's start step
+    // Called once the component belongs to its object, before anything else (a collider joins
+    // the physics world here).
+    virtual void onAttach() {}
+
     GameObject* owner_ = nullptr;
     Lifetime lifetime_;
     std::uint64_t serial_ = 0;

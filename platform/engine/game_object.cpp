@@ -56,25 +56,15 @@ void GameObject::propagate(bool nowActive) {
         for (std::size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
             if (c->removeMarked_) continue;
-            if (!c->created_) {
-                c->created_ = true;
-                c->onCreate();
-            }
+            c->runCreate();
             // onCreate may hide the object again.
             if (!activeInHierarchy()) return;
-            if (c->enabled_ && !c->enableCalled_) {
-                c->enableCalled_ = true;
-                c->onEnable();
-                world().queueStart(*c);
-            }
+            c->runEnable();
         }
     } else {
         for (std::size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->onDisable();
-            }
+            c->runDisable();
             // A hidden object's timed sequences end.
             world().stopSequences(*c, std::nullopt);
         }
@@ -129,16 +119,11 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     c->owner_ = this;
     c->serial_ = world().nextSerial();
     c->calls_ = c->overriddenCalls();
-    if (auto* box = dynamic_cast<BoxCollider*>(c)) world().physics().add(box);
+    c->onAttach();
     components_.push_back(std::move(component));
     if (isTemplate() || !scene_->live() || !activeInHierarchy()) return;
-    c->created_ = true;
-    c->onCreate();
-    if (c->enabled_ && activeInHierarchy() && !c->enableCalled_) {
-        c->enableCalled_ = true;
-        c->onEnable();
-        world().queueStart(*c);
-    }
+    c->runCreate();
+    if (activeInHierarchy()) c->runEnable();
 }
 
 void GameObject::destroy() {

@@ -45,6 +45,8 @@ const Bounds& BoxCollider::remakeBounds(const Transform& t, std::uint64_t versio
 
 const Bounds& BoxCollider::boundsIn(std::uint64_t pass) const { return keptBounds(pass); }
 
+void BoxCollider::onAttach() { world().physics().add(this); }
+
 BoxCollider::~BoxCollider() {
     if (attached()) world().physics().remove(this);
 }

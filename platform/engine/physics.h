@@ -50,6 +50,8 @@ private:
     // boundsIn's check, inline for the queries' loops; the box worked out again apart.
     const Bounds& keptBounds(std::uint64_t pass) const;
     [[gnu::noinline]] const Bounds& remakeBounds(const Transform& t, std::uint64_t version, std::uint64_t pass) const;
+    // Joins the physics world of its object as soon as it is attached (or copied with a template).
+    void onAttach() override;
 
     mutable Bounds box_{};
     mutable Vec3 boxCenter_{};

@@ -14,17 +14,10 @@ Scene::Scene(World& world, std::string name, int buildIndex)
 Scene::~Scene() {
     // Unload: the live objects hear they are going, then everything is freed.
     if (live_) {
-        for (auto& o : objects_) {
-            for (auto& c : o->components_) {
-                if (c->enableCalled_) {
-                    c->enableCalled_ = false;
-                    c->onDisable();
-                }
-            }
-        }
         for (auto& o : objects_)
-            for (auto& c : o->components_)
-                if (c->created_) c->onDestroy();
+            for (auto& c : o->components_) c->runDisable();
+        for (auto& o : objects_)
+            for (auto& c : o->components_) c->runDestroy();
     }
     for (auto* list : {&steppers_, &drawers_}) {
         for (Component* c : *list) c->listedIn_ = nullptr;
@@ -134,7 +127,7 @@ GameObject& Scene::copyTree(const GameObject& from, GameObject* parent, CloneMap
         copy->owner_ = &to;
         copy->serial_ = world_->nextSerial();
         copy->calls_ = copy->overriddenCalls();
-        if (auto* box = dynamic_cast<BoxCollider*>(copy.get())) world_->physics().add(box);
+        copy->onAttach();
         map.add(c.get(), copy.get());
         to.components_.push_back(std::move(copy));
     }
@@ -195,11 +188,8 @@ bool Scene::removeMarked() {
         auto& comps = o->components_;
         for (auto& c : comps) {
             if (!c->removeMarked_) continue;
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->onDisable();
-            }
-            if (c->created_) c->onDestroy();
+            c->runDisable();
+            c->runDestroy();
             world_->stopSequences(*c, std::nullopt);
         }
         comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return c->removeMarked_; }),
@@ -207,14 +197,10 @@ bool Scene::removeMarked() {
     }
 
     for (GameObject* o : dying)
-        for (auto& c : o->components_)
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->onDisable();
-            }
+        for (auto& c : o->components_) c->runDisable();
     for (GameObject* o : dying)
         for (auto& c : o->components_) {
-            if (c->created_) c->onDestroy();
+            c->runDestroy();
             world_->stopSequences(*c, std::nullopt);
         }
     for (GameObject* o : dying) {

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+// Clocks are sums of frame times, so a moment due within a microsecond counts as reached: by the
+// scheduled calls, the timed sequences and the tweening library alike.
+inline constexpr double kTimeEpsilon = 1e-6;
+
 // The longest frame the engine accepts: one day of unscaled time. Scripts skip time with long
 // frames (a mission's whole countdown is minutes, a day is far beyond anything the game
 // waits for), and within a day every figure a frame adds stays finite and in range: a

@@ -6,14 +6,10 @@
 #include <utility>
 
 #include "platform/engine/gui.h"
+#include "platform/engine/scoped_flag.h"
 #include "platform/store/memory_settings_store.h"
 
 namespace engine {
-
-namespace {
-// Time sums drift by a few ulps; a wait due within a microsecond counts as due.
-constexpr double kTimeEpsilon = 1e-6;
-}  // namespace
 
 World::World(std::unique_ptr<SettingsStore> store)
     : settings_(store ? std::move(store) : std::make_unique<MemorySettingsStore>()) {
@@ -188,13 +184,7 @@ std::vector<GameObject*> World::findAll(std::string_view name) {
 void World::runFrame(double unscaledDelta) {
     unscaledDelta = acceptedFrameTime(unscaledDelta);
     // Cleared however the frame ends, also when a component throws out of it.
-    struct FrameFlag {
-        bool& flag;
-        explicit FrameFlag(bool& f) : flag(f) { flag = true; }
-        ~FrameFlag() { flag = false; }
-        FrameFlag(const FrameFlag&) = delete;
-        FrameFlag& operator=(const FrameFlag&) = delete;
-    } frameFlag(inFrame_);
+    ScopedFlag frameFlag(inFrame_);
 
     // 1 input
     auto actions = std::move(inputActions_);
@@ -222,7 +212,7 @@ void World::runFrame(double unscaledDelta) {
 }
 
 void World::queueStart(Component& c) {
-    if (!c.started_) pendingStarts_.emplace_back(&c);
+    if (!c.started()) pendingStarts_.emplace_back(&c);
 }
 
 void World::runStarts() {
@@ -235,9 +225,8 @@ void World::runStarts() {
             if (!c || c->started_ || !c->created_ || !c->enabled_ || c->removeMarked_) continue;
             GameObject& o = c->gameObject();
             if (o.removeMarked_ || o.template_ || !o.activeInHierarchy()) continue;
-            c->started_ = true;
             o.scene_->enlist(*c);
-            c->onStart();
+            c->runStart();
         }
     }
 }

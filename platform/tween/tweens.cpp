@@ -7,28 +7,17 @@
 #include <string>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/scoped_flag.h"
+#include "platform/engine/time.h"
 
 namespace tween {
 
 namespace {
 
-// Unscaled time is a sum of frame deltas; a moment due within a microsecond counts as reached
-// (the same allowance the engine gives its scheduled calls).
-constexpr double kTimeEpsilon = 1e-6;
+using engine::kTimeEpsilon;
 
 double sanitizeSeconds(double s) { return std::isfinite(s) && s > 0 ? s : 0.0; }
 
-// Restores the stepping flag however a completion call leaves the step.
-class SteppingScope {
-public:
-    explicit SteppingScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~SteppingScope() { flag_ = false; }
-    SteppingScope(const SteppingScope&) = delete;
-    SteppingScope& operator=(const SteppingScope&) = delete;
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -257,7 +246,8 @@ void Tweens::apply(Tween& t, double at) {
 
 void Tweens::step(double seconds) {
     if (stepping_) return;
-    SteppingScope scope(stepping_);
+    // Restored however a completion call leaves the step.
+    engine::ScopedFlag scope(stepping_);
     const double target = clock_ + sanitizeSeconds(seconds);
     const double reach = target + kTimeEpsilon;
     stepTarget_ = target;
