@@ -57,6 +57,28 @@ TEST(PhysicsCache, QueriesSeeEveryChangeMadeBetweenFrames) {
              r.wallObject->transform().localPosition = {9, 9, 9};
          },
          false},
+        {"wall put under a root aside, its locals kept",
+         [](Range& r) {
+             GameObject& aside = r.holder->scene().create("aside");
+             aside.transform().localPosition = {5, 0, 0};
+             r.wallObject->setParent(&aside, false);
+         },
+         false},
+        {"wall put under a root aside, keeping its place",
+         [](Range& r) {
+             GameObject& aside = r.holder->scene().create("aside");
+             aside.transform().localPosition = {5, 0, 0};
+             (void)aside.transform().position();
+             r.wallObject->setParent(&aside, true);
+         },
+         true},
+        {"holder put under a root aside, its locals kept",
+         [](Range& r) {
+             GameObject& aside = r.holder->scene().create("aside");
+             aside.transform().localPosition = {5, 0, 0};
+             r.holder->setParent(&aside, false);
+         },
+         false},
         {"collider switched off", [](Range& r) { r.wall->setEnabled(false); }, false},
         {"collider switched off and on",
          [](Range& r) {
