@@ -54,11 +54,25 @@ TEST(TagLookup, EveryChangeBetweenTwoLookUpsIsSeen) {
         {"an object retagged", [](Tagged& w) { w.a.tag = std::string_view("Player"); }, {"built", "b"}},
         {"an object hidden", [](Tagged& w) { w.a.hide(); }, {"built", "b"}},
         {"a parent hidden", [](Tagged& w) { w.p.hide(); }, {"built", "a"}},
-        {"a hidden object shown", [](Tagged& w) { w.p.hide(); w.t.world.findWithTag("Enemy"); w.p.show(); },
+        {"a hidden object shown",
+         [](Tagged& w) {
+             w.p.hide();
+             w.t.world.findWithTag("Enemy");
+             w.p.show();
+         },
          {"built", "a", "b"}},
         {"an object created", [](Tagged& w) { w.t.scene().create("d").tag = "Enemy"; }, {"built", "a", "b", "d"}},
-        {"an object destroyed", [](Tagged& w) { w.a.destroy(); w.t.frames(1); }, {"built", "b"}},
-        {"an object kept across a load", [](Tagged& w) { w.b.keepAcrossLoads(); w.t.world.loadSceneNow("Test"); },
+        {"an object destroyed",
+         [](Tagged& w) {
+             w.a.destroy();
+             w.t.frames(1);
+         },
+         {"built", "b"}},
+        {"an object kept across a load",
+         [](Tagged& w) {
+             w.b.keepAcrossLoads();
+             w.t.world.loadSceneNow("Test");
+         },
          {"b", "built"}},
         {"the scene loaded again", [](Tagged& w) { w.t.world.loadSceneNow("Test"); }, {"built"}},
     };
