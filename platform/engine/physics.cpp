@@ -71,6 +71,14 @@ std::vector<BoxCollider*> Physics::colliders(bool includeTriggers) const {
 }
 
 namespace {
+constexpr float kHuge = std::numeric_limits<float>::infinity();
+
+// Written so that a NaN anywhere answers false: such a box goes on to the full test, as before.
+bool clearlyApart(const Bounds& a, const Bounds& b) {
+    return a.min.x > b.max.x || a.max.x < b.min.x || a.min.y > b.max.y || a.max.y < b.min.y || a.min.z > b.max.z ||
+           a.max.z < b.min.z;
+}
+
 // A ray worked out once for all the boxes it is tested against.
 struct Ray {
     float orig[3];
@@ -133,6 +141,15 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
     float best = maxDistance;
     const std::uint64_t pass = Transform::newPass();
     const Ray ray(origin, d);
+    // The box around the whole ray, a little wider than rounding could ever put a hit: a box
+    // outside it cannot be hit within maxDistance, and that takes a few compares to see.
+    Bounds reach{{-kHuge, -kHuge, -kHuge}, {kHuge, kHuge, kHuge}};
+    const Vec3 end = origin + d * maxDistance;
+    if (std::isfinite(end.x) && std::isfinite(end.y) && std::isfinite(end.z)) {
+        const float pad = 1e-3f * (1.0f + maxDistance + std::fabs(origin.x) + std::fabs(origin.y) + std::fabs(origin.z));
+        reach = {{std::min(origin.x, end.x) - pad, std::min(origin.y, end.y) - pad, std::min(origin.z, end.z) - pad},
+                 {std::max(origin.x, end.x) + pad, std::max(origin.y, end.y) + pad, std::max(origin.z, end.z) + pad}};
+    }
     for (BoxCollider* c : all_) {
         if (c->isTrigger) continue;
         const GameObject& o = c->gameObject();
@@ -140,7 +157,9 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
         float t, sign;
         int axis;
         // The shooter's own boxes are left out once the ray is known to reach them.
-        if (rayBox(ray, c->keptBounds(pass), t, axis, sign) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
+        const Bounds& box = c->keptBounds(pass);
+        if (clearlyApart(box, reach)) continue;
+        if (rayBox(ray, box, t, axis, sign) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
             best = t;
             hit = {c, origin + d * t, axisNormal(axis, sign), t};
             found = true;

@@ -1,6 +1,9 @@
 // Trigger enters and ray casts against boxes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "tests/engine/recorder.h"
 
 using namespace engine;
@@ -71,4 +74,36 @@ TEST(Raycast, FindsTheNearestSolidBoxAndSkipsTriggersLayersAndTheShooter) {
     EXPECT_EQ(hit.collider->gameObject().name, "far");
     EXPECT_FALSE(t.world.physics().raycast({0, 0, 0}, {0, 1, 0}, 100, hit, kAllLayers, &shooter.gameObject()));
     EXPECT_FALSE(t.world.physics().raycast({0, 0, 0}, {0, 0, 0}, 100, hit));  // no direction
+}
+
+TEST(Raycast, ReachesExactlyMaxDistanceFromAnywhereAndAnyDirection) {
+    // A unit box whose near face is 4.5 along the ray; the ray stops short of it, exactly at
+    // it, or goes on forever, from near the world's centre and far out, along an axis and not.
+    struct Case {
+        const char* what;
+        Vec3 from;
+        Vec3 direction;
+        float maxDistance;
+        Vec3 wall;  // the box's centre
+        bool hits;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vec3 slant = Vec3{1, 0, 1}.normalized();
+    const Case cases[] = {
+        {"short of the face", {0, 0, 0}, {0, 0, 1}, 4.499f, {0, 0, 5}, false},
+        {"exactly at the face", {0, 0, 0}, {0, 0, 1}, 4.5f, {0, 0, 5}, true},
+        {"without end", {0, 0, 0}, {0, 0, 1}, inf, {0, 0, 5}, true},
+        {"the longest finite ray", {0, 0, 0}, {0, 0, 1}, std::numeric_limits<float>::max(), {0, 0, 5}, true},
+        {"far out, short of the face", {0, 0, 1e5f}, {0, 0, 1}, 4.49f, {0, 0, 1e5f + 5}, false},
+        {"far out, exactly at the face", {0, 0, 1e5f}, {0, 0, 1}, 4.5f, {0, 0, 1e5f + 5}, true},
+        {"slanted, short of the face", {-4.5f, 0, 0}, slant, 4.5f * std::sqrt(2.0f) - 0.01f, {0, 0, 5}, false},
+        {"slanted, past the face", {-4.5f, 0, 0}, slant, 4.5f * std::sqrt(2.0f) + 0.01f, {0, 0, 5}, true},
+        {"backwards", {0, 0, 0}, {0, 0, -1}, inf, {0, 0, 5}, false},
+    };
+    for (const Case& k : cases) {
+        TestWorld t;
+        box(t, "wall", k.wall, false);
+        RaycastHit hit;
+        EXPECT_EQ(t.world.physics().raycast(k.from, k.direction, k.maxDistance, hit), k.hits) << k.what;
+    }
 }
