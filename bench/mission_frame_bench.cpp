@@ -1,8 +1,8 @@
 // mission_frame_bench.cpp: one frame of the real mission scene in play, with its squad on the map.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/world.h"
 #include "mission/ui_manager.h"
+#include "platform/engine/world.h"
 #include "platform/squad/squad_settings.h"
 #include "scenes/scene_builders.h"
 #include "services/keys.h"

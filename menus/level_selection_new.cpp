@@ -118,7 +118,6 @@ void LevelSelectionNew::listOperations(engine::Operations& ops) {
     ops.add("RateUsPanelShow", &LevelSelectionNew::RateUsPanelShow);
 }
 
-
 void LevelSelectionNew::LoadLevel(int levelNum) {
     Click();
     // Buttons pass 1 to 30; a script may pass anything, and there is no button to light for it.
@@ -287,8 +286,6 @@ void LevelSelectionNew::showUnlockedLevel() {
     unlockLevels(count);
 }
 
-int LevelSelectionNew::storedUnlockedCount() {
-    return clampLevel(world().settings().readInt(keys::UnlockedLevel, 0));
-}
+int LevelSelectionNew::storedUnlockedCount() { return clampLevel(world().settings().readInt(keys::UnlockedLevel, 0)); }
 
 }  // namespace menus

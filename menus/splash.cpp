@@ -18,7 +18,6 @@ void Splash::listOperations(engine::Operations& ops) {
     ops.add("LoadLevelOrigional", &Splash::LoadLevelOrigional);
 }
 
-
 void Splash::blast() {
     if (!sound.empty() && sound[0]) sound[0]->show();
 }
@@ -28,8 +27,6 @@ void Splash::move() {
     if (!sound.empty() && sound[0]) sound[0]->hide();
 }
 
-void Splash::LoadLevelOrigional() {
-    world().loadScene(services::scenes::GunSelection, engine::LoadMode::Background);
-}
+void Splash::LoadLevelOrigional() { world().loadScene(services::scenes::GunSelection, engine::LoadMode::Background); }
 
 }  // namespace menus

@@ -132,7 +132,6 @@ void WeaponsSelection::listOperations(engine::Operations& ops) {
     ops.add("checknetoff", &WeaponsSelection::checknetoff);
 }
 
-
 // --- helpers ---------------------------------------------------------------------------------
 
 void WeaponsSelection::ClickFun() {
@@ -145,9 +144,7 @@ void WeaponsSelection::setCoinLabels() {
     if (youhave1) youhave1->text = coins;
 }
 
-void WeaponsSelection::addCoins(int amount) {
-    services::addCoins(world().settings(), amount);
-}
+void WeaponsSelection::addCoins(int amount) { services::addCoins(world().settings(), amount); }
 
 void WeaponsSelection::applySoldierPose(int gunIndex) {
     if (!soliderAnimator) return;

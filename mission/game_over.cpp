@@ -150,5 +150,4 @@ void GameOver::listOperations(engine::Operations& ops) {
     addAdOperations(ops);
 }
 
-
 }  // namespace mission

@@ -23,7 +23,8 @@ void EnemyHealth::onKilled() {
     ++gpm->enmieCounter;
     int level = w.settings().readInt(keys::Level, 0);
     int target = gpm->targetFor(level);
-    if (ui && ui->numOfTargets) ui->numOfTargets->text = std::to_string(gpm->enmieCounter) + "/" + std::to_string(target);
+    if (ui && ui->numOfTargets)
+        ui->numOfTargets->text = std::to_string(gpm->enmieCounter) + "/" + std::to_string(target);
     // Only the kill that reaches the target exactly wins; later kills just count.
     if (gpm->enmieCounter != target || !ui) return;
     engine::GameObject* panel = w.settings().readInt(keys::Level, 0) >= 2 ? ui->missionComplete : ui->welplayed;

@@ -88,9 +88,8 @@ void UIManager::openBriefing() {
     if (objectivepanel) objectivepanel->show();
     if (objectivetext)
         if (auto* typing = objectivetext->gameObject().getComponent<presentation::Typing>())
-            typing->TyperGunText("In current level you need to destroy " + std::to_string(target()) +
-                                     " enemies to win a level",
-                                 1.0f);
+            typing->TyperGunText(
+                "In current level you need to destroy " + std::to_string(target()) + " enemies to win a level", 1.0f);
     play(writetextSound);
     if (startbtn) startbtn->interactable = false;
     // Scheduled calls, not a timed sequence: the two are due a hundredth of a second apart, so at

@@ -58,7 +58,8 @@ void DamageFlash::onUpdate() {
             const fps::PlayerCamera* eye = p->getComponentInChildren<fps::PlayerCamera>();
             const engine::Transform& view = eye ? eye->transform() : p->transform();
             // From the shooter when known, else back along the shot's path.
-            const engine::Vec3 from = hit.source ? hit.source->transform().position() : hit.point - hit.direction * 10.0f;
+            const engine::Vec3 from =
+                hit.source ? hit.source->transform().position() : hit.point - hit.direction * 10.0f;
             side_ = sideOfAngle(engine::placeSound({view.position(), view.rotation()}, from).angle);
         }
     }

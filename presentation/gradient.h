@@ -16,7 +16,7 @@ public:
     enum class Type { Vertical = 0, Horizontal = 1 };
 
     Type GradientType = Type::Vertical;
-    float Offset = 0;  // a positive offset moves the blend toward EndColor
+    float Offset = 0;                                // a positive offset moves the blend toward EndColor
     engine::Color32 StartColor{255, 255, 255, 255};  // top (Vertical) or right (Horizontal)
     engine::Color32 EndColor{0, 0, 0, 255};          // bottom or left
 

@@ -13,10 +13,10 @@ namespace presentation {
 
 // What sets one pulse apart from the others.
 struct PulseRules {
-    float shrink;     // scale factor of the shrink half
-    float grow;       // scale factor of the grow half: 1 / shrink in single precision, so a
-                      // whole cycle returns to the starting scale up to rounding
-    double halfCycle; // seconds of each half, unscaled: the pulse runs on while paused
+    float shrink;      // scale factor of the shrink half
+    float grow;        // scale factor of the grow half: 1 / shrink in single precision, so a
+                       // whole cycle returns to the starting scale up to rounding
+    double halfCycle;  // seconds of each half, unscaled: the pulse runs on while paused
     // true: pulses from each enabling to the next disabling and keeps its tween ids for that;
     // false: starts once, on start, and pulses for the object's life whatever happens.
     bool followsEnabling;

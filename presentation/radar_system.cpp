@@ -22,13 +22,26 @@ void RadarSystem::onUpdate() {
     engine::Vec2 corner;
     switch (PositionAlignment) {
         case Alignment1::None:
-        case Alignment1::LeftTop: corner = {0, 0}; break;
-        case Alignment1::RightTop: corner = {right, 0}; break;
-        case Alignment1::LeftBot: corner = {0, bottom}; break;
-        case Alignment1::RightBot: corner = {right, bottom}; break;
-        case Alignment1::MiddleTop: corner = {middle, 0}; break;
-        case Alignment1::MiddleBot: corner = {middle, bottom}; break;
-        default: return;  // a value outside the enum keeps the last layout
+        case Alignment1::LeftTop:
+            corner = {0, 0};
+            break;
+        case Alignment1::RightTop:
+            corner = {right, 0};
+            break;
+        case Alignment1::LeftBot:
+            corner = {0, bottom};
+            break;
+        case Alignment1::RightBot:
+            corner = {right, bottom};
+            break;
+        case Alignment1::MiddleTop:
+            corner = {middle, 0};
+            break;
+        case Alignment1::MiddleBot:
+            corner = {middle, bottom};
+            break;
+        default:
+            return;  // a value outside the enum keeps the last layout
     }
     inposition = corner + PositionOffset;
 }

@@ -24,7 +24,7 @@ public:
 
     engine::Vec2 inposition{};  // top-left corner of the square, laid out every frame
     float Size = 400;
-    float Distance = 100;  // detection range, multiplied by Scale
+    float Distance = 100;                     // detection range, multiplied by Scale
     std::vector<engine::Texture> Navtexture;  // icon per tag, parallel to EnemyTag
     std::vector<std::string> EnemyTag;
     engine::Texture NavCompass;
@@ -47,7 +47,8 @@ public:
     // Radar pixels of a world position; (0, 0) while there is no player.
     engine::Vec2 ConvertToNavPosition(engine::Vec3 worldPosition) const;
     // Draws the icons of the objects in range whose icon stays inside the rim.
-    void DrawNav(engine::Gui& gui, const std::vector<engine::GameObject*>& objects, const engine::Texture& texture) const;
+    void DrawNav(engine::Gui& gui, const std::vector<engine::GameObject*>& objects,
+                 const engine::Texture& texture) const;
 
 private:
     engine::Vec2 centre() const { return inposition + engine::Vec2{Size * 0.5f, Size * 0.5f}; }

@@ -31,9 +31,7 @@ engine::Sequence Typing::TypeInGunText() {
     return typeIn({&message, &typingDelayGunText, &textComp}, &startdelayGunText, {});
 }
 
-engine::Sequence Typing::TypeOff() {
-    return typeOff({&message, &typingDelay, &textComp});
-}
+engine::Sequence Typing::TypeOff() { return typeOff({&message, &typingDelay, &textComp}); }
 
 engine::Sequence Typing::clearText() {
     co_await engine::wait(kClearAfterSeconds);

@@ -18,8 +18,6 @@ void Typing1::Typer(std::string msg, float startTime) {
 
 engine::Sequence Typing1::TypeIn() { return typeIn({&message, &typingDelay, &textComp}, &startdelay, {}); }
 
-engine::Sequence Typing1::TypeOff() {
-    return typeOff({&message, &typingDelay, &textComp});
-}
+engine::Sequence Typing1::TypeOff() { return typeOff({&message, &typingDelay, &textComp}); }
 
 }  // namespace presentation

@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads/ad_names.h"
+#include "platform/ads/simulated_ad_service.h"
 #include "runner/game_commands.h"
 #include "runner/record_checks.h"
 #include "runner/run_context.h"
-#include "platform/ads/ad_names.h"
-#include "platform/ads/simulated_ad_service.h"
 #include "services/ads.h"
 
 namespace runner {

@@ -1,7 +1,7 @@
 // device_commands.cpp: the phone the game believes it runs on.
+#include "platform/engine/device.h"
 #include "runner/core_commands.h"
 #include "runner/run_context.h"
-#include "platform/engine/device.h"
 
 namespace runner {
 namespace {

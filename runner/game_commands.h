@@ -10,12 +10,12 @@ class RunContext;
 // Everything below; the executable's RunSetup::registerCommands.
 void registerGameCommands(CommandTable& table);
 
-void registerAdCommands(CommandTable& table);       // ad ..., expect-ad, expect-no-ad, print ads
-void registerKitCommands(CommandTable& table);      // kill, damage-player, die, touch, move, look, ai, expect-soldiers
-void registerScreenCommands(CommandTable& table);   // expect-fill, -color, -slider, -animator, -url, -quit
-void registerTransformChecks(CommandTable& table);  // expect-position, expect-rotation
-void registerSoldierPlacement(CommandTable& table); // place-soldier
-void registerInvariantCommand(CommandTable& table); // watch-invariants
+void registerAdCommands(CommandTable& table);        // ad ..., expect-ad, expect-no-ad, print ads
+void registerKitCommands(CommandTable& table);       // kill, damage-player, die, touch, move, look, ai, expect-soldiers
+void registerScreenCommands(CommandTable& table);    // expect-fill, -color, -slider, -animator, -url, -quit
+void registerTransformChecks(CommandTable& table);   // expect-position, expect-rotation
+void registerSoldierPlacement(CommandTable& table);  // place-soldier
+void registerInvariantCommand(CommandTable& table);  // watch-invariants
 
 // What watch-invariants does: from now on every frame runs a ProgressWatch (progress_watch.h)
 // that starts from the store as it is now; the first broken rule fails the line running frames.

@@ -1,9 +1,9 @@
 // input_commands.cpp: what the player or the game's own code does, acted out in the next frame.
 #include <optional>
 
+#include "platform/engine/ui.h"
 #include "runner/core_commands.h"
 #include "runner/run_context.h"
-#include "platform/engine/ui.h"
 
 namespace runner {
 namespace {

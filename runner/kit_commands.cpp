@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "runner/game_commands.h"
-#include "runner/run_context.h"
 #include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/player_builder.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/squad/health.h"
 #include "platform/squad/soldier_queries.h"
 #include "platform/squad/squad_settings.h"
+#include "runner/game_commands.h"
+#include "runner/run_context.h"
 
 namespace runner {
 namespace {

@@ -1,8 +1,8 @@
 // object_checks.cpp: checks on the active scene and the objects in it.
+#include "platform/engine/ui.h"
 #include "runner/core_commands.h"
 #include "runner/label_pattern.h"
 #include "runner/run_context.h"
-#include "platform/engine/ui.h"
 
 namespace runner {
 namespace {

@@ -111,32 +111,32 @@ void registerExpectInk(CommandTable& table) {
 }
 
 void registerExpectPixel(CommandTable& table) {
-    table.add(command("expect-pixel")
-                  .withArgs({textArg("X"), textArg("Y"), colorArg(), toleranceArg()})
-                  .withHelp("the drawn pixel at X Y (pixels from the top-left corner, or shares of the screen such "
-                            "as 50%) is within TOLERANCE (default 24) of the #rrggbb COLOR (a window only)")
-                  .asCheck()
-                  .validatedBy([](const Args& a, ScriptState& s) -> std::string {
-                      if (!s.draws) return needsFrameAndColor(std::nullopt)(a, s);
-                      for (std::size_t i = 0; i < 2; ++i)
-                          if (!parseScreenCoordinate(a.text(i), kMaxScreenSide))
-                              return std::string(i == 0 ? "X" : "Y") + " must be a whole number from 0 to " +
-                                     std::to_string(kMaxScreenSide) + " or a share from 0% to 100%, got " +
-                                     quoted(a.text(i));
-                      return needsFrameAndColor(2)(a, s);
-                  })
-                  .executing([](RunContext& ctx, const Args& a) {
-                      const int x = parseScreenCoordinate(a.text(0), kMaxScreenSide)->pixelOn(ctx.world().screenWidth());
-                      const int y = parseScreenCoordinate(a.text(1), kMaxScreenSide)->pixelOn(ctx.world().screenHeight());
-                      std::optional<Pixels> pixel = read(ctx, x, y, 1, 1);
-                      if (!pixel) return;
-                      const Rgb wanted = colorOf(a, 2);
-                      const int tolerance = a.has(3) ? a.integer(3) : kDefaultTolerance;
-                      const Rgb found = dominantColor(*pixel).color;
-                      if (colorDistance(found, wanted) <= tolerance) return;
-                      ctx.fail("the pixel at " + std::to_string(x) + " " + std::to_string(y) + " is " +
-                               formatHexColor(found));
-                  }));
+    table.add(
+        command("expect-pixel")
+            .withArgs({textArg("X"), textArg("Y"), colorArg(), toleranceArg()})
+            .withHelp("the drawn pixel at X Y (pixels from the top-left corner, or shares of the screen such "
+                      "as 50%) is within TOLERANCE (default 24) of the #rrggbb COLOR (a window only)")
+            .asCheck()
+            .validatedBy([](const Args& a, ScriptState& s) -> std::string {
+                if (!s.draws) return needsFrameAndColor(std::nullopt)(a, s);
+                for (std::size_t i = 0; i < 2; ++i)
+                    if (!parseScreenCoordinate(a.text(i), kMaxScreenSide))
+                        return std::string(i == 0 ? "X" : "Y") + " must be a whole number from 0 to " +
+                               std::to_string(kMaxScreenSide) + " or a share from 0% to 100%, got " + quoted(a.text(i));
+                return needsFrameAndColor(2)(a, s);
+            })
+            .executing([](RunContext& ctx, const Args& a) {
+                const int x = parseScreenCoordinate(a.text(0), kMaxScreenSide)->pixelOn(ctx.world().screenWidth());
+                const int y = parseScreenCoordinate(a.text(1), kMaxScreenSide)->pixelOn(ctx.world().screenHeight());
+                std::optional<Pixels> pixel = read(ctx, x, y, 1, 1);
+                if (!pixel) return;
+                const Rgb wanted = colorOf(a, 2);
+                const int tolerance = a.has(3) ? a.integer(3) : kDefaultTolerance;
+                const Rgb found = dominantColor(*pixel).color;
+                if (colorDistance(found, wanted) <= tolerance) return;
+                ctx.fail("the pixel at " + std::to_string(x) + " " + std::to_string(y) + " is " +
+                         formatHexColor(found));
+            }));
 }
 
 void registerExpectCover(CommandTable& table) {
@@ -161,8 +161,7 @@ int lengthOn(const ScreenCoordinate& c, int side) {
 
 void registerExpectMixed(CommandTable& table) {
     table.add(command("expect-mixed")
-                  .withArgs({textArg("X"), textArg("Y"), textArg("WIDTH"), textArg("HEIGHT"),
-                             fractionArg("MAX_SHARE")})
+                  .withArgs({textArg("X"), textArg("Y"), textArg("WIDTH"), textArg("HEIGHT"), fractionArg("MAX_SHARE")})
                   .withHelp("the drawn box at X Y of WIDTH x HEIGHT (pixels, or shares of the screen such as 40%) is "
                             "not one colour: its most common colour covers at most MAX_SHARE (default 0.9) of it "
                             "(a window only)")

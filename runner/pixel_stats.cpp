@@ -66,9 +66,7 @@ std::string formatHexColor(Rgb c) {
     return text;
 }
 
-int colorDistance(Rgb a, Rgb b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
+int colorDistance(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
 
 double fractionNear(const Pixels& pixels, Rgb c, int tolerance) {
     return fractionWhere(pixels, [&](Rgb p) { return colorDistance(p, c) <= tolerance; });

@@ -67,8 +67,9 @@ void registerPlayWaits(CommandTable& table) {
                       runUntil(
                           ctx, a.number(1), [&] { return now() != before; },
                           [&] { return quoted(a.text(0)) + " still reads " + quoted(before); });
-                      if (!ctx.failed()) ctx.out() << "label " << quoted(a.text(0)) << ": " << quoted(before)
-                                                   << " -> " << quoted(now()) << '\n';
+                      if (!ctx.failed())
+                          ctx.out() << "label " << quoted(a.text(0)) << ": " << quoted(before) << " -> "
+                                    << quoted(now()) << '\n';
                   }));
 }
 

@@ -1,8 +1,8 @@
 // print_commands.cpp: showing the tester what the game holds right now.
+#include "platform/engine/ui.h"
 #include "runner/core_commands.h"
 #include "runner/run_context.h"
 #include "runner/scene_dump.h"
-#include "platform/engine/ui.h"
 
 namespace runner {
 

@@ -32,10 +32,14 @@ std::unique_ptr<engine::SettingsStore> openStore(const Options& options, std::os
 
 std::string signalName(int signal) {
     switch (signal) {
-        case SIGTERM: return "SIGTERM";
-        case SIGINT: return "SIGINT";
-        case SIGHUP: return "SIGHUP";
-        default: return "signal " + std::to_string(signal);
+        case SIGTERM:
+            return "SIGTERM";
+        case SIGINT:
+            return "SIGINT";
+        case SIGHUP:
+            return "SIGHUP";
+        default:
+            return "signal " + std::to_string(signal);
     }
 }
 
@@ -57,7 +61,7 @@ bool startFirstScene(engine::World& world, const Options& options, std::ostream&
 }
 
 std::unique_ptr<backend::FrameDriver> makeDriver(engine::World& world, const Options& options, const RunSetup& setup,
-                                                std::string& error) {
+                                                 std::string& error) {
     if (setup.makeDriver) return setup.makeDriver(world, options, error);
     auto headless = std::make_unique<headless::HeadlessBackend>(world);
     if (options.width && options.height) headless->setScreenSize(*options.width, *options.height);

@@ -17,7 +17,7 @@ namespace runner {
 
 inline constexpr int kExitPassed = 0;
 inline constexpr int kExitFailed = 1;
-inline constexpr int kExitUsage = 2;  // a bad command line or script, or a game that cannot start
+inline constexpr int kExitUsage = 2;    // a bad command line or script, or a game that cannot start
 inline constexpr int kExitUnsaved = 3;  // the run ended, but progress it made could not be saved
 // A run stopped by a signal exits with kExitSignalBase + the signal number, as a shell reports it.
 inline constexpr int kExitSignalBase = 128;

@@ -1,8 +1,8 @@
 // scene_dump.cpp
 #include "runner/scene_dump.h"
 
-#include "runner/text_format.h"
 #include "platform/engine/ui.h"
+#include "runner/text_format.h"
 
 namespace runner {
 namespace {

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/engine/device.h"
+#include "platform/engine/ui.h"
 #include "runner/game_commands.h"
 #include "runner/record_checks.h"
 #include "runner/run_context.h"
-#include "platform/engine/device.h"
-#include "platform/engine/ui.h"
 
 namespace runner {
 namespace {

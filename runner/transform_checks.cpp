@@ -1,9 +1,9 @@
 // transform_checks.cpp: where an object stands and which way it faces, in world space.
 #include <cmath>
 
+#include "platform/engine/game_object.h"
 #include "runner/game_commands.h"
 #include "runner/run_context.h"
-#include "platform/engine/game_object.h"
 
 namespace runner {
 namespace {

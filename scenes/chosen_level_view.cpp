@@ -54,7 +54,8 @@ void ChosenLevelView::onUpdate() {
         if (!button) continue;
         const bool on = static_cast<int>(i) + 1 == chosen;
         engine::GameObject& object = button->gameObject();
-        if (auto* image = object.getComponent<engine::Image>()) image->color = on ? palette::kAccent : palette::kSlateRaised;
+        if (auto* image = object.getComponent<engine::Image>())
+            image->color = on ? palette::kAccent : palette::kSlateRaised;
         if (engine::Text* number = numbers[i].get()) number->color = on ? palette::kTextOnAccent : palette::kText;
         if (engine::GameObject* caption = object.child(0))
             if (auto* text = caption->getComponent<engine::Text>())

@@ -32,8 +32,8 @@ constexpr engine::Vec2 kTileSize{320, 180};
 constexpr engine::Vec2 kActionSize{320, 110};
 
 // An outcome panel: its badge above (built by the caller), the headline and one line under it.
-engine::GameObject& outcome(engine::Scene& scene, engine::GameObject& canvas, const std::string& name, std::string title,
-                            std::string line, engine::Color color) {
+engine::GameObject& outcome(engine::Scene& scene, engine::GameObject& canvas, const std::string& name,
+                            std::string title, std::string line, engine::Color color) {
     engine::GameObject& p = panel(scene, name, &canvas);
     label(scene, name + "Title", &p, std::move(title), {0, kHeadlineY}, 124, titleStyle({1500, 130}, color));
     label(scene, name + "Line", &p, std::move(line), {0, kLineY}, 36, sentenceStyle({1100, 50}, palette::kTextMuted));
@@ -69,10 +69,11 @@ void buildGameOverScene(engine::Scene& scene) {
     for (int i = 0; i < 3; ++i) {
         const bool middle = i == 1;
         icon(scene, "levelCompleteStar[" + std::to_string(i) + "]", go.levelComplete, engine::kIconStar,
-             {static_cast<float>(i - 1) * 120, middle ? kBadgeY : kBadgeY - 14}, middle ? 110.0f : 84.0f, palette::kCoin);
+             {static_cast<float>(i - 1) * 120, middle ? kBadgeY : kBadgeY - 14}, middle ? 110.0f : 84.0f,
+             palette::kCoin);
     }
-    go.crash = &outcome(scene, canvas, "crash", "YOU WERE KILLED", "Regroup and try the mission again.",
-                        palette::kDanger);
+    go.crash =
+        &outcome(scene, canvas, "crash", "YOU WERE KILLED", "Regroup and try the mission again.", palette::kDanger);
     badge(scene, *go.crash, "crashBadge", palette::kDanger, "X", titleStyle({100, 100}), 84);
     go.timeUp = &outcome(scene, canvas, "timeUp", "TIME'S UP", "The clock ran out before the last target fell.",
                          palette::kAccent);
@@ -91,23 +92,24 @@ void buildGameOverScene(engine::Scene& scene) {
         button(scene, "nextButton", &canvas, go, "NextBtnFun", std::nullopt, "NEXT", {360, kActionsY}, kActionSize);
     next.gameObject().addComponent<presentation::BubbleFast>().setEnabled(false);
     go.nextButton = &next.gameObject();
-    engine::Button& restart = button(scene, "restart", &canvas, go, "RestartBtnFun", std::nullopt, "RESTART",
-                                     {0, kActionsY}, kActionSize);
+    engine::Button& restart =
+        button(scene, "restart", &canvas, go, "RestartBtnFun", std::nullopt, "RESTART", {0, kActionsY}, kActionSize);
     restart.gameObject().addComponent<presentation::BubbleFast>().setEnabled(false);
     go.restart = &restart.gameObject();
     engine::Button& home =
         button(scene, "homeButton", &canvas, go, "HomeBtnFun", std::nullopt, "HOME", {-360, kActionsY}, kActionSize);
     setLook(home, Look::Quiet);
     // _hidebutton[0] is the skip-level button; _hidebutton[1] is Next's own button (object nextButton).
-    engine::Button& skip = button(scene, "_hidebutton[0]", &canvas, go, "SkipLevel", std::nullopt,
-                                  "SKIP LEVEL (VIDEO)", {0, kActionsY - 130}, {460, 84});
+    engine::Button& skip = button(scene, "_hidebutton[0]", &canvas, go, "SkipLevel", std::nullopt, "SKIP LEVEL (VIDEO)",
+                                  {0, kActionsY - 130}, {460, 84});
     skip.gameObject().getComponent<engine::Text>()->fontSize = 36;
     setLook(skip, Look::Quiet);
     icon(scene, "skipIcon", &skip.gameObject(), engine::kIconPlay, {-170, 0}, 40, palette::kText);
     go._hidebutton = {&skip, &next};
 
     auto& actions = scene.create("OutcomeActions").addComponent<OutcomeActions>();
-    actions.rules = {{go.levelComplete, &next}, {go.levelComplete, &restart}, {go.crash, &restart}, {go.timeUp, &restart}};
+    actions.rules = {
+        {go.levelComplete, &next}, {go.levelComplete, &restart}, {go.crash, &restart}, {go.timeUp, &restart}};
 
     // The ad break is a note at the top for its three seconds, not a modal: the results stay usable.
     go.adsbreakText = &panel(scene, "adsbreakText", &canvas);

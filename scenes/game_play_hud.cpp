@@ -153,8 +153,8 @@ void buildClock(engine::Scene& scene, GameObject& canvas, mission::UIManager& ui
 
 // Top left: the pause button, then one card with the kills and the health bar.
 void buildStatus(engine::Scene& scene, GameObject& canvas, mission::UIManager& ui, mission::GamePlayManager& gpm) {
-    engine::Button& pause = button(scene, "pauseButton", &canvas, ui, "PauseBtnFun", std::nullopt, {}, {},
-                                   {kPauseSize, kPauseSize});
+    engine::Button& pause =
+        button(scene, "pauseButton", &canvas, ui, "PauseBtnFun", std::nullopt, {}, {}, {kPauseSize, kPauseSize});
     setLook(pause, Look::Quiet);
     plate(scene, pause.gameObject(), kPauseSize / 2);
     pin(pause.gameObject(), {0, 1}, {kMargin, kMargin + (kStatusSize.y - kPauseSize) / 2});
@@ -233,8 +233,8 @@ void buildHitMarker(engine::Scene& scene, GameObject& control) {
     constexpr float kArm = 22, kOut = 26;
     for (int i = 0; i < 4; ++i) {
         const float sx = (i % 2) ? 1.0f : -1.0f, sy = (i / 2) ? 1.0f : -1.0f;
-        GameObject& stroke = uiObject(scene, "hudHitMarkerStroke" + std::to_string(i), &marker, {sx * kOut, sy * kOut},
-                                      {kArm, 6});
+        GameObject& stroke =
+            uiObject(scene, "hudHitMarkerStroke" + std::to_string(i), &marker, {sx * kOut, sy * kOut}, {kArm, 6});
         stroke.transform().localRotation = engine::Quat::euler(0, 0, sx * sy * 45);
         flat(stroke, palette::kText, 3);
     }

@@ -18,8 +18,8 @@
 #include "mission/tutorial_script.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/palette.h"
-#include "platform/engine/render_model.h"
 #include "platform/engine/physics.h"
+#include "platform/engine/render_model.h"
 #include "platform/fps/gun_models.h"
 #include "platform/fps/gun_table.h"
 #include "platform/fps/pickups.h"
@@ -131,7 +131,8 @@ void buildWalls(engine::Scene& scene, GameObject& map) {
         for (float sign : {-1.0f, 1.0f}) {
             Vec3 c = alongX ? Vec3{sign * mid, 1.5f, n.z * kCompoundHalf} : Vec3{n.x * kCompoundHalf, 1.5f, sign * mid};
             Vec3 size = alongX ? Vec3{stretch, 3, 1} : Vec3{1, 3, stretch};
-            block(scene, std::string("compoundWall") + side + (sign < 0 ? "A" : "B"), &walls, c, size, colour::kConcrete);
+            block(scene, std::string("compoundWall") + side + (sign < 0 ? "A" : "B"), &walls, c, size,
+                  colour::kConcrete);
         }
         Vec3 c = n * kBlastWallAt + Vec3{0, 1.5f, 0};
         Vec3 size = alongX ? Vec3{2 * kBlastWallHalf, 3, 1} : Vec3{1, 3, 2 * kBlastWallHalf};
@@ -159,8 +160,10 @@ void buildCompound(engine::Scene& scene, GameObject& map) {
     i = 0;
     for (float sx : {1.0f, -1.0f})
         for (float sz : {1.0f, -1.0f}) {
-            block(scene, indexed("yardSandbagsA", i), &sandbags, {46 * sx, 0.6f, 44 * sz}, {1, 1.2f, 5}, colour::kSandbag);
-            block(scene, indexed("yardSandbagsB", i), &sandbags, {44 * sx, 0.6f, 46 * sz}, {5, 1.2f, 1}, colour::kSandbag);
+            block(scene, indexed("yardSandbagsA", i), &sandbags, {46 * sx, 0.6f, 44 * sz}, {1, 1.2f, 5},
+                  colour::kSandbag);
+            block(scene, indexed("yardSandbagsB", i), &sandbags, {44 * sx, 0.6f, 46 * sz}, {5, 1.2f, 1},
+                  colour::kSandbag);
             ++i;
         }
 
@@ -168,9 +171,12 @@ void buildCompound(engine::Scene& scene, GameObject& map) {
     i = 0;
     for (float sx : {1.0f, -1.0f})
         for (float sz : {1.0f, -1.0f}) {
-            block(scene, indexed("crate", i++), &crates, {12 * sx, 0.75f, 28 * sz}, {1.5f, 1.5f, 1.5f}, colour::kCrateWood);
-            block(scene, indexed("crate", i++), &crates, {28 * sx, 0.75f, 12 * sz}, {1.5f, 1.5f, 1.5f}, colour::kCrateWood);
-            block(scene, indexed("crate", i++), &crates, {34 * sx, 1.5f, 34 * sz}, {2.5f, 3, 2.5f}, colour::kCrateWood);  // a stack
+            block(scene, indexed("crate", i++), &crates, {12 * sx, 0.75f, 28 * sz}, {1.5f, 1.5f, 1.5f},
+                  colour::kCrateWood);
+            block(scene, indexed("crate", i++), &crates, {28 * sx, 0.75f, 12 * sz}, {1.5f, 1.5f, 1.5f},
+                  colour::kCrateWood);
+            block(scene, indexed("crate", i++), &crates, {34 * sx, 1.5f, 34 * sz}, {2.5f, 3, 2.5f},
+                  colour::kCrateWood);  // a stack
         }
     // Yard crates between the start points, leaving the tutorial's lane south of the compound clear.
     const float spacing = 8 * kYardRing / kPlayerStarts;
@@ -344,8 +350,8 @@ std::vector<GameObject*> buildCheckpoints(engine::Scene& scene) {
         const Mark& m = kMarks[i];
         GameObject& marker = scene.create(indexed("checkpoint", i), &holder);
         marker.transform().setPosition(m.at);
-        GameObject& post = slab(scene, indexed("checkpointPost", i), marker, {0, 0.8f, 0}, {0.12f, 1.6f, 0.12f},
-                                colour::kMarkerPost);
+        GameObject& post =
+            slab(scene, indexed("checkpointPost", i), marker, {0, 0.8f, 0}, {0.12f, 1.6f, 0.12f}, colour::kMarkerPost);
         post.getComponent<engine::MeshRenderer>()->shape = engine::MeshShape::Cylinder;
         GameObject& top = slab(scene, indexed("checkpointLight", i), marker, {0, 1.75f, 0}, {0.35f, 0.35f, 0.35f},
                                colour::kMarkerGlow);

@@ -9,8 +9,8 @@
 #include "platform/engine/palette.h"
 #include "platform/engine/ui.h"
 #include "presentation/coin_update.h"
-#include "scenes/look_settings_control.h"
 #include "scenes/game_play_parts.h"
+#include "scenes/look_settings_control.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes::game_play {
@@ -27,8 +27,7 @@ constexpr float kIconPad = 32;  // from a button's left end to its icon
 
 // A modal panel with its heading `titleY` above the card's centre.
 GameObject& titledModal(engine::Scene& scene, const std::string& name, GameObject& parent, engine::Vec2 cardSize,
-                        std::string title, float titleY, int fontSize = 80,
-                        engine::Color color = palette::kText) {
+                        std::string title, float titleY, int fontSize = 80, engine::Color color = palette::kText) {
     GameObject& p = modal(scene, name, &parent, cardSize);
     label(scene, name + "Title", &p, std::move(title), {0, titleY}, fontSize,
           titleStyle({cardSize.x - 80, static_cast<float>(fontSize) * 1.25f}, color));
@@ -68,14 +67,14 @@ void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& u
     LabelStyle value = figureStyle({120, 40});
     value.align = engine::TextAlign::MiddleRight;
     look.speedValue = &label(scene, "lookSpeedValue", ui.pauseMenu, "", {kRight + 150, kRows[0] + 28}, 34, value);
-    engine::Button& slower = button(scene, "lookSlowerButton", ui.pauseMenu, look, "SensitivityDown", std::nullopt,
-                                    "-", {kRight - kSize.x / 2 + kStepSize / 2, kRows[0] - 22}, {kStepSize, 56});
+    engine::Button& slower = button(scene, "lookSlowerButton", ui.pauseMenu, look, "SensitivityDown", std::nullopt, "-",
+                                    {kRight - kSize.x / 2 + kStepSize / 2, kRows[0] - 22}, {kStepSize, 56});
     setLook(slower, Look::Quiet);
-    engine::Button& faster = button(scene, "lookFasterButton", ui.pauseMenu, look, "SensitivityUp", std::nullopt,
-                                    "+", {kRight + kSize.x / 2 - kStepSize / 2, kRows[0] - 22}, {kStepSize, 56});
+    engine::Button& faster = button(scene, "lookFasterButton", ui.pauseMenu, look, "SensitivityUp", std::nullopt, "+",
+                                    {kRight + kSize.x / 2 - kStepSize / 2, kRows[0] - 22}, {kStepSize, 56});
     setLook(faster, Look::Quiet);
-    GameObject& bar = uiObject(scene, "lookSpeedBar", ui.pauseMenu, {kRight, kRows[0] - 22},
-                               {kSize.x - 2 * kStepSize - 40, 20});
+    GameObject& bar =
+        uiObject(scene, "lookSpeedBar", ui.pauseMenu, {kRight, kRows[0] - 22}, {kSize.x - 2 * kStepSize - 40, 20});
     look.speedBar = &bar.addComponent<engine::Slider>();
     flat(bar, palette::kAccent, 10);
 
@@ -89,8 +88,8 @@ void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& u
 
 void buildExitPrompt(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
     ui.exitpanel = &titledModal(scene, "exitpanel", overlay, {860, 460}, "LEAVE THE MISSION?", 120, 64);
-    label(scene, "exitpanelLine", ui.exitpanel, "The clock and the kills of this mission will be lost.", {0, 30},
-          32, sentenceStyle({740, 60}, palette::kTextMuted));
+    label(scene, "exitpanelLine", ui.exitpanel, "The clock and the kills of this mission will be lost.", {0, 30}, 32,
+          sentenceStyle({740, 60}, palette::kTextMuted));
     // Staying is the safe answer, so it is the one Enter gives.
     button(scene, "yesButton", ui.exitpanel, ui, "Yes", std::nullopt, "YES", {-170, -120}, {300, 100});
     primaryButton(scene, "noButton", ui.exitpanel, ui, "No", std::nullopt, "NO", {170, -120}, {300, 100});
@@ -116,8 +115,7 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
     pin(wallet, {0, 1}, {28, 28});
     wallet.getComponent<engine::Image>()->color = palette::kSlateRaised;
     coins.gameObject().addComponent<presentation::CoinUpdate>().coin = &coins;
-    engine::Button& cross =
-        button(scene, "crossButton", &card, ui, "CrossPanel", std::nullopt, "X", {}, {80, 80});
+    engine::Button& cross = button(scene, "crossButton", &card, ui, "CrossPanel", std::nullopt, "X", {}, {80, 80});
     setLook(cross, Look::Quiet);
     cross.gameObject().getComponent<engine::Image>()->cornerRadius = 40;
     pin(cross.gameObject(), {1, 1}, {28, 28});
@@ -157,7 +155,8 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
 }
 
 // A small modal card with a heading and a muted line under it.
-GameObject& notice(engine::Scene& scene, const std::string& name, GameObject& overlay, std::string title, std::string line) {
+GameObject& notice(engine::Scene& scene, const std::string& name, GameObject& overlay, std::string title,
+                   std::string line) {
     GameObject& p = titledModal(scene, name, overlay, {680, 280}, std::move(title), 36, 72);
     label(scene, name + "Line", &p, std::move(line), {0, -64}, 32, sentenceStyle({600, 50}, palette::kTextMuted));
     return p;
@@ -165,7 +164,8 @@ GameObject& notice(engine::Scene& scene, const std::string& name, GameObject& ov
 
 // A win panel resting above the screen, where the kill hook's spring tween fetches it from: a
 // banner with three stars along its top edge, the heading on its olive upper half.
-GameObject& winPanel(engine::Scene& scene, const std::string& name, GameObject& parent, std::string title, std::string line) {
+GameObject& winPanel(engine::Scene& scene, const std::string& name, GameObject& parent, std::string title,
+                     std::string line) {
     // Narrow enough to stay clear of the pads while it is on screen.
     constexpr engine::Vec2 kBanner{900, 300};
     // Far enough up to stay out of sight on the tallest canvas (a 4:3 tablet's is 1440 high).

@@ -168,8 +168,8 @@ void buildGamePlayScene(engine::Scene& scene) {
 
     // The panels that take the whole screen hide the radar, which is drawn over the interface.
     auto& fit = *player.getComponent<RadarFit>();
-    for (engine::GameObject* cover : {ui.objectivepanel, ui.pauseMenu, ui.exitpanel, ui.rebirthPanel, ui.adsbreak,
-                                      ui.loading, ui._canvas1})
+    for (engine::GameObject* cover :
+         {ui.objectivepanel, ui.pauseMenu, ui.exitpanel, ui.rebirthPanel, ui.adsbreak, ui.loading, ui._canvas1})
         fit.covers.emplace_back(cover);
 
     auto& clearance = scene.create("bannerClearance").addComponent<BannerClearance>();

@@ -64,8 +64,8 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
     ui._canvas1 = &canvas1;
     edgeBar(scene, "introBarTop", canvas1, 1);
     edgeBar(scene, "introBarBottom", canvas1, 0);
-    engine::Text& place = label(scene, "introPlace", &canvas1, "THE OLD SUPPLY COMPOUND", {}, 44,
-                                captionStyle({1000, 60}));
+    engine::Text& place =
+        label(scene, "introPlace", &canvas1, "THE OLD SUPPLY COMPOUND", {}, 44, captionStyle({1000, 60}));
     pin(place.gameObject(), {0.5f, 1}, {0, (kBarHeight - 60) / 2});
     engine::Image& story = pill(scene, "introStoryPill", &canvas1, {}, {1480, 110}, {});
     plate(scene, story.gameObject(), 55);
@@ -76,8 +76,8 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
         "First, a little training. Stay low and keep moving.",
     }};
     for (std::size_t i = 0; i < kStory.size(); ++i) {
-        engine::Text& line = label(scene, "text[" + std::to_string(i) + "]", &story.gameObject(), kStory[i], {0, 0},
-                                   44, sentenceStyle({1400, 90}));
+        engine::Text& line = label(scene, "text[" + std::to_string(i) + "]", &story.gameObject(), kStory[i], {0, 0}, 44,
+                                   sentenceStyle({1400, 90}));
         line.gameObject().hide();
         ui.text.push_back(&line.gameObject());
     }
@@ -96,8 +96,7 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
     kicker.color = palette::kAccent;
     label(scene, "objectivepanelKicker", &briefing, "MISSION BRIEFING", {0, 262}, 30, kicker);
     label(scene, "objectiveTitle", &briefing, "OBJECTIVE", {0, 190}, 80, titleStyle({900, 90}));
-    engine::Text& objective =
-        label(scene, "objectivetext", &briefing, "", {0, 10}, 44, sentenceStyle({920, 150}));
+    engine::Text& objective = label(scene, "objectivetext", &briefing, "", {0, 10}, 44, sentenceStyle({920, 150}));
     auto& typing = objective.gameObject().addComponent<presentation::Typing>();
     typing.typingDelayGunText = kObjectiveLetterDelay;
     ui.objectivetext = &objective;
@@ -139,8 +138,7 @@ GameObject& picture(engine::Scene& scene, GameObject& canvas, std::size_t i, con
     const float textRight = kPicture.x / 2 - 48;
     LabelStyle line = sentenceStyle({textRight - textLeft, kPicture.y - 20});
     line.align = engine::TextAlign::MiddleLeft;
-    label(scene, "tutorialCaption" + index, &p, step.caption, {(textLeft + textRight) / 2, 0}, 36,
-          line);
+    label(scene, "tutorialCaption" + index, &p, step.caption, {(textLeft + textRight) / 2, 0}, 36, line);
     return p;
 }
 
@@ -166,8 +164,8 @@ GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas) {
         label(scene, std::string(h.name) + "Where", &half.gameObject(), h.where, {0, -34}, 28,
               sentenceStyle({360, 44}, palette::kTextMuted));
     }
-    label(scene, "howtoplayimgCaption", &c, "RUN on the left; JUMP, ZOOM, FIRE and RELOAD on the right", {0, -145},
-          30, sentenceStyle({840, 70}));
+    label(scene, "howtoplayimgCaption", &c, "RUN on the left; JUMP, ZOOM, FIRE and RELOAD on the right", {0, -145}, 30,
+          sentenceStyle({840, 70}));
     return c;
 }
 
@@ -234,8 +232,8 @@ void buildTutorial(engine::Scene& scene, mission::UIManager& ui, const std::vect
     ts.enemytutorial = hint("enemytutorial", {680, 100}, "hint_enemy", "Enemies incoming! Take them all down");
     ts.enemytutorial->gameObject().rect()->anchoredPosition = {0, 150, 0};
 
-    engine::Button& skip = button(scene, "tutorialskip", &canvas, ui, "skipToturial", std::nullopt, "SKIP TUTORIAL",
-                                  {}, kColumnButton);
+    engine::Button& skip =
+        button(scene, "tutorialskip", &canvas, ui, "skipToturial", std::nullopt, "SKIP TUTORIAL", {}, kColumnButton);
     pin(skip.gameObject(), {1, 1}, {kEdgeMargin, kColumnTop + kColumnButton.y + 12});
     skip.gameObject().hide();
     ui.tutorialskip = &skip.gameObject();

@@ -47,7 +47,6 @@ constexpr std::array<GunInfo, WeaponsSelection::kGunCount> kGuns{{
     {"SNIPER RIFLE", 6000, 1.00f, 0.20f, 1.00f, "SNIPER RIFLE: the strongest gun. Hit targets from far away."},
 }};
 
-
 std::string priceText(const GunInfo& gun) { return gun.price == 0 ? "FREE" : "$ " + std::to_string(gun.price); }
 
 void setMessages(WeaponsSelection& ws) {
@@ -152,15 +151,16 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
           sentenceStyle({1200, 56}, palette::kTextMuted));
     ws.youhave = &coins(scene, "youhave", home);
 
-    engine::Button& play =
-        primaryButton(scene, "playMainMenuButton", &home, ws, "playMainMenu", std::nullopt, "PLAY", {0, -190}, {520, 150});
+    engine::Button& play = primaryButton(scene, "playMainMenuButton", &home, ws, "playMainMenu", std::nullopt, "PLAY",
+                                         {0, -190}, {520, 150});
     play.gameObject().getComponent<engine::Text>()->fontSize = 80;
     icon(scene, "playMainMenuIcon", &play.gameObject(), engine::kIconPlay, {-165, 0}, 72, palette::kTextOnAccent);
 
     // The bottom row: the sound toggle at the left edge, the links in the middle, exit at the right.
     constexpr float kRowInset = 56;
     constexpr engine::Vec2 kRowButton{260, 76};
-    auto soundToggle = [&](const std::string& name, std::string operation, std::string caption, std::string_view glyph) {
+    auto soundToggle = [&](const std::string& name, std::string operation, std::string caption,
+                           std::string_view glyph) {
         engine::Button& b =
             button(scene, name, &home, ws, std::move(operation), std::nullopt, std::move(caption), {}, {300, 76});
         setLook(b, Look::Quiet);
@@ -172,8 +172,8 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
     ws.SettingOfff = soundToggle("SettingOfff", "SettingOff", "SOUND: OFF", engine::kIconSoundOff);
     ws.SettingOfff->hide();
     auto link = [&](std::string name, std::string operation, std::string caption, float x) {
-        engine::Button& b =
-            button(scene, std::move(name), &home, ws, std::move(operation), std::nullopt, std::move(caption), {}, kRowButton);
+        engine::Button& b = button(scene, std::move(name), &home, ws, std::move(operation), std::nullopt,
+                                   std::move(caption), {}, kRowButton);
         setLook(b, Look::Quiet);
         pin(b.gameObject(), {0.5f, 0}, {x, kRowInset});
     };
@@ -249,8 +249,8 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
         buildGunCard(scene, controls, ws, i);
     }
 
-    engine::Text& description = label(scene, "guntext", &controls, std::string(kGuns[0].description),
-                                      onCard({0, -195}), 30, sentenceStyle({920, 70}, palette::kTextMuted));
+    engine::Text& description = label(scene, "guntext", &controls, std::string(kGuns[0].description), onCard({0, -195}),
+                                      30, sentenceStyle({920, 70}, palette::kTextMuted));
     auto& typing = description.gameObject().addComponent<presentation::Typing>();
     typing.typingDelayGunText = 0.02f;
     ws.guntext = &description;
@@ -259,8 +259,8 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
     ws.selectButton = &primaryButton(scene, "selectButton", &controls, ws, "Play", std::nullopt, "SELECT",
                                      onCard({-230, kButtonRowY}), kBigButton)
                            .gameObject();
-    engine::Button& buy =
-        primaryButton(scene, "BuyButton", &controls, ws, "BuyGun", std::nullopt, "BUY", onCard({-230, kButtonRowY}), kBigButton);
+    engine::Button& buy = primaryButton(scene, "BuyButton", &controls, ws, "BuyGun", std::nullopt, "BUY",
+                                        onCard({-230, kButtonRowY}), kBigButton);
     icon(scene, "BuyButtonIcon", &buy.gameObject(), engine::kIconCoin, {-95, 0}, 40, palette::kTextOnAccent);
     ws.BuyButton = &buy.gameObject();
     ws.BuyButton->hide();
@@ -311,8 +311,8 @@ void buildFreeCoins(engine::Scene& scene, engine::GameObject& canvas, WeaponsSel
     engine::Button& watch = primaryButton(scene, "FreeCashButton", &freeCoins, ws, "FreeCash", std::nullopt,
                                           "WATCH VIDEO", {0, -110}, {460, 100});
     icon(scene, "FreeCashButtonIcon", &watch.gameObject(), engine::kIconPlay, {-160, 0}, 48, palette::kTextOnAccent);
-    engine::Button& close =
-        button(scene, "backFreeCashButton", &freeCoins, ws, "backFreeCash", std::nullopt, "CLOSE", {0, -225}, {260, 76});
+    engine::Button& close = button(scene, "backFreeCashButton", &freeCoins, ws, "backFreeCash", std::nullopt, "CLOSE",
+                                   {0, -225}, {260, 76});
     setLook(close, Look::Quiet);
 }
 
@@ -399,8 +399,8 @@ void buildGunSelectionScene(engine::Scene& scene) {
     ws.networkpb = &label(scene, "networkpb", &canvas, "", {0, 300}, 34, message);
     ws.networkpb->outlineWidth = 3;
     ws.networkpb->gameObject().addComponent<presentation::Typing>();
-    engine::Text& checking = label(scene, "checknet", &canvas, "Checking your connection...", {}, 24,
-                                   captionStyle({800, 32}));
+    engine::Text& checking =
+        label(scene, "checknet", &canvas, "Checking your connection...", {}, 24, captionStyle({800, 32}));
     pin(checking.gameObject(), {0.5f, 0}, {0, 4});
     ws.checknet = &checking.gameObject();
 

@@ -17,7 +17,6 @@ using namespace kit;
 
 namespace {
 
-
 namespace palette = engine::palette;
 
 // The grid of six by five on the left, the card of the chosen level on the right; together they
@@ -29,7 +28,7 @@ constexpr float kRowStep = 150;
 constexpr int kRows = (kLevelCount + kColumns - 1) / kColumns;
 constexpr engine::Vec2 kGridAt{-330, -52};  // under the title row, above the message lines
 constexpr engine::Vec2 kGridSize{kColumnStep * (kColumns - 1) + kLevelButtonSize.x,
-                                 kRowStep * (kRows - 1) + kLevelButtonSize.y};
+                                 kRowStep*(kRows - 1) + kLevelButtonSize.y};
 constexpr engine::Vec2 kCardAt{610, kGridAt.y};
 constexpr engine::Vec2 kCardSize{600, kGridSize.y};
 
@@ -61,12 +60,11 @@ engine::Button& levelButton(engine::Scene& scene, engine::GameObject& grid, menu
     button.bind(screen, "LoadLevel", level);
     object.addComponent<engine::Animator>().setEnabled(false);
 
-    engine::Text& caption = label(scene, "caption[" + n + "]", &object, "LEVEL " + std::to_string(level), {0, -42},
-                                  24, captionStyle({160, 32}));
+    engine::Text& caption = label(scene, "caption[" + n + "]", &object, "LEVEL " + std::to_string(level), {0, -42}, 24,
+                                  captionStyle({160, 32}));
     caption.gameObject().addComponent<presentation::Typing1>();
-    view.numbers[static_cast<std::size_t>(index)] =
-        &label(scene, "number[" + n + "]", &caption.gameObject(), std::to_string(level), {0, 62}, 64,
-               figureStyle({160, 72}));
+    view.numbers[static_cast<std::size_t>(index)] = &label(scene, "number[" + n + "]", &caption.gameObject(),
+                                                           std::to_string(level), {0, 62}, 64, figureStyle({160, 72}));
 
     engine::GameObject& lock = uiObject(scene, "lock[" + n + "]", &object, {}, kLevelButtonSize);
     auto& shade = lock.addComponent<engine::Image>();
@@ -82,20 +80,21 @@ engine::Button& levelButton(engine::Scene& scene, engine::GameObject& grid, menu
 // The card beside the grid: the chosen level, what it asks for, and the actions that start it.
 void buildChosenCard(engine::Scene& scene, engine::GameObject& canvas, menus::LevelSelectionNew& screen,
                      ChosenLevelView& view) {
-    engine::GameObject& info = card(scene, "chosenLevelCard", &canvas, kCardAt, kCardSize, palette::kSlate,
-                                    kModalRadius).gameObject();
+    engine::GameObject& info =
+        card(scene, "chosenLevelCard", &canvas, kCardAt, kCardSize, palette::kSlate, kModalRadius).gameObject();
     label(scene, "chosenLevelKicker", &info, "NEXT MISSION", {0, 300}, 32, captionStyle({500, 40}));
     view.title = &label(scene, "chosenLevelTitle", &info, "", {0, 205}, 110, titleStyle({520, 120}));
     card(scene, "chosenLevelRule", &info, {0, 128}, {120, 8}, palette::kAccent, 4);
     view.target = &label(scene, "chosenLevelTarget", &info, "", {0, 45}, 38, sentenceStyle({500, 110}));
-    view.clock = &label(scene, "chosenLevelClock", &info, "", {0, -50}, 36, figureStyle({500, 50}, palette::kTextMuted));
+    view.clock =
+        &label(scene, "chosenLevelClock", &info, "", {0, -50}, 36, figureStyle({500, 50}, palette::kTextMuted));
 
     engine::Button& unlock = button(scene, "unlockLevelButton", &canvas, screen, "UnlockLevel", std::nullopt,
                                     "UNLOCK NEXT LEVEL (VIDEO)", onCard({0, -170}), {520, 84});
     unlock.gameObject().getComponent<engine::Text>()->fontSize = 32;
     icon(scene, "unlockLevelIcon", &unlock.gameObject(), engine::kIconPlay, {-220, 0}, 40, palette::kText);
-    engine::Button& play =
-        primaryButton(scene, "playButton", &canvas, screen, "PlayLevel", std::nullopt, "PLAY", onCard({0, -290}), {520, 110});
+    engine::Button& play = primaryButton(scene, "playButton", &canvas, screen, "PlayLevel", std::nullopt, "PLAY",
+                                         onCard({0, -290}), {520, 110});
     play.gameObject().getComponent<engine::Text>()->fontSize = 60;
     icon(scene, "playIcon", &play.gameObject(), engine::kIconPlay, {-90, 0}, 56, palette::kTextOnAccent);
 }
@@ -149,7 +148,8 @@ void buildLevelSelectionScene(engine::Scene& scene) {
                                        "+ FREE COINS", {}, {260, 80});
     freeCoins.gameObject().getComponent<engine::Text>()->fontSize = 36;
     pinUnderBanner(freeCoins.gameObject(), 1, kEdgeMargin + 300 + 16);
-    engine::Button& back = button(scene, "backButton", &canvas, screen, "BackButton", std::nullopt, "BACK", {}, {220, 80});
+    engine::Button& back =
+        button(scene, "backButton", &canvas, screen, "BackButton", std::nullopt, "BACK", {}, {220, 80});
     pinUnderBanner(back.gameObject(), 0, kEdgeMargin);
     icon(scene, "backIcon", &back.gameObject(), engine::kIconBack, {-70, 0}, 40, palette::kText);
 

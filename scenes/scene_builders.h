@@ -9,11 +9,11 @@ class World;
 
 namespace scenes {
 
-void buildSplashScene(engine::Scene& scene);         // build index 0
-void buildGunSelectionScene(engine::Scene& scene);   // "Gun Selection", 1
-void buildLevelSelectionScene(engine::Scene& scene); // "Level Selection", 2
-void buildGamePlayScene(engine::Scene& scene);       // "Game Play", 3
-void buildGameOverScene(engine::Scene& scene);       // "Game Over", 4
+void buildSplashScene(engine::Scene& scene);          // build index 0
+void buildGunSelectionScene(engine::Scene& scene);    // "Gun Selection", 1
+void buildLevelSelectionScene(engine::Scene& scene);  // "Level Selection", 2
+void buildGamePlayScene(engine::Scene& scene);        // "Game Play", 3
+void buildGameOverScene(engine::Scene& scene);        // "Game Over", 4
 
 void registerGameScenes(engine::World& world);
 

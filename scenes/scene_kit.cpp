@@ -197,8 +197,8 @@ engine::Button& button(engine::Scene& scene, std::string name, engine::GameObjec
 engine::Button& primaryButton(engine::Scene& scene, std::string name, engine::GameObject* parent,
                               engine::Component& target, std::string operation, std::optional<int> arg,
                               std::string caption, engine::Vec2 pos, engine::Vec2 size) {
-    engine::Button& b = button(scene, std::move(name), parent, target, std::move(operation), arg, std::move(caption),
-                               pos, size);
+    engine::Button& b =
+        button(scene, std::move(name), parent, target, std::move(operation), arg, std::move(caption), pos, size);
     setLook(b, Look::Primary);
     return b;
 }

@@ -22,7 +22,7 @@ std::string indexed(std::string_view field, std::size_t i);
 inline constexpr float kButtonRadius = 20;
 inline constexpr float kCardRadius = 24;
 inline constexpr float kModalRadius = 28;
-inline constexpr float kEdgeMargin = 40;      // edge-bound things keep this far from the screen edge
+inline constexpr float kEdgeMargin = 40;  // edge-bound things keep this far from the screen edge
 inline constexpr engine::Vec2 kButtonSize{280, 90};
 // The menus show a smart banner hanging from the top edge: 96 reference pixels on a phone or a
 // 16:9 screen (an eleventh of the height), 150 on a 4:3 tablet (a tenth). What the menus bind to
@@ -53,8 +53,8 @@ LabelStyle captionStyle(engine::Vec2 size, engine::TextAlign align = engine::Tex
 LabelStyle sentenceStyle(engine::Vec2 size, engine::Color color = engine::palette::kText);
 
 // An interface object with a rectangle at `pos` (anchored position) of `size` pixels.
-engine::GameObject& uiObject(engine::Scene& scene, std::string name, engine::GameObject* parent,
-                             engine::Vec2 pos = {}, engine::Vec2 size = {100, 100});
+engine::GameObject& uiObject(engine::Scene& scene, std::string name, engine::GameObject* parent, engine::Vec2 pos = {},
+                             engine::Vec2 size = {100, 100});
 // A root of the interface that fills the screen, so anchors under it reach the real edges.
 engine::GameObject& canvas(engine::Scene& scene, std::string name);
 // A hidden panel (most panels start hidden and are shown by the controller); it fills its parent.

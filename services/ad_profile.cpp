@@ -29,8 +29,8 @@ constexpr std::array kResultsStart{InitialiseIfNeeded, ClearPreload,      Regist
 
 constexpr AdProfile kManager{kManagerInterstitials, true, true, kNothing, kManagerStart, kBannerFrame};
 constexpr AdProfile kMainMenu{kScreenInterstitials, true, false, kNothing, kMainMenuStart, kBannerFrame};
-constexpr AdProfile kLevelSelection{kScreenInterstitials, false, false, kLevelSelectionCreate, kLevelSelectionStart,
-                                    kBannerFrame};
+constexpr AdProfile kLevelSelection{kScreenInterstitials, false,       false, kLevelSelectionCreate,
+                                    kLevelSelectionStart, kBannerFrame};
 constexpr AdProfile kMission{kScreenInterstitials, true, false, kNothing, kMissionStart, kPlainFrame};
 constexpr AdProfile kResults{kScreenInterstitials, true, false, kNothing, kResultsStart, kPlainFrame};
 

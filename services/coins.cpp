@@ -21,6 +21,8 @@ void addCoins(engine::SettingsStore& settings, int amount) {
 
 std::string coinLabel(int coins) { return "$ " + std::to_string(coins); }
 
-std::string coinLabel(const engine::SettingsStore& settings) { return coinLabel(settings.readInt(keys::TotalEarning, 0)); }
+std::string coinLabel(const engine::SettingsStore& settings) {
+    return coinLabel(settings.readInt(keys::TotalEarning, 0));
+}
 
 }  // namespace services

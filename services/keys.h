@@ -50,11 +50,13 @@ inline constexpr std::array<std::string_view, 6> OwnedGun = {Vehicle1, Vehicle2,
                                                              Vehicle4, Vehicle5, Vehicle6};
 
 inline constexpr std::array<std::string_view, 32> All = {
-    TotalEarning, Level, UnlockedLevel, FullUnlock, Vehicle, Vehicle1, Vehicle2, Vehicle3,
-    Vehicle4, Vehicle5, Vehicle6, soundoff, soundon, Hand, Hand1, ShowRateUsPanel,
-    skipStartScene, GameOver, Time, Earning, BannerValue, rewardvdo, FreeCashMainMenu,
-    UnlockGun, FreeCashLevelSelection, UnlockLevelAds, Rebirth, skiplevel, counterValue5,
-    LookSensitivity, InvertY, AimAssist};
+    TotalEarning,    Level,          UnlockedLevel,    FullUnlock,    Vehicle,
+    Vehicle1,        Vehicle2,       Vehicle3,         Vehicle4,      Vehicle5,
+    Vehicle6,        soundoff,       soundon,          Hand,          Hand1,
+    ShowRateUsPanel, skipStartScene, GameOver,         Time,          Earning,
+    BannerValue,     rewardvdo,      FreeCashMainMenu, UnlockGun,     FreeCashLevelSelection,
+    UnlockLevelAds,  Rebirth,        skiplevel,        counterValue5, LookSensitivity,
+    InvertY,         AimAssist};
 
 }  // namespace keys
 

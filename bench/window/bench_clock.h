@@ -43,7 +43,8 @@ inline bool parseWindowBenchArgs(int argc, char** argv, WindowBenchArgs& out) {
             out.sinceNs = std::strtoll(next, nullptr, 10);
             ++i;
         } else {
-            std::fprintf(stderr, "%s: bad argument \"%s\" (expected --size WxH, --frames N > 1, --warmup N, --since-ns NS)\n",
+            std::fprintf(stderr,
+                         "%s: bad argument \"%s\" (expected --size WxH, --frames N > 1, --warmup N, --since-ns NS)\n",
                          argv[0], a.c_str());
             return false;
         }

@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     std::ostringstream log;  // the game's log lines are not part of the measure
     std::string error;
     // A fresh install's progress, and no save of the player's is touched.
-    auto session = app::openWindowSession(options, setup, log, std::cerr, error,
-                                          std::make_unique<engine::MemorySettingsStore>());
+    auto session =
+        app::openWindowSession(options, setup, log, std::cerr, error, std::make_unique<engine::MemorySettingsStore>());
     if (!session) {
         std::fprintf(stderr, "window_bench: %s\n", error.c_str());
         return 2;

@@ -44,9 +44,7 @@ std::optional<Network> parseNetwork(std::string_view text) { return valueOf(kNet
 std::string_view toString(AdKind kind) { return nameOf(kKindNames, kind); }
 std::optional<AdKind> parseAdKind(std::string_view text) { return valueOf(kKindNames, text); }
 
-std::string_view toString(VideoOutcome outcome) {
-    return outcome == VideoOutcome::Completed ? "completed" : "skipped";
-}
+std::string_view toString(VideoOutcome outcome) { return outcome == VideoOutcome::Completed ? "completed" : "skipped"; }
 
 std::string_view toString(BannerSize size) { return size == BannerSize::Smart ? "smart" : "standard"; }
 

@@ -45,7 +45,8 @@ std::vector<PlacedBanner> placedBanners(const SimulatedAdService& service, float
 
 float bannerCover(const SimulatedAdService& service, float canvasWidth, float canvasHeight) {
     float cover = 0;
-    for (const PlacedBanner& b : placedBanners(service, canvasWidth, canvasHeight)) cover = std::max(cover, b.box.bottom());
+    for (const PlacedBanner& b : placedBanners(service, canvasWidth, canvasHeight))
+        cover = std::max(cover, b.box.bottom());
     return cover;
 }
 

@@ -45,8 +45,7 @@ std::string bannerCall(std::string_view verb, Network concrete) {
 
 }  // namespace
 
-SimulatedAdService::SimulatedAdService(SimulatedAdConfig config)
-    : config_(sanitised(config)), random_(config_.seed) {}
+SimulatedAdService::SimulatedAdService(SimulatedAdConfig config) : config_(sanitised(config)), random_(config_.seed) {}
 
 bool SimulatedAdService::isInitialised() const { return initialised_; }
 

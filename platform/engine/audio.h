@@ -73,7 +73,7 @@ public:
     // One-shots from a placed source sound from the object's position in the world.
     bool placed = false;
 
-    void play();     // from the beginning, also when already playing
+    void play();  // from the beginning, also when already playing
     void restart() { play(); }
     void stop();
     void playOneShot(const std::shared_ptr<const AudioClip>& oneShot, float atVolume);

@@ -72,7 +72,9 @@ bool Component::callOperation(std::string_view name, std::optional<int> arg) {
     return e && callEntry(*e, arg);
 }
 
-void Component::invoke(std::string_view operation, double delaySeconds) { world().schedule(*this, operation, delaySeconds); }
+void Component::invoke(std::string_view operation, double delaySeconds) {
+    world().schedule(*this, operation, delaySeconds);
+}
 void Component::cancelInvoke(std::string_view operation) { world().cancelScheduled(*this, operation); }
 void Component::cancelAllInvokes() { world().cancelScheduled(*this, std::nullopt); }
 bool Component::isInvoking(std::string_view operation) const { return world().isScheduled(*this, operation); }

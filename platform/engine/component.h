@@ -164,9 +164,7 @@ public:
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
     using BehaviourBase = Base;
-    bool isKind(const void* kind) const override {
-        return kind == Component::kindOf<Derived>() || Base::isKind(kind);
-    }
+    bool isKind(const void* kind) const override { return kind == Component::kindOf<Derived>() || Base::isKind(kind); }
     std::uint8_t overriddenCalls() const override {
         // A class derived from Derived without a Behaviour of its own may override more.
         return typeid(*this) == typeid(Derived) ? overriddenCallsOf<Derived>() : std::uint8_t{kEveryCall};

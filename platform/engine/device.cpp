@@ -16,19 +16,26 @@ void Device::quit() {
 
 const char* toString(Reachability r) {
     switch (r) {
-        case Reachability::None: return "none";
-        case Reachability::Carrier: return "carrier";
-        case Reachability::Wifi: return "wifi";
+        case Reachability::None:
+            return "none";
+        case Reachability::Carrier:
+            return "carrier";
+        case Reachability::Wifi:
+            return "wifi";
     }
     return "?";
 }
 
 const char* toString(PlatformKind p) {
     switch (p) {
-        case PlatformKind::Android: return "android";
-        case PlatformKind::Ios: return "ios";
-        case PlatformKind::EditorWindows: return "editor-windows";
-        case PlatformKind::Desktop: return "desktop";
+        case PlatformKind::Android:
+            return "android";
+        case PlatformKind::Ios:
+            return "ios";
+        case PlatformKind::EditorWindows:
+            return "editor-windows";
+        case PlatformKind::Desktop:
+            return "desktop";
     }
     return "?";
 }
@@ -43,7 +50,8 @@ bool parseReachability(std::string_view text, Reachability& out) {
 }
 
 bool parsePlatformKind(std::string_view text, PlatformKind& out) {
-    for (PlatformKind p : {PlatformKind::Android, PlatformKind::Ios, PlatformKind::EditorWindows, PlatformKind::Desktop})
+    for (PlatformKind p :
+         {PlatformKind::Android, PlatformKind::Ios, PlatformKind::EditorWindows, PlatformKind::Desktop})
         if (text == toString(p)) {
             out = p;
             return true;

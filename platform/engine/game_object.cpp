@@ -150,9 +150,7 @@ bool GameObject::kept() const {
     return root->keptFlag_;
 }
 
-std::string GameObject::path() const {
-    return parent_ ? parent_->path() + "/" + name : name;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name : name; }
 
 GameObject* CloneMap::map(GameObject* o) const {
     for (const auto& [from, to] : objects_)

@@ -117,8 +117,8 @@ private:
     friend class Component;
 
     void applyActiveChange(bool wasActive);
-    void goLive();                       // onCreate + onEnable for this subtree if active
-    void propagate(bool nowActive);      // called on every object whose hierarchy state changed
+    void goLive();                   // onCreate + onEnable for this subtree if active
+    void propagate(bool nowActive);  // called on every object whose hierarchy state changed
     void collectSubtree(std::vector<GameObject*>& out);
     // The kept hierarchy state: worked out from the parent's when asked, forgotten for the whole
     // subtree on show, hide and a change of parent. An object whose state is known has a parent
@@ -155,9 +155,7 @@ public:
     GameObject* map(GameObject* o) const;
     Component* mapComponent(Component* c) const;
     template <class T>
-    T* map(T* c) const
-        requires std::is_base_of_v<Component, T>
-    {
+    T* map(T* c) const requires std::is_base_of_v<Component, T> {
         return static_cast<T*>(mapComponent(c));
     }
     template <class T>

@@ -8,8 +8,8 @@ namespace engine {
 float GuiMatrix::angle() const { return std::atan2(b, a) * kRadToDeg; }
 
 GuiMatrix GuiMatrix::then(const GuiMatrix& n) const {
-    return {n.a * a + n.c * b, n.b * a + n.d * b, n.a * c + n.c * d, n.b * c + n.d * d, n.a * tx + n.c * ty + n.tx,
-            n.b * tx + n.d * ty + n.ty};
+    return {n.a * a + n.c * b, n.b * a + n.d * b,          n.a * c + n.c * d,
+            n.b * c + n.d * d, n.a * tx + n.c * ty + n.tx, n.b * tx + n.d * ty + n.ty};
 }
 
 GuiMatrix GuiMatrix::rotation(float degrees, Vec2 pivot) {

@@ -18,7 +18,7 @@ class Operations {
 public:
     struct Entry {
         std::string name;
-        std::function<void()> plain;      // an operation without arguments
+        std::function<void()> plain;       // an operation without arguments
         std::function<void(int)> withInt;  // an operation that takes one int
     };
 

@@ -35,7 +35,8 @@ const Bounds& BoxCollider::remakeBounds(const Transform& t, std::uint64_t versio
     Vec3 c = a.apply(center);
     Vec3 h = size * 0.5f;
     float e[3];
-    for (int r = 0; r < 3; ++r) e[r] = std::fabs(a.m[r][0]) * h.x + std::fabs(a.m[r][1]) * h.y + std::fabs(a.m[r][2]) * h.z;
+    for (int r = 0; r < 3; ++r)
+        e[r] = std::fabs(a.m[r][0]) * h.x + std::fabs(a.m[r][1]) * h.y + std::fabs(a.m[r][2]) * h.z;
     box_ = {{c.x - e[0], c.y - e[1], c.z - e[2]}, {c.x + e[0], c.y + e[1], c.z + e[2]}};
     boxCenter_ = center;
     boxSize_ = size;
@@ -82,7 +83,7 @@ bool clearlyApart(const Bounds& a, const Bounds& b) {
 // A ray worked out once for all the boxes it is tested against.
 struct Ray {
     float orig[3];
-    float inv[3];    // 1 / direction, per axis
+    float inv[3];   // 1 / direction, per axis
     bool along[3];  // the direction has no part on this axis
     Ray(Vec3 o, Vec3 d) : orig{o.x, o.y, o.z} {
         const float dir[3] = {d.x, d.y, d.z};
@@ -146,7 +147,8 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
     Bounds reach{{-kHuge, -kHuge, -kHuge}, {kHuge, kHuge, kHuge}};
     const Vec3 end = origin + d * maxDistance;
     if (std::isfinite(end.x) && std::isfinite(end.y) && std::isfinite(end.z)) {
-        const float pad = 1e-3f * (1.0f + maxDistance + std::fabs(origin.x) + std::fabs(origin.y) + std::fabs(origin.z));
+        const float pad =
+            1e-3f * (1.0f + maxDistance + std::fabs(origin.x) + std::fabs(origin.y) + std::fabs(origin.z));
         reach = {{std::min(origin.x, end.x) - pad, std::min(origin.y, end.y) - pad, std::min(origin.z, end.z) - pad},
                  {std::max(origin.x, end.x) + pad, std::max(origin.y, end.y) + pad, std::max(origin.z, end.z) + pad}};
     }
@@ -181,7 +183,8 @@ std::vector<BoxCollider*> Physics::overlapBox(const Bounds& box, std::uint32_t l
 void Physics::deliverTriggerEnters() {
     // Last frame's order, removed colliders dropped; the ones taking part this frame first.
     std::erase_if(swept_, [](const Swept& e) { return e.collider == nullptr; });
-    auto mid = std::stable_partition(swept_.begin(), swept_.end(), [](const Swept& e) { return e.collider->participates(); });
+    auto mid =
+        std::stable_partition(swept_.begin(), swept_.end(), [](const Swept& e) { return e.collider->participates(); });
     const std::size_t live = static_cast<std::size_t>(mid - swept_.begin());
     const std::uint64_t pass = Transform::newPass();
     for (std::size_t i = 0; i < live; ++i) swept_[i].box = swept_[i].collider->keptBounds(pass);

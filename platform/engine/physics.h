@@ -15,8 +15,8 @@ class World;
 struct Bounds {
     Vec3 min{}, max{};
     bool overlaps(const Bounds& o) const {
-        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
-               min.z <= o.max.z && max.z >= o.min.z;
+        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
+               max.z >= o.min.z;
     }
     bool contains(Vec3 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
@@ -74,8 +74,8 @@ public:
     explicit Physics(World& /*world*/) {}
 
     // The nearest solid (non-trigger) collider along the ray, within maxDistance.
-    bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
-                 std::uint32_t layerMask = kAllLayers, const GameObject* ignoreRoot = nullptr) const;
+    bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, std::uint32_t layerMask = kAllLayers,
+                 const GameObject* ignoreRoot = nullptr) const;
     // Solid colliders whose world box overlaps `box`.
     std::vector<BoxCollider*> overlapBox(const Bounds& box, std::uint32_t layerMask = kAllLayers,
                                          bool includeTriggers = false) const;
@@ -104,7 +104,7 @@ private:
     std::vector<BoxCollider*> all_;
     std::vector<Swept> swept_;
     std::vector<std::size_t> triggerAt_;  // places of the triggers in this frame's sweep order
-    std::vector<Pair> overlapping_;  // sorted
+    std::vector<Pair> overlapping_;       // sorted
     std::vector<Pair> overlappingNow_;
 };
 

@@ -35,7 +35,7 @@ public:
     MeshShape shape = MeshShape::Box;
     std::string meshName;  // for MeshShape::Named
     Vec3 centre{};
-    Vec3 size{1, 1, 1};    // full extents; a cylinder or capsule runs along local Y
+    Vec3 size{1, 1, 1};  // full extents; a cylinder or capsule runs along local Y
     Material material;
     bool castsShadow = true;
     // Held at the camera, as the player's gun: drawn after the world over a cleared depth, so a

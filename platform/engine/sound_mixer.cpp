@@ -26,8 +26,7 @@ void forEachSoundingSource(World& world, Fn fn) {
             if (object->markedForRemoval() || object->isTemplate()) continue;
             for (const auto& component : object->components()) {
                 if (component->markedForRemoval()) continue;
-                if (auto* source = dynamic_cast<AudioSource*>(component.get()); source && sounds(*source))
-                    fn(*source);
+                if (auto* source = dynamic_cast<AudioSource*>(component.get()); source && sounds(*source)) fn(*source);
             }
         }
     }

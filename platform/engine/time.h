@@ -23,7 +23,7 @@ double acceptedFrameTime(double seconds);
 // Scaled time drives the game (countdowns, scheduled calls, timed sequences); unscaled time
 // drives the tweening library, which keeps moving while the game is paused.
 struct Time {
-    double time = 0;               // scaled seconds since the world started
+    double time = 0;  // scaled seconds since the world started
     double unscaledTime = 0;
     double deltaTime = 0;          // this frame, scaled
     double unscaledDeltaTime = 0;  // this frame, as the backend measured it

@@ -14,7 +14,8 @@ struct Affine {
     float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     Vec3 t{};
     Vec3 apply(Vec3 p) const {
-        return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + t.x, m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + t.y,
+        return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + t.x,
+                m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + t.y,
                 m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + t.z};
     }
 };
@@ -44,7 +45,9 @@ public:
     Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
 
     // Turn about a local axis by `degrees`.
-    void rotateLocal(Vec3 axis, float degrees) { localRotation = (localRotation * Quat::axisAngle(axis, degrees)).normalized(); }
+    void rotateLocal(Vec3 axis, float degrees) {
+        localRotation = (localRotation * Quat::axisAngle(axis, degrees)).normalized();
+    }
 
     Vec3 transformPoint(Vec3 local) const { return worldValues().toWorld.apply(local); }
     // The whole local-to-world transform, for code that maps many points of one object (a

@@ -50,10 +50,10 @@ float placeAxis(float parentMin, float parentSize, float anchorMin, float anchor
 // Places `object` in `parent`: its own rectangle and the frame its children are placed in.
 Placement place(const Placement& parent, const GameObject& object, const RectTransform& r) {
     Placement out;
-    out.rect.min.x = placeAxis(parent.rect.min.x, parent.rect.size.x, r.anchorMin.x, r.anchorMax.x, r.pivot.x,
-                               r.size.x, r.anchoredPosition.x, out.rect.size.x);
-    out.rect.min.y = placeAxis(parent.rect.min.y, parent.rect.size.y, r.anchorMin.y, r.anchorMax.y, r.pivot.y,
-                               r.size.y, r.anchoredPosition.y, out.rect.size.y);
+    out.rect.min.x = placeAxis(parent.rect.min.x, parent.rect.size.x, r.anchorMin.x, r.anchorMax.x, r.pivot.x, r.size.x,
+                               r.anchoredPosition.x, out.rect.size.x);
+    out.rect.min.y = placeAxis(parent.rect.min.y, parent.rect.size.y, r.anchorMin.y, r.anchorMax.y, r.pivot.y, r.size.y,
+                               r.anchoredPosition.y, out.rect.size.y);
     const Vec2 pivot{out.rect.min.x + out.rect.size.x * finite(r.pivot.x),
                      out.rect.min.y + out.rect.size.y * finite(r.pivot.y)};
     const Vec3 ls = object.transform().localScale;
@@ -90,8 +90,10 @@ struct Walker {
             const Placement root = canvasPlacement(canvas);
             const Placement mine = place(parent ? *parent : root, o, *r);
             const int mineDepth = parent ? depth : 0;
-            out.push_back({&o, screenRect(mine, canvas, screenHeight),
-                           {mine.frame.scale.x * canvas.scale, mine.frame.scale.y * canvas.scale}, mineDepth});
+            out.push_back({&o,
+                           screenRect(mine, canvas, screenHeight),
+                           {mine.frame.scale.x * canvas.scale, mine.frame.scale.y * canvas.scale},
+                           mineDepth});
             for (GameObject* c : o.children()) walk(*c, &mine, mineDepth + 1);
         } else {
             // Not an interface object: interface children under it start a tree of their own.

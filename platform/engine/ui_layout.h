@@ -23,7 +23,7 @@ inline constexpr float kReferenceHeight = 1080.0f;
 // so it is wider (or taller) than 1920 x 1080 when the aspect differs, and edge anchors reach
 // the real edges.
 struct CanvasScale {
-    float scale = 1;      // screen pixels per reference pixel
+    float scale = 1;                               // screen pixels per reference pixel
     Vec2 size{kReferenceWidth, kReferenceHeight};  // the canvas in reference pixels
 };
 CanvasScale canvasScaleFor(int screenWidth, int screenHeight);
@@ -31,9 +31,9 @@ CanvasScale canvasScaleFor(int screenWidth, int screenHeight);
 // One shown interface object as laid out this instant.
 struct UiNode {
     GameObject* object = nullptr;
-    Rect rect;               // screen pixels, origin top-left, Y down
-    Vec2 scale{1, 1};        // screen pixels per reference pixel along X and Y, local scales included
-    int depth = 0;           // 0 for a root of the interface
+    Rect rect;         // screen pixels, origin top-left, Y down
+    Vec2 scale{1, 1};  // screen pixels per reference pixel along X and Y, local scales included
+    int depth = 0;     // 0 for a root of the interface
 };
 
 // What a click at a point lands on: the topmost object that takes clicks. `button` is the

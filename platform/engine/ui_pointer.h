@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "platform/engine/math.h"
 #include "platform/engine/lifetime.h"
+#include "platform/engine/math.h"
 #include "platform/engine/world.h"
 
 namespace engine {

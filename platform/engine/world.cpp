@@ -154,8 +154,7 @@ std::vector<GameObject*> World::findWithTag(std::string_view tag) {
         if (tagged_.size() == kTagsKept) tagged_.erase(tagged_.begin());  // the oldest asked
         entry = tagged_.insert(tagged_.end(), Tagged{std::string(tag), 0, 0, 0, {}});
     }
-    if (entry->tagWrites != writes || entry->keptVersion != keptVersion ||
-        entry->sceneVersion != sceneVersion) {
+    if (entry->tagWrites != writes || entry->keptVersion != keptVersion || entry->sceneVersion != sceneVersion) {
         entry->objects.clear();
         for (Scene* s : {kept_.get(), scene_.get()})
             if (s)
@@ -200,15 +199,15 @@ void World::runFrame(double unscaledDelta) {
     time_.unscaledTime += unscaledDelta;
     time_.time += time_.deltaTime;
 
-    runStarts();             // 3
+    runStarts();                      // 3
     physics_.deliverTriggerEnters();  // 4
-    runUpdates();            // 5
-    runScheduled();          // 6
-    runSequences();          // 7
-    runHooks(Phase::Tweens);  // 8
-    runGui();                // 9
+    runUpdates();                     // 5
+    runScheduled();                   // 6
+    runSequences();                   // 7
+    runHooks(Phase::Tweens);          // 8
+    runGui();                         // 9
     runHooks(Phase::Draw);
-    endOfFrame();            // 10
+    endOfFrame();  // 10
 }
 
 void World::queueStart(Component& c) {

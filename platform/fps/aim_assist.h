@@ -16,12 +16,12 @@ class World;
 namespace fps {
 
 struct AimAssist {
-    bool enabled = true;        // for touch; the mouse never gets it
-    float radius = 7.0f;        // degrees from the crosshair within which a target pulls
-    float onTarget = 2.5f;      // degrees within which the look slows down
-    float pull = 0.12f;         // share of the way to the target given per degree the thumb turns
-    float slowdown = 0.6f;      // look speed over a target
-    float range = 80.0f;        // metres
+    bool enabled = true;    // for touch; the mouse never gets it
+    float radius = 7.0f;    // degrees from the crosshair within which a target pulls
+    float onTarget = 2.5f;  // degrees within which the look slows down
+    float pull = 0.12f;     // share of the way to the target given per degree the thumb turns
+    float slowdown = 0.6f;  // look speed over a target
+    float range = 80.0f;    // metres
     // Targets: colliders on these layers whose object can be hurt (Damageable).
     std::uint32_t targetLayers = engine::kAllLayers;
 };

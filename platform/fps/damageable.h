@@ -11,7 +11,7 @@ namespace fps {
 
 struct HitInfo {
     engine::Vec3 point{};
-    engine::Vec3 direction{};          // the way the shot travelled
+    engine::Vec3 direction{};              // the way the shot travelled
     engine::GameObject* source = nullptr;  // who fired, if known
 };
 

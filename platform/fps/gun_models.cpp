@@ -26,9 +26,9 @@ namespace colour = engine::palette::world;
 struct Part {
     MeshShape shape;
     Vec3 at;
-    Vec3 size;         // a cylinder's Y is its length
+    Vec3 size;  // a cylinder's Y is its length
     engine::Color color;
-    Vec3 turn{};       // degrees; {90, 0, 0} lays a cylinder along the barrel
+    Vec3 turn{};  // degrees; {90, 0, 0} lays a cylinder along the barrel
 };
 
 constexpr Vec3 kAlongBarrel{90, 0, 0};

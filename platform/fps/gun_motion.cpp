@@ -42,8 +42,7 @@ bool GunMotion::flashShown() const {
 void GunMotion::showFlash(bool shown) {
     engine::GameObject* held = heldModel();
     for (engine::GameObject* model : gameObject().children())
-        if (engine::GameObject* flash = model->findChild(kMuzzleFlashName))
-            flash->setActive(shown && model == held);
+        if (engine::GameObject* flash = model->findChild(kMuzzleFlashName)) flash->setActive(shown && model == held);
 }
 
 void GunMotion::onUpdate() {
@@ -66,7 +65,8 @@ void GunMotion::onUpdate() {
         if (weapons->reloading() && !reloadSeen_) reloadStartedAt_ = now;
         reloadSeen_ = weapons->reloading();
         const double length = weapons->currentSpec().reloadTime;
-        const double progress = reloadSeen_ && length > 0 ? std::clamp((now - reloadStartedAt_) / length, 0.0, 1.0) : 0.0;
+        const double progress =
+            reloadSeen_ && length > 0 ? std::clamp((now - reloadStartedAt_) / length, 0.0, 1.0) : 0.0;
         dip_ = static_cast<float>(std::sin(progress * engine::kPi));
     }
     showFlash(now < flashUntil_);

@@ -21,17 +21,17 @@ class GunMotion : public engine::Behaviour<GunMotion> {
 public:
     static constexpr std::string_view kClassName = "GunMotion";
 
-    float recoilBack = 0.06f;      // metres toward the eye at the moment of the shot
-    float recoilUp = 0.02f;        // metres
-    float recoilPitch = 7.0f;      // degrees the muzzle rises
-    float recoilRecovery = 0.1f;   // seconds back to rest
-    float flashTime = 0.05f;       // seconds a muzzle flash is shown
-    float reloadDip = 0.22f;       // metres down at the middle of a reload
-    float reloadTilt = 35.0f;      // degrees rolled inward at the middle of a reload
-    float bobSide = 0.012f;        // metres at a full walk
+    float recoilBack = 0.06f;     // metres toward the eye at the moment of the shot
+    float recoilUp = 0.02f;       // metres
+    float recoilPitch = 7.0f;     // degrees the muzzle rises
+    float recoilRecovery = 0.1f;  // seconds back to rest
+    float flashTime = 0.05f;      // seconds a muzzle flash is shown
+    float reloadDip = 0.22f;      // metres down at the middle of a reload
+    float reloadTilt = 35.0f;     // degrees rolled inward at the middle of a reload
+    float bobSide = 0.012f;       // metres at a full walk
     float bobLift = 0.01f;
-    float bobStride = 1.6f;        // metres walked per side-to-side sway
-    float fullWalkSpeed = 4.0f;    // metres per second that count as the full bob
+    float bobStride = 1.6f;      // metres walked per side-to-side sway
+    float fullWalkSpeed = 4.0f;  // metres per second that count as the full bob
 
     void onStart() override;
     void onUpdate() override;

@@ -19,16 +19,16 @@ class PlayerController : public engine::Behaviour<PlayerController> {
 public:
     static constexpr std::string_view kClassName = "PlayerController";
 
-    float walkSpeed = 4.0f;    // metres per second
+    float walkSpeed = 4.0f;  // metres per second
     float runSpeed = 7.0f;
-    float jumpSpeed = 6.0f;    // upward speed at take-off
-    float gravity = 20.0f;     // metres per second squared
+    float jumpSpeed = 6.0f;  // upward speed at take-off
+    float gravity = 20.0f;   // metres per second squared
     float maxFallSpeed = 40.0f;
     float radius = 0.4f;
     float height = 1.8f;
-    float eyeHeight = 1.6f;    // camera height above the feet
-    float stepHeight = 0.3f;   // ledges up to this high are stepped onto
-    float minPitch = -80.0f;   // degrees; negative looks up
+    float eyeHeight = 1.6f;   // camera height above the feet
+    float stepHeight = 0.3f;  // ledges up to this high are stepped onto
+    float minPitch = -80.0f;  // degrees; negative looks up
     float maxPitch = 80.0f;
 
     // x: strafe right, y: ahead; longer than 1 is cut to 1. Set each frame by the input handler.

@@ -19,7 +19,7 @@ namespace fps {
 
 namespace {
 
-constexpr const char* kShotClips[kGunCount] = {"shot_pistol", "shot_magnum",       "shot_smg",
+constexpr const char* kShotClips[kGunCount] = {"shot_pistol",        "shot_magnum",      "shot_smg",
                                                "shot_assault_rifle", "shot_machine_gun", "shot_sniper_rifle"};
 constexpr float kTracerWidth = 0.018f;
 constexpr float kMarkSize = 0.16f;
@@ -62,7 +62,8 @@ engine::Vec3 ShotEffects::muzzle(engine::Vec3 fallback) const {
     if (const GunMotion* view = gameObject().getComponentInChildren<GunMotion>())
         for (engine::GameObject* model : view->gameObject().children())
             if (model->activeInHierarchy())
-                if (engine::GameObject* flash = model->findChild(kMuzzleFlashName)) return flash->transform().position();
+                if (engine::GameObject* flash = model->findChild(kMuzzleFlashName))
+                    return flash->transform().position();
     return fallback;
 }
 
@@ -118,7 +119,8 @@ void ShotEffects::onUpdate() {
             if (const auto& shot = weapons->lastShot()) {
                 audio.playOneShot(shotClip(shot->gun), 1.0f);
                 const engine::Vec3 end =
-                    shot->hit ? shot->point : shot->origin + shot->direction * std::min(missLength, gunSpec(shot->gun).range);
+                    shot->hit ? shot->point
+                              : shot->origin + shot->direction * std::min(missLength, gunSpec(shot->gun).range);
                 placeTracer(muzzle(shot->origin), end);
                 if (shot->damaged) {
                     audio.playOneShotAt("soldier_hit", 0.8f, shot->point);

@@ -42,7 +42,8 @@ bool Weapons::select(int gun) {
 bool Weapons::addAmmo(int gun, int rounds) {
     if (!validGunIndex(gun) || rounds <= 0) return false;
     GunState& g = guns_[static_cast<std::size_t>(gun)];
-    g.reserve = static_cast<int>(std::min<long long>(gunSpec(gun).maxReserve, static_cast<long long>(g.reserve) + rounds));
+    g.reserve =
+        static_cast<int>(std::min<long long>(gunSpec(gun).maxReserve, static_cast<long long>(g.reserve) + rounds));
     return true;
 }
 

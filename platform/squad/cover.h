@@ -10,11 +10,11 @@
 namespace squad {
 
 struct CoverQuery {
-    engine::Vec3 soldier{};      // where the soldier stands (feet)
-    engine::Vec3 threat{};       // the point it must shoot at
-    float radius = 8;            // how far from the soldier a box may be
-    float maxThreatDistance = 25;  // a firing position must be at least this close to the threat
-    float eyeHeight = 1.65f;     // above the feet
+    engine::Vec3 soldier{};                      // where the soldier stands (feet)
+    engine::Vec3 threat{};                       // the point it must shoot at
+    float radius = 8;                            // how far from the soldier a box may be
+    float maxThreatDistance = 25;                // a firing position must be at least this close to the threat
+    float eyeHeight = 1.65f;                     // above the feet
     const engine::GameObject* self = nullptr;    // never its own cover
     const engine::GameObject* target = nullptr;  // nor the target's
 };

@@ -28,11 +28,16 @@ constexpr float kLookAroundDegreesPerSecond = 90.0f;
 
 std::string_view stateName(SoldierState s) {
     switch (s) {
-        case SoldierState::Idle: return "Idle";
-        case SoldierState::Patrol: return "Patrol";
-        case SoldierState::Combat: return "Combat";
-        case SoldierState::Search: return "Search";
-        case SoldierState::Dead: return "Dead";
+        case SoldierState::Idle:
+            return "Idle";
+        case SoldierState::Patrol:
+            return "Patrol";
+        case SoldierState::Combat:
+            return "Combat";
+        case SoldierState::Search:
+            return "Search";
+        case SoldierState::Dead:
+            return "Dead";
     }
     return "Idle";
 }
@@ -127,7 +132,8 @@ void SoldierAI::onUpdate() {
                 if (unseenFor_ >= loseSightSeconds) startSearch();
             }
             break;
-        case SoldierState::Dead: break;
+        case SoldierState::Dead:
+            break;
     }
     setAnimation(walked_, shooting_);
 }

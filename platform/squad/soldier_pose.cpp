@@ -51,8 +51,10 @@ void SoldierPose::onUpdate() {
     const float wantSwing = alive ? std::clamp(speed / fullSwingSpeed, 0.0f, 1.0f) : 0.0f;
     const float step = blendPerSecond * dt;
     swing_ = approach(swing_, wantSwing, step);
-    if (swing_ > 0) phase_ = std::fmod(phase_ + walked / strideMetres * kTwoPi, kTwoPi);
-    else phase_ = 0;  // the next walk starts from legs together
+    if (swing_ > 0)
+        phase_ = std::fmod(phase_ + walked / strideMetres * kTwoPi, kTwoPi);
+    else
+        phase_ = 0;  // the next walk starts from legs together
 
     const AimRotation* a = aim.get();
     const bool aiming = alive && a && a->enabled() && a->aimPoint().has_value();
@@ -60,8 +62,10 @@ void SoldierPose::onUpdate() {
     dead_ = approach(dead_, alive ? 0.0f : 1.0f, step * 0.5f);
 
     if (const SoldierGun* g = gun.get()) {
-        if (g->shotsFired() != shotsSeen_ && alive) flashLeft_ = flashSeconds;
-        else flashLeft_ = std::max(0.0f, flashLeft_ - dt);
+        if (g->shotsFired() != shotsSeen_ && alive)
+            flashLeft_ = flashSeconds;
+        else
+            flashLeft_ = std::max(0.0f, flashLeft_ - dt);
         shotsSeen_ = g->shotsFired();
     }
     if (!alive) flashLeft_ = 0;
@@ -82,7 +86,8 @@ void SoldierPose::apply() {
         const float slackPitch = pitch + (kSlackDegrees - pitch) * dead_;
         engine::Transform& t = s->transform();
         t.localRotation = engine::Quat::euler(slackPitch, sway * (1.0f - dead_), 0);
-        t.localPosition = shouldersRest_ + engine::Vec3{0, aimRaise * aimed_ * (1.0f - dead_) + bob, -kSlackBack * dead_};
+        t.localPosition =
+            shouldersRest_ + engine::Vec3{0, aimRaise * aimed_ * (1.0f - dead_) + bob, -kSlackBack * dead_};
     }
     if (engine::GameObject* f = muzzleFlash.get())
         if (auto* mesh = f->getComponent<engine::MeshRenderer>()) mesh->setEnabled(flashLeft_ > 0);

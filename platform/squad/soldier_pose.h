@@ -36,14 +36,14 @@ class SoldierPose : public engine::Behaviour<SoldierPose> {
 public:
     static constexpr std::string_view kClassName = "SoldierPose";
 
-    float strideMetres = 1.4f;     // ground covered by one full step cycle
-    float fullSwingSpeed = 3.0f;   // metres per second at which the stride is widest
+    float strideMetres = 1.4f;    // ground covered by one full step cycle
+    float fullSwingSpeed = 3.0f;  // metres per second at which the stride is widest
     float legSwingDegrees = 28.0f;
     float swaySwingDegrees = 6.0f;
     float carryPitchDegrees = 28.0f;  // muzzle down while not aiming
     float aimRaise = 0.16f;           // metres the rifle comes up to the shoulder
     float flashSeconds = 0.05f;
-    float blendPerSecond = 8.0f;   // how fast it moves between poses
+    float blendPerSecond = 8.0f;  // how fast it moves between poses
 
     engine::WeakRef<engine::GameObject> shoulders;
     engine::WeakRef<engine::GameObject> hipLeft;
@@ -53,9 +53,9 @@ public:
     engine::WeakRef<AimRotation> aim;
     engine::WeakRef<Health> health;
 
-    float swing() const { return swing_; }      // 0 standing .. 1 full stride
-    float aimBlend() const { return aimed_; }   // 0 carried .. 1 at the shoulder
-    float deadBlend() const { return dead_; }   // 0 alive .. 1 slack
+    float swing() const { return swing_; }     // 0 standing .. 1 full stride
+    float aimBlend() const { return aimed_; }  // 0 carried .. 1 at the shoulder
+    float deadBlend() const { return dead_; }  // 0 alive .. 1 slack
     bool flashShown() const { return flashLeft_ > 0; }
 
     void onStart() override;

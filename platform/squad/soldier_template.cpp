@@ -89,7 +89,12 @@ const LookPart kLook[] = {
     // The rifle across the chest, muzzle forward.
     {kArms, "lookRifle", kBox, {0.02f, 0.02f, 0.36f}, {0.06f, 0.09f, 0.56f}, colour::kGunMetal},
     {kArms, "lookRifleBarrel", kCyl, {0.02f, 0.03f, 0.78f}, {0.03f, 0.3f, 0.03f}, colour::kGunMetal, {90, 0, 0}},
-    {kArms, "lookRifleMagazine", kBox, {0.02f, -0.1f, 0.42f}, {0.04f, 0.16f, 0.07f}, colour::kGunMetalLight,
+    {kArms,
+     "lookRifleMagazine",
+     kBox,
+     {0.02f, -0.1f, 0.42f},
+     {0.04f, 0.16f, 0.07f},
+     colour::kGunMetalLight,
      {15, 0, 0}},
     // Shown by the pose for an instant per shot.
     {kArms, joints::kMuzzleFlash, kBall, {0.02f, 0.03f, 1.02f}, {0.14f, 0.14f, 0.24f}, colour::kMuzzleFlash, {}, true},
@@ -100,8 +105,9 @@ const LookPart kLook[] = {
 };
 
 // `boneName` maps the hit boxes' names to the bones the parts go on.
-void dressSoldier(engine::Scene& scene, engine::GameObject& model,
-                  std::string (*boneName)(std::string_view) = [](std::string_view n) { return std::string(n); }) {
+void dressSoldier(
+    engine::Scene& scene, engine::GameObject& model,
+    std::string (*boneName)(std::string_view) = [](std::string_view n) { return std::string(n); }) {
     for (const Joint& j : kJoints)
         if (engine::GameObject* bone = model.findChild(boneName(j.bone))) part(scene, j.name, *bone, j.at);
     for (const LookPart& p : kLook) {

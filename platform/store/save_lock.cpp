@@ -30,8 +30,8 @@ void SaveLock::release() {
 }
 
 bool SaveLock::holds(const std::string& path) const {
-    dev_t device {};
-    ino_t inode {};
+    dev_t device{};
+    ino_t inode{};
     return fd_ >= 0 && identity(path, device, inode) && device == device_ && inode == inode_;
 }
 

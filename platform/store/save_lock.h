@@ -30,8 +30,8 @@ public:
 
 private:
     int fd_ = -1;
-    dev_t device_ {};
-    ino_t inode_ {};
+    dev_t device_{};
+    ino_t inode_{};
 };
 
 }  // namespace engine

@@ -36,9 +36,7 @@ bool pathExists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
 }
 
-std::string errnoText(int error) {
-    return std::error_code(error, std::generic_category()).message();
-}
+std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 }  // namespace
 
@@ -113,7 +111,7 @@ void removeFolders(const std::vector<std::string>& made) {
 }
 
 std::string corruptAsidePath(const std::string& path, std::time_t when) {
-    std::tm local {};
+    std::tm local{};
     if (::localtime_r(&when, &local) == nullptr) {
         return {};
     }

@@ -28,9 +28,7 @@ std::string SettingsValues::readText(std::string_view key) const {
     return text == nullptr ? std::string{} : *text;
 }
 
-bool SettingsValues::has(std::string_view key) const {
-    return find(key) != nullptr;
-}
+bool SettingsValues::has(std::string_view key) const { return find(key) != nullptr; }
 
 bool SettingsValues::setInt(std::string_view key, std::int32_t value) {
     const auto it = values_.find(key);
@@ -107,23 +105,37 @@ void appendJsonString(std::string& out, std::string_view text) {
             continue;
         }
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x20) {
-                out += "\\u00";
-                out.push_back(hex[byte >> 4U]);
-                out.push_back(hex[byte & 0x0FU]);
-            } else {
-                out.push_back(c);
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default: {
+                const auto byte = static_cast<unsigned char>(c);
+                if (byte < 0x20) {
+                    out += "\\u00";
+                    out.push_back(hex[byte >> 4U]);
+                    out.push_back(hex[byte & 0x0FU]);
+                } else {
+                    out.push_back(c);
+                }
             }
-        }
         }
     }
     out.push_back('"');

@@ -36,8 +36,7 @@ constexpr const char* kCreateTable =
     "text_value TEXT, "
     "CHECK ((int_value IS NULL) <> (text_value IS NULL)))";
 constexpr const char* kSelectAll = "SELECT key, int_value, text_value FROM settings";
-constexpr const char* kUpsert =
-    "INSERT OR REPLACE INTO settings (key, int_value, text_value) VALUES (?1, ?2, ?3)";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings (key, int_value, text_value) VALUES (?1, ?2, ?3)";
 
 using Db = SqliteSettingsStore::Db;
 using Statement = SqliteSettingsStore::Statement;
@@ -54,9 +53,7 @@ struct Attempt {
     Db db;
 };
 
-std::string errnoText(int error) {
-    return std::error_code(error, std::generic_category()).message();
-}
+std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 // SQLite's integrity report spans several lines; the player's log gets one.
 std::string oneLine(std::string text) {
@@ -230,10 +227,12 @@ bool lacksSqliteHeader(const std::string& path) {
 Attempt lockFile(const std::string& path, SaveLock& lock) {
     std::string why;
     switch (lock.lock(path, why)) {
-        case SaveLock::Outcome::Locked: return {Verdict::Usable, {}, nullptr};
+        case SaveLock::Outcome::Locked:
+            return {Verdict::Usable, {}, nullptr};
         case SaveLock::Outcome::InUse:
             return {Verdict::InUse, path + " is in use by another running copy of the game", nullptr};
-        case SaveLock::Outcome::Failed: break;
+        case SaveLock::Outcome::Failed:
+            break;
     }
     return {Verdict::CannotUse, why, nullptr};
 }
@@ -354,16 +353,16 @@ Attempt openExisting(const std::string& path, std::ostream& err, SettingsValues&
     }
     if (applicationId != kApplicationId) {
         return {Verdict::NotAStore,
-                "is another program's database (application id " + std::to_string(applicationId) + ")",
-                nullptr};
+                "is another program's database (application id " + std::to_string(applicationId) + ")", nullptr};
     }
     std::int64_t version = 0;
     if (const int rc = queryInt(db, "PRAGMA user_version", version); rc != SQLITE_OK) {
         return failure(db, rc, path, "read");
     }
     if (version != kFormatVersion) {
-        return {Verdict::NotAStore, "is a save of format " + std::to_string(version) +
-                                        ", and this game reads format " + std::to_string(kFormatVersion),
+        return {Verdict::NotAStore,
+                "is a save of format " + std::to_string(version) + ", and this game reads format " +
+                    std::to_string(kFormatVersion),
                 nullptr};
     }
     std::vector<std::string> complaints;
@@ -378,8 +377,7 @@ Attempt openExisting(const std::string& path, std::ostream& err, SettingsValues&
     int rc = loadRows(db, path, err, loaded);
     if ((rc & 0xFF) == SQLITE_ERROR) {
         // Our header but no readable settings table: not something this game wrote.
-        return {Verdict::NotAStore, "has no settings table (" + oneLine(sqlite3_errmsg(db)) + ")",
-                nullptr};
+        return {Verdict::NotAStore, "has no settings table (" + oneLine(sqlite3_errmsg(db)) + ")", nullptr};
     }
     if (rc != SQLITE_OK) {
         return failure(db, rc, path, "read");
@@ -441,14 +439,13 @@ Attempt openOrCreate(const std::string& path, std::ostream& err, SettingsValues&
     loaded = SettingsValues{};
     const std::string aside = corruptAsidePath(path, std::time(nullptr));
     if (aside.empty()) {
-        return {Verdict::CannotUse,
-                path + " " + attempt.reason + ", and no free name was found to move it aside", nullptr};
+        return {Verdict::CannotUse, path + " " + attempt.reason + ", and no free name was found to move it aside",
+                nullptr};
     }
     std::string why;
     if (!moveAside(path, aside, why)) {
         return {Verdict::CannotUse,
-                path + " " + attempt.reason + ", and it could not be moved aside to " + aside + ": " + why,
-                nullptr};
+                path + " " + attempt.reason + ", and it could not be moved aside to " + aside + ": " + why, nullptr};
     }
     err << "settings store: " << path << " " << attempt.reason << "; moved it to " << aside
         << " and started with fresh progress" << '\n';
@@ -467,13 +464,9 @@ bool fileIdentity(const std::string& path, dev_t& device, ino_t& inode) {
 
 }  // namespace
 
-void SqliteSettingsStore::DbCloser::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
-}
+void SqliteSettingsStore::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-void SqliteSettingsStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
+void SqliteSettingsStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 struct SqliteSettingsStore::Connection {
     Db db;
@@ -481,8 +474,8 @@ struct SqliteSettingsStore::Connection {
     Statement upsert;
     Statement commit;
     Statement rollback;
-    dev_t device {};
-    ino_t inode {};
+    dev_t device{};
+    ino_t inode{};
 };
 
 SqliteSettingsStore::SqliteSettingsStore(std::string path, std::ostream& err)
@@ -578,8 +571,8 @@ bool SqliteSettingsStore::saveFileReplaced() const {
     if (readOnly_) {
         return false;
     }
-    dev_t device {};
-    ino_t inode {};
+    dev_t device{};
+    ino_t inode{};
     return !fileIdentity(path_, device, inode) || device != connection_->device || inode != connection_->inode;
 }
 
@@ -664,8 +657,9 @@ bool SqliteSettingsStore::saveAtExit() {
         return true;
     }
     const std::size_t lost = dirty_.size();
-    *err_ << "settings store: " << lost << (lost == 1 ? " change" : " changes") << " made in this run could not be saved to "
-          << path_ << " (" << unsavedWhy_ << ") and " << (lost == 1 ? "is" : "are") << " lost" << '\n';
+    *err_ << "settings store: " << lost << (lost == 1 ? " change" : " changes")
+          << " made in this run could not be saved to " << path_ << " (" << unsavedWhy_ << ") and "
+          << (lost == 1 ? "is" : "are") << " lost" << '\n';
     dirty_.clear();  // said once; the store's end does not try again
     return false;
 }
@@ -680,9 +674,7 @@ void SqliteSettingsStore::writeInt(std::string_view key, std::int32_t value) {
     }
 }
 
-std::string SqliteSettingsStore::readText(std::string_view key) const {
-    return values_.readText(key);
-}
+std::string SqliteSettingsStore::readText(std::string_view key) const { return values_.readText(key); }
 
 void SqliteSettingsStore::writeText(std::string_view key, std::string_view value) {
     if (values_.setText(key, value)) {
@@ -690,12 +682,8 @@ void SqliteSettingsStore::writeText(std::string_view key, std::string_view value
     }
 }
 
-bool SqliteSettingsStore::has(std::string_view key) const {
-    return values_.has(key);
-}
+bool SqliteSettingsStore::has(std::string_view key) const { return values_.has(key); }
 
-std::string SqliteSettingsStore::toJson() const {
-    return values_.toJson();
-}
+std::string SqliteSettingsStore::toJson() const { return values_.toJson(); }
 
 }  // namespace engine

@@ -38,8 +38,8 @@ public:
     // one line says nothing will be saved. Returns nullptr, with `why` naming the path and the
     // reason, when no save can be used at `path`; `inUse` (when given) says whether that is
     // because another running game holds it. `err` must outlive the store.
-    static std::unique_ptr<SqliteSettingsStore> open(const std::string& path, std::ostream& err,
-                                                     std::string& why, bool* inUse = nullptr);
+    static std::unique_ptr<SqliteSettingsStore> open(const std::string& path, std::ostream& err, std::string& why,
+                                                     bool* inUse = nullptr);
 
     // Saves what is still pending, so dropping the store at quit loses nothing.
     ~SqliteSettingsStore() override;

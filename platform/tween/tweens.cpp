@@ -18,7 +18,6 @@ using engine::kTimeEpsilon;
 
 double sanitizeSeconds(double s) { return std::isfinite(s) && s > 0 ? s : 0.0; }
 
-
 }  // namespace
 
 enum class Tweens::Property : std::uint8_t { None, X, Y, Anchored, Scale };
@@ -50,11 +49,16 @@ struct Tweens::Tween {
     engine::Vec3 read(engine::GameObject& o) const {
         const engine::RectTransform* r = o.rect();
         switch (property) {
-            case Property::X: return {r ? r->anchoredPosition.x : 0.0f, 0, 0};
-            case Property::Y: return {r ? r->anchoredPosition.y : 0.0f, 0, 0};
-            case Property::Anchored: return r ? r->anchoredPosition : engine::Vec3{};
-            case Property::Scale: return o.transform().localScale;
-            case Property::None: break;
+            case Property::X:
+                return {r ? r->anchoredPosition.x : 0.0f, 0, 0};
+            case Property::Y:
+                return {r ? r->anchoredPosition.y : 0.0f, 0, 0};
+            case Property::Anchored:
+                return r ? r->anchoredPosition : engine::Vec3{};
+            case Property::Scale:
+                return o.transform().localScale;
+            case Property::None:
+                break;
         }
         return {};
     }
@@ -71,8 +75,11 @@ struct Tweens::Tween {
             case Property::Anchored:
                 if (r) r->anchoredPosition = v;
                 break;
-            case Property::Scale: o.transform().localScale = v; break;
-            case Property::None: break;
+            case Property::Scale:
+                o.transform().localScale = v;
+                break;
+            case Property::None:
+                break;
         }
     }
 };
@@ -205,8 +212,9 @@ void Tweens::cancel(TweenId id) {
 }
 
 void Tweens::removeEnded() {
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const std::unique_ptr<Tween>& t) { return t->ended; }),
-                  tweens_.end());
+    tweens_.erase(
+        std::remove_if(tweens_.begin(), tweens_.end(), [](const std::unique_ptr<Tween>& t) { return t->ended; }),
+        tweens_.end());
 }
 
 // ---- the step ----------------------------------------------------------------

@@ -53,8 +53,8 @@ public:
     public:
         Ref(Tweens* owner, TweenId id) : owner_(owner), id_(id) {}
         Ref& ease(Ease e);
-        Ref& pingPong();            // there and back, forever; no effect on a delayed call
-        Ref& delay(double seconds); // wait before moving; no effect once the tween has begun
+        Ref& pingPong();                            // there and back, forever; no effect on a delayed call
+        Ref& delay(double seconds);                 // wait before moving; no effect once the tween has begun
         Ref& onComplete(std::function<void()> fn);  // a delayed call runs its own call first
         TweenId id() const { return id_; }
         operator TweenId() const { return id_; }  // NOLINT: ids are what callers keep
@@ -106,12 +106,12 @@ private:
     engine::World& world_;
     std::vector<std::unique_ptr<Tween>> tweens_;  // in id order
     TweenId nextId_ = 0;
-    double clock_ = 0;            // unscaled time of the last step
-    double eventTime_ = 0;        // while stepping: the moment of the call being made
-    double stepTarget_ = 0;       // while stepping: the unscaled time the step reaches
-    std::uint64_t bornFrame_ = 0; // the frame this instance was made in
+    double clock_ = 0;             // unscaled time of the last step
+    double eventTime_ = 0;         // while stepping: the moment of the call being made
+    double stepTarget_ = 0;        // while stepping: the unscaled time the step reaches
+    std::uint64_t bornFrame_ = 0;  // the frame this instance was made in
     bool stepping_ = false;
-    engine::Lifetime lifetime_;   // lets the world's hook outlive a stray instance safely
+    engine::Lifetime lifetime_;  // lets the world's hook outlive a stray instance safely
 };
 
 // The eases as plain functions of t, clamped to 0..1: exactly 0 at 0 and exactly 1 at 1.

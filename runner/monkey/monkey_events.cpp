@@ -18,7 +18,22 @@ namespace {
 
 using runner::quoted;
 
-enum class Kind { Press, Tap, Back, Frames, FrameTime, Net, AdComplete, AdSkip, AdReady, AdAutofill, Touch, Move, Look, Kill };
+enum class Kind {
+    Press,
+    Tap,
+    Back,
+    Frames,
+    FrameTime,
+    Net,
+    AdComplete,
+    AdSkip,
+    AdReady,
+    AdAutofill,
+    Touch,
+    Move,
+    Look,
+    Kill
+};
 
 constexpr std::array kNetworks{ads::Network::Default, ads::Network::AdMob, ads::Network::IronSource,
                                ads::Network::AudienceNetwork, ads::Network::Engine};
@@ -114,8 +129,20 @@ std::vector<std::string> EventMaker::next(engine::World& world) {
     // Weights by kind, in the order of Kind. In a mission a player mostly plays: fewer presses
     // of the pause and exit buttons, more time and more hits, so missions reach their end.
     const int press = buttons.empty() ? 0 : inPlay ? 10 : 40;
-    const std::vector<int> weights = {press, 6, 5, inPlay ? 20 : 14, 3, 3, 4, 3, 5, 1, inPlay ? 8 : 0,
-                                      inPlay ? 4 : 0, inPlay ? 4 : 0, living > 0 ? 8 : 0};
+    const std::vector<int> weights = {press,
+                                      6,
+                                      5,
+                                      inPlay ? 20 : 14,
+                                      3,
+                                      3,
+                                      4,
+                                      3,
+                                      5,
+                                      1,
+                                      inPlay ? 8 : 0,
+                                      inPlay ? 4 : 0,
+                                      inPlay ? 4 : 0,
+                                      living > 0 ? 8 : 0};
     std::vector<std::string> out;
     bool act = true;  // an input event gets one frame to act in
     switch (static_cast<Kind>(random_.weighted(weights))) {
@@ -162,10 +189,11 @@ std::vector<std::string> EventMaker::next(engine::World& world) {
         case Kind::AdReady: {
             // Mostly the rewarded video of the default network, which every paid action asks for.
             const bool rewarded = random_.chance(0.7);
-            const ads::Network network = random_.chance(0.6) ? ads::Network::Default
-                                                             : kNetworks[random_.below(kNetworks.size())];
-            const std::string what = std::string(ads::toString(rewarded ? ads::AdKind::Rewarded : ads::AdKind::Interstitial)) +
-                                     " " + std::string(ads::toString(network));
+            const ads::Network network =
+                random_.chance(0.6) ? ads::Network::Default : kNetworks[random_.below(kNetworks.size())];
+            const std::string what =
+                std::string(ads::toString(rewarded ? ads::AdKind::Rewarded : ads::AdKind::Interstitial)) + " " +
+                std::string(ads::toString(network));
             setting("3 ad ready " + what, "ad ready " + what + (random_.chance(0.7) ? " yes" : " no"), out);
             break;
         }
@@ -179,9 +207,10 @@ std::vector<std::string> EventMaker::next(engine::World& world) {
         }
         case Kind::Move: {
             static constexpr std::array<const char*, 5> kAxis{"-1", "-0.5", "0", "0.5", "1"};
-            setting("6 move",
-                    std::string("move ") + kAxis[random_.below(kAxis.size())] + " " + kAxis[random_.below(kAxis.size())],
-                    out);
+            setting(
+                "6 move",
+                std::string("move ") + kAxis[random_.below(kAxis.size())] + " " + kAxis[random_.below(kAxis.size())],
+                out);
             break;
         }
         case Kind::Look:
@@ -189,7 +218,8 @@ std::vector<std::string> EventMaker::next(engine::World& world) {
                           std::to_string(random_.between(-20, 20)));
             break;
         case Kind::Kill:
-            out.push_back("kill " + std::to_string(random_.chance(0.8) ? 1 : random_.between(1, static_cast<int>(living))));
+            out.push_back("kill " +
+                          std::to_string(random_.chance(0.8) ? 1 : random_.between(1, static_cast<int>(living))));
             break;
     }
     if (act) out.push_back("frames 1");

@@ -95,7 +95,8 @@ public:
             Played p{startOf(w, maker_, e), maker_.next(w)};
             runner::ScriptLine line;
             line.line = own ? own->line : 0;
-            line.text = "event " + std::to_string(e) + " of seed " + std::to_string(seed_) + " (" + joined(p.lines) + ")";
+            line.text =
+                "event " + std::to_string(e) + " of seed " + std::to_string(seed_) + " (" + joined(p.lines) + ")";
             ctx_.setCurrentLine(&line);
             for (const std::string& text : p.lines) {
                 if (!run(text)) break;
@@ -109,8 +110,8 @@ public:
                 return false;
             }
         }
-        ctx_.out() << "monkey: " << events << " events from seed " << seed_ << ", no finding: "
-                   << (w.time().frameCount - firstFrame) << " frames, "
+        ctx_.out() << "monkey: " << events << " events from seed " << seed_
+                   << ", no finding: " << (w.time().frameCount - firstFrame) << " frames, "
                    << static_cast<long long>(w.time().unscaledTime - firstSecond) << " s of play; scenes entered:";
         for (const auto& [name, count] : scenes_) ctx_.out() << ' ' << quoted(name) << ' ' << count;
         ctx_.out() << '\n';
@@ -174,7 +175,8 @@ void registerMonkeyCommand(runner::CommandTable& table, std::optional<Finding>& 
                   })
                   .executing([&finding, replay](runner::RunContext& ctx, const runner::Args& a) {
                       MonkeyRun run(ctx, static_cast<std::uint64_t>(a.number(1)));
-                      if (!run.play(static_cast<std::uint64_t>(a.integer(0)), finding)) report(ctx.out(), *finding, replay);
+                      if (!run.play(static_cast<std::uint64_t>(a.integer(0)), finding))
+                          report(ctx.out(), *finding, replay);
                   }));
 }
 

@@ -17,8 +17,8 @@ protected:
 };
 
 TEST_F(AdBanner, NeverShownReadsAsDestroyed) {
-    for (const Network network : {Network::Default, Network::AdMob, Network::IronSource, Network::AudienceNetwork,
-                                  Network::Engine}) {
+    for (const Network network :
+         {Network::Default, Network::AdMob, Network::IronSource, Network::AudienceNetwork, Network::Engine}) {
         EXPECT_EQ(visibility(network), BannerVisibility::Destroyed);
         EXPECT_FALSE(service.isBannerVisible(network));
     }

@@ -33,12 +33,10 @@ TEST(AdInit, InitialisesOnTheStepThatReachesTheDelay) {
         double dt;
         int steps;
     } cases[] = {
-        {0.0, 0.016, 1},  // "from the next step"
-        {0.0, 0.0, 1},    // even a step that takes no time
-        {0.5, 0.2, 3},
-        {1.0, 0.25, 4},
-        {1.0, 0.1, 10},   // ten frame times that sum to just under 1 s
-        {-3.0, 0.1, 1},   // a negative delay counts as none
+        {0.0, 0.016, 1},                                  // "from the next step"
+        {0.0, 0.0, 1},                                    // even a step that takes no time
+        {0.5, 0.2, 3},   {1.0, 0.25, 4}, {1.0, 0.1, 10},  // ten frame times that sum to just under 1 s
+        {-3.0, 0.1, 1},                                   // a negative delay counts as none
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "delay " << c.delay << " dt " << c.dt);

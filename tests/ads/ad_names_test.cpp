@@ -11,7 +11,7 @@ TEST(AdNames, EveryNetworkHasOneNameThatParsesBack) {
         Network network;
         const char* name;
     } cases[] = {
-        {Network::Default, "default"},   {Network::AdMob, "admob"},   {Network::IronSource, "ironsource"},
+        {Network::Default, "default"},          {Network::AdMob, "admob"},   {Network::IronSource, "ironsource"},
         {Network::AudienceNetwork, "audience"}, {Network::Engine, "engine"},
     };
     for (const auto& c : cases) {

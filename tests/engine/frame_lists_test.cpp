@@ -45,7 +45,7 @@ TEST(FrameLists, AComponentAddedLaterStepsInItsObjectsPlaceNotAtTheEnd) {
     a.addComponent<Recorder>(t.journal, "a1");
     t.scene().create("b").addComponent<Recorder>(t.journal, "b");
     t.frames(1);
-    a.addComponent<Recorder>(t.journal, "a2");   // started in the next frame, stepped after a1
+    a.addComponent<Recorder>(t.journal, "a2");  // started in the next frame, stepped after a1
     GameObject& c = t.scene().create("c", &a);  // a child of a, but created after b
     c.addComponent<Recorder>(t.journal, "c");
     t.take();
@@ -80,8 +80,8 @@ TEST(FrameLists, RemovalsDuringTheStepFollowTheObjectWalk) {
     t.take();
     d1.onUpdateDo = [](Recorder& self) { self.gameObject().destroy(); };
     t.frames(1);
-    EXPECT_EQ(only(t.take(), ":update"), (std::vector<std::string>{"a1:update", "a2:update", "c:update", "d1:update",
-                                                                    "d2:update"}));
+    EXPECT_EQ(only(t.take(), ":update"),
+              (std::vector<std::string>{"a1:update", "a2:update", "c:update", "d1:update", "d2:update"}));
     t.frames(1);
     EXPECT_EQ(only(t.take(), ":update"), (std::vector<std::string>{"a1:update", "a2:update", "c:update"}));
 }

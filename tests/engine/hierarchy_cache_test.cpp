@@ -48,17 +48,30 @@ TEST(HierarchyCache, ShowHideAndReparentReachTheLeaf) {
     const Case cases[] = {
         {"root hidden", [](Family& f) { f.root->hide(); }, false},
         {"middle hidden", [](Family& f) { f.middle->hide(); }, false},
-        {"root hidden and shown again", [](Family& f) { f.root->hide();
-            f.root->show(); }, true},
-        {"root and middle hidden, root shown", [](Family& f) { f.middle->hide(), f.root->hide();
-            f.root->show(); },
+        {"root hidden and shown again",
+         [](Family& f) {
+             f.root->hide();
+             f.root->show();
+         },
+         true},
+        {"root and middle hidden, root shown",
+         [](Family& f) {
+             f.middle->hide(), f.root->hide();
+             f.root->show();
+         },
          false},
         {"middle moved under a hidden root", [](Family& f) { f.middle->setParent(f.hiddenRoot); }, false},
         {"middle moved under a hidden root that is then shown",
-         [](Family& f) { f.middle->setParent(f.hiddenRoot);
-             f.hiddenRoot->show(); }, true},
-        {"leaf taken out from under a hidden middle", [](Family& f) { f.middle->hide();
-             f.leaf->setParent(nullptr); },
+         [](Family& f) {
+             f.middle->setParent(f.hiddenRoot);
+             f.hiddenRoot->show();
+         },
+         true},
+        {"leaf taken out from under a hidden middle",
+         [](Family& f) {
+             f.middle->hide();
+             f.leaf->setParent(nullptr);
+         },
          true},
     };
     for (const Case& k : cases) {

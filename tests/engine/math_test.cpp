@@ -45,7 +45,8 @@ TEST(MathRotation, EulerIsBitForBitTheProductOfItsThreeTurns) {
     for (float x : angles)
         for (float y : angles)
             for (float z : {0.0f, -0.0f, 45.0f, -170.0f}) {
-                const Quat want = Quat::axisAngle({0, 1, 0}, y) * Quat::axisAngle({1, 0, 0}, x) * Quat::axisAngle({0, 0, 1}, z);
+                const Quat want =
+                    Quat::axisAngle({0, 1, 0}, y) * Quat::axisAngle({1, 0, 0}, x) * Quat::axisAngle({0, 0, 1}, z);
                 const Quat got = Quat::euler(x, y, z);
                 EXPECT_EQ(std::memcmp(&want, &got, sizeof(Quat)), 0) << x << " " << y << " " << z;
             }

@@ -48,9 +48,21 @@ TEST(PhysicsCache, QueriesSeeEveryChangeMadeBetweenFrames) {
         bool stillThere;
     };
     const Case cases[] = {
-        {"holder moved aside", [](Range& r) { r.holder->transform().localPosition = {5, 0, 0}; }, false},
-        {"holder turned away", [](Range& r) { r.holder->transform().rotateLocal({0, 1, 0}, 90); }, false},
-        {"holder shrunk to nothing near", [](Range& r) { r.holder->transform().localScale = {0.1f, 0.1f, 10}; }, false},
+        {"holder moved aside",
+         [](Range& r) {
+             r.holder->transform().localPosition = {5, 0, 0};
+         },
+         false},
+        {"holder turned away",
+         [](Range& r) {
+             r.holder->transform().rotateLocal({0, 1, 0}, 90);
+         },
+         false},
+        {"holder shrunk to nothing near",
+         [](Range& r) {
+             r.holder->transform().localScale = {0.1f, 0.1f, 10};
+         },
+         false},
         {"wall moved under another root",
          [](Range& r) {
              r.wallObject->setParent(&r.holder->scene().create("far"));
@@ -87,7 +99,11 @@ TEST(PhysicsCache, QueriesSeeEveryChangeMadeBetweenFrames) {
          },
          true},
         {"holder hidden", [](Range& r) { r.holder->hide(); }, false},
-        {"box moved off the ray", [](Range& r) { r.wall->center = {3, 0, 0}; }, false},
+        {"box moved off the ray",
+         [](Range& r) {
+             r.wall->center = {3, 0, 0};
+         },
+         false},
         {"holder moved and back",
          [](Range& r) {
              r.holder->transform().localPosition = {5, 0, 0};

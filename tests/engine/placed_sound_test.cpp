@@ -85,7 +85,7 @@ TEST(PlacedSound, PlacedShotsReachTheOutputAroundTheDrawnCamera) {
     PlacedWorld m;
     m.camera->transform().localPosition = {10, 0, 0};
     AudioSystem& audio = m.world.audio();
-    audio.playOneShotAt("soldier_shot", 1, {4, 0, 0});   // 6 m to the camera's left
+    audio.playOneShotAt("soldier_shot", 1, {4, 0, 0});    // 6 m to the camera's left
     audio.playOneShotAt("soldier_shot", 1, {10, 0, 40});  // 40 m ahead
     audio.playOneShot("shot_pistol", 1);                  // the player's own gun: not placed
     const auto heard = m.frame();

@@ -22,7 +22,6 @@ struct TwoScenes {
     std::string active() { return world.activeScene()->name(); }
 };
 
-
 struct Lingers : Behaviour<Lingers> {
     static constexpr std::string_view kClassName = "Lingers";
     std::shared_ptr<int> hits;

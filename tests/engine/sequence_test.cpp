@@ -62,8 +62,8 @@ TEST(Sequences, WaitsCountScaledTimeAndStandStillAtScaleZero) {
         double delay, dt, scale;
         int framesUntilResume;
     };
-    for (Case c : {Case{1.0, 0.1, 1.0, 10}, Case{0.3, 1.0 / 60, 1.0, 18}, Case{0.5, 0.1, 0.5, 10},
-                   Case{0.1, 0.1, 1.0, 1}}) {
+    for (Case c :
+         {Case{1.0, 0.1, 1.0, 10}, Case{0.3, 1.0 / 60, 1.0, 18}, Case{0.5, 0.1, 0.5, 10}, Case{0.1, 0.1, 1.0, 1}}) {
         TestWorld t;
         t.world.time().setTimeScale(c.scale);
         auto& s = t.scene().create("s").addComponent<Seq>();

@@ -187,8 +187,8 @@ TEST(SoundMixer, VolumeIsTheSourcesTimesMasterTimesDuckAndNothingWhenMuted) {
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {1.0f, false, 1.0f, 1.0f, "1.000"}, {0.5f, false, 1.0f, 1.0f, "0.500"}, {0.5f, false, 0.5f, 1.0f, "0.250"},
-        {0.8f, false, 1.0f, 0.25f, "0.200"}, {1.0f, true, 1.0f, 1.0f, "0.000"}, {1.0f, false, 0.0f, 1.0f, "0.000"},
+        {1.0f, false, 1.0f, 1.0f, "1.000"},  {0.5f, false, 1.0f, 1.0f, "0.500"}, {0.5f, false, 0.5f, 1.0f, "0.250"},
+        {0.8f, false, 1.0f, 0.25f, "0.200"}, {1.0f, true, 1.0f, 1.0f, "0.000"},  {1.0f, false, 0.0f, 1.0f, "0.000"},
         {3.0f, false, 1.0f, 4.0f, "1.000"},  // out-of-range figures are clamped, never amplified
     };
     for (const Case& c : cases) {

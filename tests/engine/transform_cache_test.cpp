@@ -75,17 +75,38 @@ TEST(TransformCache, EveryChangeIsSeenByTheNextRead) {
         std::function<void(Chain&)> change;
     };
     const Case cases[] = {
-        {"parent moved", [](Chain& c) { c.parent->transform().localPosition = {5, -1, 0}; }},
+        {"parent moved",
+         [](Chain& c) {
+             c.parent->transform().localPosition = {5, -1, 0};
+         }},
         {"parent moved by one coordinate", [](Chain& c) { c.parent->transform().localPosition.x += 3; }},
-        {"parent turned", [](Chain& c) { c.parent->transform().rotateLocal({0, 1, 0}, 70); }},
-        {"parent scaled", [](Chain& c) { c.parent->transform().localScale = {2, 3, 0.5f}; }},
-        {"child scaled", [](Chain& c) { c.child->transform().localScale = {0.5f, 0.5f, 4}; }},
-        {"child placed in the world", [](Chain& c) { c.child->transform().setPosition({9, 9, 9}); }},
+        {"parent turned",
+         [](Chain& c) {
+             c.parent->transform().rotateLocal({0, 1, 0}, 70);
+         }},
+        {"parent scaled",
+         [](Chain& c) {
+             c.parent->transform().localScale = {2, 3, 0.5f};
+         }},
+        {"child scaled",
+         [](Chain& c) {
+             c.child->transform().localScale = {0.5f, 0.5f, 4};
+         }},
+        {"child placed in the world",
+         [](Chain& c) {
+             c.child->transform().setPosition({9, 9, 9});
+         }},
         {"child reparented, keeping its place", [](Chain& c) { c.child->setParent(c.other, true); }},
         {"child reparented, keeping its locals", [](Chain& c) { c.child->setParent(c.other, false); }},
         {"child made a root", [](Chain& c) { c.child->setParent(nullptr, false); }},
-        {"box resized", [](Chain& c) { c.box->size = {4, 1, 1}; }},
-        {"box centre moved", [](Chain& c) { c.box->center = {0, 3, 0}; }},
+        {"box resized",
+         [](Chain& c) {
+             c.box->size = {4, 1, 1};
+         }},
+        {"box centre moved",
+         [](Chain& c) {
+             c.box->center = {0, 3, 0};
+         }},
     };
     for (const Case& k : cases) {
         TestWorld t;

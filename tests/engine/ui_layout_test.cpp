@@ -76,22 +76,38 @@ TEST(UiLayout, AnchorsPivotsAndScalesPlaceTheRectangle) {
         Rect want;
     };
     const std::vector<Case> cases = {
-        {"a title at the centre's offset", 1920, 1080,
-         [](Scene& s) -> GameObject& { return ui(s, "title", nullptr, {0, 380}, {600, 80}); },
+        {"a title at the centre's offset",
+         1920,
+         1080,
+         [](Scene& s) -> GameObject& {
+             return ui(s, "title", nullptr, {0, 380}, {600, 80});
+         },
          {660, 120, 600, 80}},
-        {"a button offset from a moved parent's centre", 1920, 1080,
+        {"a button offset from a moved parent's centre",
+         1920,
+         1080,
          [](Scene& s) -> GameObject& {
              GameObject& p = ui(s, "panel", nullptr, {100, 50}, {1920, 1080});
              return ui(s, "button", &p, {-760, -440}, {280, 90});
          },
          {160, 885, 280, 90}},
-        {"top-left corner, inset", 1920, 1080,
-         [](Scene& s) -> GameObject& { return anchored(s, nullptr, {0, 1}, {20, -20}, {200, 100}); },
+        {"top-left corner, inset",
+         1920,
+         1080,
+         [](Scene& s) -> GameObject& {
+             return anchored(s, nullptr, {0, 1}, {20, -20}, {200, 100});
+         },
          {20, 20, 200, 100}},
-        {"bottom-right corner, inset", 1920, 1080,
-         [](Scene& s) -> GameObject& { return anchored(s, nullptr, {1, 0}, {-10, 10}, {50, 60}); },
+        {"bottom-right corner, inset",
+         1920,
+         1080,
+         [](Scene& s) -> GameObject& {
+             return anchored(s, nullptr, {1, 0}, {-10, 10}, {50, 60});
+         },
          {1860, 1010, 50, 60}},
-        {"stretched with an inset of 20", 1920, 1080,
+        {"stretched with an inset of 20",
+         1920,
+         1080,
          [](Scene& s) -> GameObject& {
              GameObject& p = ui(s, "panel", nullptr, {}, {400, 200});
              GameObject& o = ui(s, "fill", &p, {}, {});
@@ -99,7 +115,9 @@ TEST(UiLayout, AnchorsPivotsAndScalesPlaceTheRectangle) {
              return o;
          },
          {780, 460, 360, 160}},
-        {"stretched across, fixed height", 1920, 1080,
+        {"stretched across, fixed height",
+         1920,
+         1080,
          [](Scene& s) -> GameObject& {
              GameObject& o = ui(s, "bar", nullptr, {0, 0}, {-100, 40});
              o.rect()->anchorMin = {0, 0.5f};
@@ -107,28 +125,36 @@ TEST(UiLayout, AnchorsPivotsAndScalesPlaceTheRectangle) {
              return o;
          },
          {50, 520, 1820, 40}},
-        {"pivot at the bottom-left corner", 1920, 1080,
+        {"pivot at the bottom-left corner",
+         1920,
+         1080,
          [](Scene& s) -> GameObject& {
              GameObject& o = ui(s, "o", nullptr, {}, {100, 50});
              o.rect()->pivot = {0, 0};
              return o;
          },
          {960, 490, 100, 50}},
-        {"a pulsing button at 1.2 grows about its pivot", 1920, 1080,
+        {"a pulsing button at 1.2 grows about its pivot",
+         1920,
+         1080,
          [](Scene& s) -> GameObject& {
              GameObject& o = ui(s, "pulse", nullptr, {100, 0}, {200, 100});
              o.transform().localScale = {1.2f, 1.2f, 1};
              return o;
          },
          {940, 480, 240, 120}},
-        {"the pulsing button's caption follows it", 1920, 1080,
+        {"the pulsing button's caption follows it",
+         1920,
+         1080,
          [](Scene& s) -> GameObject& {
              GameObject& b = ui(s, "pulse", nullptr, {100, 0}, {200, 100});
              b.transform().localScale = {1.2f, 1.2f, 1};
              return ui(s, "caption", &b, {50, 0}, {40, 20});
          },
          {1096, 528, 48, 24}},
-        {"a scale about a corner pivot keeps that corner", 1920, 1080,
+        {"a scale about a corner pivot keeps that corner",
+         1920,
+         1080,
          [](Scene& s) -> GameObject& {
              GameObject& o = ui(s, "o", nullptr, {}, {100, 50});
              o.rect()->pivot = {0, 0};
@@ -136,7 +162,9 @@ TEST(UiLayout, AnchorsPivotsAndScalesPlaceTheRectangle) {
              return o;
          },
          {960, 440, 200, 100}},
-        {"scales compose down the tree", 1920, 1080,
+        {"scales compose down the tree",
+         1920,
+         1080,
          [](Scene& s) -> GameObject& {
              GameObject& p = ui(s, "p", nullptr, {}, {200, 200});
              p.transform().localScale = {2, 2, 1};
@@ -145,30 +173,56 @@ TEST(UiLayout, AnchorsPivotsAndScalesPlaceTheRectangle) {
              return c;
          },
          {1050, 430, 20, 20}},
-        {"an interface child of a plain object is a root", 1920, 1080,
+        {"an interface child of a plain object is a root",
+         1920,
+         1080,
          [](Scene& s) -> GameObject& {
              GameObject& holder = s.create("holder");
              holder.transform().localPosition = {500, 500, 0};
              return ui(s, "c", &holder, {0, 380}, {600, 80});
          },
          {660, 120, 600, 80}},
-        {"1280 x 720 scales the centre box down", 1280, 720,
-         [](Scene& s) -> GameObject& { return ui(s, "title", nullptr, {0, 380}, {600, 80}); },
+        {"1280 x 720 scales the centre box down",
+         1280,
+         720,
+         [](Scene& s) -> GameObject& {
+             return ui(s, "title", nullptr, {0, 380}, {600, 80});
+         },
          {440, 80, 400, 80.0f * 2 / 3}},
-        {"19.5:9: top-left element at the real corner", 2340, 1080,
-         [](Scene& s) -> GameObject& { return anchored(s, nullptr, {0, 1}, {}, {200, 100}); },
+        {"19.5:9: top-left element at the real corner",
+         2340,
+         1080,
+         [](Scene& s) -> GameObject& {
+             return anchored(s, nullptr, {0, 1}, {}, {200, 100});
+         },
          {0, 0, 200, 100}},
-        {"19.5:9: top-right element at the real corner", 2340, 1080,
-         [](Scene& s) -> GameObject& { return anchored(s, nullptr, {1, 1}, {}, {200, 100}); },
+        {"19.5:9: top-right element at the real corner",
+         2340,
+         1080,
+         [](Scene& s) -> GameObject& {
+             return anchored(s, nullptr, {1, 1}, {}, {200, 100});
+         },
          {2140, 0, 200, 100}},
-        {"19.5:9: a centred panel stays centred", 2340, 1080,
-         [](Scene& s) -> GameObject& { return ui(s, "panel", nullptr, {}, {1920, 1080}); },
+        {"19.5:9: a centred panel stays centred",
+         2340,
+         1080,
+         [](Scene& s) -> GameObject& {
+             return ui(s, "panel", nullptr, {}, {1920, 1080});
+         },
          {210, 0, 1920, 1080}},
-        {"4:3: the centre box is whole, the canvas taller", 1024, 768,
-         [](Scene& s) -> GameObject& { return ui(s, "panel", nullptr, {}, {1920, 1080}); },
+        {"4:3: the centre box is whole, the canvas taller",
+         1024,
+         768,
+         [](Scene& s) -> GameObject& {
+             return ui(s, "panel", nullptr, {}, {1920, 1080});
+         },
          {0, 96, 1024, 576}},
-        {"4:3: a bottom-anchored bar at the real bottom", 1024, 768,
-         [](Scene& s) -> GameObject& { return anchored(s, nullptr, {0.5f, 0}, {}, {1920, 90}); },
+        {"4:3: a bottom-anchored bar at the real bottom",
+         1024,
+         768,
+         [](Scene& s) -> GameObject& {
+             return anchored(s, nullptr, {0.5f, 0}, {}, {1920, 90});
+         },
          {0, 720, 1024, 48}},
     };
     for (const Case& c : cases) {
@@ -205,7 +259,7 @@ TEST(UiLayout, WalksKeptThenSceneInPreOrderLeavingHiddenAndTemplatesOut) {
     ui(s, "gone", nullptr, {}, {10, 10}).destroy();
     t.frames(1);
     ui(t.world.keptObjects(), "kept", nullptr, {}, {100, 100});  // made last, drawn first
-    ui(s, "gone", nullptr, {}, {10, 10}).destroy();  // marked for removal, not yet removed
+    ui(s, "gone", nullptr, {}, {10, 10}).destroy();              // marked for removal, not yet removed
 
     UiLayout layout = UiLayout::compute(t.world);
     EXPECT_EQ(names(layout), (std::vector<std::string>{"kept@0", "a@0", "a0@1", "a1@2", "b@0"}));
@@ -224,17 +278,24 @@ TEST(UiLayout, HitTestFindsTheTopmostObjectThatTakesClicks) {
     const std::vector<Case> cases = {
         {"the bare button", [](Scene&, GameObject&) {}, "button", true},
         {"a blocking image over it",
-         [](Scene& s, GameObject&) { ui(s, "veil", nullptr, {}, {1920, 1080}).addComponent<Image>(); }, "veil", false},
+         [](Scene& s, GameObject&) {
+             ui(s, "veil", nullptr, {}, {1920, 1080}).addComponent<Image>();
+         },
+         "veil", false},
         {"a label over it does not block",
-         [](Scene& s, GameObject&) { ui(s, "label", nullptr, {}, {1920, 1080}).addComponent<Text>(); }, "button",
-         true},
+         [](Scene& s, GameObject&) {
+             ui(s, "label", nullptr, {}, {1920, 1080}).addComponent<Text>();
+         },
+         "button", true},
         {"an image that is not a raycast target does not block",
          [](Scene& s, GameObject&) {
              ui(s, "glow", nullptr, {}, {1920, 1080}).addComponent<Image>().raycastTarget = false;
          },
          "button", true},
         {"a switched-off image does not block",
-         [](Scene& s, GameObject&) { ui(s, "off", nullptr, {}, {1920, 1080}).addComponent<Image>().setEnabled(false); },
+         [](Scene& s, GameObject&) {
+             ui(s, "off", nullptr, {}, {1920, 1080}).addComponent<Image>().setEnabled(false);
+         },
          "button", true},
         {"an image in a hidden panel does not block",
          [](Scene& s, GameObject&) {
@@ -244,8 +305,10 @@ TEST(UiLayout, HitTestFindsTheTopmostObjectThatTakesClicks) {
          },
          "button", true},
         {"the button's own background image belongs to it",
-         [](Scene& s, GameObject& b) { ui(s, "background", &b, {}, {280, 90}).addComponent<Image>(); }, "background",
-         true},
+         [](Scene& s, GameObject& b) {
+             ui(s, "background", &b, {}, {280, 90}).addComponent<Image>();
+         },
+         "background", true},
         {"a switched-off button with no graphic takes nothing",
          [](Scene&, GameObject& b) { b.getComponent<Button>()->setEnabled(false); }, nullptr, false},
         {"a hidden button takes nothing", [](Scene&, GameObject& b) { b.hide(); }, nullptr, false},
@@ -310,16 +373,24 @@ TEST(UiLayout, OnlyAPlainOpaqueFullScreenImageHidesTheWorld) {
     const std::vector<Case> cases = {
         {"a stretched opaque backdrop", [](Image&) {}, true},
         {"translucent", [](Image& i) { i.color.a = 0.6f; }, false},
-        {"a picture (it may have holes)", [](Image& i) { i.sprite = Texture{"scope_overlay", 64, 64}; }, false},
-        {"half filled", [](Image& i) {
+        {"a picture (it may have holes)",
+         [](Image& i) {
+             i.sprite = Texture{"scope_overlay", 64, 64};
+         },
+         false},
+        {"half filled",
+         [](Image& i) {
              i.fillMethod = FillMethod::Horizontal;
              i.setFillAmount(0.5f);
-         }, false},
+         },
+         false},
         {"rounded corners on screen", [](Image& i) { i.cornerRadius = 24; }, false},
-        {"rounded corners past the edges", [](Image& i) {
+        {"rounded corners past the edges",
+         [](Image& i) {
              i.cornerRadius = 24;
              i.gameObject().rect()->stretch(40);
-         }, true},
+         },
+         true},
         {"smaller than the screen", [](Image& i) { i.gameObject().rect()->stretch(-10); }, false},
         {"switched off", [](Image& i) { i.setEnabled(false); }, false},
         {"hidden", [](Image& i) { i.gameObject().hide(); }, false},

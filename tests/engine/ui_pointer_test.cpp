@@ -67,15 +67,20 @@ TEST(UiPointer, ClicksFireOnReleaseOverThePressedButtonOnly) {
     };
     const std::vector<Case> cases = {
         {"down and up on A", [](PointerWorld&, Button&) {}, a, {"t:Pick 1"}},
-        {"dragged off and back onto A", [&](PointerWorld& w, Button&) { w.pointer().move(UiPointer::kMouse, screenAt(b)); },
-         a, {"t:Pick 1"}},
+        {"dragged off and back onto A",
+         [&](PointerWorld& w, Button&) { w.pointer().move(UiPointer::kMouse, screenAt(b)); },
+         a,
+         {"t:Pick 1"}},
         {"down on A, up on B", [](PointerWorld&, Button&) {}, b, {}},
         {"down on A, up on nothing", [](PointerWorld&, Button&) {}, empty, {}},
-        {"A made non-interactable while down", [](PointerWorld&, Button& first) { first.interactable = false; }, a,
-         {}},
+        {"A made non-interactable while down", [](PointerWorld&, Button& first) { first.interactable = false; }, a, {}},
         {"A hidden while down", [](PointerWorld&, Button& first) { first.gameObject().hide(); }, a, {}},
         {"A covered by a modal card while down",
-         [](PointerWorld& w, Button&) { w.box("card", nullptr, {}, {1920, 1080}).addComponent<Image>(); }, a, {}},
+         [](PointerWorld& w, Button&) {
+             w.box("card", nullptr, {}, {1920, 1080}).addComponent<Image>();
+         },
+         a,
+         {}},
         {"everything released while down", [](PointerWorld& w, Button&) { w.pointer().releaseAll(); }, a, {}},
     };
     for (const Case& c : cases) {

@@ -134,7 +134,7 @@ TEST(HeldKeys, GiveTheMovementAxes) {
         {{.back = true}, 0, -1},
         {{.left = true}, -1, 0},
         {{.right = true, .ahead = true}, 1, 1},
-        {{.back = true, .ahead = true}, 0, 0},          // opposite keys cancel
+        {{.back = true, .ahead = true}, 0, 0},  // opposite keys cancel
         {{.left = true, .right = true, .back = true}, 0, -1},
     };
     for (const Case& c : cases) {

@@ -20,18 +20,19 @@ struct SoundWorld : FpsWorld {
     explicit SoundWorld(bool withManualSound = true, int gun = 0)
         : FpsWorld(
               [withManualSound](engine::Scene& s) {
-              if (!withManualSound) return;
-              auto& holder = s.create("ManualSound");
-              auto& ms = holder.addComponent<ManualSound>();
-              for (int i = 0; i < 5; ++i) {
-                  auto& o = s.create("sound[" + std::to_string(i) + "]", &holder);
-                  auto& src = o.addComponent<engine::AudioSource>();
-                  src.clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"clip" + std::to_string(i), 0.5f});
-                  src.playOnEnable = true;
-                  if (i != 2) o.hide();
-                  ms.sound.emplace_back(&o);
-              }
-          },
+                  if (!withManualSound) return;
+                  auto& holder = s.create("ManualSound");
+                  auto& ms = holder.addComponent<ManualSound>();
+                  for (int i = 0; i < 5; ++i) {
+                      auto& o = s.create("sound[" + std::to_string(i) + "]", &holder);
+                      auto& src = o.addComponent<engine::AudioSource>();
+                      src.clip =
+                          std::make_shared<engine::AudioClip>(engine::AudioClip{"clip" + std::to_string(i), 0.5f});
+                      src.playOnEnable = true;
+                      if (i != 2) o.hide();
+                      ms.sound.emplace_back(&o);
+                  }
+              },
               gun) {
         presentation::installMovementSounds(input());
         frames(1);
@@ -85,8 +86,8 @@ TEST(MovementSounds, RunFollowsTheSimulatedTouchSetting) {
         bool sounds;  // slots 0, 3 and 4 shown
     };
     const engine::Vec2 axes{0.5f, -1};
-    for (Case c : {Case{true, "runner sound", "runner 2", {0, 1}, true},
-                   Case{false, "runner 2", "runner sound", axes, false}}) {
+    for (Case c :
+         {Case{true, "runner sound", "runner 2", {0, 1}, true}, Case{false, "runner 2", "runner sound", axes, false}}) {
         SCOPED_TRACE(c.simulate);
         SoundWorld w;
         w.input().simulateTouchWithMouse = c.simulate;

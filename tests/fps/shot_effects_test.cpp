@@ -35,7 +35,7 @@ TEST(ShotEffects, AShotAtAWallLeavesATracerAndAMarkThatFade) {
     ASSERT_EQ(shown(fx.marks()), 1);
     const auto mark = std::find_if(fx.marks().begin(), fx.marks().end(), [](auto* o) { return o->activeSelf(); });
     EXPECT_NEAR((*mark)->transform().position().z, 7.75f, 0.05f);  // on the wall's face
-    w.frames(12);  // 0.2 s
+    w.frames(12);                                                  // 0.2 s
     EXPECT_EQ(shown(fx.tracers()), 0);
     EXPECT_EQ(shown(fx.marks()), 1);
     w.frames(120);

@@ -28,7 +28,8 @@ struct ScreenSize {
     const char* name;
 };
 // A 16:9 laptop, full HD, a 19.5:9 phone and a 4:3 tablet.
-const ScreenSize kSizes[] = {{1280, 720, "laptop"}, {1920, 1080, "fullHd"}, {2340, 1080, "phone"}, {1024, 768, "tablet"}};
+const ScreenSize kSizes[] = {
+    {1280, 720, "laptop"}, {1920, 1080, "fullHd"}, {2340, 1080, "phone"}, {1024, 768, "tablet"}};
 
 constexpr float kSlack = 0.5f;  // screen pixels of rounding
 
@@ -96,8 +97,8 @@ protected:
         return out;
     }
     std::vector<Part> hud() {
-        std::vector<Part> p = parts({"pauseButton", "hudStatus", "timePill", "gunsDetectors[0]", "Fire", "Reload",
-                                     "Jump", "Zoom", "Run"});
+        std::vector<Part> p = parts(
+            {"pauseButton", "hudStatus", "timePill", "gunsDetectors[0]", "Fire", "Reload", "Jump", "Zoom", "Run"});
         p.push_back({"radar", radar()});
         return p;
     }
@@ -105,8 +106,8 @@ protected:
     // Every part lies on screen (inside `within`) and no two overlap.
     void expectLaidOut(const std::vector<Part>& all, const engine::Rect& within) {
         for (std::size_t i = 0; i < all.size(); ++i) {
-            EXPECT_TRUE(inside(all[i].rect, within)) << all[i].name << " " << describe(all[i].rect) << " is not inside "
-                                                     << describe(within);
+            EXPECT_TRUE(inside(all[i].rect, within))
+                << all[i].name << " " << describe(all[i].rect) << " is not inside " << describe(within);
             for (std::size_t j = i + 1; j < all.size(); ++j)
                 EXPECT_FALSE(intersects(all[i].rect, all[j].rect))
                     << all[i].name << " " << describe(all[i].rect) << " overlaps " << all[j].name << " "
@@ -332,8 +333,10 @@ TEST(HudLook, TheHealthBarTurnsRedWhenAFewHitsWouldEndIt) {
         float health;
         engine::Color color;
     };
-    const Case cases[] = {{100, engine::palette::kSuccess}, {31, engine::palette::kSuccess},
-                          {30, engine::palette::kDanger}, {5, engine::palette::kDanger},
+    const Case cases[] = {{100, engine::palette::kSuccess},
+                          {31, engine::palette::kSuccess},
+                          {30, engine::palette::kDanger},
+                          {5, engine::palette::kDanger},
                           {100, engine::palette::kSuccess}};
     for (const Case& c : cases) {
         m.gpm().playerDamage->currentHealth = c.health;

@@ -82,9 +82,9 @@ struct Progress {
     std::string name;
     int unlockedLevel;
     int fullUnlock;
-    int usableLevels;     // levels 1 to this are usable, the rest locked
-    int highlightedLevel; // the one highlighted, and the one Play starts
-    int unlockLines;      // "15 level unlock" lines: on creation and on start
+    int usableLevels;      // levels 1 to this are usable, the rest locked
+    int highlightedLevel;  // the one highlighted, and the one Play starts
+    int unlockLines;       // "15 level unlock" lines: on creation and on start
 };
 
 class StoredProgress : public ::testing::TestWithParam<Progress> {};
@@ -118,16 +118,15 @@ TEST_P(StoredProgress, SetsUpTheButtonsAndPlayStartsTheHighestOpenLevel) {
     EXPECT_EQ(env.sceneName(), "Game Play");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, StoredProgress,
-    ::testing::Values(Progress{"FifthLevelReached", 5, 0, 5, 5, 0},
-                      Progress{"AllThirtyByCount", 30, 0, 30, 30, 0},
-                      Progress{"LastLevelWon", 31, 1, 30, 30, 2},
-                      Progress{"FullUnlockWhateverTheCount", 3, 1, 30, 30, 2},
-                      // Hand-edited saves: no crash, no button past level 30, level 1 always open.
-                      Progress{"CountOf500", 500, 0, 30, 30, 0},
-                      Progress{"NegativeCount", -3, 0, 1, 1, 0}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Levels, StoredProgress,
+                         ::testing::Values(Progress{"FifthLevelReached", 5, 0, 5, 5, 0},
+                                           Progress{"AllThirtyByCount", 30, 0, 30, 30, 0},
+                                           Progress{"LastLevelWon", 31, 1, 30, 30, 2},
+                                           Progress{"FullUnlockWhateverTheCount", 3, 1, 30, 30, 2},
+                                           // Hand-edited saves: no crash, no button past level 30, level 1 always open.
+                                           Progress{"CountOf500", 500, 0, 30, 30, 0},
+                                           Progress{"NegativeCount", -3, 0, 1, 1, 0}),
+                         CaseName{});
 
 TEST(LevelSelectionOpening, NegativeCoinTotalIsShownAsStored) {
     LevelScreen env;

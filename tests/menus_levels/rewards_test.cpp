@@ -159,13 +159,10 @@ TEST_P(UnlockCap, StoresNoCountPastThirtyOneAndAddressesNoButtonPastThirty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, UnlockCap,
-    ::testing::Values(Cap{"TwentyNineToThirty", 29, 0, 30, 30},
-                      Cap{"ThirtyToThirtyOne", 30, 0, 31, 30},
-                      Cap{"ThirtyOneStays", 31, 1, 31, 30},
-                      Cap{"FullUnlockKeepsAllOpen", 3, 1, 4, 30},
+    ::testing::Values(Cap{"TwentyNineToThirty", 29, 0, 30, 30}, Cap{"ThirtyToThirtyOne", 30, 0, 31, 30},
+                      Cap{"ThirtyOneStays", 31, 1, 31, 30}, Cap{"FullUnlockKeepsAllOpen", 3, 1, 4, 30},
                       // Hand-edited counts: a large one is never lowered, a negative one opens level 2.
-                      Cap{"FiveHundredStays", 500, 0, 500, 30},
-                      Cap{"NegativeOpensLevelTwo", -3, 0, 2, 2}),
+                      Cap{"FiveHundredStays", 500, 0, 500, 30}, Cap{"NegativeOpensLevelTwo", -3, 0, 2, 2}),
     CaseName{});
 
 TEST_F(Rewards, OneCompletedVideoPaysOneRequestFreeCoinsFirst) {

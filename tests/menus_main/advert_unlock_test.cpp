@@ -100,15 +100,14 @@ TEST_P(FirstRung, PaysByTheCoinsHeldThenTriesToBuy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Coins, FirstRung,
-    testing::Values(
-        FirstRungCase{"From300Gets1000AndBuysGun1", 300, false, 800, 1, {"counter 1", "index 1"}, 2},
-        FirstRungCase{"From300WithGun1OwnedKeeps1300", 300, true, 1300, 1, {"counter 1"}, 1},
-        FirstRungCase{"From500StillGets1000", 500, false, 1000, 1, {"counter 1", "index 1"}, 2},
-        FirstRungCase{"From501Gets500", 501, false, 501, 1, {"counter 1", "index 1"}, 2},
-        FirstRungCase{"From800Gets500AndBuysGun1", 800, false, 800, 1, {"counter 1", "index 1"}, 2},
-        FirstRungCase{"From1000StillGets500", 1000, false, 1000, 1, {"counter 1", "index 1"}, 2},
-        FirstRungCase{"From1200NothingAndTheFirstGunIsNotForSale", 1200, false, 1200, 0, {}, 1},
-        FirstRungCase{"FromANegativeTotalGets1000", -100, false, 400, 1, {"counter 1", "index 1"}, 2}),
+    testing::Values(FirstRungCase{"From300Gets1000AndBuysGun1", 300, false, 800, 1, {"counter 1", "index 1"}, 2},
+                    FirstRungCase{"From300WithGun1OwnedKeeps1300", 300, true, 1300, 1, {"counter 1"}, 1},
+                    FirstRungCase{"From500StillGets1000", 500, false, 1000, 1, {"counter 1", "index 1"}, 2},
+                    FirstRungCase{"From501Gets500", 501, false, 501, 1, {"counter 1", "index 1"}, 2},
+                    FirstRungCase{"From800Gets500AndBuysGun1", 800, false, 800, 1, {"counter 1", "index 1"}, 2},
+                    FirstRungCase{"From1000StillGets500", 1000, false, 1000, 1, {"counter 1", "index 1"}, 2},
+                    FirstRungCase{"From1200NothingAndTheFirstGunIsNotForSale", 1200, false, 1200, 0, {}, 1},
+                    FirstRungCase{"FromANegativeTotalGets1000", -100, false, 400, 1, {"counter 1", "index 1"}, 2}),
     CaseName{});
 
 TEST_F(AdvertUnlock, FiveRequestsInOneVisitClimbTheWholeLadderAndEndIt) {

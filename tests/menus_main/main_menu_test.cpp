@@ -104,8 +104,8 @@ TEST(MainMenuOpening, OpeningSequenceShowsAndHidesItsEffectsOnTime) {
         bool checknet;
     };
     const std::vector<Step> steps = {
-        {1.9, {false, false, false, false}, true}, {2.1, {true, false, false, false}, true},
-        {6.1, {false, true, false, false}, true},  {9.1, {false, false, true, false}, true},
+        {1.9, {false, false, false, false}, true},  {2.1, {true, false, false, false}, true},
+        {6.1, {false, true, false, false}, true},   {9.1, {false, false, true, false}, true},
         {10.1, {false, false, true, false}, false}, {12.1, {false, false, true, true}, false},
         {20.1, {false, false, false, true}, false}, {24.1, {false, false, false, false}, false},
     };
@@ -309,9 +309,9 @@ TEST(MainMenuLinks, EachButtonOpensItsPageWithAClick) {
         const char* operation;
         std::string_view url;
     };
-    for (const Link& link : {Link{"RateUsM", services::links::StorePage},
-                             Link{"MoreGame", services::links::DeveloperPage},
-                             Link{"PrivacyPolicy", services::links::PrivacyPolicy}}) {
+    for (const Link& link :
+         {Link{"RateUsM", services::links::StorePage}, Link{"MoreGame", services::links::DeveloperPage},
+          Link{"PrivacyPolicy", services::links::PrivacyPolicy}}) {
         MenuWorld m;
         m.open();
         const int clicks = m.clicks();

@@ -34,8 +34,7 @@ ScriptRun runScenario(const std::string& name, const std::string& script) {
     setup.registerScenes = registerMenuScenes;
     setup.registerCommands = runner::registerGameCommands;
     std::ostringstream out, err;
-    const int code = app::runCommandLine({"--headless", "--script", path, "--scene", "Gun Selection"}, out, err,
-                                            setup);
+    const int code = app::runCommandLine({"--headless", "--script", path, "--scene", "Gun Selection"}, out, err, setup);
     return {code, out.str(), err.str()};
 }
 

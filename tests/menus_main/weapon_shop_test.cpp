@@ -63,7 +63,8 @@ TEST_F(Shop, PricesRiseWithTheGunAndTheirTagsShowThem) {
                                      ws.VehiclePrice[5]};
     for (std::size_t i = 0; i < prices.size(); ++i) {
         EXPECT_GT(prices[i], i == 0 ? 0 : prices[i - 1]) << "gun " << i + 1;
-        const engine::GameObject* tag = m.object(entry("prices", static_cast<int>(i) + 1)).findChild(entry("priceLabel", static_cast<int>(i) + 1));
+        const engine::GameObject* tag =
+            m.object(entry("prices", static_cast<int>(i) + 1)).findChild(entry("priceLabel", static_cast<int>(i) + 1));
         ASSERT_NE(tag, nullptr);
         EXPECT_EQ(tag->getComponent<engine::Text>()->text, "$ " + std::to_string(prices[i]));
     }
@@ -119,8 +120,8 @@ TEST_F(Shop, AGunNumberOutsideTheShopHidesEverythingAndHandsNothingOver) {
 
 struct LockCase {
     std::string name;
-    int ownedValue;     // stored under the selected gun's key
-    int previousGun;    // selected first, to set the controls
+    int ownedValue;   // stored under the selected gun's key
+    int previousGun;  // selected first, to set the controls
     bool selectShown, buyShown, locked;
     friend void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -143,13 +144,13 @@ TEST_P(LockCheck, ControlsFollowTheOwnedKeyOfTheActiveGun) {
     EXPECT_EQ(m.menu().gunLocked(), c.locked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OwnedValues, LockCheck,
-    testing::Values(LockCase{"NotOwned", 0, 0, false, true, true}, LockCase{"Owned", 1, 2, true, false, false},
-                    LockCase{"Value2AfterAnOwnedGunChangesNothing", 2, 0, true, false, false},
-                    LockCase{"Value2AfterALockedGunChangesNothing", 2, 2, false, true, true},
-                    LockCase{"NegativeValueChangesNothing", -1, 2, false, true, true}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(OwnedValues, LockCheck,
+                         testing::Values(LockCase{"NotOwned", 0, 0, false, true, true},
+                                         LockCase{"Owned", 1, 2, true, false, false},
+                                         LockCase{"Value2AfterAnOwnedGunChangesNothing", 2, 0, true, false, false},
+                                         LockCase{"Value2AfterALockedGunChangesNothing", 2, 2, false, true, true},
+                                         LockCase{"NegativeValueChangesNothing", -1, 2, false, true, true}),
+                         CaseName{});
 
 struct BuyCase {
     std::string name;
@@ -163,7 +164,8 @@ struct BuyCase {
 class Buying : public testing::TestWithParam<BuyCase> {};
 
 int priceOf(menus::WeaponsSelection& ws, int gun) {
-    const int prices[] = {0, ws.VehiclePrice[1], ws.VehiclePrice[2], ws.VehiclePrice[3], ws.VehiclePrice[4], ws.VehiclePrice[5]};
+    const int prices[] = {
+        0, ws.VehiclePrice[1], ws.VehiclePrice[2], ws.VehiclePrice[3], ws.VehiclePrice[4], ws.VehiclePrice[5]};
     return prices[gun];
 }
 
@@ -198,14 +200,15 @@ TEST_P(Buying, BuyGunPaysThePriceOrTypesTheRefusal) {
     EXPECT_TRUE(m.waitForLabel("networkpb", m.message(1), 5.0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Buying,
-    testing::Values(BuyCase{"ExactCoinsBuyAndLeaveZero", 3, 0, false, true},
-                    BuyCase{"Gun1WithChange", 1, 37, false, true}, BuyCase{"Gun2", 2, 1, false, true},
-                    BuyCase{"Gun4", 4, 0, false, true}, BuyCase{"Gun5", 5, 10, false, true},
-                    BuyCase{"OneCoinShort", 5, -1, false, false}, BuyCase{"AlreadyOwned", 2, 5000, true, false},
-                    BuyCase{"TheFirstGunIsNeverForSale", 0, 5000, false, false}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, Buying,
+                         testing::Values(BuyCase{"ExactCoinsBuyAndLeaveZero", 3, 0, false, true},
+                                         BuyCase{"Gun1WithChange", 1, 37, false, true},
+                                         BuyCase{"Gun2", 2, 1, false, true}, BuyCase{"Gun4", 4, 0, false, true},
+                                         BuyCase{"Gun5", 5, 10, false, true},
+                                         BuyCase{"OneCoinShort", 5, -1, false, false},
+                                         BuyCase{"AlreadyOwned", 2, 5000, true, false},
+                                         BuyCase{"TheFirstGunIsNeverForSale", 0, 5000, false, false}),
+                         CaseName{});
 
 TEST(ShopCoins, ANegativeTotalIsShownAsItIsAndBuysNothing) {
     MenuWorld m;

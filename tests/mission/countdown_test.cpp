@@ -13,9 +13,9 @@ TEST(Countdown, LabelShowsMinutesAboveAMinuteAndSecondsBelow) {
         float t;
         const char* label;
     };
-    for (Case c : {Case{130, " 2:10"}, Case{70.4f, " 1:10"}, Case{60.5f, " 1:00"},
-                   Case{59.5f, " 59 Sec"}, Case{9.5f, " 09 Sec"}, Case{0.2f, " 00 Sec"}, Case{-0.4f, " 00 Sec"},
-                   Case{500, " 8:20"}, Case{599.9f, " 9:59"}})
+    for (Case c :
+         {Case{130, " 2:10"}, Case{70.4f, " 1:10"}, Case{60.5f, " 1:00"}, Case{59.5f, " 59 Sec"}, Case{9.5f, " 09 Sec"},
+          Case{0.2f, " 00 Sec"}, Case{-0.4f, " 00 Sec"}, Case{500, " 8:20"}, Case{599.9f, " 9:59"}})
         EXPECT_EQ(countdownLabel(c.t), c.label) << c.t;
 }
 
@@ -24,9 +24,9 @@ TEST(Countdown, RewardBandsLeaveTheirGaps) {
         float t;
         int coins;
     };
-    for (Case c : {Case{4800, 450}, Case{4800.5f, 0}, Case{350, 450}, Case{349.5f, 0}, Case{349, 440},
-                   Case{151, 440}, Case{150.5f, 0}, Case{150, 420}, Case{100, 420}, Case{99.5f, 0},
-                   Case{99, 150}, Case{10, 150}, Case{9.9f, 0}, Case{0, 0}, Case{-3, 0}})
+    for (Case c : {Case{4800, 450}, Case{4800.5f, 0}, Case{350, 450}, Case{349.5f, 0}, Case{349, 440}, Case{151, 440},
+                   Case{150.5f, 0}, Case{150, 420}, Case{100, 420}, Case{99.5f, 0}, Case{99, 150}, Case{10, 150},
+                   Case{9.9f, 0}, Case{0, 0}, Case{-3, 0}})
         EXPECT_EQ(rewardForTime(c.t), c.coins) << c.t;
 }
 

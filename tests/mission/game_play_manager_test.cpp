@@ -57,9 +57,9 @@ TEST(MissionSetupRules, ThePlayerHolderBoundsBothListsOfStartPoints) {
     SetupScene s;
     s.open(4, 2);
     EXPECT_EQ(s.gpm().playerSpawnPoints.size(), 30u);
-    EXPECT_EQ(s.gpm().enemySpawnPoints.size(), 30u);  // the four extra enemy points are ignored
+    EXPECT_EQ(s.gpm().enemySpawnPoints.size(), 30u);            // the four extra enemy points are ignored
     EXPECT_TRUE(s.world.findAll("e33").front()->activeSelf());  // not a start point: left as it was
-    EXPECT_FALSE(s.gpm().enemySpawnPoints[0]->activeSelf());       // start points are hidden
+    EXPECT_FALSE(s.gpm().enemySpawnPoints[0]->activeSelf());    // start points are hidden
     s.frames(1);
     // Level 4's own points are shown again, the player stands on its start, gun 2's badge is on.
     EXPECT_TRUE(s.gpm().playerSpawnPoints[3]->activeSelf());

@@ -210,7 +210,7 @@ TEST(MissionTutorial, ScaleZeroHoldsThePicturesButNotTheRealTimeCalls) {
     m.frames(1);
     m.world.time().setTimeScale(0);
     m.seconds(52);
-    EXPECT_FALSE(m.shown("tutorialImages[1]"));  // the 2.5 s wait stands still
+    EXPECT_FALSE(m.shown("tutorialImages[1]"));                                      // the 2.5 s wait stands still
     EXPECT_EQ(m.soldiers().size(), static_cast<std::size_t>(m.gpm().targetFor(1)));  // the 51 s call ran
     m.world.time().setTimeScale(1);
     m.seconds(2.6);

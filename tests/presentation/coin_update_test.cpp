@@ -5,8 +5,8 @@
 
 #include "presentation/coin_update.h"
 #include "services/keys.h"
-#include "tests/support/case_name.h"
 #include "tests/presentation/test_world.h"
+#include "tests/support/case_name.h"
 
 using presentation::CoinUpdate;
 
@@ -41,12 +41,11 @@ const CoinCase kCoinCases[] = {
     {"StoredCoins", [](engine::SettingsStore& s) { s.writeInt(services::keys::TotalEarning, 1250); }, "$ 1250"},
     {"AHandEditedNegativeIsShownAsStored",
      [](engine::SettingsStore& s) { s.writeInt(services::keys::TotalEarning, -7); }, "$ -7"},
-    {"ATextUnderTheKeyReadsAsZero",
-     [](engine::SettingsStore& s) { s.writeText(services::keys::TotalEarning, "lots"); }, "$ 0"},
+    {"ATextUnderTheKeyReadsAsZero", [](engine::SettingsStore& s) { s.writeText(services::keys::TotalEarning, "lots"); },
+     "$ 0"},
 };
 
-INSTANTIATE_TEST_SUITE_P(CoinUpdate, CoinLabel, testing::ValuesIn(kCoinCases),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(CoinUpdate, CoinLabel, testing::ValuesIn(kCoinCases), CaseName{});
 
 TEST(CoinUpdateFrames, FollowsChangesAndOutlivesItsLabel) {
     TestWorld t;

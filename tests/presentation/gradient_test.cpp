@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "presentation/gradient.h"
-#include "tests/support/case_name.h"
 #include "tests/presentation/test_world.h"
+#include "tests/support/case_name.h"
 
 using presentation::Gradient;
 
@@ -51,16 +51,21 @@ TEST_P(GradientQuad, CornersGetTheseColours) {
 
 const QuadCase kQuadCases[] = {
     {"VerticalTopIsStartBottomIsEnd", Gradient::Type::Vertical, 0, {100, 50}, {kEnd, kStart, kStart, kEnd}},
-    {"VerticalOffsetHalfMovesTheTopHalfwayToEnd", Gradient::Type::Vertical, 0.5f, {100, 50},
+    {"VerticalOffsetHalfMovesTheTopHalfwayToEnd",
+     Gradient::Type::Vertical,
+     0.5f,
+     {100, 50},
      {kEnd, kHalf, kHalf, kEnd}},
-    {"VerticalNegativeOffsetMovesTheBottomTowardStart", Gradient::Type::Vertical, -0.5f, {100, 50},
+    {"VerticalNegativeOffsetMovesTheBottomTowardStart",
+     Gradient::Type::Vertical,
+     -0.5f,
+     {100, 50},
      {kHalf, kStart, kStart, kHalf}},
     {"HorizontalRightIsStartLeftIsEnd", Gradient::Type::Horizontal, 0, {100, 50}, {kEnd, kEnd, kStart, kStart}},
     {"AFlatMeshTakesTheStartColour", Gradient::Type::Vertical, 0.5f, {100, 0}, {kStart, kStart, kStart, kStart}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Gradient, GradientQuad, testing::ValuesIn(kQuadCases),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(Gradient, GradientQuad, testing::ValuesIn(kQuadCases), CaseName{});
 
 // A stretched backdrop's `size` is zero (it only adds to the span it fills); the blend must
 // still run over the rectangle it is laid out at.

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "presentation/object_rotation.h"
-#include "tests/support/case_name.h"
 #include "tests/presentation/test_world.h"
+#include "tests/support/case_name.h"
 
 using presentation::ObjectRotation;
 
@@ -58,8 +58,7 @@ const RotationCase kRotationCases[] = {
     {"StandsStillAtTimeScaleZero", true, true, true, 90, 0, {0, 0, 1}, {0, 1, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(ObjectRotation, Spin, testing::ValuesIn(kRotationCases),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(ObjectRotation, Spin, testing::ValuesIn(kRotationCases), CaseName{});
 
 }  // namespace
 }  // namespace presentation_test

@@ -7,12 +7,12 @@
 #include "presentation/bubble_effect.h"
 #include "presentation/bubble_effect_big.h"
 #include "presentation/bubble_fast.h"
-#include "tests/support/case_name.h"
 #include "tests/presentation/test_world.h"
+#include "tests/support/case_name.h"
 
-using presentation::BubbleFast;
 using presentation::bubbleEffect;
 using presentation::bubbleEffectBig;
+using presentation::BubbleFast;
 using presentation::PulseRules;
 
 namespace presentation_test {
@@ -85,8 +85,12 @@ TEST_P(EveryPulse, ShrinksAndGrowsBackEachCycleWhilePaused) {
         double at;
         float scale;
     };
-    const Sample samples[] = {{k.half * 0.5, (2 + low) / 2}, {k.half, low}, {k.half * 1.5, (2 + low) / 2},
-                              {k.half * 2, 2},               {k.half * 3, low}, {k.half * 4, 2}};
+    const Sample samples[] = {{k.half * 0.5, (2 + low) / 2},
+                              {k.half, low},
+                              {k.half * 1.5, (2 + low) / 2},
+                              {k.half * 2, 2},
+                              {k.half * 3, low},
+                              {k.half * 4, 2}};
     for (const Sample& s : samples) {
         p.runTo(k.startsAt() + s.at);
         EXPECT_NEAR(p.scale(), s.scale, 1e-4) << "at " << s.at << " s";
@@ -124,8 +128,7 @@ TEST_P(EveryPulse, EnablingAgainNeverRunsTwoChains) {
     EXPECT_EQ(p.tweens.runningCount(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pulses, EveryPulse, testing::ValuesIn(kPulseKinds),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(Pulses, EveryPulse, testing::ValuesIn(kPulseKinds), CaseName{});
 
 TEST(BubbleFastRules, ADisableMidShrinkHoldsThenPulsesFromThere) {
     Pulsing p;

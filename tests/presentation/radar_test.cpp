@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "presentation/radar_system.h"
-#include "tests/support/case_name.h"
 #include "tests/presentation/recording_gui.h"
 #include "tests/presentation/test_world.h"
+#include "tests/support/case_name.h"
 
 using presentation::Alignment1;
 using presentation::RadarSystem;
@@ -88,8 +88,7 @@ const LayoutCase kLayoutCases[] = {
     {"AValueOutsideTheEnumKeepsTheLastLayout", static_cast<Alignment1>(9), 1920, 1080, {10, 10}, {7, 7}},
 };
 
-INSTANTIATE_TEST_SUITE_P(RadarSystem, RadarLayout, testing::ValuesIn(kLayoutCases),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(RadarSystem, RadarLayout, testing::ValuesIn(kLayoutCases), CaseName{});
 
 TEST(RadarFixUps, AScaleOfZeroOrLessReadsAsOneFromTheNextFrame) {
     for (float scale : {-3.0f, 0.0f, 0.5f, 2.0f}) {
@@ -176,16 +175,14 @@ const IconCase kIconCases[] = {
     {"HeightDoesNotMoveTheIcon", 1, 100, 1, kIcon, {0, 99, 0}, engine::Rect{-8, -4, 16, 8}},
     {"AnIconTouchingTheRimIsSkipped", 1, 1000, 1, kIcon, {192, 0, 0}, std::nullopt},
     {"AnIconInsideTheRimIsDrawn", 1, 1000, 1, kIcon, {191, 0, 0}, engine::Rect{183, -4, 16, 8}},
-    {"TheRimTestUsesTheIntegerHalfWidth", 1, 1000, 1, kOddIcon, {191.5f, 0, 0},
-     engine::Rect{183, -4.5f, 17, 9}},
+    {"TheRimTestUsesTheIntegerHalfWidth", 1, 1000, 1, kOddIcon, {191.5f, 0, 0}, engine::Rect{183, -4.5f, 17, 9}},
     {"ScaleTwoHalvesDistancesAndIcons", 2, 100, 1, kIcon, {100, 0, 0}, engine::Rect{46, -2, 8, 4}},
     {"ScaleTwoDoublesTheRange", 2, 100, 1, kIcon, {0, 0, -199}, engine::Rect{-4, 97.5f, 8, 4}},
     {"ScaleIndicatorSizesTheIcon", 2, 100, 1.5f, kIcon, {100, 0, 0}, engine::Rect{44, -3, 12, 6}},
     {"ASmallScaleDoesNotEnlargeTheIcon", 0.5f, 100, 1, kIcon, {10, 0, 0}, engine::Rect{12, -4, 16, 8}},
 };
 
-INSTANTIATE_TEST_SUITE_P(RadarSystem, RadarIcons, testing::ValuesIn(kIconCases),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(RadarSystem, RadarIcons, testing::ValuesIn(kIconCases), CaseName{});
 
 // ---- the drawing step --------------------------------------------------------
 
@@ -285,8 +282,7 @@ const TurnCase kTurnCases[] = {
     {"TurningMapTurnedWestShowsTheEnemyBehind", true, 270, 90, {0, 50}, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(RadarSystem, RadarTurning, testing::ValuesIn(kTurnCases),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(RadarSystem, RadarTurning, testing::ValuesIn(kTurnCases), CaseName{});
 
 }  // namespace
 }  // namespace presentation_test

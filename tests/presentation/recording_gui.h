@@ -13,10 +13,10 @@ class RecordingGui : public engine::Gui {
 public:
     struct Drawn {
         std::string texture;
-        engine::Rect rect;       // as passed, before the rotation
+        engine::Rect rect;  // as passed, before the rotation
         engine::Color tint;
-        float angle;             // degrees of the rotation in force
-        engine::Vec2 seenCentre; // the rectangle's centre after the rotation: where it shows
+        float angle;              // degrees of the rotation in force
+        engine::Vec2 seenCentre;  // the rectangle's centre after the rotation: where it shows
     };
 
     int width = 1920;

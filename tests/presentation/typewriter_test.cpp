@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "presentation/typewriter.h"
-#include "tests/support/case_name.h"
 #include "tests/presentation/label_timeline.h"
 #include "tests/presentation/test_world.h"
+#include "tests/support/case_name.h"
 
 using presentation::typewriter;
 
@@ -51,7 +51,10 @@ TEST_P(TypewriterTimeline, LabelShowsTheseChanges) {
 }
 
 const TypewriterCase kTypewriterCases[] = {
-    {"SevenLettersOneEveryTenthAfterTheDelay", "abcdefg", 0.3f, [](TypewriterLabel&) { return std::vector<At>{}; },
+    {"SevenLettersOneEveryTenthAfterTheDelay",
+     "abcdefg",
+     0.3f,
+     [](TypewriterLabel&) { return std::vector<At>{}; },
      {{0, "abcdefg", false},
       {300, "a", true},
       {400, "ab", true},
@@ -60,7 +63,9 @@ const TypewriterCase kTypewriterCases[] = {
       {700, "abcde", true},
       {800, "abcdef", true},
       {900, "abcdefg", true}}},
-    {"HiddenWhileTypingItRetypesWhatItHadTyped", "abcdefg", 0.3f,
+    {"HiddenWhileTypingItRetypesWhatItHadTyped",
+     "abcdefg",
+     0.3f,
      [](TypewriterLabel& l) {
          return std::vector<At>{{500, [&] { l.object.hide(); }}, {1000, [&] { l.object.show(); }}};
      },
@@ -74,7 +79,9 @@ const TypewriterCase kTypewriterCases[] = {
       {1500, "abc", true}}},
     // Switching the component off and on again while the object stays shown: the first
     // sequence types on with the text it began with, the second retypes what stood by then.
-    {"ReEnabledWhileTypingBothSequencesRun", "abcdefg", 0.3f,
+    {"ReEnabledWhileTypingBothSequencesRun",
+     "abcdefg",
+     0.3f,
      [](TypewriterLabel& l) {
          return std::vector<At>{{500, [&] {
                                      auto* tw = l.object.getComponent<typewriter>();
@@ -94,15 +101,21 @@ const TypewriterCase kTypewriterCases[] = {
       {1100, "agbcd", true},
       {1200, "agbcde", true},
       {1300, "agbcdef", true}}},
-    {"TheTextIsTakenWhenTypingBegins", "old", 0.5f,
-     [](TypewriterLabel& l) { return std::vector<At>{{200, [&] { l.label.text = "xy"; }}}; },
+    {"TheTextIsTakenWhenTypingBegins",
+     "old",
+     0.5f,
+     [](TypewriterLabel& l) {
+         return std::vector<At>{{200, [&] { l.label.text = "xy"; }}};
+     },
      {{0, "old", false}, {200, "xy", false}, {500, "x", true}, {600, "xy", true}}},
-    {"AnEmptyLabelIsSwitchedOnAndNothingIsTyped", "", 1.0f, [](TypewriterLabel&) { return std::vector<At>{}; },
+    {"AnEmptyLabelIsSwitchedOnAndNothingIsTyped",
+     "",
+     1.0f,
+     [](TypewriterLabel&) { return std::vector<At>{}; },
      {{0, "", false}, {1000, "", true}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(typewriter, TypewriterTimeline, testing::ValuesIn(kTypewriterCases),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(typewriter, TypewriterTimeline, testing::ValuesIn(kTypewriterCases), CaseName{});
 
 TEST(TypewriterFields, DelayDefaultsToThreeTenths) { EXPECT_FLOAT_EQ(typewriter{}.delay, 0.3f); }
 

@@ -3,9 +3,9 @@
 
 #include "presentation/typing.h"
 #include "presentation/typing1.h"
-#include "tests/support/case_name.h"
 #include "tests/presentation/label_timeline.h"
 #include "tests/presentation/test_world.h"
+#include "tests/support/case_name.h"
 
 using presentation::Typing;
 using presentation::Typing1;
@@ -48,11 +48,15 @@ TEST_P(TypingTimeline, LabelShowsTheseChanges) {
 
 const TypingCase kTypingCases[] = {
     {"TyperTypesAfterItsStartDelayAndClearsFourSecondsAfterTheLastWait",
-     [](TypingLabel& l) { return std::vector<At>{{0, [&] { l.typing.Typer("abc", 1); }}}; },
+     [](TypingLabel& l) {
+         return std::vector<At>{{0, [&] { l.typing.Typer("abc", 1); }}};
+     },
      8000,
      {{0, "old"}, {1000, ""}, {1125, "a"}, {1250, "ab"}, {1375, "abc"}, {5500, ""}}},
     {"TyperGunTextKeepsItsText",
-     [](TypingLabel& l) { return std::vector<At>{{0, [&] { l.typing.TyperGunText("gun", 0.1f); }}}; },
+     [](TypingLabel& l) {
+         return std::vector<At>{{0, [&] { l.typing.TyperGunText("gun", 0.1f); }}};
+     },
      8000,
      {{0, "old"}, {125, ""}, {250, "g"}, {375, "gu"}, {500, "gun"}}},
     {"TyperGunTextUsesItsOwnDelays",
@@ -74,8 +78,18 @@ const TypingCase kTypingCases[] = {
                                 {7000, [&] { l.label.text = "later"; }}};
      },
      9000,
-     {{0, "old"}, {1000, ""}, {1250, "w"}, {1500, "wx"}, {1750, "wxy"}, {2000, ""}, {2250, "w"}, {2500, "wx"},
-      {2750, "wxy"}, {3000, "wxyz"}, {6250, ""}, {7000, "later"}}},
+     {{0, "old"},
+      {1000, ""},
+      {1250, "w"},
+      {1500, "wx"},
+      {1750, "wxy"},
+      {2000, ""},
+      {2250, "w"},
+      {2500, "wx"},
+      {2750, "wxy"},
+      {3000, "wxyz"},
+      {6250, ""},
+      {7000, "later"}}},
     {"TwoTyperCallsInOneFrameBothTypeTheNewestMessage",
      [](TypingLabel& l) {
          return std::vector<At>{{0, [&] { l.typing.Typer("first", 1); }},
@@ -83,7 +97,14 @@ const TypingCase kTypingCases[] = {
                                 {5000, [&] { l.label.text = "later"; }}};
      },
      7000,
-     {{0, "old"}, {125, ""}, {250, "a"}, {375, "ab"}, {1000, ""}, {1125, "a"}, {1250, "ab"}, {4500, ""},
+     {{0, "old"},
+      {125, ""},
+      {250, "a"},
+      {375, "ab"},
+      {1000, ""},
+      {1125, "a"},
+      {1250, "ab"},
+      {4500, ""},
       {5000, "later"}}},
     {"WaitsStandStillAtTimeScaleZero",
      [](TypingLabel& l) {
@@ -97,8 +118,7 @@ const TypingCase kTypingCases[] = {
     {"AShorterMessageEndsARunningSequenceAsIfComplete",
      [](TypingLabel& l) {
          l.typing.typingDelay = 0.25f;
-         return std::vector<At>{{0, [&] { l.typing.Typer("abcdef", 0.5f); }},
-                                {1250, [&] { l.typing.Typer("xy", 5); }}};
+         return std::vector<At>{{0, [&] { l.typing.Typer("abcdef", 0.5f); }}, {1250, [&] { l.typing.Typer("xy", 5); }}};
      },
      8000,
      {{0, "old"}, {500, ""}, {750, "a"}, {1000, "ab"}, {1250, "abc"}, {5500, ""}, {6500, "x"}, {6750, "xy"}}},
@@ -109,7 +129,9 @@ const TypingCase kTypingCases[] = {
      6000,
      {{0, "old"}, {500, ""}, {1000, "x"}, {4625, ""}}},
     {"Typing1TypesAndKeepsItsText",
-     [](TypingLabel& l) { return std::vector<At>{{0, [&] { l.typing1.Typer("ab", 0.1f); }}}; },
+     [](TypingLabel& l) {
+         return std::vector<At>{{0, [&] { l.typing1.Typer("ab", 0.1f); }}};
+     },
      8000,
      {{0, "old"}, {125, ""}, {250, "a"}, {375, "ab"}}},
     {"TypeOffErasesLetterByLetter",
@@ -129,8 +151,7 @@ const TypingCase kTypingCases[] = {
      {{0, "ab"}, {250, "a"}, {500, ""}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Typing, TypingTimeline, testing::ValuesIn(kTypingCases),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(Typing, TypingTimeline, testing::ValuesIn(kTypingCases), CaseName{});
 
 TEST(TypingFields, DefaultsAndWhatTheCallsSet) {
     Typing typing;

@@ -22,9 +22,9 @@ runner::Options parsed(const std::vector<std::string>& args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    runner::Options o = parsed({"--headless", "--script", "a.scn", "--save", "s.db", "--seed", "4294967295",
-                                "--scene", "Game Play", "--size", "2340x1080", "--net", "carrier", "--platform",
-                                "editor-windows"});
+    runner::Options o =
+        parsed({"--headless", "--script", "a.scn", "--save", "s.db", "--seed", "4294967295", "--scene", "Game Play",
+                "--size", "2340x1080", "--net", "carrier", "--platform", "editor-windows"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.script, "a.scn");
     EXPECT_EQ(o.savePath, "s.db");
@@ -154,11 +154,11 @@ TEST(CommandLine, WithoutHeadlessTheWindowedPlayerRunsWithTheOptions) {
 }
 
 TEST(CommandLine, HelpPrintsUsageAndExitsZeroWhateverFollows) {
-    for (const auto& args : {std::vector<std::string>{"--help"}, std::vector<std::string>{"--headless", "-h", "--x"},
-                             std::vector<std::string>{"--size", "1x1", "--help", "--size", "0x0"},
-                             std::vector<std::string>{"--bogus", "--help"},
-                             std::vector<std::string>{"--headless", "--headless", "-h"},
-                             std::vector<std::string>{"--script", "--help"}}) {
+    for (const auto& args :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"--headless", "-h", "--x"},
+          std::vector<std::string>{"--size", "1x1", "--help", "--size", "0x0"},
+          std::vector<std::string>{"--bogus", "--help"}, std::vector<std::string>{"--headless", "--headless", "-h"},
+          std::vector<std::string>{"--script", "--help"}}) {
         runner_test::RunResult r = runArgs(args);
         EXPECT_EQ(r.code, 0);
         EXPECT_EQ(r.out.rfind("usage: squadstrike [--size WxH] [--fullscreen] [--save PATH]", 0), 0u) << r.out;

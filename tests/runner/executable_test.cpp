@@ -5,12 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -141,8 +141,9 @@ TEST(Executable, StopSignalsEndTheRunLikeItsEndAndSaveTheProgress) {
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << ": " << fileText(out);
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
         const std::string name = signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "SIGHUP";
-        EXPECT_NE(fileText(out).find("\nscenario stopped by " + name + " at line 9: wait 9000000 (0 checks had passed)\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            fileText(out).find("\nscenario stopped by " + name + " at line 9: wait 9000000 (0 checks had passed)\n"),
+            std::string::npos)
             << fileText(out);
         std::ostringstream quiet;
         std::string why;
@@ -182,7 +183,8 @@ TEST(Executable, KilledAtRandomMomentsTheSaveHoldsWholeFrames) {
         std::ofstream out(script);
         out << "until-scene \"Gun Selection\" 5\n";
         for (int i = 1; i <= 4000; ++i)
-            out << "set Record " << i << "\nset-text RecordText \"" << i << "\"\nset RecordCheck " << -i << "\nframes 1\n";
+            out << "set Record " << i << "\nset-text RecordText \"" << i << "\"\nset RecordCheck " << -i
+                << "\nframes 1\n";
     }
     const std::string folder = runner_test::tempPath("killed");
     std::filesystem::remove_all(folder);
@@ -214,7 +216,8 @@ TEST(Executable, KilledAtRandomMomentsTheSaveHoldsWholeFrames) {
     }
     // A journal a kill left behind may stay (SQLite plays back only one that holds a transaction).
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << "moved aside: " << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
+            << "moved aside: " << entry.path();
     EXPECT_GE(killedWhileRunning, 40) << "most kills must land while the game runs";
     EXPECT_GT(lastRecord, 0) << "the game wrote before it was killed";
 }

@@ -106,9 +106,10 @@ TEST(FrameDriver, TheSetupsDriverRunsTheFramesAndTheChecksKeepTheirOwnRecord) {
     EXPECT_EQ(seen.frames, 6);
 
     Seen menu;
-    Outcome m = runWithWindow("frames 1\ncall Probe.Touch\nframes 3\nexpect-log \"menu started frame=1\"\n"
-                          "expect-log \"menu touched\"\nprint log\n",
-                          {}, menu);
+    Outcome m = runWithWindow(
+        "frames 1\ncall Probe.Touch\nframes 3\nexpect-log \"menu started frame=1\"\n"
+        "expect-log \"menu touched\"\nprint log\n",
+        {}, menu);
     EXPECT_EQ(m.code, 0) << m.out << m.err;
     EXPECT_EQ(menu.frames, 4);
     EXPECT_NE(m.out.find("log: 3 lines\n  1: menu created Level=0\n  2: menu started frame=1\n  3: menu touched\n"),
@@ -145,7 +146,7 @@ TEST(FrameDriver, TheDriverMeetsAWorldSetUpByTheOptionsBeforeTheFirstScene) {
     options.width = 1280;
     options.height = 720;
     Outcome r = runWithWindow("frames 1\ncall Probe.Report\nframes 1\nexpect-log \"menu net none platform ios\"\n",
-                          options, seen);
+                              options, seen);
     EXPECT_EQ(r.code, 0) << r.out << r.err;
     EXPECT_EQ(seen.reachabilityAtStart, engine::Reachability::None);
     EXPECT_EQ(seen.platformAtStart, engine::PlatformKind::Ios);

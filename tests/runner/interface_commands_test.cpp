@@ -17,9 +17,10 @@ const std::vector<std::string> kBoard{"--scene", "Board"};
 TEST_F(ScriptParse, InterfaceCommandsAreCheckedWhenTheScriptIsRead) {
     runner::Script s;
     std::string error;
-    EXPECT_TRUE(runner::parseScript("screen 1280 720\nscreen 1 16384\ntap 10.5 -3\nprint rect A\nexpect-scale A 1\n"
-                                    "expect-scale A 1 2.5 -3\nprint gui\n",
-                                    "t.scn", table, s, error))
+    EXPECT_TRUE(
+        runner::parseScript("screen 1280 720\nscreen 1 16384\ntap 10.5 -3\nprint rect A\nexpect-scale A 1\n"
+                            "expect-scale A 1 2.5 -3\nprint gui\n",
+                            "t.scn", table, s, error))
         << error;
     EXPECT_EQ(s.lines.size(), 7u);
 
@@ -94,15 +95,17 @@ TEST(ScenarioInterface, TapClicksWhatTheHitTestFindsAtTheNextInputStep) {
         "tap 973 595\ntap 640 360\nframes 1\nexpect-int Touched 1\nexpect-no-log \"board picked 4\"\n",
         5, kBoard);
     // The same point on another screen size is another place on the canvas.
-    expectPass("frames 1\ntap 973 627\nframes 1\nexpect-int Touched 0\nscreen 1280 720\ntap 973 627\nframes 1\n"
-               "expect-int Touched 1\n",
-               2, kBoard);
+    expectPass(
+        "frames 1\ntap 973 627\nframes 1\nexpect-int Touched 0\nscreen 1280 720\ntap 973 627\nframes 1\n"
+        "expect-int Touched 1\n",
+        2, kBoard);
 }
 
 TEST(ScenarioInterface, ExpectScaleReadsTheLocalScale) {
-    expectPass("frames 1\nexpect-scale Pulse 1.2\nexpect-scale Pulse 1.2009\nexpect-scale Pulse 1.2 1.2 1\n"
-               "expect-scale Corner 1\n",
-               4, kBoard);
+    expectPass(
+        "frames 1\nexpect-scale Pulse 1.2\nexpect-scale Pulse 1.2009\nexpect-scale Pulse 1.2 1.2 1\n"
+        "expect-scale Corner 1\n",
+        4, kBoard);
     const runner_test::FailCase cases[] = {
         {"frames 1\nexpect-scale Pulse 1\n", "FAIL line 2: expect-scale Pulse 1: the local scale is (1.2, 1.2, 1)"},
         {"frames 1\nexpect-scale Pulse 1.2015\n",

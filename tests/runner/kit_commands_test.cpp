@@ -45,8 +45,8 @@ TEST(ScenarioPlaceSoldier, PutsTheNthLivingSoldierInFrontOfThePlayerFacingIt) {
         "expect-rotation SoldierA 0 -90 0\n",
         5, kArena);
     // The dead no longer count: soldier 1 is then the one that was second.
-    expectPass("ai off\nframes 1\nkill 1\nframes 1\nplace-soldier 1 3\nframes 1\nexpect-position SoldierB 0 0 3\n",
-               1, kArena);
+    expectPass("ai off\nframes 1\nkill 1\nframes 1\nplace-soldier 1 3\nframes 1\nexpect-position SoldierB 0 0 3\n", 1,
+               kArena);
     expectFail("ai off\nframes 1\nplace-soldier 3 5\nframes 1\n",
                "FAIL line 3: place-soldier 3 5: there are 2 living soldiers in scene \"Arena\", wanted soldier 3",
                kArena);

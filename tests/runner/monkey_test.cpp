@@ -45,8 +45,8 @@ struct Case {
     const char* name;
     std::function<void(engine::World&)> prepare;
     std::function<void(engine::World&, engine::GameObject&)> sabotage;
-    std::string what;      // how the finding starts
-    bool replays = true;   // false: the stretch may begin before the replayed events
+    std::string what;     // how the finding starts
+    bool replays = true;  // false: the stretch may begin before the replayed events
 };
 
 runner::RunSetup setupFor(const Case& c) {
@@ -125,7 +125,8 @@ const Case kBroken[] = {
      [](engine::World& w, engine::GameObject&) { setInt(w, "TotalEarning", -400); },
      "the coins went below zero (from 100 to -400)"},
     {"unlocked levels fall", [](engine::World& w) { setIfMissing(w, "UnlockedLevel", 4); },
-     [](engine::World& w, engine::GameObject&) { setInt(w, "UnlockedLevel", 3); }, "\"UnlockedLevel\" fell from 4 to 3"},
+     [](engine::World& w, engine::GameObject&) { setInt(w, "UnlockedLevel", 3); },
+     "\"UnlockedLevel\" fell from 4 to 3"},
     {"a gun is lost", [](engine::World& w) { setIfMissing(w, "Vehicle3", 1); },
      [](engine::World& w, engine::GameObject&) { setInt(w, "Vehicle3", 0); },
      "gun 3 was owned and is lost: \"Vehicle3\" went from 1 to 0"},

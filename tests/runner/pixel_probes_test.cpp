@@ -38,9 +38,10 @@ TEST(PixelStats, ColoursReadAsHashAndSixHexDigits) {
         std::optional<Rgb> color;
     };
     const Case cases[] = {
-        {"#f5a623", kAccent},  {"#F5A623", kAccent}, {"#000000", Rgb{}}, {"#ffffff", kWhite},
-        {"f5a623", {}},        {"#f5a62", {}},       {"#f5a6233", {}},   {"#f5a62g", {}},
-        {"", {}},              {"# f5a62", {}},      {"#-1a623", {}},
+        {"#f5a623", kAccent}, {"#F5A623", kAccent}, {"#000000", Rgb{}},
+        {"#ffffff", kWhite},  {"f5a623", {}},       {"#f5a62", {}},
+        {"#f5a6233", {}},     {"#f5a62g", {}},      {"", {}},
+        {"# f5a62", {}},      {"#-1a623", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(runner::parseHexColor(c.text), c.color) << c.text;
     EXPECT_EQ(runner::formatHexColor(kAccent), "#f5a623");
@@ -53,11 +54,10 @@ TEST(PixelStats, ScreenPointsArePixelsOrSharesOfTheScreen) {
         std::optional<int> onWide, onTiny;  // the pixel on a side of 1280, and of 1 (a share)
     };
     const Case cases[] = {
-        {"0", 0, 0},          {"640", 640, 640},  {"16384", 16384, 16384}, {"50%", 640, 0},
-        {"12.5%", 160, 0},    {"0%", 0, 0},       {"100%", 1279, 0},       {"99.99%", 1279, 0},
-        {"16385", {}, {}},    {"-1", {}, {}},     {"+5", {}, {}},          {"100.5%", {}, {}},
-        {"-5%", {}, {}},      {"%", {}, {}},      {"", {}, {}},            {"5.5", {}, {}},
-        {"50 %", {}, {}},     {"1e2%", {}, {}},
+        {"0", 0, 0},     {"640", 640, 640},  {"16384", 16384, 16384}, {"50%", 640, 0},   {"12.5%", 160, 0},
+        {"0%", 0, 0},    {"100%", 1279, 0},  {"99.99%", 1279, 0},     {"16385", {}, {}}, {"-1", {}, {}},
+        {"+5", {}, {}},  {"100.5%", {}, {}}, {"-5%", {}, {}},         {"%", {}, {}},     {"", {}, {}},
+        {"5.5", {}, {}}, {"50 %", {}, {}},   {"1e2%", {}, {}},
     };
     for (const Case& c : cases) {
         const std::optional<runner::ScreenCoordinate> at = runner::parseScreenCoordinate(c.text, 16384);
@@ -77,8 +77,8 @@ TEST(PixelStats, DistanceIsTheLargestChannelDifference) {
 
 TEST(PixelStats, SharesCountThePixelsNearAndFarFromAColour) {
     // Eight pixels: five accent (two a little off), two slate, one white.
-    const Pixels p = patch({kAccent, kAccent, kAccent, Rgb{0xe5, 0xb0, 0x23}, Rgb{0xf5, 0xa6, 0x3f}, kSlate, kSlate,
-                            kWhite});
+    const Pixels p =
+        patch({kAccent, kAccent, kAccent, Rgb{0xe5, 0xb0, 0x23}, Rgb{0xf5, 0xa6, 0x3f}, kSlate, kSlate, kWhite});
     EXPECT_DOUBLE_EQ(runner::fractionNear(p, kAccent, 0), 3.0 / 8);
     EXPECT_DOUBLE_EQ(runner::fractionNear(p, kAccent, 16), 4.0 / 8);  // 0x3f is 28 off
     EXPECT_DOUBLE_EQ(runner::fractionNear(p, kAccent, 28), 5.0 / 8);
@@ -142,11 +142,12 @@ TEST_F(ScriptParse, PixelProbesNeedAWindowAndAColourThatReads) {
     drawn.draws = true;
     runner::Script s;
     std::string error;
-    EXPECT_TRUE(runner::parseScript("expect-drawn-color A #F5A623\nexpect-drawn-color A #f5a623 0 1\n"
-                                    "expect-ink A\nexpect-ink A 0.1\nexpect-pixel 0 0 #000000 255\nexpect-pixel 50% 12.5% #273039 6\n"
-                                    "expect-cover #0e1216\nexpect-cover #0e1216 40 0.75\n"
-                                    "expect-mixed 30% 30% 40% 40%\nexpect-mixed 0 0 200 100 0.5\n",
-                                    "t.scn", table, s, error, drawn))
+    EXPECT_TRUE(runner::parseScript(
+        "expect-drawn-color A #F5A623\nexpect-drawn-color A #f5a623 0 1\n"
+        "expect-ink A\nexpect-ink A 0.1\nexpect-pixel 0 0 #000000 255\nexpect-pixel 50% 12.5% #273039 6\n"
+        "expect-cover #0e1216\nexpect-cover #0e1216 40 0.75\n"
+        "expect-mixed 30% 30% 40% 40%\nexpect-mixed 0 0 200 100 0.5\n",
+        "t.scn", table, s, error, drawn))
         << error;
     const struct {
         const char* script;
@@ -155,7 +156,8 @@ TEST_F(ScriptParse, PixelProbesNeedAWindowAndAColourThatReads) {
         {"expect-drawn-color A red\n", "t.scn:1: expect-drawn-color: COLOR must be #rrggbb, got \"red\""},
         {"expect-cover #fff\n", "t.scn:1: expect-cover: COLOR must be #rrggbb, got \"#fff\""},
         {"expect-pixel 1 2 0xffffff\n", "t.scn:1: expect-pixel: COLOR must be #rrggbb, got \"0xffffff\""},
-        {"expect-drawn-color A #f5a623 256\n", "t.scn:1: expect-drawn-color: TOLERANCE must be a whole number from 0 to 255, got \"256\""},
+        {"expect-drawn-color A #f5a623 256\n",
+         "t.scn:1: expect-drawn-color: TOLERANCE must be a whole number from 0 to 255, got \"256\""},
         {"expect-cover #f5a623 24 1.5\n", "t.scn:1: expect-cover: FRACTION must be a number from 0 to 1, got \"1.5\""},
         {"expect-ink A -0.1\n", "t.scn:1: expect-ink: MIN_FRACTION must be a number from 0 to 1, got \"-0.1\""},
         {"expect-pixel -1 0 #000000\n",
@@ -163,7 +165,8 @@ TEST_F(ScriptParse, PixelProbesNeedAWindowAndAColourThatReads) {
         {"expect-pixel 10 101% #000000\n",
          "t.scn:1: expect-pixel: Y must be a whole number from 0 to 16384 or a share from 0% to 100%, got \"101%\""},
         {"expect-mixed 0 0 wide 10\n",
-         "t.scn:1: expect-mixed: WIDTH must be a whole number from 0 to 16384 or a share from 0% to 100%, got \"wide\""},
+         "t.scn:1: expect-mixed: WIDTH must be a whole number from 0 to 16384 or a share from 0% to 100%, got "
+         "\"wide\""},
         {"expect-mixed 0 0 10 10 2\n", "t.scn:1: expect-mixed: MAX_SHARE must be a number from 0 to 1, got \"2\""},
     };
     for (const auto& c : bad) {
@@ -262,7 +265,8 @@ TEST(PixelProbes, FailuresSayWhatWasDrawnInstead) {
          "FAIL line 2: expect-drawn-color Corner #1b2229 0 0.99: 95.8% of the pixels are within 0 of #1b2229, wanted "
          "99%; the most common colour is #1b2229 (95.8%)"},
         {"frames 1\nexpect-ink PlayButton\n",
-         "FAIL line 2: expect-ink PlayButton: 0% of the pixels stand out from the most common colour #f5a623, wanted 2%"},
+         "FAIL line 2: expect-ink PlayButton: 0% of the pixels stand out from the most common colour #f5a623, wanted "
+         "2%"},
         {"frames 1\nexpect-ink Corner 0.05\n",
          "FAIL line 2: expect-ink Corner 0.05: 4.2% of the pixels stand out from the most common colour #1b2229, "
          "wanted 5%"},

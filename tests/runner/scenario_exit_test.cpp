@@ -143,7 +143,8 @@ runner_test::RunResult runOnReadOnlySave(const std::string& script, const std::s
     ::close(fds[1]);
     std::string message;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(n));
     ::close(fds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -194,7 +195,8 @@ TEST(ScenarioExit, ASaveInUseByAnotherRunningGameStopsTheRunBeforeItStarts) {
     runner_test::RunResult r = runScript("frames 1\nset Level 9\nframes 1\n", {"--save", save});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "squadstrike: the save " + save + " is in use by another running copy of the game; close it first\n");
+    EXPECT_EQ(r.err,
+              "squadstrike: the save " + save + " is in use by another running copy of the game; close it first\n");
     EXPECT_EQ(running->readInt("Level"), 0);
 }
 

@@ -113,11 +113,18 @@ TEST_F(ScriptParse, ReportsTheFileLineAndWhatWasWrong) {
 TEST_F(ScriptParse, AByteOrderMarkAtTheStartIsSkipped) {
     runner::Script s;
     std::string error;
-    EXPECT_TRUE(runner::parseScript("\xEF\xBB\xBF" "frames 1\nframes 2\n", "t.scn", table, s, error)) << error;
+    EXPECT_TRUE(
+        runner::parseScript("\xEF\xBB\xBF"
+                            "frames 1\nframes 2\n",
+                            "t.scn", table, s, error))
+        << error;
     ASSERT_EQ(s.lines.size(), 2U);
     EXPECT_EQ(s.lines[0].text, "frames 1");
     EXPECT_EQ(s.lines[0].line, 1);
-    EXPECT_EQ(errorOf("frames 1\n\xEF\xBB\xBF" "frames 2\n"), "t.scn:2: unknown command \"\xEF\xBB\xBF" "frames\"");
+    EXPECT_EQ(errorOf("frames 1\n\xEF\xBB\xBF"
+                      "frames 2\n"),
+              "t.scn:2: unknown command \"\xEF\xBB\xBF"
+              "frames\"");
 }
 
 TEST_F(ScriptParse, TheFrameBudgetFollowsTheFrameTimeSetBefore) {

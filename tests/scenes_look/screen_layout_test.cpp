@@ -38,7 +38,9 @@ bool inside(const engine::Rect& inner, const engine::Rect& outer) {
            inner.y + inner.height <= outer.y + outer.height + kSlack;
 }
 
-menus::WeaponsSelection& menu(LookWorld& w) { return *w.object("WeaponsSelection").getComponent<menus::WeaponsSelection>(); }
+menus::WeaponsSelection& menu(LookWorld& w) {
+    return *w.object("WeaponsSelection").getComponent<menus::WeaponsSelection>();
+}
 menus::LevelSelectionNew& levels(LookWorld& w) {
     return *w.object("LevelSelectionNew").getComponent<menus::LevelSelectionNew>();
 }
@@ -84,8 +86,8 @@ std::vector<std::string> join(std::vector<std::string> a, const std::vector<std:
     return a;
 }
 
-const std::vector<std::string> kResultsShared = {"coinsTile",  "timeTile",   "accuracyTile", "homeButton",
-                                                  "restart",    "nextButton", "_hidebutton[0]"};
+const std::vector<std::string> kResultsShared = {"coinsTile", "timeTile",   "accuracyTile",  "homeButton",
+                                                 "restart",   "nextButton", "_hidebutton[0]"};
 const std::vector<Holds> kResultsTiles = {{"coinsTile", {"earningCaption", "earning", "earningIcon"}},
                                           {"timeTile", {"timeCaption", "time"}},
                                           {"accuracyTile", {"accuracyCaption", "accuracy"}}};
@@ -103,11 +105,12 @@ std::vector<LayoutCase> layoutCases() {
          {},
          {}},
         {{"home", std::string(names::GunSelection), home},
-         {"networkpb", "homeKicker", "title", "homeTagline", "playMainMenuButton", "youhavePill",
-          "MainMenuPlusButton", "SettingOnn", "RateUsMButton", "MoreGameButton", "PrivacyPolicyButton", "ExitButton",
-          "checknet"},
+         {"networkpb", "homeKicker", "title", "homeTagline", "playMainMenuButton", "youhavePill", "MainMenuPlusButton",
+          "SettingOnn", "RateUsMButton", "MoreGameButton", "PrivacyPolicyButton", "ExitButton", "checknet"},
          {{"youhavePill", {"youhave", "youhaveIcon"}}, {"playMainMenuButton", {"playMainMenuIcon"}}},
-         {{"MainMenuPlusButton", {1, 1}, true}, {"youhavePill", {0.5f, 1}, true}, {"SettingOnn", {0, 0}},
+         {{"MainMenuPlusButton", {1, 1}, true},
+          {"youhavePill", {0.5f, 1}, true},
+          {"SettingOnn", {0, 0}},
           {"ExitButton", {1, 0}}}},
         {{"shop", std::string(names::GunSelection), shop},
          join({"networkpb", "ExitButtonVehicle", "shopTitle", "youhave1Pill", "MainMenuPlusButton", "gunCard",
@@ -118,7 +121,9 @@ std::vector<LayoutCase> layoutCases() {
             "fireRate[0]", "rangeCaption[0]", "range[0]", "guntext", "selectButton", "AdsunlockGunBtn"}},
           {"SelectGunButton[0]", {"gunThumb[0]"}},
           {"prices[0]", {"priceIcon[0]", "priceLabel[0]"}}},
-         {{"ExitButtonVehicle", {0, 1}, true}, {"MainMenuPlusButton", {1, 1}, true}, {"youhave1Pill", {0.5f, 1}, true}}},
+         {{"ExitButtonVehicle", {0, 1}, true},
+          {"MainMenuPlusButton", {1, 1}, true},
+          {"youhave1Pill", {0.5f, 1}, true}}},
         {{"shop_gun_card_content", std::string(names::GunSelection), shop},
          {"gunName[0]", "gunPicture[0]", "prices[0]", "damageCaption[0]", "damage[0]", "fireRateCaption[0]",
           "fireRate[0]", "rangeCaption[0]", "range[0]", "guntext", "selectButton", "AdsunlockGunBtn"},
@@ -131,7 +136,8 @@ std::vector<LayoutCase> layoutCases() {
               w.frames(1);
           }},
          {"freeCoinsTitle", "freeCoinsIcon", "freeCoinsText", "FreeCashButton", "backFreeCashButton"},
-         {{"panel[3]Card", {"freeCoinsTitle", "freeCoinsIcon", "freeCoinsText", "FreeCashButton", "backFreeCashButton"}}},
+         {{"panel[3]Card",
+           {"freeCoinsTitle", "freeCoinsIcon", "freeCoinsText", "FreeCashButton", "backFreeCashButton"}}},
          {}},
         {{"exit_prompt", std::string(names::GunSelection),
           [home](LookWorld& w) {
@@ -172,7 +178,8 @@ std::vector<LayoutCase> layoutCases() {
               w.frames(1);
           }},
          join({"rateUsText", "rateUsButton", "moreAppsButton", "laterButton"}, indexed("rateUsStar", 5)),
-         {{"rateUsCard", join({"rateUsText", "rateUsButton", "moreAppsButton", "laterButton"}, indexed("rateUsStar", 5))}},
+         {{"rateUsCard",
+           join({"rateUsText", "rateUsButton", "moreAppsButton", "laterButton"}, indexed("rateUsStar", 5))}},
          {}},
         {{"results_won", std::string(names::GameOver),
           [](LookWorld& w) { openResults(w, services::game_over::LevelCompleted); }},
@@ -180,7 +187,8 @@ std::vector<LayoutCase> layoutCases() {
               kResultsShared),
          kResultsTiles,
          {{"adsbreakNote", {0.5f, 1}, true}}},
-        {{"results_killed", std::string(names::GameOver), [](LookWorld& w) { openResults(w, services::game_over::Crash); }},
+        {{"results_killed", std::string(names::GameOver),
+          [](LookWorld& w) { openResults(w, services::game_over::Crash); }},
          join({"crashBadge", "crashTitle", "crashLine", "adsbreakNote"}, kResultsShared),
          kResultsTiles,
          {}},
@@ -239,15 +247,24 @@ TEST_P(ScreenLayout, ReadsWellOnScreen) {
             EXPECT_NEAR(r->y, screen.height * scenes::kit::kBannerShare + scenes::kit::kBannerGap * w.scale(), 1.0f)
                 << p.object << " hangs at the banner's edge";
         }
-        if (p.corner.x == 0) { EXPECT_NEAR(r->x, margin, 1.0f) << p.object << " left edge"; }
-        if (p.corner.x == 1) { EXPECT_NEAR(screen.width - (r->x + r->width), margin, 1.0f) << p.object << " right edge"; }
-        if (p.corner.y == 1 && !p.underBanner) { EXPECT_NEAR(r->y, margin, 1.0f) << p.object << " top edge"; }
-        if (p.corner.y == 0) { EXPECT_GE(screen.height - (r->y + r->height), margin - 1.0f) << p.object << " bottom edge"; }
+        if (p.corner.x == 0) {
+            EXPECT_NEAR(r->x, margin, 1.0f) << p.object << " left edge";
+        }
+        if (p.corner.x == 1) {
+            EXPECT_NEAR(screen.width - (r->x + r->width), margin, 1.0f) << p.object << " right edge";
+        }
+        if (p.corner.y == 1 && !p.underBanner) {
+            EXPECT_NEAR(r->y, margin, 1.0f) << p.object << " top edge";
+        }
+        if (p.corner.y == 0) {
+            EXPECT_GE(screen.height - (r->y + r->height), margin - 1.0f) << p.object << " bottom edge";
+        }
     }
     EXPECT_TRUE(w.errors.empty()) << w.errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, ScreenLayout, testing::Combine(testing::ValuesIn(layoutCases()), testing::ValuesIn(screenSizes())),
+INSTANTIATE_TEST_SUITE_P(Menus, ScreenLayout,
+                         testing::Combine(testing::ValuesIn(layoutCases()), testing::ValuesIn(screenSizes())),
                          [](const testing::TestParamInfo<Param>& p) {
                              return std::get<0>(p.param).view.name + "_" + std::get<1>(p.param).name;
                          });

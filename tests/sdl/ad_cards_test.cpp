@@ -257,14 +257,13 @@ TEST(BannerGeometry, StaysOnScreenAtItsPhoneSize) {
         int dpWidth, dpHeight;
     };
     const Case cases[] = {
-        {1280, 720, BannerSize::Standard, 320, 50},
-        {2340, 1080, BannerSize::Standard, 320, 50},
-        {1280, 720, BannerSize::Smart, 640, 32},
-        {2340, 1080, BannerSize::Smart, 780, 32},
+        {1280, 720, BannerSize::Standard, 320, 50}, {2340, 1080, BannerSize::Standard, 320, 50},
+        {1280, 720, BannerSize::Smart, 640, 32},    {2340, 1080, BannerSize::Smart, 780, 32},
         {1024, 768, BannerSize::Smart, 640, 50},  // a tablet: taller in dp, a taller banner
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + std::string(ads::toString(c.size)));
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " +
+                     std::string(ads::toString(c.size)));
         const engine::CanvasScale canvas = engine::canvasScaleFor(c.width, c.height);
         const sdl::BannerDp dp = sdl::bannerDp(c.size, canvas);
         EXPECT_EQ(dp.width, c.dpWidth);
@@ -284,9 +283,11 @@ TEST(BannerGeometry, StaysOnScreenAtItsPhoneSize) {
         const engine::Rect pushed = sdl::bannerRect(BannerPosition::TopLeft, c.size, canvas, 1e6f);
         EXPECT_LE(pushed.y + pushed.height, static_cast<float>(c.height) + 0.5f) << "a stacked banner stays on screen";
     }
-    const engine::Rect phone = sdl::bannerRect(BannerPosition::TopLeft, BannerSize::Standard, engine::canvasScaleFor(2340, 1080));
+    const engine::Rect phone =
+        sdl::bannerRect(BannerPosition::TopLeft, BannerSize::Standard, engine::canvasScaleFor(2340, 1080));
     EXPECT_NEAR(phone.height, 1080.0f / 7.2f, 1.0f);
-    EXPECT_EQ(sdl::bannerCaption(BannerSize::Smart, engine::canvasScaleFor(2340, 1080)), "Smart banner \xC2\xB7 780x32");
+    EXPECT_EQ(sdl::bannerCaption(BannerSize::Smart, engine::canvasScaleFor(2340, 1080)),
+              "Smart banner \xC2\xB7 780x32");
 }
 
 TEST(CardGeometry, CardAndCloseButtonStayOnScreen) {

@@ -1,8 +1,8 @@
 // Finding assets/: an override, the folders above the executable, an install prefix.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <unistd.h>
+#include <fstream>
 
 #include "platform/backend/sdl/asset_paths.h"
 
@@ -44,17 +44,29 @@ TEST(AssetPaths, SearchOrderAndWhatCountsAsTheAssetsFolder) {
     };
     const fs::path none;
     const std::vector<Case> cases = {
-        {"from a build folder inside the source tree", {t / "src/build/app/squadstrike", none, {}},
-         t / "src/assets", false},
-        {"installed: share/ beside bin/", {t / "prefix/bin/squadstrike", none, {}},
-         t / "prefix/share/squadstrike/assets", false},
-        {"the compiled-in prefix when nothing is near", {t / "elsewhere/squadstrike", t / "prefix/share/squadstrike", {}},
-         t / "prefix/share/squadstrike/assets", false},
-        {"the override first", {t / "src/build/app/squadstrike", none, t / "prefix/share/squadstrike/assets"},
-         t / "prefix/share/squadstrike/assets", false},
-        {"a bad override warns and the search goes on", {t / "src/build/app/squadstrike", none, t / "elsewhere/assets"},
-         t / "src/assets", true},
-        {"an assets folder without sounds/ is not the game's", {t / "elsewhere/squadstrike", none, {}}, std::nullopt,
+        {"from a build folder inside the source tree",
+         {t / "src/build/app/squadstrike", none, {}},
+         t / "src/assets",
+         false},
+        {"installed: share/ beside bin/",
+         {t / "prefix/bin/squadstrike", none, {}},
+         t / "prefix/share/squadstrike/assets",
+         false},
+        {"the compiled-in prefix when nothing is near",
+         {t / "elsewhere/squadstrike", t / "prefix/share/squadstrike", {}},
+         t / "prefix/share/squadstrike/assets",
+         false},
+        {"the override first",
+         {t / "src/build/app/squadstrike", none, t / "prefix/share/squadstrike/assets"},
+         t / "prefix/share/squadstrike/assets",
+         false},
+        {"a bad override warns and the search goes on",
+         {t / "src/build/app/squadstrike", none, t / "elsewhere/assets"},
+         t / "src/assets",
+         true},
+        {"an assets folder without sounds/ is not the game's",
+         {t / "elsewhere/squadstrike", none, {}},
+         std::nullopt,
          false},
         {"too far above the executable", {t / "deep/a/b/c/d/e/f/squadstrike", none, {}}, std::nullopt, false},
         {"no executable path at all", {none, none, {}}, std::nullopt, false},

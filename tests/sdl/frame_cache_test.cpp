@@ -1,7 +1,7 @@
 // frame_cache_test.cpp: what the frame cache redraws, and that a cached window shows exactly
 // what a window drawn in full shows.
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <imgui.h>
 
 #include <cstdlib>
@@ -17,9 +17,7 @@
 
 namespace {
 
-sdl::DrawPiece piece(std::uint64_t hash, float x0, float y0, float x1, float y1) {
-    return {hash, {x0, y0, x1, y1}};
-}
+sdl::DrawPiece piece(std::uint64_t hash, float x0, float y0, float x1, float y1) { return {hash, {x0, y0, x1, y1}}; }
 
 TEST(FrameDamage, OnlyWhatOneFrameHasAndTheOtherHasNot) {
     const std::vector<sdl::DrawPiece> frame{piece(1, 0, 0, 100, 100), piece(2, 200, 0, 300, 50),

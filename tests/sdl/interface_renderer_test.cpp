@@ -52,9 +52,9 @@ struct Bounds {
     if (b.count == 0) return ::testing::AssertionFailure() << "nothing was drawn";
     if (b.x0 < r.x - tolerance || b.y0 < r.y - tolerance || b.x1 > r.x + r.width + tolerance ||
         b.y1 > r.y + r.height + tolerance)
-        return ::testing::AssertionFailure() << "drawn over " << b.x0 << "," << b.y0 << " .. " << b.x1 << "," << b.y1
-                                             << ", outside " << r.x << "," << r.y << " .. " << r.x + r.width << ","
-                                             << r.y + r.height;
+        return ::testing::AssertionFailure()
+               << "drawn over " << b.x0 << "," << b.y0 << " .. " << b.x1 << "," << b.y1 << ", outside " << r.x << ","
+               << r.y << " .. " << r.x + r.width << "," << r.y + r.height;
     return ::testing::AssertionSuccess();
 }
 
@@ -265,7 +265,9 @@ TEST_F(InterfaceTest, FittedTextStaysInsideItsRectangleAtEveryAlignment) {
             engine::Text& t = label(c.text, pos, c.size, c.fontSize);
             t.overflow = c.overflow;
             t.alignment = a;
-            drawn([&](const ImDrawList& d) { EXPECT_TRUE(inside(verticesColoured(d, 0, t.color), rectAt(pos, c.size))); });
+            drawn([&](const ImDrawList& d) {
+                EXPECT_TRUE(inside(verticesColoured(d, 0, t.color), rectAt(pos, c.size)));
+            });
             t.gameObject().hide();
             ++n;
         }
@@ -286,14 +288,26 @@ TEST_F(InterfaceTest, AlignmentPutsTheTextAtItsSideOfTheRectangle) {
             ASSERT_GT(ink.count, 0);
             const float cx = 0.5f * (ink.x0 + ink.x1), cy = 0.5f * (ink.y0 + ink.y1);
             switch (a % 3) {
-                case 0: EXPECT_NEAR(ink.x0, r.x, 4); break;
-                case 1: EXPECT_NEAR(cx, r.x + r.width / 2, 2); break;
-                default: EXPECT_NEAR(ink.x1, r.x + r.width, 4); break;
+                case 0:
+                    EXPECT_NEAR(ink.x0, r.x, 4);
+                    break;
+                case 1:
+                    EXPECT_NEAR(cx, r.x + r.width / 2, 2);
+                    break;
+                default:
+                    EXPECT_NEAR(ink.x1, r.x + r.width, 4);
+                    break;
             }
             switch (a / 3) {
-                case 0: EXPECT_NEAR(ink.y0, r.y, 4); break;
-                case 1: EXPECT_NEAR(cy, r.y + r.height / 2, 4); break;
-                default: EXPECT_NEAR(ink.y1, r.y + r.height, 4); break;
+                case 0:
+                    EXPECT_NEAR(ink.y0, r.y, 4);
+                    break;
+                case 1:
+                    EXPECT_NEAR(cy, r.y + r.height / 2, 4);
+                    break;
+                default:
+                    EXPECT_NEAR(ink.y1, r.y + r.height, 4);
+                    break;
             }
         });
         t.gameObject().hide();
@@ -319,13 +333,18 @@ TEST_F(InterfaceTest, FillAmountsCutTheImage) {
         engine::FillMethod method;
         int origin;
         float amount;
-        Rect keep;  // where what is drawn must lie, relative to the image's rectangle (unit)
+        Rect keep;       // where what is drawn must lie, relative to the image's rectangle (unit)
         float coverage;  // the share of the rectangle the vertices span along the fill
     };
     const Case cases[] = {
         {"radial, empty", engine::FillMethod::Radial360, 0, 0.0f, {}, 0},
         {"radial, full: the whole disc", engine::FillMethod::Radial360, 0, 1.0f, {0, 0, 1, 1}, 1},
-        {"radial, a quarter clockwise from the top", engine::FillMethod::Radial360, 0, 0.25f, {0.5f, 0, 0.5f, 0.5f}, 0.5f},
+        {"radial, a quarter clockwise from the top",
+         engine::FillMethod::Radial360,
+         0,
+         0.25f,
+         {0.5f, 0, 0.5f, 0.5f},
+         0.5f},
         {"radial, a quarter anticlockwise", engine::FillMethod::Radial360, 1, 0.25f, {0, 0, 0.5f, 0.5f}, 0.5f},
         {"horizontal, from the left", engine::FillMethod::Horizontal, 0, 0.3f, {0, 0, 0.3f, 1}, 0.3f},
         {"horizontal, from the right", engine::FillMethod::Horizontal, 1, 0.3f, {0.7f, 0, 0.3f, 1}, 0.3f},
@@ -503,15 +522,60 @@ TEST(FontLibrary, BakesForTheScaleAndPicksABakeAtOrAboveTheSize) {
 }
 
 TEST(Sprites, EveryNameTheGameUsesDrawsWithinItsBox) {
-    const std::vector<std::string> names = {
-        "control_Fire", "control_Reload", "control_Zoom", "control_Jump", "control_Run", "gun_badge_0",
-        "gun_badge_5", "scope_overlay", "pauseMenu_background", "exitpanel_background", "rebirthPanel_background",
-        "adsbreak_background", "loading_background", "missionComplete_banner", "welplayed_banner",
-        "objective_background", "tutorial_move", "tutorial_look", "tutorial_run", "tutorial_jump", "tutorial_zoom",
-        "tutorial_shoot", "tutorial_reload", "hint_map", "hint_enemy", "hand_swipe", "how_to_play", "hand_point",
-        "hand", "arrow", "priceTag", "radar_background", "radar_enemy", "radar_compass", "panel", "card", "button",
-        "level_button", "lock", "coin", "star", "crosshair", "gun_0", "gun_1", "gun_2", "gun_3", "gun_4", "gun_5",
-        "play", "pause", "back", "gear", "sound-on", "sound-off"};
+    const std::vector<std::string> names = {"control_Fire",
+                                            "control_Reload",
+                                            "control_Zoom",
+                                            "control_Jump",
+                                            "control_Run",
+                                            "gun_badge_0",
+                                            "gun_badge_5",
+                                            "scope_overlay",
+                                            "pauseMenu_background",
+                                            "exitpanel_background",
+                                            "rebirthPanel_background",
+                                            "adsbreak_background",
+                                            "loading_background",
+                                            "missionComplete_banner",
+                                            "welplayed_banner",
+                                            "objective_background",
+                                            "tutorial_move",
+                                            "tutorial_look",
+                                            "tutorial_run",
+                                            "tutorial_jump",
+                                            "tutorial_zoom",
+                                            "tutorial_shoot",
+                                            "tutorial_reload",
+                                            "hint_map",
+                                            "hint_enemy",
+                                            "hand_swipe",
+                                            "how_to_play",
+                                            "hand_point",
+                                            "hand",
+                                            "arrow",
+                                            "priceTag",
+                                            "radar_background",
+                                            "radar_enemy",
+                                            "radar_compass",
+                                            "panel",
+                                            "card",
+                                            "button",
+                                            "level_button",
+                                            "lock",
+                                            "coin",
+                                            "star",
+                                            "crosshair",
+                                            "gun_0",
+                                            "gun_1",
+                                            "gun_2",
+                                            "gun_3",
+                                            "gun_4",
+                                            "gun_5",
+                                            "play",
+                                            "pause",
+                                            "back",
+                                            "gear",
+                                            "sound-on",
+                                            "sound-off"};
     std::ostringstream err;
     sdl::SpriteLibrary sprites(err);
     sdl::InterfaceRenderer renderer(err);
@@ -651,9 +715,9 @@ TEST(TextFit, LinesAndSizesForEachOverflow) {
     const Case cases[] = {
         {"hello", TextOverflow::Overflow, 20, 10, 10, 20, {"hello"}},
         {"a\nb", TextOverflow::Overflow, 20, 100, 100, 20, {"a", "b"}},
-        {"hello", TextOverflow::Shrink, 20, 25, 100, 10, {"hello"}},             // by the width
-        {"hi", TextOverflow::Shrink, 40, 1000, 14, 20, {"hi"}},                  // by the height
-        {"fits", TextOverflow::Shrink, 20, 100, 100, 20, {"fits"}},              // never grows
+        {"hello", TextOverflow::Shrink, 20, 25, 100, 10, {"hello"}},  // by the width
+        {"hi", TextOverflow::Shrink, 40, 1000, 14, 20, {"hi"}},       // by the height
+        {"fits", TextOverflow::Shrink, 20, 100, 100, 20, {"fits"}},   // never grows
         {"aaaa bbbb cc", TextOverflow::Wrap, 10, 25, 10, 10, {"aaaa", "bbbb", "cc"}},
         {"abcdefghij", TextOverflow::Wrap, 10, 22, 100, 10, {"abcd", "efgh", "ij"}},
         {"one  two", TextOverflow::Wrap, 10, 100, 100, 10, {"one  two"}},
@@ -685,7 +749,8 @@ TEST(TextFit, WithTheGameFontsShrunkTextFitsAndWrappedLinesKeepTheWidth) {
     const Case cases[] = {
         {engine::FontRole::Title, "MISSION COMPLETE", TextOverflow::Shrink, 96, 300, 200, true},
         {engine::FontRole::Title, "PLAY", TextOverflow::Shrink, 48, 300, 90, false},
-        {engine::FontRole::Body, "Watch a short video and get 100 coins.", TextOverflow::WrapShrink, 36, 300, 200, false},
+        {engine::FontRole::Body, "Watch a short video and get 100 coins.", TextOverflow::WrapShrink, 36, 300, 200,
+         false},
         {engine::FontRole::Body, "Watch a short video and get 100 coins.", TextOverflow::WrapShrink, 36, 300, 40, true},
         {engine::FontRole::Figure, "$ 12500", TextOverflow::Shrink, 120, 160, 60, true},
     };

@@ -121,7 +121,7 @@ TEST(MeshLibrary, ShapesAreClosedFlatShadedAndFillTheUnitBox) {
         sdl::MeshData mesh;
         std::size_t indices;  // 0: not fixed
     };
-    const std::vector<Case> cases{{"box", sdl::unitBox(), 36},   {"cylinder", sdl::unitCylinder(12), 12 * 4 * 3},
+    const std::vector<Case> cases{{"box", sdl::unitBox(), 36},      {"cylinder", sdl::unitCylinder(12), 12 * 4 * 3},
                                   {"sphere", sdl::unitSphere(), 0}, {"capsule", sdl::unitCapsule(), 0},
                                   {"cone", sdl::unitCone(), 0},     {"wedge", sdl::unitWedge(), 24}};
     for (const Case& c : cases) {

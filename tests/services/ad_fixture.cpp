@@ -33,7 +33,9 @@ void FixtureScreen::listOperations(engine::Operations& ops) {
     });
 }
 
-AdWorld::AdWorld() { world.errorSink = [](const std::string& line) { ADD_FAILURE() << line; }; }
+AdWorld::AdWorld() {
+    world.errorSink = [](const std::string& line) { ADD_FAILURE() << line; };
+}
 
 ads::SimulatedAdService& AdWorld::simulated() { return *world.service<Ads>().simulated(); }
 

@@ -99,14 +99,13 @@ TEST_P(ManagerHandlers, WriteTheOutcomeTheFlagAllows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, ManagerHandlers,
-    ::testing::Values(HandlerCase{"CompletedWithoutRewardWritesNothing", false, ads::VideoOutcome::Completed,
-                                  std::nullopt},
-                      HandlerCase{"CompletedWithReward", true, ads::VideoOutcome::Completed, 1},
-                      HandlerCase{"SkippedWithoutReward", false, ads::VideoOutcome::Skipped, 2},
-                      HandlerCase{"SkippedWithReward", true, ads::VideoOutcome::Skipped, 2}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Flags, ManagerHandlers,
+                         ::testing::Values(HandlerCase{"CompletedWithoutRewardWritesNothing", false,
+                                                       ads::VideoOutcome::Completed, std::nullopt},
+                                           HandlerCase{"CompletedWithReward", true, ads::VideoOutcome::Completed, 1},
+                                           HandlerCase{"SkippedWithoutReward", false, ads::VideoOutcome::Skipped, 2},
+                                           HandlerCase{"SkippedWithReward", true, ads::VideoOutcome::Skipped, 2}),
+                         CaseName{});
 
 // The first manager's flag is false and the second's true, so a completed video can pay only
 // through the listener of the manager whose object is gone.

@@ -49,16 +49,15 @@ TEST_P(RewardRequestCheck, ConsumesOnlyWhatTheRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RewardRequestCheck,
-    ::testing::Values(CheckCase{"CompletedPays", 1, 1, RewardOutcome::Completed, 0, 0, 1},
-                      CheckCase{"SkippedIsConsumedAndTheRequestStays", 1, 2, RewardOutcome::Skipped, 1, 0, 0},
-                      CheckCase{"NoOutcomeYetWaits", 1, 0, RewardOutcome::None, 1, 0, 0},
-                      CheckCase{"MissingOutcomeWritesNothing", 1, std::nullopt, RewardOutcome::None, 1,
-                                std::nullopt, 0},
-                      CheckCase{"UnknownOutcomeIsLeftAlone", 1, 7, RewardOutcome::None, 1, 7, 0},
-                      CheckCase{"NoRequestLeavesACompletedVideoForItsOwner", 0, 1, RewardOutcome::None, 0, 1, 0},
-                      CheckCase{"MissingRequestLeavesASkipAlone", std::nullopt, 2, RewardOutcome::None, std::nullopt,
-                                2, 0},
-                      CheckCase{"OnlyExactlyOneIsARequest", 2, 1, RewardOutcome::None, 2, 1, 0}),
+    ::testing::Values(
+        CheckCase{"CompletedPays", 1, 1, RewardOutcome::Completed, 0, 0, 1},
+        CheckCase{"SkippedIsConsumedAndTheRequestStays", 1, 2, RewardOutcome::Skipped, 1, 0, 0},
+        CheckCase{"NoOutcomeYetWaits", 1, 0, RewardOutcome::None, 1, 0, 0},
+        CheckCase{"MissingOutcomeWritesNothing", 1, std::nullopt, RewardOutcome::None, 1, std::nullopt, 0},
+        CheckCase{"UnknownOutcomeIsLeftAlone", 1, 7, RewardOutcome::None, 1, 7, 0},
+        CheckCase{"NoRequestLeavesACompletedVideoForItsOwner", 0, 1, RewardOutcome::None, 0, 1, 0},
+        CheckCase{"MissingRequestLeavesASkipAlone", std::nullopt, 2, RewardOutcome::None, std::nullopt, 2, 0},
+        CheckCase{"OnlyExactlyOneIsARequest", 2, 1, RewardOutcome::None, 2, 1, 0}),
     testing::CaseName{});
 
 // The weapon shop pays before it clears its request; every other screen clears first. Either

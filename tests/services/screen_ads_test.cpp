@@ -56,15 +56,26 @@ TEST_P(ScreenRow, CreationStartAndFrameStepsMakeTheirCallsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenRow,
-    ::testing::Values(
-        RowCase{"MainMenu", AdScreen::MainMenu, {},
-                joined({{kDefaultBanner, "initialise", "initialise"}, kPreload}), {kDefaultBanner}},
-        RowCase{"LevelSelection", AdScreen::LevelSelection, {kDefaultBanner}, joined({{"initialise"}, kPreload}),
-                {kDefaultBanner}},
-        RowCase{"Mission", AdScreen::Mission, {},
-                joined({{"hide banner default", "initialise", "initialise"}, kPreload}), {}},
-        RowCase{"Results", AdScreen::Results, {},
-                joined({{"initialise", "hide banner default", "initialise"}, kPreload}), {}}),
+    ::testing::Values(RowCase{"MainMenu",
+                              AdScreen::MainMenu,
+                              {},
+                              joined({{kDefaultBanner, "initialise", "initialise"}, kPreload}),
+                              {kDefaultBanner}},
+                      RowCase{"LevelSelection",
+                              AdScreen::LevelSelection,
+                              {kDefaultBanner},
+                              joined({{"initialise"}, kPreload}),
+                              {kDefaultBanner}},
+                      RowCase{"Mission",
+                              AdScreen::Mission,
+                              {},
+                              joined({{"hide banner default", "initialise", "initialise"}, kPreload}),
+                              {}},
+                      RowCase{"Results",
+                              AdScreen::Results,
+                              {},
+                              joined({{"initialise", "hide banner default", "initialise"}, kPreload}),
+                              {}}),
     CaseName{});
 
 Calls bannerCalls(const Calls& calls) {
@@ -130,12 +141,12 @@ TEST_P(LeftScreenListener, AnswersWithTheFlagAsTheScreenLastSetIt) {
     EXPECT_EQ(env.read(keys::rewardvdo), c.rewardvdo);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, LeftScreenListener,
-    ::testing::Values(LeftScreenCase{"PaidRequestLastWritesOne", {"Unpaid", "Request"}, 1},
-                      LeftScreenCase{"UnpaidVideoLastLeavesTheOutcomeUnchanged", {"Request", "Unpaid"}, 2},
-                      LeftScreenCase{"NeverSetLeavesTheOutcomeUnchanged", {}, 2}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Flags, LeftScreenListener,
+                         ::testing::Values(LeftScreenCase{"PaidRequestLastWritesOne", {"Unpaid", "Request"}, 1},
+                                           LeftScreenCase{
+                                               "UnpaidVideoLastLeavesTheOutcomeUnchanged", {"Request", "Unpaid"}, 2},
+                                           LeftScreenCase{"NeverSetLeavesTheOutcomeUnchanged", {}, 2}),
+                         CaseName{});
 
 // The fixture screen pays 100 coins for its request key "FreeCashMainMenu".
 class Handshake : public ::testing::Test {

@@ -112,7 +112,10 @@ TEST(KillRoutine, EverySoldierDiesOnceHoweverOftenItIsHitAfterwards) {
     };
     auto none = [](KillFixture&, SoldierParts&) {};
     const Case cases[] = {
-        {"more head shots", [](KillFixture& f, SoldierParts& s) { for (int i = 0; i < 5; ++i) f.headShot(s, 50); }},
+        {"more head shots",
+         [](KillFixture& f, SoldierParts& s) {
+             for (int i = 0; i < 5; ++i) f.headShot(s, 50);
+         }},
         {"scripted kills", [](KillFixture&, SoldierParts& s) { EXPECT_FALSE(killSoldier(*s.health)); }},
         {"a shot of nothing", [](KillFixture&, SoldierParts& s) { s.legs->applyDamage(0, {}); }},
         {"a hit landing inside the game's step", none, true},

@@ -19,9 +19,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-float angleDegrees(engine::Quat q) {
-    return 2.0f * std::acos(std::clamp(std::fabs(q.w), 0.0f, 1.0f)) * 57.29578f;
-}
+float angleDegrees(engine::Quat q) { return 2.0f * std::acos(std::clamp(std::fabs(q.w), 0.0f, 1.0f)) * 57.29578f; }
 
 // The lowest and highest world heights reached by the corners of the soldier's drawn parts.
 struct Extent {
@@ -54,7 +52,7 @@ struct PoseWorld : SquadWorld {
 
 TEST(SoldierPose, TheStrideFollowsTheSpeedAndStandingStillHangsTheLegsStraight) {
     struct Case {
-        float speed;  // metres per second
+        float speed;               // metres per second
         float minSwing, maxSwing;  // the widest hip angle seen, degrees
     };
     const Case cases[] = {{0.0f, 0.0f, 0.01f}, {1.0f, 6.0f, 12.0f}, {3.0f, 24.0f, 28.5f}, {6.0f, 24.0f, 28.5f}};

@@ -66,7 +66,10 @@ TEST(Formation, MembersHoldStillWhenTheCaptainStopsLeading) {
     };
     const Case cases[] = {
         {"captain dead", [](Squad& s) { killSoldier(*s.captain.health); }},
-        {"captain fighting", [](Squad& s) { s.captain.ai->alert({0, 0.9f, 20}); }},
+        {"captain fighting",
+         [](Squad& s) {
+             s.captain.ai->alert({0, 0.9f, 20});
+         }},
         {"squad ai off", [](Squad& s) { setAiEnabled(s.world, false); }},
     };
     for (const Case& c : cases) {
@@ -100,8 +103,8 @@ TEST(Formation, DeadOrFightingMemberLeavesTheFormation) {
 TEST(SquadMemberSetter, OnCreationReplacesTheCaptainsList) {
     struct Case {
         const char* name;
-        std::vector<int> before;   // indices of the members the captain starts with
-        std::vector<int> given;    // indices handed over by the setter
+        std::vector<int> before;  // indices of the members the captain starts with
+        std::vector<int> given;   // indices handed over by the setter
         bool withCaptain;
         std::vector<int> after;
     };

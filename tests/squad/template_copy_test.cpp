@@ -38,7 +38,8 @@ void expectSelfContained(const SoldierParts& p) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->health.get(), p.health);
     }
-    for (const engine::Component* c : {static_cast<const engine::Component*>(p.gun), static_cast<const engine::Component*>(p.ragdoll)})
+    for (const engine::Component* c :
+         {static_cast<const engine::Component*>(p.gun), static_cast<const engine::Component*>(p.ragdoll)})
         EXPECT_TRUE(within(c, root));
 }
 

@@ -9,9 +9,7 @@ namespace {
 
 using engine::MemorySettingsStore;
 
-TEST(MemoryStoreJson, EmptyStoreIsAnEmptyObject) {
-    EXPECT_EQ(MemorySettingsStore{}.toJson(), "{}");
-}
+TEST(MemoryStoreJson, EmptyStoreIsAnEmptyObject) { EXPECT_EQ(MemorySettingsStore{}.toJson(), "{}"); }
 
 TEST(MemoryStoreJson, KeysAreSortedIntsAreNumbersTextsAreStrings) {
     MemorySettingsStore store;
@@ -19,8 +17,7 @@ TEST(MemoryStoreJson, KeysAreSortedIntsAreNumbersTextsAreStrings) {
     store.writeText("GameOver", "TimeUp");
     store.writeInt("TotalEarning", -2147483647 - 1);
     store.writeInt("Level", 30);
-    EXPECT_EQ(store.toJson(),
-              R"({"GameOver":"TimeUp","Level":30,"TotalEarning":-2147483648,"rewardvdo":2})");
+    EXPECT_EQ(store.toJson(), R"({"GameOver":"TimeUp","Level":30,"TotalEarning":-2147483648,"rewardvdo":2})");
 }
 
 TEST(MemoryStoreJson, AKeyRewrittenWithTheOtherTypeShowsOnlyItsLastValue) {
@@ -36,9 +33,7 @@ struct EscapeCase {
     std::string json;
 };
 
-void PrintTo(const EscapeCase& escape, std::ostream* out) {
-    *out << escape.name;
-}
+void PrintTo(const EscapeCase& escape, std::ostream* out) { *out << escape.name; }
 
 class MemoryStoreJsonEscaping : public ::testing::TestWithParam<EscapeCase> {};
 
@@ -55,8 +50,7 @@ TEST_P(MemoryStoreJsonEscaping, TextsAndKeysAreEscaped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MemoryStoreJsonEscaping,
-    ::testing::Values(EscapeCase{"plain", "LevelCompleted", R"("LevelCompleted")"},
-                      EscapeCase{"empty", "", R"("")"},
+    ::testing::Values(EscapeCase{"plain", "LevelCompleted", R"("LevelCompleted")"}, EscapeCase{"empty", "", R"("")"},
                       EscapeCase{"quote", "say \"hi\"", R"("say \"hi\"")"},
                       EscapeCase{"backslash", "a\\b", R"("a\\b")"},
                       EscapeCase{"shortEscapes", "\b\f\n\r\t", R"("\b\f\n\r\t")"},
@@ -67,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"slashUnescaped", "a/b", R"("a/b")"},
                       // Raw bytes (a value stored as a BLOB) are not text: each byte that is not
                       // part of a well-formed character reads as the replacement character.
-                      EscapeCase{"strayBytes", "a\xff\xfe\x80" "b", R"("a\ufffd\ufffd\ufffdb")"},
+                      EscapeCase{"strayBytes",
+                                 "a\xff\xfe\x80"
+                                 "b",
+                                 R"("a\ufffd\ufffd\ufffdb")"},
                       EscapeCase{"cutSequence", "\xe2\x82", R"("\ufffd\ufffd")"},
                       EscapeCase{"overlongSlash", "\xc0\xaf", R"("\ufffd\ufffd")"},
                       EscapeCase{"surrogate", "\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},

@@ -52,8 +52,8 @@ TEST_F(SaveSharing, ASecondGameOnTheSaveIsRefusedAndTouchesNothing) {
     std::ostringstream second;
     std::string inUse;
     EXPECT_EQ(engine::openSettingsStore(path, second, &inUse), nullptr);
-    EXPECT_EQ(second.str(), "squadstrike: the save " + path +
-                                " is in use by another running copy of the game; close it first\n");
+    EXPECT_EQ(second.str(),
+              "squadstrike: the save " + path + " is in use by another running copy of the game; close it first\n");
     EXPECT_EQ(inUse, "the save " + path + " is in use by another running copy of the game; close it first");
     EXPECT_EQ(store_test::readFile(path), onDisk);
     EXPECT_EQ(store_test::entriesOf(dir.path()), std::vector<std::string>{"progress.db"});

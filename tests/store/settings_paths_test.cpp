@@ -22,9 +22,7 @@ struct PathCase {
     const char* expected;
 };
 
-void PrintTo(const PathCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
 
 class StoreDefaultPath : public ::testing::TestWithParam<PathCase> {};
 
@@ -35,15 +33,14 @@ TEST_P(StoreDefaultPath, FollowsXdgDataHomeThenHome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, StoreDefaultPath,
-    ::testing::Values(
-        PathCase{"XdgWins", "/data/ann", "/home/ann", "/data/ann/squadstrike/progress.db"},
-        PathCase{"XdgTrailingSlash", "/data/ann/", "/home/ann", "/data/ann/squadstrike/progress.db"},
-        PathCase{"XdgIsRoot", "/", "", "/squadstrike/progress.db"},
-        PathCase{"NoXdgUsesHome", "", "/home/ann", "/home/ann/.local/share/squadstrike/progress.db"},
-        PathCase{"HomeTrailingSlash", "", "/home/ann/", "/home/ann/.local/share/squadstrike/progress.db"},
-        PathCase{"RelativeXdgIsIgnored", "data", "/home/ann", "/home/ann/.local/share/squadstrike/progress.db"},
-        PathCase{"NothingSet", "", "", ""},
-        PathCase{"OnlyRelativeXdg", "data", "", ""}),
+    ::testing::Values(PathCase{"XdgWins", "/data/ann", "/home/ann", "/data/ann/squadstrike/progress.db"},
+                      PathCase{"XdgTrailingSlash", "/data/ann/", "/home/ann", "/data/ann/squadstrike/progress.db"},
+                      PathCase{"XdgIsRoot", "/", "", "/squadstrike/progress.db"},
+                      PathCase{"NoXdgUsesHome", "", "/home/ann", "/home/ann/.local/share/squadstrike/progress.db"},
+                      PathCase{"HomeTrailingSlash", "", "/home/ann/", "/home/ann/.local/share/squadstrike/progress.db"},
+                      PathCase{"RelativeXdgIsIgnored", "data", "/home/ann",
+                               "/home/ann/.local/share/squadstrike/progress.db"},
+                      PathCase{"NothingSet", "", "", ""}, PathCase{"OnlyRelativeXdg", "data", "", ""}),
     [](const ::testing::TestParamInfo<PathCase>& c) { return std::string(c.param.name); });
 
 TEST(StoreParentFolder, IsThePartBeforeTheLastSlash) {
@@ -65,7 +62,7 @@ protected:
     void SetUp() override { oldMask = ::umask(022); }
     void TearDown() override { ::umask(oldMask); }
 
-    mode_t oldMask {};
+    mode_t oldMask{};
     store_test::TempDir dir;
 };
 

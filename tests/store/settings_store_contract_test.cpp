@@ -22,9 +22,7 @@ struct StoreKind {
     std::function<std::unique_ptr<SettingsStore>(const std::string& folder, std::ostream& err)> make;
 };
 
-void PrintTo(const StoreKind& kind, std::ostream* out) {
-    *out << kind.name;
-}
+void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
 
 class SettingsStoreContract : public ::testing::TestWithParam<StoreKind> {
 protected:
@@ -80,8 +78,8 @@ TEST_P(SettingsStoreContract, WritingTheOtherTypeReplacesTheValue) {
 }
 
 TEST_P(SettingsStoreContract, AnyIntegerComesBackUnclamped) {
-    for (const std::int32_t value : {std::numeric_limits<std::int32_t>::min(), -1, 0, 31,
-                                     std::numeric_limits<std::int32_t>::max()}) {
+    for (const std::int32_t value :
+         {std::numeric_limits<std::int32_t>::min(), -1, 0, 31, std::numeric_limits<std::int32_t>::max()}) {
         store->writeInt(keys::UnlockedLevel, value);
         EXPECT_EQ(store->readInt(keys::UnlockedLevel), value);
     }
@@ -111,20 +109,19 @@ TEST_P(SettingsStoreContract, FlushKeepsValuesReadable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, SettingsStoreContract,
-    ::testing::Values(
-        StoreKind{"Memory",
-                  [](const std::string&, std::ostream&) -> std::unique_ptr<SettingsStore> {
-                      return std::make_unique<engine::MemorySettingsStore>();
-                  }},
-        StoreKind{"Sqlite",
-                  [](const std::string& folder, std::ostream& err) -> std::unique_ptr<SettingsStore> {
-                      std::string why;
-                      auto store = engine::SqliteSettingsStore::open(folder + "/progress.db", err, why);
-                      if (store == nullptr) {
-                          err << why;
-                      }
-                      return store;
-                  }}),
+    ::testing::Values(StoreKind{"Memory",
+                                [](const std::string&, std::ostream&) -> std::unique_ptr<SettingsStore> {
+                                    return std::make_unique<engine::MemorySettingsStore>();
+                                }},
+                      StoreKind{"Sqlite",
+                                [](const std::string& folder, std::ostream& err) -> std::unique_ptr<SettingsStore> {
+                                    std::string why;
+                                    auto store = engine::SqliteSettingsStore::open(folder + "/progress.db", err, why);
+                                    if (store == nullptr) {
+                                        err << why;
+                                    }
+                                    return store;
+                                }}),
     [](const ::testing::TestParamInfo<StoreKind>& kind) { return std::string(kind.param.name); });
 
 }  // namespace

@@ -51,9 +51,7 @@ struct BadSave {
     std::function<void(const std::string& path)> make;
 };
 
-void PrintTo(const BadSave& bad, std::ostream* out) {
-    *out << bad.name;
-}
+void PrintTo(const BadSave& bad, std::ostream* out) { *out << bad.name; }
 
 const BadSave kBadSaves[] = {
     {"RandomBytes", [](const std::string& p) { store_test::writeFile(p, garbage(8192)); }},
@@ -90,8 +88,9 @@ const BadSave kBadSaves[] = {
     {"SameTableWithoutOurMarker",
      [](const std::string& p) {
          RawDb db(p);
-         db.exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT);"
-                 "INSERT INTO settings VALUES ('TotalEarning', 10, NULL)");
+         db.exec(
+             "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT);"
+             "INSERT INTO settings VALUES ('TotalEarning', 10, NULL)");
      }},
     {"UnknownSaveFormat",
      [](const std::string& p) {
@@ -215,12 +214,10 @@ TEST(SqliteStoreAsideName, IsTimestampedAndCountsUpWhenTaken) {
 struct Unusable {
     const char* name;
     std::function<std::string(const std::string& dir)> make;  // returns the save path to open
-    const char* named;  // what the line must name, relative to dir
+    const char* named;                                        // what the line must name, relative to dir
 };
 
-void PrintTo(const Unusable& unusable, std::ostream* out) {
-    *out << unusable.name;
-}
+void PrintTo(const Unusable& unusable, std::ostream* out) { *out << unusable.name; }
 
 const Unusable kUnusable[] = {
     {"PathIsAFolder",
@@ -261,9 +258,10 @@ TEST_P(SettingsStoreFallback, GameGoesOnInMemoryAfterOneLine) {
     EXPECT_EQ(store->readInt(keys::TotalEarning), 70);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, SettingsStoreFallback, ::testing::ValuesIn(kUnusable),
-    [](const ::testing::TestParamInfo<Unusable>& unusable) { return std::string(unusable.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, SettingsStoreFallback, ::testing::ValuesIn(kUnusable),
+                         [](const ::testing::TestParamInfo<Unusable>& unusable) {
+                             return std::string(unusable.param.name);
+                         });
 
 TEST(SettingsStoreFactory, AUsablePathGivesThePersistentStoreSilently) {
     store_test::TempDir dir;

@@ -31,9 +31,7 @@ RawDb::RawDb(const std::string& path) {
     }
 }
 
-RawDb::~RawDb() {
-    sqlite3_close_v2(db_);
-}
+RawDb::~RawDb() { sqlite3_close_v2(db_); }
 
 int RawDb::exec(const std::string& sql) {
     char* message = nullptr;

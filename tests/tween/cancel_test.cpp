@@ -19,9 +19,9 @@ TEST(TweenIds, CountFromOneAndAreNeverReused) {
     auto& panel = w.ui("panel");
     std::vector<TweenId> ids;
     for (int round = 0; round < 10; ++round) {
-        ids.push_back(w.tweens().moveX(panel, 1, 0.05));            // completes
-        ids.push_back(w.tweens().scale(panel, {2, 2, 2}, 1.0));     // cancelled
-        ids.push_back(w.tweens().delayedCall(owner, 0.01, [] {}));  // completes
+        ids.push_back(w.tweens().moveX(panel, 1, 0.05));                   // completes
+        ids.push_back(w.tweens().scale(panel, {2, 2, 2}, 1.0));            // cancelled
+        ids.push_back(w.tweens().delayedCall(owner, 0.01, [] {}));         // completes
         ids.push_back(w.tweens().moveY(w.scene().create("plain"), 1, 1));  // refused
         w.tweens().cancel(ids[ids.size() - 3]);
         w.frames(5);
@@ -46,8 +46,11 @@ TEST(TweenCancel, IdsThatNameNoRunningTweenStopNothing) {
         const char* name;
         TweenId id;
     };
-    const Case cases[] = {{"zero", 0},           {"negative", -1},           {"never issued", 1000},
-                          {"finished", finished}, {"already cancelled", cancelled}};
+    const Case cases[] = {{"zero", 0},
+                          {"negative", -1},
+                          {"never issued", 1000},
+                          {"finished", finished},
+                          {"already cancelled", cancelled}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int completions = 0;

@@ -9,8 +9,8 @@
 
 using tween::Ease;
 using tween::TweenId;
-using tween_testing::kFrame;
 using tween_testing::anchored;
+using tween_testing::kFrame;
 using tween_testing::TweenWorld;
 
 namespace {

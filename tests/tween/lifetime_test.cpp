@@ -3,8 +3,8 @@
 
 #include "tests/tween/tween_world.h"
 
-using tween_testing::Probe;
 using tween_testing::anchored;
+using tween_testing::Probe;
 using tween_testing::TweenWorld;
 
 namespace {

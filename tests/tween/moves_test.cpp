@@ -39,10 +39,10 @@ TEST(TweenMoves, EachKindMovesOnlyItsOwnNumbersAndLandsExactly) {
             anchored(o) = startPos;
             o.transform().localPosition = {9, 9, 9};
             auto& t = w.tweens();
-            tween::Tweens::Ref ref = c.kind == Kind::X        ? t.moveX(o, c.to.x, 0.7)
-                                     : c.kind == Kind::Y      ? t.moveY(o, c.to.x, 0.7)
+            tween::Tweens::Ref ref = c.kind == Kind::X          ? t.moveX(o, c.to.x, 0.7)
+                                     : c.kind == Kind::Y        ? t.moveY(o, c.to.x, 0.7)
                                      : c.kind == Kind::Anchored ? t.moveAnchored(o, c.to, 0.7)
-                                                              : t.scale(o, c.to, 0.7);
+                                                                : t.scale(o, c.to, 0.7);
             ref.ease(e);
             w.frames(20);
             EXPECT_FALSE(anchored(o) == startPos && o.transform().localScale == startScale)
@@ -68,7 +68,7 @@ TEST(TweenMoves, PingPongGoesToTheTargetAndBackForeverWithoutCompleting) {
         float x;
     };
     // Linear, 1 s each way, sampled through three round trips.
-    const Sample samples[] = {{30, -200}, {60, -500}, {90, -200}, {120, 100}, {150, -200},
+    const Sample samples[] = {{30, -200},  {60, -500}, {90, -200},  {120, 100}, {150, -200},
                               {180, -500}, {240, 100}, {330, -200}, {360, 100}};
     int at = 0;
     for (const Sample& s : samples) {

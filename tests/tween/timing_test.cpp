@@ -9,8 +9,8 @@
 #include "tests/tween/tween_world.h"
 
 using tween::Ease;
-using tween_testing::kFrame;
 using tween_testing::anchored;
+using tween_testing::kFrame;
 using tween_testing::TweenWorld;
 
 namespace {
@@ -92,7 +92,7 @@ TEST(TweenTiming, DelayPostponesTheStartAndTheStartValueIsReadWhenItEnds) {
     w.frames(10);
     EXPECT_EQ(anchored(panel).x, 0.0f);
     anchored(panel).x = 40;  // moved by someone else while the tween waits
-    w.frames(19);                           // t = 29/60, still waiting: the tween writes nothing
+    w.frames(19);            // t = 29/60, still waiting: the tween writes nothing
     EXPECT_EQ(anchored(panel).x, 40.0f);
     w.frames(16);  // t = 0.75: halfway from where it stood at 0.5 s
     EXPECT_NEAR(anchored(panel).x, 70.0f, 1e-3f);
@@ -107,9 +107,8 @@ TEST(TweenTiming, StartsAndEndsWithinOneLongStepHappenInTimeOrder) {
     std::vector<std::string> calls;
     w.tweens().delayedCall(owner, 0.3, [&] { calls.push_back("0.3"); });
     w.tweens().delayedCall(owner, 0.1, [&] { calls.push_back("0.1"); });
-    w.tweens().delayedCall(owner, 0.2, [&] {
-        calls.push_back("0.2 sees x=" + std::to_string(static_cast<int>(anchored(panel).x)));
-    });
+    w.tweens().delayedCall(
+        owner, 0.2, [&] { calls.push_back("0.2 sees x=" + std::to_string(static_cast<int>(anchored(panel).x))); });
     // Ends at 0.15; a second move on the same axis starts at 0.25 and must read its final value.
     w.tweens().moveX(panel, 80, 0.15).onComplete([&] { calls.push_back("move"); });
     w.tweens().moveX(panel, 0, 0.5).delay(0.25);

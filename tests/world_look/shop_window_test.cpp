@@ -18,8 +18,9 @@ ShopLook lookOf(menus_test::MenuWorld& m) {
     ShopLook look{engine::UiLayout::compute(m.world).hidesWorld(),
                   m.object("gunCard").getComponent<engine::Image>()->color.a, true};
     for (int i = 0; i < 6; ++i)
-        look.silhouettesDrawn = look.silhouettesDrawn &&
-                                m.object("gunPicture[" + std::to_string(i) + "]").getComponent<engine::Image>()->enabled();
+        look.silhouettesDrawn =
+            look.silhouettesDrawn &&
+            m.object("gunPicture[" + std::to_string(i) + "]").getComponent<engine::Image>()->enabled();
     return look;
 }
 

@@ -22,7 +22,6 @@ inline constexpr double kInterstitialCloseDelay = 2.0;
 // How long the simulated rewarded video plays before its reward is earned.
 inline constexpr double kRewardedVideoLength = 5.0;
 
-
 // The names players see on the networks' own ad labels.
 std::string_view networkDisplayName(ads::Network network);
 
@@ -59,11 +58,11 @@ CardLayout cardLayout(const engine::CanvasScale& canvas);
 struct CardStatus {
     ads::AdKind kind = ads::AdKind::Interstitial;
     ads::Network network = ads::Network::Default;
-    double seconds = 0;        // on show so far
-    bool closable = false;     // the close button takes presses
-    bool rewardEarned = false; // a rewarded video played to its end
-    int countdown = 0;         // whole seconds still to wait (close delay or video), 0 when none
-    float progress = 0;        // 0..1 through that wait
+    double seconds = 0;         // on show so far
+    bool closable = false;      // the close button takes presses
+    bool rewardEarned = false;  // a rewarded video played to its end
+    int countdown = 0;          // whole seconds still to wait (close delay or video), 0 when none
+    float progress = 0;         // 0..1 through that wait
 };
 
 // A mouse or one finger; fingers keep SDL's own ids.

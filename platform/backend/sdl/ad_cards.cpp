@@ -80,8 +80,8 @@ void tank(ImDrawList& draw, float x, float ground, float length, engine::Color b
     const float turretTop = hullTop - h * 0.6f;
     draw.AddRectFilled(v(x + length * 0.3f, turretTop), v(x + length * 0.68f, hullTop + 1), col(body), h * 0.25f,
                        ImDrawFlags_RoundCornersTop);
-    draw.AddLine(v(x + length * 0.62f, turretTop + h * 0.3f), v(x + length * 1.12f, turretTop + h * 0.22f),
-                 col(body), h * 0.16f);
+    draw.AddLine(v(x + length * 0.62f, turretTop + h * 0.3f), v(x + length * 1.12f, turretTop + h * 0.22f), col(body),
+                 h * 0.16f);
     draw.AddRectFilled(v(x + length * 0.38f, turretTop + h * 0.14f), v(x + length * 0.5f, turretTop + h * 0.3f),
                        col(palette::kAccent), h * 0.05f);
 }
@@ -97,7 +97,8 @@ void hills(ImDrawList& draw, const engine::Rect& area, float ground, float shift
         const float x1 = area.x + area.width * static_cast<float>(i + 1) / steps;
         auto height = [&](float x) {
             const float t = (x - area.x) / area.width * 2 * kPi;
-            return ground - area.height * (0.04f + 0.03f * std::sin(t * 1.5f + shift) + 0.02f * std::sin(t * 3.7f + shift));
+            return ground -
+                   area.height * (0.04f + 0.03f * std::sin(t * 1.5f + shift) + 0.02f * std::sin(t * 3.7f + shift));
         };
         draw.AddQuadFilled(v(x0, height(x0)), v(x1, height(x1)), v(x1, area.y + area.height),
                            v(x0, area.y + area.height), col(colour));
@@ -127,7 +128,8 @@ bool AdCards::handle(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return modal();
-            return state_.pointerMove(mouse, input_.toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            return state_.pointerMove(mouse,
+                                      input_.toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         case SDL_MOUSEWHEEL:
             return modal();
         case SDL_FINGERDOWN:
@@ -166,7 +168,8 @@ void AdCards::drawBanner(const ShownBanner& banner, ImDrawList& draw) const {
 
     const float pad = h * 0.2f;
     const float badgeHeight = h * 0.38f;
-    const float badgeWidth = adBadge(draw, font(engine::FontRole::Title), badgeHeight, v(r.x + pad, r.y + (h - badgeHeight) * 0.5f));
+    const float badgeWidth =
+        adBadge(draw, font(engine::FontRole::Title), badgeHeight, v(r.x + pad, r.y + (h - badgeHeight) * 0.5f));
     const float textX = r.x + pad * 2 + badgeWidth;
     const float nameSize = h * 0.38f;
     const float captionSize = h * 0.26f;
@@ -183,9 +186,10 @@ void AdCards::drawBanner(const ShownBanner& banner, ImDrawList& draw) const {
     const float openHeight = h * 0.5f;
     const ImVec2 openAt{r.x + r.width - pad - openWidth, r.y + (h - openHeight) * 0.5f};
     if (openAt.x > textX + h * 4) {
-        draw.AddRectFilled(openAt, v(openAt.x + openWidth, openAt.y + openHeight), col(palette::kOlive), openHeight * 0.5f);
-        textCentred(draw, title, openSize, v(openAt.x + openWidth * 0.5f, openAt.y + openHeight * 0.5f), col(palette::kText),
-                    "OPEN");
+        draw.AddRectFilled(openAt, v(openAt.x + openWidth, openAt.y + openHeight), col(palette::kOlive),
+                           openHeight * 0.5f);
+        textCentred(draw, title, openSize, v(openAt.x + openWidth * 0.5f, openAt.y + openHeight * 0.5f),
+                    col(palette::kText), "OPEN");
     }
 }
 
@@ -197,14 +201,16 @@ void AdCards::drawCard(const CardStatus& status, ImDrawList& draw) const {
     draw.AddRectFilled(topLeft(l.card), bottomRight(l.card), col(palette::kSlate), rounding);
     draw.AddRectFilled(topLeft(l.header), bottomRight(l.header), col(palette::kSlateRaised), rounding,
                        ImDrawFlags_RoundCornersTop);
-    draw.AddLine(v(l.header.x, l.header.y + l.header.height), v(l.header.x + l.header.width, l.header.y + l.header.height),
-                 col(palette::kSlateLine), std::max(1.0f, 2 * s));
+    draw.AddLine(v(l.header.x, l.header.y + l.header.height),
+                 v(l.header.x + l.header.width, l.header.y + l.header.height), col(palette::kSlateLine),
+                 std::max(1.0f, 2 * s));
 
     // Header: the badge, the network, what this is.
     const float badgeHeight = 40 * s;
     const float pad = 32 * s;
     const float midY = l.header.y + l.header.height * 0.5f;
-    const float badgeWidth = adBadge(draw, font(engine::FontRole::Title), badgeHeight, v(l.header.x + pad, midY - badgeHeight * 0.5f));
+    const float badgeWidth =
+        adBadge(draw, font(engine::FontRole::Title), badgeHeight, v(l.header.x + pad, midY - badgeHeight * 0.5f));
     ImFont* title = font(engine::FontRole::Title);
     ImFont* body = font(engine::FontRole::Body);
     const std::string network(networkDisplayName(status.network));
@@ -215,7 +221,8 @@ void AdCards::drawCard(const CardStatus& status, ImDrawList& draw) const {
     const std::string what = status.kind == ads::AdKind::Rewarded ? "Rewarded video" : "Advertisement";
     const float whatSize = 30 * s;
     const ImVec2 whatExtent = textSize(body, whatSize, what);
-    text(draw, body, whatSize, v(nameX + nameExtent.x + 24 * s, midY - whatExtent.y * 0.5f), col(palette::kTextMuted), what);
+    text(draw, body, whatSize, v(nameX + nameExtent.x + 24 * s, midY - whatExtent.y * 0.5f), col(palette::kTextMuted),
+         what);
 
     if (status.kind == ads::AdKind::Interstitial) {
         drawInterstitialMedia(l, draw);
@@ -239,7 +246,8 @@ void AdCards::drawInterstitialMedia(const CardLayout& l, ImDrawList& draw) const
     draw.AddRectFilledMultiColor(topLeft(pic), bottomRight(pic), col(palette::kSlateRaised), col(palette::kSlateRaised),
                                  col(palette::kAccentDark), col(palette::kAccentDark));
     const float ground = pic.y + pic.height * 0.8f;
-    draw.AddCircleFilled(v(pic.x + pic.width * 0.74f, pic.y + pic.height * 0.42f), pic.height * 0.16f, col(palette::kCoin, 0.9f));
+    draw.AddCircleFilled(v(pic.x + pic.width * 0.74f, pic.y + pic.height * 0.42f), pic.height * 0.16f,
+                         col(palette::kCoin, 0.9f));
     hills(draw, pic, ground + pic.height * 0.04f, 1.3f, palette::kOlive);
     tank(draw, pic.x + pic.width * 0.16f, ground + pic.height * 0.02f, pic.width * 0.56f, palette::kOliveLight);
     hills(draw, pic, ground + pic.height * 0.16f, 0.2f, palette::kSlate);
@@ -260,7 +268,8 @@ void AdCards::drawInterstitialMedia(const CardLayout& l, ImDrawList& draw) const
     y += 84 * s;
     const float starRadius = 22 * s;
     for (int i = 0; i < 5; ++i)
-        star(draw, v(x + starRadius + static_cast<float>(i) * starRadius * 2.4f, y + starRadius), starRadius, col(palette::kCoin));
+        star(draw, v(x + starRadius + static_cast<float>(i) * starRadius * 2.4f, y + starRadius), starRadius,
+             col(palette::kCoin));
     text(draw, body, 34 * s, v(x + starRadius * 12.6f, y + starRadius - 18 * s), col(palette::kText), "4.8");
 
     // The install button breathes, as store adverts' buttons do; it is only a picture here.
@@ -270,8 +279,8 @@ void AdCards::drawInterstitialMedia(const CardLayout& l, ImDrawList& draw) const
     const ImVec2 centre{x + std::min(right - x, 440 * s) * 0.5f, m.y + m.height - 56 * s - 20 * s};
     draw.AddRectFilled(v(centre.x - bw / 2, centre.y - bh / 2 + 8 * s), v(centre.x + bw / 2, centre.y + bh / 2 + 8 * s),
                        col(palette::kAccentDark), bh * 0.5f);
-    draw.AddRectFilled(v(centre.x - bw / 2, centre.y - bh / 2), v(centre.x + bw / 2, centre.y + bh / 2), col(palette::kAccent),
-                       bh * 0.5f);
+    draw.AddRectFilled(v(centre.x - bw / 2, centre.y - bh / 2), v(centre.x + bw / 2, centre.y + bh / 2),
+                       col(palette::kAccent), bh * 0.5f);
     textCentred(draw, title, 56 * s * pulse, centre, col(palette::kTextOnAccent), "INSTALL");
 }
 
@@ -319,8 +328,10 @@ void AdCards::drawVideoMedia(const CardStatus& status, const CardLayout& l, ImDr
         draw.AddRectFilled(topLeft(frame), bottomRight(frame), col(palette::kScrim));
         const ImVec2 centre{frame.x + frame.width * 0.5f, frame.y + frame.height * 0.5f};
         draw.AddCircleFilled(v(centre.x, centre.y - 110 * s), 64 * s, col(palette::kSuccess));
-        draw.AddLine(v(centre.x - 30 * s, centre.y - 110 * s), v(centre.x - 6 * s, centre.y - 84 * s), col(palette::kText), 12 * s);
-        draw.AddLine(v(centre.x - 6 * s, centre.y - 84 * s), v(centre.x + 34 * s, centre.y - 136 * s), col(palette::kText), 12 * s);
+        draw.AddLine(v(centre.x - 30 * s, centre.y - 110 * s), v(centre.x - 6 * s, centre.y - 84 * s),
+                     col(palette::kText), 12 * s);
+        draw.AddLine(v(centre.x - 6 * s, centre.y - 84 * s), v(centre.x + 34 * s, centre.y - 136 * s),
+                     col(palette::kText), 12 * s);
         textCentred(draw, title, 88 * s, v(centre.x, centre.y + 20 * s), col(palette::kText), "REWARD EARNED");
         textCentred(draw, body, 36 * s, v(centre.x, centre.y + 100 * s), col(palette::kTextMuted),
                     "Close the video to collect it");

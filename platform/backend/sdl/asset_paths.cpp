@@ -43,7 +43,8 @@ std::optional<fs::path> findAssetDir(const AssetSearch& search, std::string* war
             if (dir == dir.root_path()) break;
             dir = dir.parent_path();
         }
-        fs::path beside = canonicalOr(search.executable).parent_path().parent_path() / "share" / "squadstrike" / "assets";
+        fs::path beside =
+            canonicalOr(search.executable).parent_path().parent_path() / "share" / "squadstrike" / "assets";
         if (isAssetDir(beside)) return beside;
     }
     if (!search.installDataDir.empty() && isAssetDir(search.installDataDir / "assets"))

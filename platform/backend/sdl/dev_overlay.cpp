@@ -192,14 +192,16 @@ void DevOverlay::drawAdSection() {
             ImGui::TextUnformatted(kind == ads::AdKind::Rewarded ? "Rewarded" : "Interstitial");
             for (ads::Network network : kNetworks) {
                 ImGui::TableNextColumn();
-                const bool ready = kind == ads::AdKind::Rewarded ? service.isRewardedReady(network, ads::defaultPlacement())
-                                                                 : service.isInterstitialReady(network, ads::defaultPlacement());
+                const bool ready = kind == ads::AdKind::Rewarded
+                                       ? service.isRewardedReady(network, ads::defaultPlacement())
+                                       : service.isInterstitialReady(network, ads::defaultPlacement());
                 const bool loading = service.isLoading(kind, network);
                 ImGui::PushID(static_cast<int>(kind) * 16 + static_cast<int>(network));
                 const int colours = ready || loading ? 1 : 0;
                 if (ready) ImGui::PushStyleColor(ImGuiCol_Button, colour(engine::palette::kSuccess));
                 if (!ready && loading) ImGui::PushStyleColor(ImGuiCol_Button, colour(engine::palette::kAccentDark));
-                if (ImGui::SmallButton(ready ? "ready" : (loading ? "loading" : "empty"))) service.setReady(kind, network, true);
+                if (ImGui::SmallButton(ready ? "ready" : (loading ? "loading" : "empty")))
+                    service.setReady(kind, network, true);
                 ImGui::PopStyleColor(colours);
                 ImGui::PopID();
             }
@@ -209,7 +211,8 @@ void DevOverlay::drawAdSection() {
 
     if (const auto& onShow = service.advertOnShow()) {
         const std::string_view network = networkDisplayName(onShow->network);
-        ImGui::Text("On show: %s, %.*s, %.1f s", onShow->kind == ads::AdKind::Rewarded ? "rewarded video" : "interstitial",
+        ImGui::Text("On show: %s, %.*s, %.1f s",
+                    onShow->kind == ads::AdKind::Rewarded ? "rewarded video" : "interstitial",
                     static_cast<int>(network.size()), network.data(), onShow->secondsOnShow);
     } else {
         ImGui::TextDisabled("No advert on show");

@@ -68,7 +68,8 @@ void shadeSince(ImDrawList& draw, const DrawMark& mark, ImVec2 rectMin, ImVec2 r
                            mix(corners[0].y, corners[1].y, corners[2].y, corners[3].y),
                            mix(corners[0].z, corners[1].z, corners[2].z, corners[3].z),
                            mix(corners[0].w, corners[1].w, corners[2].w, corners[3].w)};
-        v.col = ImGui::ColorConvertFloat4ToU32({base.x * shade.x, base.y * shade.y, base.z * shade.z, base.w * shade.w});
+        v.col =
+            ImGui::ColorConvertFloat4ToU32({base.x * shade.x, base.y * shade.y, base.z * shade.z, base.w * shade.w});
     }
 }
 

@@ -21,28 +21,28 @@ constexpr int kMaxAtlasSide = 4096;
 constexpr float kRebakeRatio = 1.1f;
 
 // ASCII and the few other characters the game writes.
-constexpr ImWchar kTextRanges[] = {0x0020, 0x007E, 0x00A9, 0x00A9, 0x00B0, 0x00B0, 0x00B7, 0x00B7, 0x00D7, 0x00D7,
-                                   0x00E9, 0x00E9, 0x2014, 0x2014, 0x2019, 0x2019, 0x2022, 0x2022, 0x2026, 0x2026,
-                                   0};
+constexpr ImWchar kTextRanges[] = {0x0020, 0x007E, 0x00A9, 0x00A9, 0x00B0, 0x00B0, 0x00B7,
+                                   0x00B7, 0x00D7, 0x00D7, 0x00E9, 0x00E9, 0x2014, 0x2014,
+                                   0x2019, 0x2019, 0x2022, 0x2022, 0x2026, 0x2026, 0};
 
 struct IconName {
     std::string_view name;
     unsigned codepoint;  // Material Icons
 };
 constexpr std::array<IconName, 9> kIcons{{
-    {engine::kIconCoin, 0xE263},     // monetization_on
-    {engine::kIconLock, 0xE897},     // lock
-    {engine::kIconPlay, 0xE037},     // play_arrow
-    {engine::kIconPause, 0xE034},    // pause
-    {engine::kIconSoundOn, 0xE050},  // volume_up
-    {engine::kIconSoundOff, 0xE04F}, // volume_off
-    {engine::kIconBack, 0xE5C4},     // arrow_back
-    {engine::kIconStar, 0xE838},     // star
-    {engine::kIconGear, 0xE8B8},     // settings
+    {engine::kIconCoin, 0xE263},      // monetization_on
+    {engine::kIconLock, 0xE897},      // lock
+    {engine::kIconPlay, 0xE037},      // play_arrow
+    {engine::kIconPause, 0xE034},     // pause
+    {engine::kIconSoundOn, 0xE050},   // volume_up
+    {engine::kIconSoundOff, 0xE04F},  // volume_off
+    {engine::kIconBack, 0xE5C4},      // arrow_back
+    {engine::kIconStar, 0xE838},      // star
+    {engine::kIconGear, 0xE8B8},      // settings
 }};
 // Only the glyphs named above, sorted, as ImGui's range pairs.
-constexpr ImWchar kIconRanges[] = {0xE034, 0xE034, 0xE037, 0xE037, 0xE04F, 0xE050, 0xE263, 0xE263, 0xE5C4, 0xE5C4,
-                                   0xE838, 0xE838, 0xE897, 0xE897, 0xE8B8, 0xE8B8, 0};
+constexpr ImWchar kIconRanges[] = {0xE034, 0xE034, 0xE037, 0xE037, 0xE04F, 0xE050, 0xE263, 0xE263, 0xE5C4,
+                                   0xE5C4, 0xE838, 0xE838, 0xE897, 0xE897, 0xE8B8, 0xE8B8, 0};
 
 std::vector<unsigned char> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -61,10 +61,10 @@ public:
 
 private:
     struct Face {
-        std::string path;                 // the file in use; empty: ImGui's built-in font
+        std::string path;  // the file in use; empty: ImGui's built-in font
         std::vector<unsigned char> data;
         float lineHeightPerEm = 1.0f;
-        std::vector<ImFont*> bakes;       // ascending sizes
+        std::vector<ImFont*> bakes;  // ascending sizes
     };
     enum Slot { kDisplay, kBody, kIcon, kSlots };
 

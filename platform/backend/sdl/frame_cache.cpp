@@ -15,8 +15,6 @@
 namespace sdl {
 namespace {
 
-
-
 // A word-at-a-time multiplicative hash: enough to tell two draw commands apart, and cheap on
 // the tens of thousands of vertices a frame holds.
 struct Hasher {

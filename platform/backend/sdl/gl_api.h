@@ -10,7 +10,7 @@
 
 namespace sdl::gl {
 
-#define SQUAD_GL_FUNCTIONS(X)                                   \
+#define SQUAD_GL_FUNCTIONS(X)                                    \
     X(PFNGLCREATESHADERPROC, CreateShader)                       \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                       \
     X(PFNGLCOMPILESHADERPROC, CompileShader)                     \

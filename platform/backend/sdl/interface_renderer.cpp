@@ -63,9 +63,11 @@ std::vector<std::vector<HalfPlane>> fillPieces(const engine::Image& image, ImVec
     const bool reversed = image.fillOrigin == 1;
     switch (image.fillMethod) {
         case engine::FillMethod::Horizontal:
-            return {{reversed ? HalfPlane{-1, 0, -(max.x - f * (max.x - min.x))} : HalfPlane{1, 0, min.x + f * (max.x - min.x)}}};
+            return {{reversed ? HalfPlane{-1, 0, -(max.x - f * (max.x - min.x))}
+                              : HalfPlane{1, 0, min.x + f * (max.x - min.x)}}};
         case engine::FillMethod::Vertical:
-            return {{reversed ? HalfPlane{0, 1, min.y + f * (max.y - min.y)} : HalfPlane{0, -1, -(max.y - f * (max.y - min.y))}}};
+            return {{reversed ? HalfPlane{0, 1, min.y + f * (max.y - min.y)}
+                              : HalfPlane{0, -1, -(max.y - f * (max.y - min.y))}}};
         case engine::FillMethod::Radial360: {
             const ImVec2 centre{0.5f * (min.x + max.x), 0.5f * (min.y + max.y)};
             return sectorPieces(centre, reversed ? -360.0f * f : 0.0f, 360.0f * f);
@@ -139,7 +141,8 @@ void InterfaceRenderer::drawInterface(engine::World& world, const engine::UiLayo
 
         // What a pressed button and its children drew sinks about the button's centre.
         for (auto it = presses_.rbegin(); it != presses_.rend(); ++it)
-            if (it->scale != 1.0f) transformSince(draw, mark, Affine::scaleAbout({it->centreX, it->centreY}, it->scale));
+            if (it->scale != 1.0f)
+                transformSince(draw, mark, Affine::scaleAbout({it->centreX, it->centreY}, it->scale));
     }
 
     // Buttons gone from the screen start afresh when they come back.
@@ -233,8 +236,8 @@ void InterfaceRenderer::drawButtonBackground(const engine::UiNode& node, const e
     if (canvas.max.x > canvas.min.x && canvas.max.y > canvas.min.y) sprites_->draw(canvas);
 }
 
-void InterfaceRenderer::drawSlider(const engine::UiNode& node, const engine::Slider& slider,
-                                   const engine::Image* image, float alphaMul, ImDrawList& draw) {
+void InterfaceRenderer::drawSlider(const engine::UiNode& node, const engine::Slider& slider, const engine::Image* image,
+                                   float alphaMul, ImDrawList& draw) {
     const ImVec2 min = minOf(node.rect), max = maxOf(node.rect);
     const float w = max.x - min.x, h = max.y - min.y;
     if (w <= 0 || h <= 0) return;
@@ -315,9 +318,15 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
     }
     float y0 = 0;
     switch (row(text.alignment)) {
-        case 0: y0 = r.y + kTextPad - bandTop; break;
-        case 1: y0 = r.y + 0.5f * r.height - 0.5f * (bandTop + bandBottom); break;
-        default: y0 = r.y + r.height - kTextPad - bandBottom; break;
+        case 0:
+            y0 = r.y + kTextPad - bandTop;
+            break;
+        case 1:
+            y0 = r.y + 0.5f * r.height - 0.5f * (bandTop + bandBottom);
+            break;
+        default:
+            y0 = r.y + r.height - kTextPad - bandBottom;
+            break;
     }
     // Whatever fits is kept wholly inside.
     if (fit.height() <= innerH) y0 = std::clamp(y0, r.y + kTextPad - fit.top, r.y + r.height - kTextPad - fit.bottom);
@@ -332,9 +341,15 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
         if (line.ink.empty()) continue;
         float x = 0;
         switch (column(text.alignment)) {
-            case 0: x = r.x + kTextPad - line.ink.left; break;
-            case 1: x = r.x + 0.5f * r.width - 0.5f * (line.ink.left + line.ink.right); break;
-            default: x = r.x + r.width - kTextPad - line.ink.right; break;
+            case 0:
+                x = r.x + kTextPad - line.ink.left;
+                break;
+            case 1:
+                x = r.x + 0.5f * r.width - 0.5f * (line.ink.left + line.ink.right);
+                break;
+            default:
+                x = r.x + r.width - kTextPad - line.ink.right;
+                break;
         }
         if (line.ink.right - line.ink.left <= innerW)
             x = std::clamp(x, r.x + kTextPad - line.ink.left, r.x + r.width - kTextPad - line.ink.right);

@@ -69,8 +69,8 @@ private:
     };
     struct NodeStyle {
         engine::Color lookTint = engine::Color::white();  // the button's looks over its own graphic
-        float inheritedAlpha = 1;                          // from pressed or disabled ancestors
-        float ownAlpha = 1;                                // this node's disabled button, for its captions
+        float inheritedAlpha = 1;                         // from pressed or disabled ancestors
+        float ownAlpha = 1;                               // this node's disabled button, for its captions
     };
 
     NodeStyle styleButton(engine::World& world, const engine::UiNode& node, engine::Button& button, double dt);

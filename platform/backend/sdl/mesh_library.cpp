@@ -122,10 +122,10 @@ MeshData unitWedge() {
     const Vec3 b0{-0.5f, -0.5f, -0.5f}, b1{0.5f, -0.5f, -0.5f}, b2{0.5f, -0.5f, 0.5f}, b3{-0.5f, -0.5f, 0.5f};
     const Vec3 t0{-0.5f, 0.5f, -0.5f}, t1{0.5f, 0.5f, -0.5f};
     const Vec3 inside{0, -1.0f / 6, -1.0f / 6};  // the slope passes through the origin
-    addFace(mesh, {b0, b1, b2, b3}, inside);  // floor
-    addFace(mesh, {b0, b1, t1, t0}, inside);  // back wall
-    addFace(mesh, {t0, t1, b2, b3}, inside);  // slope
-    addFace(mesh, {b0, t0, b3}, inside);      // sides
+    addFace(mesh, {b0, b1, b2, b3}, inside);     // floor
+    addFace(mesh, {b0, b1, t1, t0}, inside);     // back wall
+    addFace(mesh, {t0, t1, b2, b3}, inside);     // slope
+    addFace(mesh, {b0, t0, b3}, inside);         // sides
     addFace(mesh, {b1, t1, b2}, inside);
     return mesh;
 }
@@ -157,15 +157,19 @@ int MeshLibrary::add(const std::string& name, MeshData mesh) {
 
 int MeshLibrary::idFor(engine::MeshShape shape, const std::string& name) {
     switch (shape) {
-    case engine::MeshShape::Box: return kBox;
-    case engine::MeshShape::Cylinder: return kCylinder;
-    case engine::MeshShape::Sphere: return kSphere;
-    case engine::MeshShape::Capsule: return kCapsule;
-    case engine::MeshShape::Named: break;
+        case engine::MeshShape::Box:
+            return kBox;
+        case engine::MeshShape::Cylinder:
+            return kCylinder;
+        case engine::MeshShape::Sphere:
+            return kSphere;
+        case engine::MeshShape::Capsule:
+            return kCapsule;
+        case engine::MeshShape::Named:
+            break;
     }
     if (auto it = names_.find(name); it != names_.end()) return it->second;
-    if (reported_.insert(name).second && report)
-        report("no mesh named \"" + name + "\": it is drawn as a box");
+    if (reported_.insert(name).second && report) report("no mesh named \"" + name + "\": it is drawn as a box");
     return kBox;
 }
 

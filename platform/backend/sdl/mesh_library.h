@@ -27,11 +27,11 @@ struct MeshData {
 // Every face gets its own vertices: the low-poly look is one normal per face. Segment counts
 // that are a multiple of four keep the widest ring touching all four sides of the unit box.
 MeshData unitBox();
-MeshData unitCylinder(int segments = 12);                 // along Y
+MeshData unitCylinder(int segments = 12);  // along Y
 MeshData unitSphere(int segments = 12, int rings = 6);
-MeshData unitCapsule(int segments = 12, int capRings = 3); // along Y; each cap a quarter of the height
-MeshData unitCone(int segments = 12);                      // base at -0.5, tip at +0.5 on Y
-MeshData unitWedge();                                      // a ramp: full height at -Z, none at +Z
+MeshData unitCapsule(int segments = 12, int capRings = 3);  // along Y; each cap a quarter of the height
+MeshData unitCone(int segments = 12);                       // base at -0.5, tip at +0.5 on Y
+MeshData unitWedge();                                       // a ramp: full height at -Z, none at +Z
 
 // The meshes a frame may draw, by number. The four shapes come first; named meshes are
 // registered by the code that builds them, and a name nobody registered is drawn as a box and

@@ -24,7 +24,8 @@ bool readFramebuffer(int x, int y, int width, int height, int screenHeight, std:
     }
     rgb.resize(pixels.size());
     for (int r = 0; r < height; ++r)
-        std::memcpy(&rgb[static_cast<std::size_t>(r) * row], &pixels[static_cast<std::size_t>(height - 1 - r) * row], row);
+        std::memcpy(&rgb[static_cast<std::size_t>(r) * row], &pixels[static_cast<std::size_t>(height - 1 - r) * row],
+                    row);
     return true;
 }
 

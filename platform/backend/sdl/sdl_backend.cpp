@@ -177,8 +177,8 @@ void SdlBackend::setScreenSize(int width, int height) {
     // The offscreen driver's surface keeps the size it was made with, so the window is made
     // again at the new size and the context moves to it.
     if (std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "offscreen") {
-        const Uint32 flags = SDL_GetWindowFlags(window_) & (SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
-                                                            SDL_WINDOW_ALLOW_HIGHDPI);
+        const Uint32 flags =
+            SDL_GetWindowFlags(window_) & (SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         SDL_Window* fresh =
             SDL_CreateWindow("Squad Strike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (fresh && SDL_GL_MakeCurrent(fresh, gl_) == 0) {

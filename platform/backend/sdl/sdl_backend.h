@@ -4,11 +4,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <filesystem>
 #include <vector>
 
 #include "platform/backend/frame_driver.h"

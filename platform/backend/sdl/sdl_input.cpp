@@ -235,7 +235,8 @@ KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
             }
             if (e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
-            pointerDown(engine::UiPointer::kMouse, toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            pointerDown(engine::UiPointer::kMouse,
+                        toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !pointerToGame) break;
@@ -245,7 +246,8 @@ KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
                                        engine::LookSource::Mouse);
                 break;
             }
-            pointerMove(engine::UiPointer::kMouse, toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            pointerMove(engine::UiPointer::kMouse,
+                        toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
@@ -253,7 +255,8 @@ KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
             if (e.button.button == SDL_BUTTON_RIGHT) world_.input().setControl(kZoom, false);
             if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
             mouseDown_ = false;
-            pointerUp(engine::UiPointer::kMouse, toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            pointerUp(engine::UiPointer::kMouse,
+                      toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

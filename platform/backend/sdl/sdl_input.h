@@ -84,8 +84,8 @@ private:
     engine::HeldKeys keys_{};
     bool keysMoving_ = false;  // the keys set the axes last (a key is or was held)
     bool captured_ = false;
-    bool onTouch_ = false;     // a finger was the last to play; the mouse is left free
-    int holdOff_ = 0;          // frames to wait before capturing again after Escape
+    bool onTouch_ = false;  // a finger was the last to play; the mouse is left free
+    int holdOff_ = 0;       // frames to wait before capturing again after Escape
     std::shared_ptr<Touch> touch_ = std::make_shared<Touch>();
 };
 

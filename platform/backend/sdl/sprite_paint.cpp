@@ -45,8 +45,8 @@ void softShadow(ImDrawList& d, ImVec2 min, ImVec2 max, float rounding, float spr
     for (int i = kLayers; i >= 1; --i) {
         const float grow = spread * static_cast<float>(i) / kLayers;
         const float a = strength / kLayers * (1.0f - 0.6f * static_cast<float>(i - 1) / kLayers);
-        d.AddRectFilled({min.x - grow, min.y - grow + drop}, {max.x + grow, max.y + grow + drop},
-                        u32({0, 0, 0, a}), rounding + grow);
+        d.AddRectFilled({min.x - grow, min.y - grow + drop}, {max.x + grow, max.y + grow + drop}, u32({0, 0, 0, a}),
+                        rounding + grow);
     }
 }
 
@@ -63,8 +63,9 @@ void card(ImDrawList& d, ImVec2 min, ImVec2 max, engine::Color fill, engine::Col
     // A little lighter at the top than at the bottom, as if lit from above.
     const DrawMark mark = markOf(d);
     roundRect(d, min, max, fill, rounding);
-    shadeSince(d, mark, min, max, {ImVec4{1.07f, 1.07f, 1.07f, 1}, ImVec4{1.07f, 1.07f, 1.07f, 1},
-                                   ImVec4{0.95f, 0.95f, 0.95f, 1}, ImVec4{0.95f, 0.95f, 0.95f, 1}});
+    shadeSince(d, mark, min, max,
+               {ImVec4{1.07f, 1.07f, 1.07f, 1}, ImVec4{1.07f, 1.07f, 1.07f, 1}, ImVec4{0.95f, 0.95f, 0.95f, 1},
+                ImVec4{0.95f, 0.95f, 0.95f, 1}});
     // A thin lit edge along the top, inside the rim.
     const float rimWidth = rim.a > 0 ? std::max(1.0f, 1.5f * px) : 0.0f;
     const float edge = std::max(1.0f, 1.5f * px);

@@ -17,11 +17,11 @@ namespace sdl {
 // the sprite's own colours, anything else replaces its main colour and the shades follow it.
 struct SpriteCanvas {
     ImDrawList* draw = nullptr;
-    ImVec2 min, max;                 // the image's rectangle, screen pixels
+    ImVec2 min, max;  // the image's rectangle, screen pixels
     engine::Color tint = engine::Color::white();
-    float scale = 1;                 // screen pixels per reference pixel
-    ImVec2 screenMin, screenMax;     // the whole screen: scrims and the scope darken around their box
-    std::string_view name;           // the sprite asked for (numbered sprites read their number)
+    float scale = 1;              // screen pixels per reference pixel
+    ImVec2 screenMin, screenMax;  // the whole screen: scrims and the scope darken around their box
+    std::string_view name;        // the sprite asked for (numbered sprites read their number)
 };
 
 // A rectangle with unit coordinates: at(0,0) its top-left, at(1,1) its bottom-right.
@@ -50,10 +50,10 @@ inline ImVec2 polar(ImVec2 c, float r, float degrees) {
 }
 
 ImU32 u32(engine::Color c);
-engine::Color scaled(engine::Color c, float k);             // rgb times k, alpha kept
+engine::Color scaled(engine::Color c, float k);  // rgb times k, alpha kept
 engine::Color mixed(engine::Color a, engine::Color b, float t);
-engine::Color alpha(engine::Color c, float a);              // alpha times a
-engine::Color times(engine::Color a, engine::Color b);      // per channel
+engine::Color alpha(engine::Color c, float a);          // alpha times a
+engine::Color times(engine::Color a, engine::Color b);  // per channel
 bool isWhite(engine::Color c);
 // The sprite's main colour: its own design colour under a white tint, else the tint's colour;
 // the tint's alpha applies either way.

@@ -34,8 +34,8 @@ void button(const SpriteCanvas& c) {
     roundRect(d, b.min(), b.max(), scaled(base, 0.7f), rounding);
     roundRect(d, b.min(), {b.max().x, b.max().y - lip}, base, rounding);
     // A soft sheen on the upper half.
-    roundRect(d, {b.o.x + 2, b.o.y + 2}, {b.max().x - 2, b.o.y + 0.48f * b.h}, {1, 1, 1, 0.1f * base.a},
-              rounding - 2, ImDrawFlags_RoundCornersTop);
+    roundRect(d, {b.o.x + 2, b.o.y + 2}, {b.max().x - 2, b.o.y + 0.48f * b.h}, {1, 1, 1, 0.1f * base.a}, rounding - 2,
+              ImDrawFlags_RoundCornersTop);
 }
 
 void levelButton(const SpriteCanvas& c) {
@@ -143,7 +143,10 @@ void howToPlay(const SpriteCanvas& c) {
     disc(d, {stick.x + 0.25f * r, stick.y - 0.2f * r}, 0.42f * r, alpha(pal::kOliveLight, a));
     for (int i = 0; i < 4; ++i) {
         const float deg = 90.0f * static_cast<float>(i);
-        const ImVec2 off = i == 0 ? ImVec2{0, -1.3f} : i == 1 ? ImVec2{1.3f, 0} : i == 2 ? ImVec2{0, 1.3f} : ImVec2{-1.3f, 0};
+        const ImVec2 off = i == 0   ? ImVec2{0, -1.3f}
+                           : i == 1 ? ImVec2{1.3f, 0}
+                           : i == 2 ? ImVec2{0, 1.3f}
+                                    : ImVec2{-1.3f, 0};
         triangle(d, {stick.x + off.x * r, stick.y + off.y * r}, 0.14f * r, deg, ink);
     }
     // Right: a swipe to look, and the pads.
@@ -152,8 +155,8 @@ void howToPlay(const SpriteCanvas& c) {
         float u, v;
         bool fire;
     };
-    const Dot dots[] = {{0.9f, 0.56f, true}, {0.8f, 0.68f, false}, {0.92f, 0.36f, false}, {0.8f, 0.44f, false},
-                        {0.9f, 0.18f, false}};
+    const Dot dots[] = {
+        {0.9f, 0.56f, true}, {0.8f, 0.68f, false}, {0.92f, 0.36f, false}, {0.8f, 0.44f, false}, {0.9f, 0.18f, false}};
     for (const Dot& dot : dots) {
         const ImVec2 at = b.at(dot.u, dot.v);
         const float pr = 0.065f * b.h;
@@ -175,7 +178,8 @@ void priceTag(const SpriteCanvas& c) {
     ImDrawList& d = *c.draw;
     const Box b = boxOf(c);
     const float notch = std::min(0.2f * b.w, 0.5f * b.h);
-    const ImVec2 shape[] = {{b.o.x, b.centre().y}, {b.o.x + notch, b.o.y}, b.at(1, 0), b.at(1, 1), {b.o.x + notch, b.max().y}};
+    const ImVec2 shape[] = {
+        {b.o.x, b.centre().y}, {b.o.x + notch, b.o.y}, b.at(1, 0), b.at(1, 1), {b.o.x + notch, b.max().y}};
     // Its shadow is its own shape, dropped.
     const float drop = std::max(2.0f, 5 * c.scale);
     ImVec2 shadow[5];

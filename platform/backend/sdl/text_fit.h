@@ -13,9 +13,9 @@ namespace sdl {
 // what a player sees, so fitting and aligning by it keeps letters, not empty line space, inside
 // the rectangle. A line with no visible glyph has no ink (empty()).
 struct LineInk {
-    float advance = 0;                // where the pen ends up
-    float left = 0, right = 0;        // ink extent along x
-    float top = 0, bottom = 0;        // ink extent along y (down)
+    float advance = 0;          // where the pen ends up
+    float left = 0, right = 0;  // ink extent along x
+    float top = 0, bottom = 0;  // ink extent along y (down)
     bool empty() const { return right <= left || bottom <= top; }
 };
 

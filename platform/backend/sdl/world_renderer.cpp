@@ -426,8 +426,10 @@ bool WorldRenderer::draw(engine::World& world, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
-    if (blendWasOn) glEnable(GL_BLEND);
-    else glDisable(GL_BLEND);
+    if (blendWasOn)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
     return true;
 }
 

@@ -93,8 +93,7 @@ private:
     unsigned program_ = 0;
     unsigned instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
-    int uViewProj_ = -1, uEye_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1, uFogColor_ = -1,
-        uFog_ = -1;
+    int uViewProj_ = -1, uEye_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1, uFogColor_ = -1, uFog_ = -1;
     int drawCalls_ = 0;
     bool ready_ = false;
 };
