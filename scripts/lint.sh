@@ -13,6 +13,8 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build}"
 base="${2:-}"
 cd "$here"
+source "$here/scripts/deps.sh"
+squad_install_deps clang-format clang-tidy
 for tool in clang-format clang-tidy; do
   command -v "$tool" >/dev/null || { echo "lint.sh: $tool is missing (apt-get install $tool)" >&2; exit 2; }
 done

@@ -161,7 +161,7 @@ void report(std::ostream& out, const Finding& f, const Replayer& replay) {
 
 }  // namespace
 
-void registerMonkeyCommand(runner::CommandTable& table, std::optional<Finding>& finding, Replayer replay) {
+void registerMonkeyCommand(runner::CommandTable& table, std::optional<Finding>& finding, const Replayer& replay) {
     table.add(runner::command("monkey")
                   .withArgs({runner::intArg("EVENTS", 1), runner::numberArg("SEED", 0, 4294967295.0)})
                   .withHelp("EVENTS random player events from SEED with the invariants watched; the first broken one "

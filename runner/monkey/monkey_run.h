@@ -27,6 +27,6 @@ using Replayer = std::function<std::string(const std::string& script)>;
 // Registers `monkey EVENTS SEED`. A finding is stored in `finding` (which must outlive the
 // table's runs) and printed with its reproducing script; with a replayer, the script is played
 // at once and the report says whether it reproduces the finding on its own.
-void registerMonkeyCommand(runner::CommandTable& table, std::optional<Finding>& finding, Replayer replay = {});
+void registerMonkeyCommand(runner::CommandTable& table, std::optional<Finding>& finding, const Replayer& replay = {});
 
 }  // namespace monkey
