@@ -27,16 +27,6 @@ public:
     void onGui(Gui&) override { note("gui"); }
 };
 
-class CountingGui : public Gui {
-public:
-    int screenWidth() const override { return 800; }
-    int screenHeight() const override { return 600; }
-    void setColor(Color) override {}
-    void drawTexture(Rect, const Texture&) override {}
-    void rotateAroundPivot(float, Vec2) override {}
-    void resetState() override {}
-};
-
 }  // namespace
 
 TEST(FrameLists, AComponentAddedLaterStepsInItsObjectsPlaceNotAtTheEnd) {
@@ -108,7 +98,7 @@ TEST(FrameLists, HiddenDisabledAndRemovedComponentsAreSkippedAndComeBack) {
 
 TEST(FrameLists, ADerivedClassWithoutItsOwnBehaviourGetsEveryCall) {
     TestWorld t;
-    CountingGui gui;
+    testing_support::NullGui gui;
     t.world.setGui(&gui);
     t.scene().create("late").addComponent<LateRecorder>(t.journal, "late");
     t.frames(2);

@@ -8,20 +8,11 @@
 #include "tests/engine/recorder.h"
 
 using namespace engine;
+using testing_support::NullGui;
 using testing_support::Recorder;
 using testing_support::TestWorld;
 
 namespace {
-
-class NullGui : public Gui {
-public:
-    int screenWidth() const override { return 800; }
-    int screenHeight() const override { return 600; }
-    void setColor(Color) override {}
-    void drawTexture(Rect, const Texture&) override {}
-    void rotateAroundPivot(float, Vec2) override {}
-    void resetState() override {}
-};
 
 class Stepper : public Behaviour<Stepper> {
 public:

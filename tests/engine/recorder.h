@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/gui.h"
 #include "platform/engine/world.h"
 
 namespace testing_support {
@@ -62,6 +63,17 @@ struct TestWorld {
         journal->clear();
         return out;
     }
+};
+
+// A GUI that draws nothing, on an 800 x 600 screen, for frames that run the GUI step.
+class NullGui : public engine::Gui {
+public:
+    int screenWidth() const override { return 800; }
+    int screenHeight() const override { return 600; }
+    void setColor(engine::Color) override {}
+    void drawTexture(engine::Rect, const engine::Texture&) override {}
+    void rotateAroundPivot(float, engine::Vec2) override {}
+    void resetState() override {}
 };
 
 }  // namespace testing_support
