@@ -1,6 +1,8 @@
 // banner_clearance.cpp
 #include "scenes/banner_clearance.h"
 
+#include <algorithm>
+
 #include "platform/ads/banner_layout.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui_layout.h"
@@ -26,6 +28,7 @@ float bannerPush(engine::World& world, float gap) {
 
 void BannerClearance::onUpdate() {
     push_ = bannerPush(world(), gap);
+    std::erase_if(applied_, [](const Pushed& p) { return !p.object.get(); });
     for (const auto& c : canvases)
         if (engine::GameObject* root = c.get())
             for (engine::GameObject* child : root->children()) shift(*child, push_);
@@ -35,9 +38,11 @@ void BannerClearance::shift(engine::GameObject& object, float push) {
     engine::RectTransform* r = object.rect();
     if (!r) return;
     if (pinnedToTop(*r)) {
-        float& done = applied_[&object];
-        r->anchoredPosition.y -= push - done;
-        done = push;
+        auto it =
+            std::find_if(applied_.begin(), applied_.end(), [&](const Pushed& p) { return p.object.get() == &object; });
+        if (it == applied_.end()) it = applied_.insert(applied_.end(), {&object, 0.0f});
+        r->anchoredPosition.y -= push - it->by;
+        it->by = push;
         return;
     }
     if (fullHeight(*r))

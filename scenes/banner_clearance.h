@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -47,8 +46,13 @@ private:
 
     float push_ = 0;
     // How far each moved object has been pushed so far, so only the change is applied and the
-    // object's own animation of its position is kept.
-    std::unordered_map<const engine::GameObject*, float> applied_;
+    // object's own animation of its position is kept. Held weakly: an object that goes leaves
+    // no entry another object could be mistaken for.
+    struct Pushed {
+        engine::WeakRef<engine::GameObject> object;
+        float by = 0;
+    };
+    std::vector<Pushed> applied_;
 };
 
 }  // namespace scenes

@@ -104,13 +104,23 @@ long long savedInt(const std::string& save, const std::string& key) {
     long long value = -1;
     if (sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* row = nullptr;
-        const std::string sql = "SELECT int_value FROM settings WHERE key = '" + key + "'";
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &row, nullptr) == SQLITE_OK && sqlite3_step(row) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, "SELECT int_value FROM settings WHERE key = ?", -1, &row, nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+            sqlite3_step(row) == SQLITE_ROW)
             value = sqlite3_column_int64(row, 0);
         sqlite3_finalize(row);
     }
     sqlite3_close_v2(db);
     return value;
+}
+
+// The save opens again as the game would open it, and holds `value` under `key`.
+void expectReopensWith(const std::string& save, const std::string& key, int value) {
+    std::ostringstream quiet;
+    std::string why;
+    auto reopened = engine::SqliteSettingsStore::open(save, quiet, why);
+    ASSERT_NE(reopened, nullptr) << why;
+    EXPECT_EQ(reopened->readInt(key), value);
 }
 
 bool waitFor(const std::function<bool()>& done) {
@@ -145,11 +155,7 @@ TEST(Executable, StopSignalsEndTheRunLikeItsEndAndSaveTheProgress) {
             fileText(out).find("\nscenario stopped by " + name + " at line 9: wait 9000000 (0 checks had passed)\n"),
             std::string::npos)
             << fileText(out);
-        std::ostringstream quiet;
-        std::string why;
-        auto reopened = engine::SqliteSettingsStore::open(save, quiet, why);
-        ASSERT_NE(reopened, nullptr) << why;
-        EXPECT_EQ(reopened->readInt("TotalEarning"), 123);
+        expectReopensWith(save, "TotalEarning", 123);
     }
 }
 
@@ -167,11 +173,7 @@ TEST(Executable, TheWindowedGameStopsOnSIGTERMWithItsSaveCommitted) {
     ASSERT_TRUE(inMenu) << fileText(out);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << ": " << fileText(out);
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM) << fileText(out);
-    std::ostringstream quiet;
-    std::string why;
-    auto reopened = engine::SqliteSettingsStore::open(save, quiet, why);
-    ASSERT_NE(reopened, nullptr) << why;
-    EXPECT_EQ(reopened->readInt("Vehicle1"), 1);
+    expectReopensWith(save, "Vehicle1", 1);
 }
 
 // kill -9 at random moments while the game writes, fifty times over one save: every start after
