@@ -45,7 +45,7 @@ class Component {
 public:
     Component() = default;
     // Copies carry the fields of a template; identity (owner, started, lifetime) is new.
-    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component(const Component& other) : enabled_(other.enabled_), runnable_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -136,6 +136,8 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool removeMarked_ = false;
+    // enabled_ and not removeMarked_, written with either, so the frame step asks one byte.
+    bool runnable_ = true;
     std::uint8_t calls_ = kEveryCall;
     // The scene whose frame lists hold this started component, and its place there.
     Scene* listedIn_ = nullptr;

@@ -20,7 +20,7 @@ Scene::~Scene() {
             for (auto& c : o->components_) c->runDestroy();
     }
     for (auto* list : {&steppers_, &drawers_}) {
-        for (Component* c : *list) c->listedIn_ = nullptr;
+        for (const Listed& l : *list) l.component->listedIn_ = nullptr;
         list->clear();
     }
     objects_.clear();
@@ -82,7 +82,8 @@ void Scene::enlist(Component& c) {
     c.listedOrder_ = c.owner_->sceneOrder_;
     // Mostly the newest object's, so mostly at the end.
     auto insert = [&](std::vector<Listed>& list) {
-        list.insert(std::upper_bound(list.begin(), list.end(), &c, listedBefore), &c);
+        const Listed entry{&c, c.owner_};
+        list.insert(std::upper_bound(list.begin(), list.end(), entry, listedBefore), entry);
     };
     if (c.calls_ & kFrameStepCall) insert(steppers_);
     if (c.calls_ & kGuiCall) insert(drawers_);
@@ -90,8 +91,9 @@ void Scene::enlist(Component& c) {
 
 void Scene::unlist(Component& c) {
     for (auto* list : {&steppers_, &drawers_}) {
-        auto it = std::lower_bound(list->begin(), list->end(), &c, listedBefore);
-        if (it != list->end() && *it == &c) list->erase(it);
+        const Listed entry{&c, c.owner_};
+        auto it = std::lower_bound(list->begin(), list->end(), entry, listedBefore);
+        if (it != list->end() && it->component == &c) list->erase(it);
     }
     c.listedIn_ = nullptr;
 }

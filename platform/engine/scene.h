@@ -52,9 +52,16 @@ private:
     friend class Component;
 
     // Frame lists hold started components by their object's place in the scene, then their own.
-    using Listed = Component*;
-    static bool listedBefore(const Component* a, const Component* b) {
-        return a->listedOrder_ != b->listedOrder_ ? a->listedOrder_ < b->listedOrder_ : a->serial_ < b->serial_;
+    // The entry carries the owner too, so the frame step can tell a new object from the last one
+    // without first loading the component.
+    struct Listed {
+        Component* component;
+        GameObject* owner;
+    };
+    static bool listedBefore(const Listed& a, const Listed& b) {
+        const Component* x = a.component;
+        const Component* y = b.component;
+        return x->listedOrder_ != y->listedOrder_ ? x->listedOrder_ < y->listedOrder_ : x->serial_ < y->serial_;
     }
     // Started components that take the frame step / the GUI call, in frame order.
     void enlist(Component& c);

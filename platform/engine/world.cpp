@@ -242,30 +242,30 @@ template <class Call>
 void World::runListed(const std::vector<Scene::Listed>& list, Call&& call) {
     const GameObject* object = nullptr;
     bool objectLive = false;
-    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-        Component* c = list[i];
-        GameObject* o = c->owner_;
+    for (const Scene::Listed *l = list.data(), *end = l + list.size(); l != end; ++l) {
+        GameObject* o = l->owner;
         if (o != object) {
             object = o;
             objectLive = !o->removeMarked_;
         }
-        if (objectLive && c->enabled_ && !c->removeMarked_ && o->activeInHierarchy()) call(*c);
+        Component* c = l->component;
+        if (objectLive && c->runnable_ && o->activeInHierarchy()) call(*c);
     }
 }
 
 void World::runUpdates() {
-    for (Scene* s : {kept_.get(), scene_.get()})
-        if (s) runListed(s->steppers_, [](Component& c) { c.onUpdate(); });
+    if (kept_) runListed(kept_->steppers_, [](Component& c) { c.onUpdate(); });
+    if (scene_) runListed(scene_->steppers_, [](Component& c) { c.onUpdate(); });
 }
 
 void World::runGui() {
     if (!gui_) return;
-    for (Scene* s : {kept_.get(), scene_.get()})
-        if (s)
-            runListed(s->drawers_, [this](Component& c) {
-                gui_->resetState();
-                c.onGui(*gui_);
-            });
+    auto draw = [this](Component& c) {
+        gui_->resetState();
+        c.onGui(*gui_);
+    };
+    if (kept_) runListed(kept_->drawers_, draw);
+    if (scene_) runListed(scene_->drawers_, draw);
 }
 
 void World::endOfFrame() {
