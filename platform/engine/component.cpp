@@ -21,7 +21,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    runnable_ = on && !removeMarked_;
+    setGate(kGateEnabled, on);
     if (!owner_ || !owner_->scene().live() || owner_->isTemplate() || !owner_->activeInHierarchy()) return;
     if (on) {
         runCreate();
@@ -89,7 +89,7 @@ void Component::stopAllSequences() { world().stopSequences(*this, std::nullopt);
 void Component::destroy() {
     if (removeMarked_ || !owner_) return;
     removeMarked_ = true;
-    runnable_ = false;
+    setGate(kGateRemoving, true);
     owner_->scene().markDirty();
 }
 

@@ -45,7 +45,7 @@ class Component {
 public:
     Component() = default;
     // Copies carry the fields of a template; identity (owner, started, lifetime) is new.
-    Component(const Component& other) : enabled_(other.enabled_), runnable_(other.enabled_) {}
+    Component(const Component& other) : enabled_(other.enabled_), gate_(other.enabled_ ? kGateEnabled : 0) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -136,8 +136,16 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool removeMarked_ = false;
-    // enabled_ and not removeMarked_, written with either, so the frame step asks one byte.
-    bool runnable_ = true;
+    // What the frame step asks of a component and its object, in one byte written with every
+    // flag it repeats, so a step reads neither the flags nor the object: enabled_, removeMarked_,
+    // and the owner's removeMarked_ and "known to be shown in the hierarchy" (unknown counts as
+    // not shown, and the step then asks the object itself).
+    enum : std::uint8_t { kGateEnabled = 1, kGateRemoving = 2, kGateOwnerShown = 4, kGateOwnerRemoving = 8 };
+    static constexpr std::uint8_t kGateOpen = kGateEnabled | kGateOwnerShown;
+    void setGate(std::uint8_t bit, bool on) {
+        gate_ = on ? static_cast<std::uint8_t>(gate_ | bit) : static_cast<std::uint8_t>(gate_ & ~bit);
+    }
+    std::uint8_t gate_ = kGateEnabled;
     std::uint8_t calls_ = kEveryCall;
     // The scene whose frame lists hold this started component, and its place there.
     Scene* listedIn_ = nullptr;

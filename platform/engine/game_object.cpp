@@ -29,12 +29,19 @@ void GameObject::workOutHierarchy() const {
     underTemplate_ = template_ || parentTemplate;
     // Objects under a template never count as active: templates are copied, never run.
     hierarchy_ = active_ && !underTemplate_ && parentActive ? kShownInHierarchy : kHiddenInHierarchy;
+    for (const auto& c : components_) passStateTo(*c);
 }
 
 void GameObject::forgetHierarchy() {
     if (hierarchy_ == kHierarchyUnknown) return;
     hierarchy_ = kHierarchyUnknown;
+    for (const auto& c : components_) passStateTo(*c);
     for (GameObject* ch : children_) ch->forgetHierarchy();
+}
+
+void GameObject::passStateTo(Component& c) const {
+    c.setGate(Component::kGateOwnerShown, hierarchy_ == kShownInHierarchy);
+    c.setGate(Component::kGateOwnerRemoving, removeMarked_);
 }
 
 void GameObject::setActive(bool on) {
@@ -117,6 +124,7 @@ Component* GameObject::findComponent(std::string_view className) const {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
+    passStateTo(*c);
     c->serial_ = world().nextSerial();
     c->calls_ = c->overriddenCalls();
     c->onAttach();
@@ -130,7 +138,10 @@ void GameObject::destroy() {
     if (removeMarked_) return;
     std::vector<GameObject*> all;
     collectSubtree(all);
-    for (GameObject* o : all) o->removeMarked_ = true;
+    for (GameObject* o : all) {
+        o->removeMarked_ = true;
+        for (const auto& c : o->components_) o->passStateTo(*c);
+    }
     scene_->markDirty();
 }
 

@@ -125,6 +125,8 @@ private:
     // whose state is known, so forgetting stops at the first object that knows nothing.
     void workOutHierarchy() const;
     void forgetHierarchy();
+    // Sets a component's copy of this object's removal and known-shown state (its gate).
+    void passStateTo(Component& c) const;
 
     Scene* scene_;
     Transform transform_;

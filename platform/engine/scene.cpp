@@ -127,6 +127,7 @@ GameObject& Scene::copyTree(const GameObject& from, GameObject* parent, CloneMap
         if (c->removeMarked_) continue;
         std::unique_ptr<Component> copy = c->clone();
         copy->owner_ = &to;
+        to.passStateTo(*copy);
         copy->serial_ = world_->nextSerial();
         copy->calls_ = copy->overriddenCalls();
         copy->onAttach();

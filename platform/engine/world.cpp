@@ -238,24 +238,48 @@ void World::runStarts() {
 // before its last component, since none of them runs. Nothing joins a list during the frame step
 // or the GUI step (components join when they start) and nothing leaves it before the end of the
 // frame, so its length is read once.
+//
+// The component's gate answers all of it in one compare when it is open. An object's removal is
+// never taken back, so an open gate also means that the object was not being removed when the
+// walk came to it, whichever of its components came first. Anything else (an object not known
+// to be shown, or removed by one of its own components earlier in the step) asks the object, as
+// the walk did.
 template <class Call>
 void World::runListed(const std::vector<Scene::Listed>& list, Call&& call) {
     const GameObject* object = nullptr;
     bool objectLive = false;
-    for (const Scene::Listed *l = list.data(), *end = l + list.size(); l != end; ++l) {
-        GameObject* o = l->owner;
-        if (o != object) {
-            object = o;
-            objectLive = !o->removeMarked_;
+    auto step = [&](const Scene::Listed& l) {
+        const std::uint8_t gate = l.component->gate_;
+        if (gate == Component::kGateOpen) [[likely]] {
+            object = l.owner;
+            objectLive = true;
+            call(*l.component);
+            return;
         }
-        Component* c = l->component;
-        if (objectLive && c->runnable_ && o->activeInHierarchy()) call(*c);
+        if (l.owner != object) {
+            object = l.owner;
+            objectLive = !(gate & Component::kGateOwnerRemoving);
+        }
+        constexpr std::uint8_t kOwn = Component::kGateEnabled | Component::kGateRemoving;
+        if (objectLive && (gate & kOwn) == Component::kGateEnabled && l.owner->activeInHierarchy()) call(*l.component);
+    };
+    // Components are spread over the heap: ask for the ones a few entries on while this one
+    // runs, the line of the engine's fields and the next, where a class's own fields begin.
+    constexpr std::ptrdiff_t kAhead = 8;
+    const Scene::Listed* l = list.data();
+    const Scene::Listed* const end = l + list.size();
+    for (; end - l > kAhead; ++l) {
+        const char* ahead = reinterpret_cast<const char*>(l[kAhead].component);
+        __builtin_prefetch(ahead);
+        step(*l);
     }
+    for (; l != end; ++l) step(*l);
 }
 
 void World::runUpdates() {
-    if (kept_) runListed(kept_->steppers_, [](Component& c) { c.onUpdate(); });
-    if (scene_) runListed(scene_->steppers_, [](Component& c) { c.onUpdate(); });
+    auto step = [](Component& c) { c.onUpdate(); };
+    if (kept_) runListed(kept_->steppers_, step);
+    if (scene_) runListed(scene_->steppers_, step);
 }
 
 void World::runGui() {
