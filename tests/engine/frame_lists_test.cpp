@@ -203,9 +203,7 @@ TEST(FrameLists, WhatAnEarlierComponentChangesInTheStepIsWhatAWalkWouldSee) {
         {"a later object copied", none, byA,
          [](Stage& s) { s.t.scene().instantiate(s.q, s.q.transform().position(), s.q.transform().rotation()); }},
         {"a hidden object copied and the copy shown", [](Stage& s) { s.q.hide(); }, byA,
-         [](Stage& s) {
-             s.t.scene().instantiate(s.q, s.q.transform().position(), s.q.transform().rotation()).show();
-         }},
+         [](Stage& s) { s.t.scene().instantiate(s.q, s.q.transform().position(), s.q.transform().rotation()).show(); }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
