@@ -14,6 +14,8 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 GameObject::~GameObject() {
     // Sequences first: their frames may point into the components.
     for (auto& c : components_) scene_->world().stopSequences(*c, std::nullopt);
+    // Its colliders leave the physics world with their components; its move report goes now.
+    if (transform_.reportedAt_ != Transform::kNotReported) scene_->world().physics().forgetMoved(transform_);
 }
 
 World& GameObject::world() const { return scene_->world(); }

@@ -25,26 +25,42 @@ bool onLayers(const GameObject& o, std::uint32_t layerMask) {
 inline const Bounds& BoxCollider::keptBounds(std::uint64_t pass) const {
     const Transform& t = gameObject().transform();  // inline, where transform() is a call
     const std::uint64_t version = t.worldVersionIn(pass);
-    if (version == boxVersion_ && sameBits(center, boxCenter_) && sameBits(size, boxSize_)) return box_;
+    if (boxKept_ && version == boxVersion_) return box_;
     return remakeBounds(t, version, pass);
 }
 
 const Bounds& BoxCollider::remakeBounds(const Transform& t, std::uint64_t version, std::uint64_t pass) const {
     // The box around the turned box: its centre mapped, its half extents spread over the axes.
     const Affine& a = t.localToWorldIn(pass);
-    Vec3 c = a.apply(center);
-    Vec3 h = size * 0.5f;
+    Vec3 c = a.apply(center_);
+    Vec3 h = size_ * 0.5f;
     float e[3];
     for (int r = 0; r < 3; ++r)
         e[r] = std::fabs(a.m[r][0]) * h.x + std::fabs(a.m[r][1]) * h.y + std::fabs(a.m[r][2]) * h.z;
     box_ = {{c.x - e[0], c.y - e[1], c.z - e[2]}, {c.x + e[0], c.y + e[1], c.z + e[2]}};
-    boxCenter_ = center;
-    boxSize_ = size;
     boxVersion_ = version;
+    boxKept_ = true;
     return box_;
 }
 
 const Bounds& BoxCollider::boundsIn(std::uint64_t pass) const { return keptBounds(pass); }
+
+void BoxCollider::setCenter(Vec3 c) {
+    if (sameBits(c, center_)) return;
+    center_ = c;
+    resized();
+}
+
+void BoxCollider::setSize(Vec3 s) {
+    if (sameBits(s, size_)) return;
+    size_ = s;
+    resized();
+}
+
+void BoxCollider::resized() {
+    boxKept_ = false;
+    if (attached()) world().physics().markStale(*this);
+}
 
 void BoxCollider::onAttach() { world().physics().add(this); }
 
@@ -52,10 +68,63 @@ BoxCollider::~BoxCollider() {
     if (attached()) world().physics().remove(this);
 }
 
-void Physics::remove(const BoxCollider* collider) {
-    all_.erase(std::remove(all_.begin(), all_.end(), collider), all_.end());
+void Physics::add(BoxCollider* collider) {
+    collider->slot_ = entries_.size();
+    entries_.push_back({{}, collider});
+    swept_.push_back({collider, {}});
+    markStale(*collider);
+}
+
+void Physics::remove(BoxCollider* collider) {
+    const std::size_t slot = collider->slot_;
+    if (slot < entries_.size() && entries_[slot].collider == collider) {
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(slot));
+        for (std::size_t i = slot; i < entries_.size(); ++i) entries_[i].collider->slot_ = i;
+    }
+    if (collider->stale_) std::replace(stale_.begin(), stale_.end(), collider, static_cast<BoxCollider*>(nullptr));
     for (Swept& e : swept_)
         if (e.collider == collider) e.collider = nullptr;
+}
+
+void Physics::noteMoved(Transform& moved) {
+    moved.reportedAt_ = static_cast<std::uint32_t>(moved_.size());
+    moved_.push_back(&moved);
+}
+
+void Physics::forgetMoved(Transform& moved) {
+    if (moved.reportedAt_ < moved_.size() && moved_[moved.reportedAt_] == &moved) moved_[moved.reportedAt_] = nullptr;
+    moved.reportedAt_ = Transform::kNotReported;
+}
+
+void Physics::markStale(BoxCollider& collider) const {
+    if (collider.stale_) return;
+    collider.stale_ = true;
+    stale_.push_back(&collider);
+}
+
+void Physics::markSubtree(const GameObject& object) const {
+    for (const auto& c : object.components())
+        if (auto* box = componentAs<BoxCollider>(c.get())) markStale(*box);
+    for (const GameObject* child : object.children()) markSubtree(*child);
+}
+
+void Physics::refresh() const {
+    if (!moved_.empty()) {
+        for (Transform* t : moved_) {
+            if (!t) continue;
+            t->reportedAt_ = Transform::kNotReported;
+            markSubtree(t->gameObject());
+        }
+        moved_.clear();
+    }
+    if (stale_.empty()) return;
+    const std::uint64_t pass = Transform::newPass();
+    for (BoxCollider* c : stale_) {
+        if (!c) continue;
+        c->stale_ = false;
+        entries_[c->slot_].box = c->keptBounds(pass);
+    }
+    stale_.clear();
 }
 
 bool BoxCollider::participates() const {
@@ -66,8 +135,8 @@ bool BoxCollider::participates() const {
 
 std::vector<BoxCollider*> Physics::colliders(bool includeTriggers) const {
     std::vector<BoxCollider*> out;
-    for (BoxCollider* c : all_)
-        if (c->participates() && (includeTriggers || !c->isTrigger)) out.push_back(c);
+    for (const Entry& e : entries_)
+        if (e.collider->participates() && (includeTriggers || !e.collider->isTrigger)) out.push_back(e.collider);
     return out;
 }
 
@@ -138,9 +207,9 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
                       const GameObject* ignoreRoot) const {
     Vec3 d = direction.normalized();
     if (d.lengthSquared() == 0 || !(maxDistance > 0)) return false;
+    refresh();
     bool found = false;
     float best = maxDistance;
-    const std::uint64_t pass = Transform::newPass();
     const Ray ray(origin, d);
     // The box around the whole ray, a little wider than rounding could ever put a hit: a box
     // outside it cannot be hit within maxDistance, and that takes a few compares to see.
@@ -152,16 +221,16 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
         reach = {{std::min(origin.x, end.x) - pad, std::min(origin.y, end.y) - pad, std::min(origin.z, end.z) - pad},
                  {std::max(origin.x, end.x) + pad, std::max(origin.y, end.y) + pad, std::max(origin.z, end.z) + pad}};
     }
-    for (BoxCollider* c : all_) {
+    for (const Entry& e : entries_) {
+        if (clearlyApart(e.box, reach)) continue;
+        BoxCollider* c = e.collider;
         if (c->isTrigger) continue;
         const GameObject& o = c->gameObject();
         if (!onLayers(o, layerMask) || !c->participates()) continue;
         float t, sign;
         int axis;
         // The shooter's own boxes are left out once the ray is known to reach them.
-        const Bounds& box = c->keptBounds(pass);
-        if (clearlyApart(box, reach)) continue;
-        if (rayBox(ray, box, t, axis, sign) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
+        if (rayBox(ray, e.box, t, axis, sign) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
             best = t;
             hit = {c, origin + d * t, axisNormal(axis, sign), t};
             found = true;
@@ -171,11 +240,13 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
 }
 
 std::vector<BoxCollider*> Physics::overlapBox(const Bounds& box, std::uint32_t layerMask, bool includeTriggers) const {
+    refresh();
     std::vector<BoxCollider*> out;
-    const std::uint64_t pass = Transform::newPass();
-    for (BoxCollider* c : all_) {
+    for (const Entry& e : entries_) {
+        if (!e.box.overlaps(box)) continue;
+        BoxCollider* c = e.collider;
         if ((c->isTrigger && !includeTriggers) || !onLayers(c->gameObject(), layerMask) || !c->participates()) continue;
-        if (c->keptBounds(pass).overlaps(box)) out.push_back(c);
+        out.push_back(c);
     }
     return out;
 }
@@ -186,8 +257,8 @@ void Physics::deliverTriggerEnters() {
     auto mid =
         std::stable_partition(swept_.begin(), swept_.end(), [](const Swept& e) { return e.collider->participates(); });
     const std::size_t live = static_cast<std::size_t>(mid - swept_.begin());
-    const std::uint64_t pass = Transform::newPass();
-    for (std::size_t i = 0; i < live; ++i) swept_[i].box = swept_[i].collider->keptBounds(pass);
+    refresh();
+    for (std::size_t i = 0; i < live; ++i) swept_[i].box = entries_[swept_[i].collider->slot_].box;
     // Sweep along X: only boxes whose X ranges overlap are compared. An insertion sort, since
     // last frame's order is nearly this frame's.
     for (std::size_t i = 1; i < live; ++i) {

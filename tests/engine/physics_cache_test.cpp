@@ -24,7 +24,7 @@ Range buildRange(TestWorld& t) {
     Range r{};
     r.holder = &t.scene().create("holder");
     r.wallObject = &t.scene().create("wall", r.holder);
-    r.wallObject->transform().localPosition = {0, 0, 2};
+    r.wallObject->transform().setLocalPosition({0, 0, 2});
     r.wall = &r.wallObject->addComponent<BoxCollider>();
     return r;
 }
@@ -50,7 +50,7 @@ TEST(PhysicsCache, QueriesSeeEveryChangeMadeBetweenFrames) {
     const Case cases[] = {
         {"holder moved aside",
          [](Range& r) {
-             r.holder->transform().localPosition = {5, 0, 0};
+             r.holder->transform().setLocalPosition({5, 0, 0});
          },
          false},
         {"holder turned away",
@@ -60,26 +60,26 @@ TEST(PhysicsCache, QueriesSeeEveryChangeMadeBetweenFrames) {
          false},
         {"holder shrunk to nothing near",
          [](Range& r) {
-             r.holder->transform().localScale = {0.1f, 0.1f, 10};
+             r.holder->transform().setLocalScale({0.1f, 0.1f, 10});
          },
          false},
         {"wall moved under another root",
          [](Range& r) {
              r.wallObject->setParent(&r.holder->scene().create("far"));
-             r.wallObject->transform().localPosition = {9, 9, 9};
+             r.wallObject->transform().setLocalPosition({9, 9, 9});
          },
          false},
         {"wall put under a root aside, its locals kept",
          [](Range& r) {
              GameObject& aside = r.holder->scene().create("aside");
-             aside.transform().localPosition = {5, 0, 0};
+             aside.transform().setLocalPosition({5, 0, 0});
              r.wallObject->setParent(&aside, false);
          },
          false},
         {"wall put under a root aside, keeping its place",
          [](Range& r) {
              GameObject& aside = r.holder->scene().create("aside");
-             aside.transform().localPosition = {5, 0, 0};
+             aside.transform().setLocalPosition({5, 0, 0});
              (void)aside.transform().position();
              r.wallObject->setParent(&aside, true);
          },
@@ -87,7 +87,7 @@ TEST(PhysicsCache, QueriesSeeEveryChangeMadeBetweenFrames) {
         {"holder put under a root aside, its locals kept",
          [](Range& r) {
              GameObject& aside = r.holder->scene().create("aside");
-             aside.transform().localPosition = {5, 0, 0};
+             aside.transform().setLocalPosition({5, 0, 0});
              r.holder->setParent(&aside, false);
          },
          false},
@@ -101,14 +101,14 @@ TEST(PhysicsCache, QueriesSeeEveryChangeMadeBetweenFrames) {
         {"holder hidden", [](Range& r) { r.holder->hide(); }, false},
         {"box moved off the ray",
          [](Range& r) {
-             r.wall->center = {3, 0, 0};
+             r.wall->setCenter({3, 0, 0});
          },
          false},
         {"holder moved and back",
          [](Range& r) {
-             r.holder->transform().localPosition = {5, 0, 0};
+             r.holder->transform().setLocalPosition({5, 0, 0});
              (void)r.wall->worldBounds();
-             r.holder->transform().localPosition = {};
+             r.holder->transform().setLocalPosition({});
          },
          true},
     };
@@ -150,19 +150,19 @@ TEST(PhysicsCache, AColliderDestroyedOrAddedBetweenFramesLeavesAndJoinsTheSweep)
 TEST(PhysicsCache, TriggersEnterWhenAParentMoveBringsTheBoxesTogether) {
     TestWorld t;
     GameObject& carrier = t.scene().create("carrier");
-    carrier.transform().localPosition = {-10, 0, 0};
+    carrier.transform().setLocalPosition({-10, 0, 0});
     GameObject& sensor = t.scene().create("sensor", &carrier);
-    sensor.transform().localPosition = {0, 0, 3};
+    sensor.transform().setLocalPosition({0, 0, 3});
     sensor.addComponent<BoxCollider>().isTrigger = true;
     sensor.addComponent<Recorder>(t.journal, "sensor");
     GameObject& crate = t.scene().create("crate");
-    crate.transform().localPosition = {0, 0, 3};
+    crate.transform().setLocalPosition({0, 0, 3});
     crate.addComponent<BoxCollider>();
     crate.addComponent<Recorder>(t.journal, "crate");
     t.frames(2);
     auto j = t.take();
     EXPECT_EQ(std::count(j.begin(), j.end(), "sensor:enter crate"), 0);
-    carrier.transform().localPosition = {0.3f, 0, 0};  // only the parent moves
+    carrier.transform().setLocalPosition({0.3f, 0, 0});  // only the parent moves
     t.frames(2);
     j = t.take();
     EXPECT_EQ(std::count(j.begin(), j.end(), "sensor:enter crate"), 1);
