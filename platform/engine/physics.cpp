@@ -71,7 +71,7 @@ BoxCollider::~BoxCollider() {
 void Physics::add(BoxCollider* collider) {
     collider->slot_ = entries_.size();
     entries_.push_back({{}, collider});
-    swept_.push_back({collider, {}});
+    swept_.push_back({collider, {}, false});
     markStale(*collider);
 }
 
@@ -252,13 +252,21 @@ std::vector<BoxCollider*> Physics::overlapBox(const Bounds& box, std::uint32_t l
 }
 
 void Physics::deliverTriggerEnters() {
-    // Last frame's order, removed colliders dropped; the ones taking part this frame first.
-    std::erase_if(swept_, [](const Swept& e) { return e.collider == nullptr; });
-    auto mid =
-        std::stable_partition(swept_.begin(), swept_.end(), [](const Swept& e) { return e.collider->participates(); });
-    const std::size_t live = static_cast<std::size_t>(mid - swept_.begin());
     refresh();
-    for (std::size_t i = 0; i < live; ++i) swept_[i].box = entries_[swept_[i].collider->slot_].box;
+    // Last frame's order, removed colliders dropped; the ones taking part this frame first, in
+    // that order, then the others in theirs. One pass, which takes each box and kind as well.
+    std::size_t live = 0;
+    parked_.clear();
+    for (std::size_t i = 0, n = swept_.size(); i < n; ++i) {
+        BoxCollider* c = swept_[i].collider;
+        if (!c) continue;
+        if (c->participates())
+            swept_[live++] = {c, entries_[c->slot_].box, c->isTrigger};
+        else
+            parked_.push_back(swept_[i]);
+    }
+    std::copy(parked_.begin(), parked_.end(), swept_.begin() + static_cast<std::ptrdiff_t>(live));
+    swept_.resize(live + parked_.size());
     // Sweep along X: only boxes whose X ranges overlap are compared. An insertion sort, since
     // last frame's order is nearly this frame's.
     for (std::size_t i = 1; i < live; ++i) {
@@ -283,12 +291,12 @@ void Physics::deliverTriggerEnters() {
     // out in the same order as a sweep comparing every box with every later one.
     triggerAt_.clear();
     for (std::size_t i = 0; i < live; ++i)
-        if (swept_[i].collider->isTrigger) triggerAt_.push_back(i);
+        if (swept_[i].trigger) triggerAt_.push_back(i);
     std::size_t nextTrigger = 0;
     for (std::size_t i = 0; i < live; ++i) {
         const float reach = swept_[i].box.max.x;
         if (nextTrigger < triggerAt_.size() && triggerAt_[nextTrigger] == i) ++nextTrigger;
-        if (swept_[i].collider->isTrigger) {
+        if (swept_[i].trigger) {
             for (std::size_t j = i + 1; j < live && swept_[j].box.min.x <= reach; ++j) consider(i, j);
         } else {
             for (std::size_t k = nextTrigger; k < triggerAt_.size() && swept_[triggerAt_[k]].box.min.x <= reach; ++k)

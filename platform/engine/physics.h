@@ -117,6 +117,7 @@ private:
     struct Swept {
         BoxCollider* collider;
         Bounds box;
+        bool trigger;
     };
     using Pair = std::pair<std::uint64_t, std::uint64_t>;  // serials, smaller first
 
@@ -129,6 +130,7 @@ private:
     mutable std::vector<Transform*> moved_;
     mutable std::vector<BoxCollider*> stale_;
     std::vector<Swept> swept_;
+    std::vector<Swept> parked_;           // this frame's colliders that take no part, in order
     std::vector<std::size_t> triggerAt_;  // places of the triggers in this frame's sweep order
     std::vector<Pair> overlapping_;       // sorted
     std::vector<Pair> overlappingNow_;

@@ -1,9 +1,11 @@
 // ui.h: the interface models the screens drive: labels, buttons, sliders, images, animators.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -189,14 +191,20 @@ private:
 class Animator : public Behaviour<Animator> {
 public:
     static constexpr std::string_view kClassName = "Animator";
-    void setBool(const std::string& parameter, bool value) { bools_[parameter] = value; }
-    bool getBool(const std::string& parameter) const {
+    // Found by the name as given: soldiers set theirs every frame.
+    void setBool(std::string_view parameter, bool value) {
+        if (auto it = bools_.find(parameter); it != bools_.end())
+            it->second = value;
+        else
+            bools_.emplace(std::string(parameter), value);
+    }
+    bool getBool(std::string_view parameter) const {
         auto it = bools_.find(parameter);
         return it != bools_.end() && it->second;
     }
 
 private:
-    std::map<std::string, bool> bools_;
+    std::map<std::string, bool, std::less<>> bools_;
 };
 
 }  // namespace engine
