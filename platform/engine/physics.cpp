@@ -69,17 +69,20 @@ BoxCollider::~BoxCollider() {
 }
 
 void Physics::add(BoxCollider* collider) {
-    collider->slot_ = entries_.size();
-    entries_.push_back({{}, collider});
+    collider->slot_ = colliders_.size();
+    colliders_.push_back(collider);
+
     swept_.push_back({collider, {}, false});
     markStale(*collider);
 }
 
 void Physics::remove(BoxCollider* collider) {
     const std::size_t slot = collider->slot_;
-    if (slot < entries_.size() && entries_[slot].collider == collider) {
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(slot));
-        for (std::size_t i = slot; i < entries_.size(); ++i) entries_[i].collider->slot_ = i;
+    if (slot < colliders_.size() && colliders_[slot] == collider) {
+        const auto at = static_cast<std::ptrdiff_t>(slot);
+        colliders_.erase(colliders_.begin() + at);
+        for (std::size_t i = slot; i < colliders_.size(); ++i) colliders_[i]->slot_ = i;
+        gridStale_ = true;  // every later slot moved down one
     }
     if (collider->stale_) std::replace(stale_.begin(), stale_.end(), collider, static_cast<BoxCollider*>(nullptr));
     for (Swept& e : swept_)
@@ -117,14 +120,27 @@ void Physics::refresh() const {
         }
         moved_.clear();
     }
-    if (stale_.empty()) return;
+    // Laid again once the world has many more colliders than it was laid over (a level built
+    // after the first query), so the cells fit the level.
+    if (colliders_.size() > 2 * gridLaidFor_ + 8) gridStale_ = true;
+    if (stale_.empty() && !gridStale_) return;
     const std::uint64_t pass = Transform::newPass();
     for (BoxCollider* c : stale_) {
         if (!c) continue;
         c->stale_ = false;
-        entries_[c->slot_].box = c->keptBounds(pass);
+        const Bounds& box = c->keptBounds(pass);
+        if (!gridStale_) grid_.place(c->slot_, box);
     }
     stale_.clear();
+    if (gridStale_) {
+        // Every other box is as it was worked out last, since nothing moved it.
+        std::vector<Bounds> boxes;
+        boxes.reserve(colliders_.size());
+        for (const BoxCollider* c : colliders_) boxes.push_back(c->box_);
+        grid_.rebuild(boxes);
+        gridStale_ = false;
+        gridLaidFor_ = colliders_.size();
+    }
 }
 
 bool BoxCollider::participates() const {
@@ -135,8 +151,8 @@ bool BoxCollider::participates() const {
 
 std::vector<BoxCollider*> Physics::colliders(bool includeTriggers) const {
     std::vector<BoxCollider*> out;
-    for (const Entry& e : entries_)
-        if (e.collider->participates() && (includeTriggers || !e.collider->isTrigger)) out.push_back(e.collider);
+    for (BoxCollider* c : colliders_)
+        if (c->participates() && (includeTriggers || !c->isTrigger)) out.push_back(c);
     return out;
 }
 
@@ -221,16 +237,16 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
         reach = {{std::min(origin.x, end.x) - pad, std::min(origin.y, end.y) - pad, std::min(origin.z, end.z) - pad},
                  {std::max(origin.x, end.x) + pad, std::max(origin.y, end.y) + pad, std::max(origin.z, end.z) + pad}};
     }
-    for (const Entry& e : entries_) {
-        if (clearlyApart(e.box, reach)) continue;
-        BoxCollider* c = e.collider;
-        if (c->isTrigger) continue;
+    grid_.near(reach, nearBy_);
+    for (std::uint32_t slot : nearBy_) {
+        BoxCollider* c = colliders_[slot];
+        if (c->isTrigger || clearlyApart(c->box_, reach)) continue;
         const GameObject& o = c->gameObject();
         if (!onLayers(o, layerMask) || !c->participates()) continue;
         float t, sign;
         int axis;
         // The shooter's own boxes are left out once the ray is known to reach them.
-        if (rayBox(ray, e.box, t, axis, sign) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
+        if (rayBox(ray, c->box_, t, axis, sign) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
             best = t;
             hit = {c, origin + d * t, axisNormal(axis, sign), t};
             found = true;
@@ -242,9 +258,10 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
 std::vector<BoxCollider*> Physics::overlapBox(const Bounds& box, std::uint32_t layerMask, bool includeTriggers) const {
     refresh();
     std::vector<BoxCollider*> out;
-    for (const Entry& e : entries_) {
-        if (!e.box.overlaps(box)) continue;
-        BoxCollider* c = e.collider;
+    grid_.near(box, nearBy_);
+    for (std::uint32_t slot : nearBy_) {
+        BoxCollider* c = colliders_[slot];
+        if (!c->box_.overlaps(box)) continue;
         if ((c->isTrigger && !includeTriggers) || !onLayers(c->gameObject(), layerMask) || !c->participates()) continue;
         out.push_back(c);
     }
@@ -261,7 +278,7 @@ void Physics::deliverTriggerEnters() {
         BoxCollider* c = swept_[i].collider;
         if (!c) continue;
         if (c->participates())
-            swept_[live++] = {c, entries_[c->slot_].box, c->isTrigger};
+            swept_[live++] = {c, c->box_, c->isTrigger};
         else
             parked_.push_back(swept_[i]);
     }

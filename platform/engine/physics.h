@@ -5,24 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/collider_grid.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/physics_bounds.h"
 
 namespace engine {
 
 class World;
-
-struct Bounds {
-    Vec3 min{}, max{};
-    bool overlaps(const Bounds& o) const {
-        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
-               max.z >= o.min.z;
-    }
-    bool contains(Vec3 p) const {
-        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
-    }
-    Vec3 center() const { return (min + max) * 0.5f; }
-};
 
 // A box in the object's space; the world box is the axis-aligned box around it.
 class BoxCollider : public Behaviour<BoxCollider> {
@@ -108,10 +98,6 @@ public:
 
 private:
     friend class BoxCollider;
-    struct Entry {
-        Bounds box;
-        BoxCollider* collider;
-    };
     // Trigger-step entries, kept from frame to frame: last frame's order along X is nearly this
     // frame's, so sorting it again costs little.
     struct Swept {
@@ -126,7 +112,11 @@ private:
     // Works out again the boxes of what moved or changed since the last query.
     void refresh() const;
 
-    mutable std::vector<Entry> entries_;  // every collider, in the order they joined
+    mutable std::vector<BoxCollider*> colliders_;  // every collider, in the order they joined
+    mutable ColliderGrid grid_;  // over colliders_' boxes, by slot
+    mutable bool gridStale_ = true;
+    mutable std::size_t gridLaidFor_ = 0;
+    mutable std::vector<std::uint32_t> nearBy_;
     mutable std::vector<Transform*> moved_;
     mutable std::vector<BoxCollider*> stale_;
     std::vector<Swept> swept_;
