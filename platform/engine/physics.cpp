@@ -72,7 +72,6 @@ void Physics::add(BoxCollider* collider) {
     collider->slot_ = colliders_.size();
     colliders_.push_back(collider);
 
-    swept_.push_back({collider, {}, false});
     markStale(*collider);
 }
 
@@ -85,8 +84,6 @@ void Physics::remove(BoxCollider* collider) {
         gridStale_ = true;  // every later slot moved down one
     }
     if (collider->stale_) std::replace(stale_.begin(), stale_.end(), collider, static_cast<BoxCollider*>(nullptr));
-    for (Swept& e : swept_)
-        if (e.collider == collider) e.collider = nullptr;
 }
 
 void Physics::noteMoved(Transform& moved) {
@@ -268,58 +265,36 @@ std::vector<BoxCollider*> Physics::overlapBox(const Bounds& box, std::uint32_t l
     return out;
 }
 
+bool Physics::sweptBefore(const BoxCollider& a, const BoxCollider& b) {
+    return a.box_.min.x < b.box_.min.x || (a.box_.min.x == b.box_.min.x && a.slot_ < b.slot_);
+}
+
 void Physics::deliverTriggerEnters() {
     refresh();
-    // Last frame's order, removed colliders dropped; the ones taking part this frame first, in
-    // that order, then the others in theirs. One pass, which takes each box and kind as well.
-    std::size_t live = 0;
-    parked_.clear();
-    for (std::size_t i = 0, n = swept_.size(); i < n; ++i) {
-        BoxCollider* c = swept_[i].collider;
-        if (!c) continue;
-        if (c->participates())
-            swept_[live++] = {c, c->box_, c->isTrigger};
-        else
-            parked_.push_back(swept_[i]);
-    }
-    std::copy(parked_.begin(), parked_.end(), swept_.begin() + static_cast<std::ptrdiff_t>(live));
-    swept_.resize(live + parked_.size());
-    // Sweep along X: only boxes whose X ranges overlap are compared. An insertion sort, since
-    // last frame's order is nearly this frame's.
-    for (std::size_t i = 1; i < live; ++i) {
-        Swept moving = swept_[i];
-        std::size_t j = i;
-        for (; j > 0 && swept_[j - 1].box.min.x > moving.box.min.x; --j) swept_[j] = swept_[j - 1];
-        swept_[j] = moving;
-    }
+    // Only pairs with a trigger count, so each trigger taking part meets the boxes near it. A
+    // pair of triggers is taken from the one that comes first along X.
     overlappingNow_.clear();
-    std::vector<std::pair<WeakRef<BoxCollider>, WeakRef<BoxCollider>>> enters;
-    auto consider = [&](std::size_t i, std::size_t j) {
-        BoxCollider* a = swept_[i].collider;
-        BoxCollider* b = swept_[j].collider;
-        if (&a->gameObject() == &b->gameObject() || !swept_[i].box.overlaps(swept_[j].box)) return;
-        std::uint64_t sa = a->serial(), sb = b->serial();
-        Pair key{std::min(sa, sb), std::max(sa, sb)};
-        overlappingNow_.push_back(key);
-        if (!std::binary_search(overlapping_.begin(), overlapping_.end(), key)) enters.emplace_back(a, b);
-    };
-    // Only pairs with a trigger count, so a solid box (the ground spans the whole level) is
-    // compared with the triggers after it alone; a trigger with every box after it. Pairs come
-    // out in the same order as a sweep comparing every box with every later one.
-    triggerAt_.clear();
-    for (std::size_t i = 0; i < live; ++i)
-        if (swept_[i].trigger) triggerAt_.push_back(i);
-    std::size_t nextTrigger = 0;
-    for (std::size_t i = 0; i < live; ++i) {
-        const float reach = swept_[i].box.max.x;
-        if (nextTrigger < triggerAt_.size() && triggerAt_[nextTrigger] == i) ++nextTrigger;
-        if (swept_[i].trigger) {
-            for (std::size_t j = i + 1; j < live && swept_[j].box.min.x <= reach; ++j) consider(i, j);
-        } else {
-            for (std::size_t k = nextTrigger; k < triggerAt_.size() && swept_[triggerAt_[k]].box.min.x <= reach; ++k)
-                consider(i, triggerAt_[k]);
+    std::vector<std::pair<BoxCollider*, BoxCollider*>> found;  // new pairs, the first along X first
+    for (BoxCollider* t : colliders_) {
+        if (!t->isTrigger || !t->participates()) continue;
+        grid_.near(t->box_, nearBy_);
+        for (std::uint32_t slot : nearBy_) {
+            BoxCollider* o = colliders_[slot];
+            if (o == t || (o->isTrigger && sweptBefore(*o, *t))) continue;
+            if (&o->gameObject() == &t->gameObject() || !t->box_.overlaps(o->box_) || !o->participates()) continue;
+            const std::uint64_t st = t->serial(), so = o->serial();
+            const Pair key{std::min(st, so), std::max(st, so)};
+            overlappingNow_.push_back(key);
+            if (!std::binary_search(overlapping_.begin(), overlapping_.end(), key))
+                found.emplace_back(sweptBefore(*t, *o) ? std::pair{t, o} : std::pair{o, t});
         }
     }
+    // Told in the order of a sweep along X that compares each box with every later one.
+    std::sort(found.begin(), found.end(), [](const auto& p, const auto& q) {
+        if (p.first != q.first) return sweptBefore(*p.first, *q.first);
+        return sweptBefore(*p.second, *q.second);
+    });
+    std::vector<std::pair<WeakRef<BoxCollider>, WeakRef<BoxCollider>>> enters(found.begin(), found.end());
     std::sort(overlappingNow_.begin(), overlappingNow_.end());
     overlappingNow_.erase(std::unique(overlappingNow_.begin(), overlappingNow_.end()), overlappingNow_.end());
     std::swap(overlapping_, overlappingNow_);

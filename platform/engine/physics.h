@@ -98,15 +98,10 @@ public:
 
 private:
     friend class BoxCollider;
-    // Trigger-step entries, kept from frame to frame: last frame's order along X is nearly this
-    // frame's, so sorting it again costs little.
-    struct Swept {
-        BoxCollider* collider;
-        Bounds box;
-        bool trigger;
-    };
     using Pair = std::pair<std::uint64_t, std::uint64_t>;  // serials, smaller first
 
+    // Along X, ties by slot: the order trigger enters are told in.
+    static bool sweptBefore(const BoxCollider& a, const BoxCollider& b);
     void markStale(BoxCollider& collider) const;
     void markSubtree(const GameObject& object) const;
     // Works out again the boxes of what moved or changed since the last query.
@@ -119,9 +114,6 @@ private:
     mutable std::vector<std::uint32_t> nearBy_;
     mutable std::vector<Transform*> moved_;
     mutable std::vector<BoxCollider*> stale_;
-    std::vector<Swept> swept_;
-    std::vector<Swept> parked_;           // this frame's colliders that take no part, in order
-    std::vector<std::size_t> triggerAt_;  // places of the triggers in this frame's sweep order
     std::vector<Pair> overlapping_;       // sorted
     std::vector<Pair> overlappingNow_;
 };
