@@ -94,6 +94,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
     transform_.markMoved();
+    world().physics().parentChanged();
     forgetHierarchy();
     if (keepWorld) {
         transform_.setPosition(pos);

@@ -69,6 +69,7 @@ BoxCollider::~BoxCollider() {
 }
 
 void Physics::add(BoxCollider* collider) {
+    ++layout_;
     collider->slot_ = colliders_.size();
     colliders_.push_back(collider);
 
@@ -76,6 +77,7 @@ void Physics::add(BoxCollider* collider) {
 }
 
 void Physics::remove(BoxCollider* collider) {
+    ++layout_;
     const std::size_t slot = collider->slot_;
     if (slot < colliders_.size() && colliders_[slot] == collider) {
         const auto at = static_cast<std::ptrdiff_t>(slot);
@@ -102,10 +104,19 @@ void Physics::markStale(BoxCollider& collider) const {
     stale_.push_back(&collider);
 }
 
-void Physics::markSubtree(const GameObject& object) const {
+bool Physics::markSubtree(const GameObject& object) const {
+    // A subtree seen with no collider stays so until a collider joins or leaves or an object
+    // changes parent: a spinning pickup's model is then passed over at once.
+    if (object.noCollidersSince_ == layout_) return false;
+    bool any = false;
     for (const auto& c : object.components())
-        if (auto* box = componentAs<BoxCollider>(c.get())) markStale(*box);
-    for (const GameObject* child : object.children()) markSubtree(*child);
+        if (auto* box = componentAs<BoxCollider>(c.get())) {
+            markStale(*box);
+            any = true;
+        }
+    for (const GameObject* child : object.children()) any = markSubtree(*child) || any;
+    if (!any) object.noCollidersSince_ = layout_;
+    return any;
 }
 
 void Physics::refresh() const {

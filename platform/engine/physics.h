@@ -95,6 +95,8 @@ public:
     // next query. A transform reports once until then.
     void noteMoved(Transform& moved);
     void forgetMoved(Transform& moved);
+    // An object changed parent: which subtrees hold colliders may have changed.
+    void parentChanged() { ++layout_; }
 
 private:
     friend class BoxCollider;
@@ -103,10 +105,12 @@ private:
     // Along X, ties by slot: the order trigger enters are told in.
     static bool sweptBefore(const BoxCollider& a, const BoxCollider& b);
     void markStale(BoxCollider& collider) const;
-    void markSubtree(const GameObject& object) const;
+    // True if the subtree holds a collider.
+    bool markSubtree(const GameObject& object) const;
     // Works out again the boxes of what moved or changed since the last query.
     void refresh() const;
 
+    std::uint64_t layout_ = 1;  // counts colliders joining and leaving, and changes of parent
     mutable std::vector<BoxCollider*> colliders_;  // every collider, in the order they joined
     mutable ColliderGrid grid_;  // over colliders_' boxes, by slot
     mutable bool gridStale_ = true;
