@@ -99,7 +99,7 @@ void ColliderGrid::place(std::size_t slot, const Bounds& box) {
     spans_[slot] = now;
 }
 
-void ColliderGrid::near(const Bounds& reach, std::vector<std::uint32_t>& out) {
+void ColliderGrid::near(const Bounds& reach, std::vector<std::uint32_t>& out, bool inSlotOrder) {
     out.clear();
     if (!finite(reach)) {  // a ray without end, or a reach that is not a number: every box
         for (std::uint32_t i = 0; i < spans_.size(); ++i) out.push_back(i);
@@ -121,7 +121,7 @@ void ColliderGrid::near(const Bounds& reach, std::vector<std::uint32_t>& out) {
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x)
             for (std::uint32_t slot : cells_[static_cast<std::size_t>(z * kCellsPerSide + x)]) take(slot);
-    std::sort(out.begin(), out.end());
+    if (inSlotOrder) std::sort(out.begin(), out.end());
 }
 
 }  // namespace engine

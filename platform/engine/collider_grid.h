@@ -19,9 +19,10 @@ public:
     void rebuild(const std::vector<Bounds>& boxes);
     // Slot `slot` now has `box` (a new slot must be the next one).
     void place(std::size_t slot, const Bounds& box);
-    // Every slot whose box can overlap `reach`, each once, in slot order. Slots whose boxes do not
-    // overlap it may be among them.
-    void near(const Bounds& reach, std::vector<std::uint32_t>& out);
+    // Every slot whose box can overlap `reach`, each once, in slot order (or in no order, for a
+    // caller that orders what it finds itself). Slots whose boxes do not overlap it may be among
+    // them.
+    void near(const Bounds& reach, std::vector<std::uint32_t>& out, bool inSlotOrder = true);
 
     static constexpr int kCellsPerSide = 16;
     static constexpr int kMostCells = 48;  // a box over more cells goes on the wide list

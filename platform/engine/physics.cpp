@@ -288,7 +288,7 @@ void Physics::deliverTriggerEnters() {
     std::vector<std::pair<BoxCollider*, BoxCollider*>> found;  // new pairs, the first along X first
     for (BoxCollider* t : colliders_) {
         if (!t->isTrigger || !t->participates()) continue;
-        grid_.near(t->box_, nearBy_);
+        grid_.near(t->box_, nearBy_, false);  // what is found is put in order below
         for (std::uint32_t slot : nearBy_) {
             BoxCollider* o = colliders_[slot];
             if (o == t || (o->isTrigger && sweptBefore(*o, *t))) continue;
