@@ -67,9 +67,9 @@ public:
     Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
 
     // Turn about a local axis by `degrees`.
-    void rotateLocal(Vec3 axis, float degrees) {
-        setLocalRotation((localRotation_ * Quat::axisAngle(axis, degrees)).normalized());
-    }
+    void rotateLocal(Vec3 axis, float degrees) { rotateLocalBy(Quat::axisAngle(axis, degrees)); }
+    // The same with the turn worked out already (a prop spinning by the same step every frame).
+    void rotateLocalBy(Quat turn) { setLocalRotation((localRotation_ * turn).normalized()); }
 
     Vec3 transformPoint(Vec3 local) const { return worldValues().toWorld.apply(local); }
     // The whole local-to-world transform, for code that maps many points of one object (a

@@ -1,11 +1,10 @@
 // ui.h: the interface models the screens drive: labels, buttons, sliders, images, animators.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -191,20 +190,24 @@ private:
 class Animator : public Behaviour<Animator> {
 public:
     static constexpr std::string_view kClassName = "Animator";
-    // Found by the name as given: soldiers set theirs every frame.
+    // An animator has a handful of flags, which soldiers set every frame: a short list, looked
+    // through by the name as given, costs less than a map.
     void setBool(std::string_view parameter, bool value) {
-        if (auto it = bools_.find(parameter); it != bools_.end())
-            it->second = value;
-        else
-            bools_.emplace(std::string(parameter), value);
+        for (auto& [name, on] : bools_)
+            if (name == parameter) {
+                on = value;
+                return;
+            }
+        bools_.emplace_back(std::string(parameter), value);
     }
     bool getBool(std::string_view parameter) const {
-        auto it = bools_.find(parameter);
-        return it != bools_.end() && it->second;
+        for (const auto& [name, on] : bools_)
+            if (name == parameter) return on;
+        return false;
     }
 
 private:
-    std::map<std::string, bool, std::less<>> bools_;
+    std::vector<std::pair<std::string, bool>> bools_;
 };
 
 }  // namespace engine
