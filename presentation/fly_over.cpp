@@ -23,9 +23,9 @@ void FlyOver::place() {
     const float eased = t * t * (3 - 2 * t);  // slow into and out of each waypoint
     const engine::Vec3 at = engine::lerp(waypoints[from], waypoints[(from + 1) % n], eased);
     engine::Transform& tr = transform();
-    tr.localPosition = at;
+    tr.setLocalPosition(at);
     const engine::Vec3 look = lookAt - at;
-    if (look.length() > 1e-3f) tr.localRotation = engine::Quat::lookRotation(look);
+    if (look.length() > 1e-3f) tr.setLocalRotation(engine::Quat::lookRotation(look));
 }
 
 }  // namespace presentation

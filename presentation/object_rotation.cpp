@@ -1,6 +1,9 @@
 // object_rotation.cpp: a prop that spins about its own axes.
 #include "presentation/object_rotation.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/engine/transform.h"
 #include "platform/engine/world.h"
 
@@ -8,10 +11,18 @@ namespace presentation {
 
 void ObjectRotation::onUpdate() {
     const float degrees = speed * static_cast<float>(world().time().deltaTime);
+    // Frames of one length turn by one step: its sine and cosine are kept until it changes.
+    if (!sameStep_ || std::bit_cast<std::uint32_t>(degrees) != std::bit_cast<std::uint32_t>(step_)) {
+        step_ = degrees;
+        sameStep_ = true;
+        turns_[0] = engine::Quat::axisAngle({1, 0, 0}, degrees);
+        turns_[1] = engine::Quat::axisAngle({0, 1, 0}, degrees);
+        turns_[2] = engine::Quat::axisAngle({0, 0, 1}, degrees);
+    }
     engine::Transform& t = transform();
-    if (x) t.rotateLocal({1, 0, 0}, degrees);
-    if (y) t.rotateLocal({0, 1, 0}, degrees);
-    if (z) t.rotateLocal({0, 0, 1}, degrees);
+    if (x) t.rotateLocalBy(turns_[0]);
+    if (y) t.rotateLocalBy(turns_[1]);
+    if (z) t.rotateLocalBy(turns_[2]);
 }
 
 }  // namespace presentation

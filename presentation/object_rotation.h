@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/engine/component.h"
+#include "platform/engine/math.h"
 
 namespace presentation {
 
@@ -18,6 +19,11 @@ public:
 
     // One turn per chosen local axis, X then Y then Z: the order changes the result.
     void onUpdate() override;
+
+private:
+    float step_ = 0;  // degrees of the kept turns
+    bool sameStep_ = false;
+    engine::Quat turns_[3];
 };
 
 }  // namespace presentation

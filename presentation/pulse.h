@@ -68,7 +68,7 @@ public:
 
 private:
     tween::TweenId half(float factor, void (Pulse::*then)()) {
-        engine::Vec3 from = this->transform().localScale;
+        engine::Vec3 from = this->transform().localScale();
         // The completion may come after the component has been removed from its object.
         engine::WeakRef<Derived> self(static_cast<Derived*>(this));
         tween::Tweens& tweens = tween::Tweens::of(this->world());

@@ -25,7 +25,7 @@ void registerScaleCheck(CommandTable& table) {
             .executing([](RunContext& ctx, const Args& a) {
                 engine::GameObject* o = ctx.findObject(a.text(0));
                 if (!o) return;
-                const engine::Vec3 s = o->transform().localScale;
+                const engine::Vec3 s = o->transform().localScale();
                 const float actual[3] = {s.x, s.y, s.z};
                 const double wanted[3] = {a.number(1), a.has(2) ? a.number(2) : a.number(1),
                                           a.has(3) ? a.number(3) : 0};

@@ -28,10 +28,14 @@ float bannerPush(engine::World& world, float gap) {
 
 void BannerClearance::onUpdate() {
     push_ = bannerPush(world(), gap);
+    // With no banner and nothing moved down, the walk would change nothing: an object not yet
+    // listed stands as one listed at 0.
+    if (push_ == 0 && !anyPushed_) return;
     std::erase_if(applied_, [](const Pushed& p) { return !p.object.get(); });
     for (const auto& c : canvases)
         if (engine::GameObject* root = c.get())
             for (engine::GameObject* child : root->children()) shift(*child, push_);
+    anyPushed_ = std::any_of(applied_.begin(), applied_.end(), [](const Pushed& p) { return p.by != 0; });
 }
 
 void BannerClearance::shift(engine::GameObject& object, float push) {
@@ -52,6 +56,7 @@ void BannerClearance::shift(engine::GameObject& object, float push) {
 void BannerClearance::remapReferences(const engine::CloneMap& map) {
     for (auto& c : canvases) c = map.map(c);
     applied_.clear();
+    anyPushed_ = false;
 }
 
 }  // namespace scenes

@@ -53,6 +53,7 @@ private:
         float by = 0;
     };
     std::vector<Pushed> applied_;
+    bool anyPushed_ = false;  // some entry of applied_ is not at 0
 };
 
 }  // namespace scenes

@@ -235,7 +235,7 @@ void buildHitMarker(engine::Scene& scene, GameObject& control) {
         const float sx = (i % 2) ? 1.0f : -1.0f, sy = (i / 2) ? 1.0f : -1.0f;
         GameObject& stroke =
             uiObject(scene, "hudHitMarkerStroke" + std::to_string(i), &marker, {sx * kOut, sy * kOut}, {kArm, 6});
-        stroke.transform().localRotation = engine::Quat::euler(0, 0, sx * sy * 45);
+        stroke.transform().setLocalRotation(engine::Quat::euler(0, 0, sx * sy * 45));
         flat(stroke, palette::kText, 3);
     }
     marker.hide();

@@ -62,7 +62,7 @@ GameObject& block(engine::Scene& scene, std::string name, GameObject* parent, Ve
                   engine::Color color) {
     GameObject& o = scene.create(std::move(name), parent);
     o.transform().setPosition(centre);
-    o.addComponent<engine::BoxCollider>().size = size;
+    o.addComponent<engine::BoxCollider>().setSize(size);
     auto& look = o.addComponent<engine::MeshRenderer>();
     look.size = size;
     look.material.color = color;
@@ -74,7 +74,7 @@ GameObject& block(engine::Scene& scene, std::string name, GameObject* parent, Ve
 GameObject& slab(engine::Scene& scene, std::string name, GameObject& parent, Vec3 localCentre, Vec3 size,
                  engine::Color color) {
     GameObject& o = scene.create(std::move(name), &parent);
-    o.transform().localPosition = localCentre;
+    o.transform().setLocalPosition(localCentre);
     auto& look = o.addComponent<engine::MeshRenderer>();
     look.size = size;
     look.material.color = color;
@@ -241,7 +241,7 @@ void glow(GameObject& o) {
 
 // A pickup's volume stands on the ground, up to a walking player's waist, instead of half sunk.
 void liftVolume(engine::Component& pickup) {
-    pickup.gameObject().getComponent<engine::BoxCollider>()->center = {0, 0.5f, 0};
+    pickup.gameObject().getComponent<engine::BoxCollider>()->setCenter({0, 0.5f, 0});
 }
 
 void buildPickups(engine::Scene& scene, GameObject& map, mission::GamePlayManager& gpm) {
@@ -282,8 +282,8 @@ void buildPickups(engine::Scene& scene, GameObject& map, mission::GamePlayManage
         disc.getComponent<engine::MeshRenderer>()->shape = engine::MeshShape::Cylinder;
         glow(disc);
         GameObject& gunLook = fps::buildGunModel(scene, "pickupGun", &t, static_cast<int>(i));
-        gunLook.transform().localPosition = {0, 0.8f, 0};
-        gunLook.transform().localScale = {2, 2, 2};
+        gunLook.transform().setLocalPosition({0, 0.8f, 0});
+        gunLook.transform().setLocalScale({2, 2, 2});
         auto& spin = t.addComponent<presentation::ObjectRotation>();
         spin.speed = 90;
         spin.y = true;
@@ -358,10 +358,10 @@ std::vector<GameObject*> buildCheckpoints(engine::Scene& scene) {
         top.getComponent<engine::MeshRenderer>()->shape = engine::MeshShape::Sphere;
         glow(top);
         GameObject& volume = scene.create(indexed("colliderObjectsFalse", i), &marker);
-        volume.transform().localPosition = {0, m.volumeLift, 0};
+        volume.transform().setLocalPosition({0, m.volumeLift, 0});
         auto& box = volume.addComponent<engine::BoxCollider>();
         box.isTrigger = true;
-        box.size = m.volumeSize;
+        box.setSize(m.volumeSize);
         // Off until the tutorial shows its picture, so nothing reacts on the other levels.
         box.setEnabled(false);
         volume.addComponent<engine::AudioSource>();

@@ -124,13 +124,13 @@ void buildSoldier(engine::Scene& scene, WeaponsSelection& ws) {
     engine::GameObject& soldier = scene.create("soliderAnimator");
     // Out of the shop's frame, to the left: the gun list covers that side of the screen, and a
     // soldier cut into strips by the gaps between its rows would only distract from the stand.
-    soldier.transform().localPosition = {-9, 0, 4};
+    soldier.transform().setLocalPosition({-9, 0, 4});
     soldier.transform().setEulerAngles({0, 240, 0});
     ws.soliderAnimator = &soldier.addComponent<engine::Animator>();
     ws.soliderAnimator->setBool("IsGun", true);
     squad::buildSoldierFigure(scene, soldier);
     engine::GameObject& grip = scene.create("soldierHand", &soldier);
-    grip.transform().localPosition = {0.3f, 1.2f, 0.4f};
+    grip.transform().setLocalPosition({0.3f, 1.2f, 0.4f});
     for (int i = 0; i < WeaponsSelection::kGunCount; ++i) {
         engine::GameObject& gun = scene.create(indexed("gunsInArmyManHandList", i), &grip);
         fps::buildGunModel(scene, indexed("handGunModel", i), &gun, i);
@@ -274,7 +274,7 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
     display.hide();
     ws.panel[2] = &display;
     engine::GameObject& stand = scene.create("gunsParent", &display);
-    stand.transform().localPosition = {1.5f, 0.88f, 3};
+    stand.transform().setLocalPosition({1.5f, 0.88f, 3});
     ws.gunsParent = &stand;
     for (int i = 0; i < WeaponsSelection::kGunCount; ++i) {
         engine::GameObject& model = scene.create(indexed("gunsList", i), &stand);
@@ -286,11 +286,11 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
         const engine::Bounds box = fps::gunModelBounds(i);
         const engine::Vec3 extent = box.max - box.min;
         const float k = std::min(kShownLength / extent.z, kShownHeight / extent.y);
-        look.transform().localScale = {k, k, k};
+        look.transform().setLocalScale({k, k, k});
         // Side on when it comes up, barrel to the right, as the list's pictures show it: the
         // model's +Z is the stand's +X.
-        look.transform().localRotation = engine::Quat::euler(0, 90, 0);
-        look.transform().localPosition = {-box.center().z * k, -box.center().y * k, box.center().x * k};
+        look.transform().setLocalRotation(engine::Quat::euler(0, 90, 0));
+        look.transform().setLocalPosition({-box.center().z * k, -box.center().y * k, box.center().x * k});
         auto& spin = model.addComponent<presentation::ObjectRotation>();
         spin.speed = 30;
         spin.y = true;
@@ -334,7 +334,7 @@ void buildOpening(engine::Scene& scene, WeaponsSelection& ws) {
     for (int i = 0; i < 4; ++i) {
         engine::AudioSource& effect =
             sound(scene, indexed("blast", i), nullptr, std::string(kEffects[static_cast<std::size_t>(i)]), 1.5f, true);
-        effect.gameObject().transform().localPosition = {-3.0f + 2.0f * static_cast<float>(i), 0.5f, 6};
+        effect.gameObject().transform().setLocalPosition({-3.0f + 2.0f * static_cast<float>(i), 0.5f, 6});
         effect.gameObject().hide();
         ws.blast.push_back(&effect.gameObject());
     }
@@ -344,10 +344,10 @@ void buildOpening(engine::Scene& scene, WeaponsSelection& ws) {
 
 void buildGunSelectionScene(engine::Scene& scene) {
     engine::GameObject& camera = scene.create(std::string(WeaponsSelection::kMainCamera));
-    camera.transform().localPosition = {0, 1.5f, -2};
+    camera.transform().setLocalPosition({0, 1.5f, -2});
     // Tipped down onto the gun stand, so the turning gun sits high in the gun card, where its
     // picture would be, clear of the price tag and the stats under it.
-    camera.transform().localRotation = engine::Quat::euler(10.5f, 0, 0);
+    camera.transform().setLocalRotation(engine::Quat::euler(10.5f, 0, 0));
     camera.addComponent<engine::AudioSource>();
     auto& view = camera.addComponent<engine::Camera>();
     view.fieldOfView = 55;

@@ -14,6 +14,8 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 GameObject::~GameObject() {
     // Sequences first: their frames may point into the components.
     for (auto& c : components_) scene_->world().stopSequences(*c, std::nullopt);
+    // Its colliders leave the physics world with their components; its move report goes now.
+    if (transform_.reportedAt_ != Transform::kNotReported) scene_->world().physics().forgetMoved(transform_);
 }
 
 World& GameObject::world() const { return scene_->world(); }
@@ -99,6 +101,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
     transform_.markMoved();
+    world().physics().parentChanged();
     forgetHierarchy();
     if (keepWorld) {
         transform_.setPosition(pos);

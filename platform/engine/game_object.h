@@ -146,6 +146,9 @@ private:
     mutable bool underTemplate_ = false;
     // Place in its scene's object list, for the frame order of the scene's listed components.
     std::uint64_t sceneOrder_ = 0;
+    // The physics world's layout count when this subtree was last seen to hold no collider.
+    friend class Physics;
+    mutable std::uint64_t noCollidersSince_ = 0;
 };
 
 // Here, where the object is complete: game code asks for it everywhere.

@@ -25,26 +25,42 @@ bool onLayers(const GameObject& o, std::uint32_t layerMask) {
 inline const Bounds& BoxCollider::keptBounds(std::uint64_t pass) const {
     const Transform& t = gameObject().transform();  // inline, where transform() is a call
     const std::uint64_t version = t.worldVersionIn(pass);
-    if (version == boxVersion_ && sameBits(center, boxCenter_) && sameBits(size, boxSize_)) return box_;
+    if (boxKept_ && version == boxVersion_) return box_;
     return remakeBounds(t, version, pass);
 }
 
 const Bounds& BoxCollider::remakeBounds(const Transform& t, std::uint64_t version, std::uint64_t pass) const {
     // The box around the turned box: its centre mapped, its half extents spread over the axes.
     const Affine& a = t.localToWorldIn(pass);
-    Vec3 c = a.apply(center);
-    Vec3 h = size * 0.5f;
+    Vec3 c = a.apply(center_);
+    Vec3 h = size_ * 0.5f;
     float e[3];
     for (int r = 0; r < 3; ++r)
         e[r] = std::fabs(a.m[r][0]) * h.x + std::fabs(a.m[r][1]) * h.y + std::fabs(a.m[r][2]) * h.z;
     box_ = {{c.x - e[0], c.y - e[1], c.z - e[2]}, {c.x + e[0], c.y + e[1], c.z + e[2]}};
-    boxCenter_ = center;
-    boxSize_ = size;
     boxVersion_ = version;
+    boxKept_ = true;
     return box_;
 }
 
 const Bounds& BoxCollider::boundsIn(std::uint64_t pass) const { return keptBounds(pass); }
+
+void BoxCollider::setCenter(Vec3 c) {
+    if (sameBits(c, center_)) return;
+    center_ = c;
+    resized();
+}
+
+void BoxCollider::setSize(Vec3 s) {
+    if (sameBits(s, size_)) return;
+    size_ = s;
+    resized();
+}
+
+void BoxCollider::resized() {
+    boxKept_ = false;
+    if (attached()) world().physics().markStale(*this);
+}
 
 void BoxCollider::onAttach() { world().physics().add(this); }
 
@@ -52,10 +68,87 @@ BoxCollider::~BoxCollider() {
     if (attached()) world().physics().remove(this);
 }
 
-void Physics::remove(const BoxCollider* collider) {
-    all_.erase(std::remove(all_.begin(), all_.end(), collider), all_.end());
-    for (Swept& e : swept_)
-        if (e.collider == collider) e.collider = nullptr;
+void Physics::add(BoxCollider* collider) {
+    ++layout_;
+    collider->slot_ = colliders_.size();
+    colliders_.push_back(collider);
+
+    markStale(*collider);
+}
+
+void Physics::remove(BoxCollider* collider) {
+    ++layout_;
+    const std::size_t slot = collider->slot_;
+    if (slot < colliders_.size() && colliders_[slot] == collider) {
+        const auto at = static_cast<std::ptrdiff_t>(slot);
+        colliders_.erase(colliders_.begin() + at);
+        for (std::size_t i = slot; i < colliders_.size(); ++i) colliders_[i]->slot_ = i;
+        gridStale_ = true;  // every later slot moved down one
+    }
+    if (collider->stale_) std::replace(stale_.begin(), stale_.end(), collider, static_cast<BoxCollider*>(nullptr));
+}
+
+void Physics::noteMoved(Transform& moved) {
+    moved.reportedAt_ = static_cast<std::uint32_t>(moved_.size());
+    moved_.push_back(&moved);
+}
+
+void Physics::forgetMoved(Transform& moved) {
+    if (moved.reportedAt_ < moved_.size() && moved_[moved.reportedAt_] == &moved) moved_[moved.reportedAt_] = nullptr;
+    moved.reportedAt_ = Transform::kNotReported;
+}
+
+void Physics::markStale(BoxCollider& collider) const {
+    if (collider.stale_) return;
+    collider.stale_ = true;
+    stale_.push_back(&collider);
+}
+
+bool Physics::markSubtree(const GameObject& object) const {
+    // A subtree seen with no collider stays so until a collider joins or leaves or an object
+    // changes parent: a spinning pickup's model is then passed over at once.
+    if (object.noCollidersSince_ == layout_) return false;
+    bool any = false;
+    for (const auto& c : object.components())
+        if (auto* box = componentAs<BoxCollider>(c.get())) {
+            markStale(*box);
+            any = true;
+        }
+    for (const GameObject* child : object.children()) any = markSubtree(*child) || any;
+    if (!any) object.noCollidersSince_ = layout_;
+    return any;
+}
+
+void Physics::refresh() const {
+    if (!moved_.empty()) {
+        for (Transform* t : moved_) {
+            if (!t) continue;
+            t->reportedAt_ = Transform::kNotReported;
+            markSubtree(t->gameObject());
+        }
+        moved_.clear();
+    }
+    // Laid again once the world has many more colliders than it was laid over (a level built
+    // after the first query), so the cells fit the level.
+    if (colliders_.size() > 2 * gridLaidFor_ + 8) gridStale_ = true;
+    if (stale_.empty() && !gridStale_) return;
+    const std::uint64_t pass = Transform::newPass();
+    for (BoxCollider* c : stale_) {
+        if (!c) continue;
+        c->stale_ = false;
+        const Bounds& box = c->keptBounds(pass);
+        if (!gridStale_) grid_.place(c->slot_, box);
+    }
+    stale_.clear();
+    if (gridStale_) {
+        // Every other box is as it was worked out last, since nothing moved it.
+        std::vector<Bounds> boxes;
+        boxes.reserve(colliders_.size());
+        for (const BoxCollider* c : colliders_) boxes.push_back(c->box_);
+        grid_.rebuild(boxes);
+        gridStale_ = false;
+        gridLaidFor_ = colliders_.size();
+    }
 }
 
 bool BoxCollider::participates() const {
@@ -66,7 +159,7 @@ bool BoxCollider::participates() const {
 
 std::vector<BoxCollider*> Physics::colliders(bool includeTriggers) const {
     std::vector<BoxCollider*> out;
-    for (BoxCollider* c : all_)
+    for (BoxCollider* c : colliders_)
         if (c->participates() && (includeTriggers || !c->isTrigger)) out.push_back(c);
     return out;
 }
@@ -138,9 +231,9 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
                       const GameObject* ignoreRoot) const {
     Vec3 d = direction.normalized();
     if (d.lengthSquared() == 0 || !(maxDistance > 0)) return false;
+    refresh();
     bool found = false;
     float best = maxDistance;
-    const std::uint64_t pass = Transform::newPass();
     const Ray ray(origin, d);
     // The box around the whole ray, a little wider than rounding could ever put a hit: a box
     // outside it cannot be hit within maxDistance, and that takes a few compares to see.
@@ -152,16 +245,16 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
         reach = {{std::min(origin.x, end.x) - pad, std::min(origin.y, end.y) - pad, std::min(origin.z, end.z) - pad},
                  {std::max(origin.x, end.x) + pad, std::max(origin.y, end.y) + pad, std::max(origin.z, end.z) + pad}};
     }
-    for (BoxCollider* c : all_) {
-        if (c->isTrigger) continue;
+    grid_.near(reach, nearBy_);
+    for (std::uint32_t slot : nearBy_) {
+        BoxCollider* c = colliders_[slot];
+        if (c->isTrigger || clearlyApart(c->box_, reach)) continue;
         const GameObject& o = c->gameObject();
         if (!onLayers(o, layerMask) || !c->participates()) continue;
         float t, sign;
         int axis;
         // The shooter's own boxes are left out once the ray is known to reach them.
-        const Bounds& box = c->keptBounds(pass);
-        if (clearlyApart(box, reach)) continue;
-        if (rayBox(ray, box, t, axis, sign) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
+        if (rayBox(ray, c->box_, t, axis, sign) && t <= best && !(ignoreRoot && isWithin(o, *ignoreRoot))) {
             best = t;
             hit = {c, origin + d * t, axisNormal(axis, sign), t};
             found = true;
@@ -171,59 +264,48 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
 }
 
 std::vector<BoxCollider*> Physics::overlapBox(const Bounds& box, std::uint32_t layerMask, bool includeTriggers) const {
+    refresh();
     std::vector<BoxCollider*> out;
-    const std::uint64_t pass = Transform::newPass();
-    for (BoxCollider* c : all_) {
+    grid_.near(box, nearBy_);
+    for (std::uint32_t slot : nearBy_) {
+        BoxCollider* c = colliders_[slot];
+        if (!c->box_.overlaps(box)) continue;
         if ((c->isTrigger && !includeTriggers) || !onLayers(c->gameObject(), layerMask) || !c->participates()) continue;
-        if (c->keptBounds(pass).overlaps(box)) out.push_back(c);
+        out.push_back(c);
     }
     return out;
 }
 
+bool Physics::sweptBefore(const BoxCollider& a, const BoxCollider& b) {
+    return a.box_.min.x < b.box_.min.x || (a.box_.min.x == b.box_.min.x && a.slot_ < b.slot_);
+}
+
 void Physics::deliverTriggerEnters() {
-    // Last frame's order, removed colliders dropped; the ones taking part this frame first.
-    std::erase_if(swept_, [](const Swept& e) { return e.collider == nullptr; });
-    auto mid =
-        std::stable_partition(swept_.begin(), swept_.end(), [](const Swept& e) { return e.collider->participates(); });
-    const std::size_t live = static_cast<std::size_t>(mid - swept_.begin());
-    const std::uint64_t pass = Transform::newPass();
-    for (std::size_t i = 0; i < live; ++i) swept_[i].box = swept_[i].collider->keptBounds(pass);
-    // Sweep along X: only boxes whose X ranges overlap are compared. An insertion sort, since
-    // last frame's order is nearly this frame's.
-    for (std::size_t i = 1; i < live; ++i) {
-        Swept moving = swept_[i];
-        std::size_t j = i;
-        for (; j > 0 && swept_[j - 1].box.min.x > moving.box.min.x; --j) swept_[j] = swept_[j - 1];
-        swept_[j] = moving;
-    }
+    refresh();
+    // Only pairs with a trigger count, so each trigger taking part meets the boxes near it. A
+    // pair of triggers is taken from the one that comes first along X.
     overlappingNow_.clear();
-    std::vector<std::pair<WeakRef<BoxCollider>, WeakRef<BoxCollider>>> enters;
-    auto consider = [&](std::size_t i, std::size_t j) {
-        BoxCollider* a = swept_[i].collider;
-        BoxCollider* b = swept_[j].collider;
-        if (&a->gameObject() == &b->gameObject() || !swept_[i].box.overlaps(swept_[j].box)) return;
-        std::uint64_t sa = a->serial(), sb = b->serial();
-        Pair key{std::min(sa, sb), std::max(sa, sb)};
-        overlappingNow_.push_back(key);
-        if (!std::binary_search(overlapping_.begin(), overlapping_.end(), key)) enters.emplace_back(a, b);
-    };
-    // Only pairs with a trigger count, so a solid box (the ground spans the whole level) is
-    // compared with the triggers after it alone; a trigger with every box after it. Pairs come
-    // out in the same order as a sweep comparing every box with every later one.
-    triggerAt_.clear();
-    for (std::size_t i = 0; i < live; ++i)
-        if (swept_[i].collider->isTrigger) triggerAt_.push_back(i);
-    std::size_t nextTrigger = 0;
-    for (std::size_t i = 0; i < live; ++i) {
-        const float reach = swept_[i].box.max.x;
-        if (nextTrigger < triggerAt_.size() && triggerAt_[nextTrigger] == i) ++nextTrigger;
-        if (swept_[i].collider->isTrigger) {
-            for (std::size_t j = i + 1; j < live && swept_[j].box.min.x <= reach; ++j) consider(i, j);
-        } else {
-            for (std::size_t k = nextTrigger; k < triggerAt_.size() && swept_[triggerAt_[k]].box.min.x <= reach; ++k)
-                consider(i, triggerAt_[k]);
+    std::vector<std::pair<BoxCollider*, BoxCollider*>> found;  // new pairs, the first along X first
+    for (BoxCollider* t : colliders_) {
+        if (!t->isTrigger || !t->participates()) continue;
+        grid_.near(t->box_, nearBy_, false);  // what is found is put in order below
+        for (std::uint32_t slot : nearBy_) {
+            BoxCollider* o = colliders_[slot];
+            if (o == t || (o->isTrigger && sweptBefore(*o, *t))) continue;
+            if (&o->gameObject() == &t->gameObject() || !t->box_.overlaps(o->box_) || !o->participates()) continue;
+            const std::uint64_t st = t->serial(), so = o->serial();
+            const Pair key{std::min(st, so), std::max(st, so)};
+            overlappingNow_.push_back(key);
+            if (!std::binary_search(overlapping_.begin(), overlapping_.end(), key))
+                found.emplace_back(sweptBefore(*t, *o) ? std::pair{t, o} : std::pair{o, t});
         }
     }
+    // Told in the order of a sweep along X that compares each box with every later one.
+    std::sort(found.begin(), found.end(), [](const auto& p, const auto& q) {
+        if (p.first != q.first) return sweptBefore(*p.first, *q.first);
+        return sweptBefore(*p.second, *q.second);
+    });
+    std::vector<std::pair<WeakRef<BoxCollider>, WeakRef<BoxCollider>>> enters(found.begin(), found.end());
     std::sort(overlappingNow_.begin(), overlappingNow_.end());
     overlappingNow_.erase(std::unique(overlappingNow_.begin(), overlappingNow_.end()), overlappingNow_.end());
     std::swap(overlapping_, overlappingNow_);

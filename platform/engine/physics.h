@@ -5,38 +5,32 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/collider_grid.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/physics_bounds.h"
 
 namespace engine {
 
 class World;
 
-struct Bounds {
-    Vec3 min{}, max{};
-    bool overlaps(const Bounds& o) const {
-        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
-               max.z >= o.min.z;
-    }
-    bool contains(Vec3 p) const {
-        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
-    }
-    Vec3 center() const { return (min + max) * 0.5f; }
-};
-
 // A box in the object's space; the world box is the axis-aligned box around it.
 class BoxCollider : public Behaviour<BoxCollider> {
 public:
     static constexpr std::string_view kClassName = "BoxCollider";
-    Vec3 center{};
-    Vec3 size{1, 1, 1};
     bool isTrigger = false;
 
     BoxCollider() = default;
     // A copy (of a template's collider) starts with no kept box: its object is another.
     BoxCollider(const BoxCollider& other)
-        : Behaviour<BoxCollider>(other), center(other.center), size(other.size), isTrigger(other.isTrigger) {}
+        : Behaviour<BoxCollider>(other), isTrigger(other.isTrigger), center_(other.center_), size_(other.size_) {}
     ~BoxCollider() override;
+
+    const Vec3& center() const { return center_; }
+    const Vec3& size() const { return size_; }
+    // Written through here, so the physics world hears that the box changed.
+    void setCenter(Vec3 c);
+    void setSize(Vec3 s);
 
     // Kept until the object's world values, the centre or the size change.
     Bounds worldBounds() const { return boundsIn(0); }
@@ -47,16 +41,20 @@ public:
 
 private:
     friend class Physics;
-    // boundsIn's check, inline for the queries' loops; the box worked out again apart.
+    // boundsIn's check, inline for the physics world's refresh; the box worked out again apart.
     const Bounds& keptBounds(std::uint64_t pass) const;
     [[gnu::noinline]] const Bounds& remakeBounds(const Transform& t, std::uint64_t version, std::uint64_t pass) const;
     // Joins the physics world of its object as soon as it is attached (or copied with a template).
     void onAttach() override;
+    void resized();
 
+    Vec3 center_{};
+    Vec3 size_{1, 1, 1};
     mutable Bounds box_{};
-    mutable Vec3 boxCenter_{};
-    mutable Vec3 boxSize_{};
     mutable std::uint64_t boxVersion_ = 0;  // the transform's world version the box came from
+    mutable bool boxKept_ = false;          // false once the centre or the size is written
+    std::size_t slot_ = 0;                  // place in the physics world's list
+    bool stale_ = false;                    // on the physics world's list of boxes to work out
 };
 
 struct RaycastHit {
@@ -69,9 +67,14 @@ struct RaycastHit {
 // Layer masks: bit n set means layer n is included.
 inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 
+// The colliders of one world. Each query first brings the boxes up to date from what was reported
+// since the last one (objects moved, colliders resized or added), so a query reads every box
+// from one packed list and checks a collider's state only where its box is in reach.
 class Physics {
 public:
     explicit Physics(World& /*world*/) {}
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
 
     // The nearest solid (non-trigger) collider along the ray, within maxDistance.
     bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, std::uint32_t layerMask = kAllLayers,
@@ -86,24 +89,35 @@ public:
 
     // Every collider of the world registers here when it is attached, so queries need not walk
     // every object; the list is filtered by participates() on each query.
-    void add(BoxCollider* collider) {
-        all_.push_back(collider);
-        swept_.push_back({collider, {}});
-    }
-    void remove(const BoxCollider* collider);
+    void add(BoxCollider* collider);
+    void remove(BoxCollider* collider);
+    // An object's locals or parent changed: the boxes of its subtree are worked out again at the
+    // next query. A transform reports once until then.
+    void noteMoved(Transform& moved);
+    void forgetMoved(Transform& moved);
+    // An object changed parent: which subtrees hold colliders may have changed.
+    void parentChanged() { ++layout_; }
 
 private:
-    // Trigger-step entries, kept from frame to frame: last frame's order along X is nearly this
-    // frame's, so sorting it again costs little.
-    struct Swept {
-        BoxCollider* collider;
-        Bounds box;
-    };
+    friend class BoxCollider;
     using Pair = std::pair<std::uint64_t, std::uint64_t>;  // serials, smaller first
 
-    std::vector<BoxCollider*> all_;
-    std::vector<Swept> swept_;
-    std::vector<std::size_t> triggerAt_;  // places of the triggers in this frame's sweep order
+    // Along X, ties by slot: the order trigger enters are told in.
+    static bool sweptBefore(const BoxCollider& a, const BoxCollider& b);
+    void markStale(BoxCollider& collider) const;
+    // True if the subtree holds a collider.
+    bool markSubtree(const GameObject& object) const;
+    // Works out again the boxes of what moved or changed since the last query.
+    void refresh() const;
+
+    std::uint64_t layout_ = 1;  // counts colliders joining and leaving, and changes of parent
+    mutable std::vector<BoxCollider*> colliders_;  // every collider, in the order they joined
+    mutable ColliderGrid grid_;  // over colliders_' boxes, by slot
+    mutable bool gridStale_ = true;
+    mutable std::size_t gridLaidFor_ = 0;
+    mutable std::vector<std::uint32_t> nearBy_;
+    mutable std::vector<Transform*> moved_;
+    mutable std::vector<BoxCollider*> stale_;
     std::vector<Pair> overlapping_;       // sorted
     std::vector<Pair> overlappingNow_;
 };

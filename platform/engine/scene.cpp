@@ -113,9 +113,9 @@ GameObject& Scene::copyTree(const GameObject& from, GameObject* parent, CloneMap
     to.tag = from.tag;
     to.layer = from.layer;
     to.active_ = from.active_;
-    to.transform_.localPosition = from.transform_.localPosition;
-    to.transform_.localRotation = from.transform_.localRotation;
-    to.transform_.localScale = from.transform_.localScale;
+    to.transform_.setLocalPosition(from.transform_.localPosition());
+    to.transform_.setLocalRotation(from.transform_.localRotation());
+    to.transform_.setLocalScale(from.transform_.localScale());
     to.rect_ = from.rect_;
     if (parent) {
         to.parent_ = parent;

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
 
 namespace engine {
 
@@ -16,14 +17,15 @@ const Transform* parentOf(const Transform& t) {
 
 Affine localAffine(const Transform& t) {
     Affine a;
-    Vec3 cols[3] = {t.localRotation * Vec3{t.localScale.x, 0, 0}, t.localRotation * Vec3{0, t.localScale.y, 0},
-                    t.localRotation * Vec3{0, 0, t.localScale.z}};
+    const Quat& r = t.localRotation();
+    const Vec3& s = t.localScale();
+    Vec3 cols[3] = {r * Vec3{s.x, 0, 0}, r * Vec3{0, s.y, 0}, r * Vec3{0, 0, s.z}};
     for (int c = 0; c < 3; ++c) {
         a.m[0][c] = cols[c].x;
         a.m[1][c] = cols[c].y;
         a.m[2][c] = cols[c].z;
     }
-    a.t = t.localPosition;
+    a.t = t.localPosition();
     return a;
 }
 
@@ -48,9 +50,7 @@ const Transform::WorldValues& Transform::recheck(std::uint64_t pass) const {
     const Transform* p = parentOf(*this);
     const WorldValues* above = p ? &p->worldValues(pass) : nullptr;
     const std::uint64_t aboveVersion = p ? p->version_ : 0;
-    if (valid_ && p == seenParent_ && aboveVersion == seenParentVersion_ && sameBits(localPosition, seenPosition_) &&
-        sameBits(localRotation, seenRotation_) && sameBits(localScale, seenScale_))
-        return world_;
+    if (valid_ && p == seenParent_ && aboveVersion == seenParentVersion_) return world_;
     return recompute(above, p, aboveVersion);
 }
 
@@ -60,16 +60,13 @@ const Transform::WorldValues& Transform::recompute(const WorldValues* above, con
     Affine local = localAffine(*this);
     if (above) {
         world_.toWorld = compose(above->toWorld, local);
-        world_.rotation = (above->rotation * localRotation).normalized();
-        world_.lossyScale = scale(above->lossyScale, localScale);
+        world_.rotation = (above->rotation * localRotation_).normalized();
+        world_.lossyScale = scale(above->lossyScale, localScale_);
     } else {
         world_.toWorld = local;
-        world_.rotation = localRotation;
-        world_.lossyScale = localScale;
+        world_.rotation = localRotation_;
+        world_.lossyScale = localScale_;
     }
-    seenPosition_ = localPosition;
-    seenRotation_ = localRotation;
-    seenScale_ = localScale;
     seenParent_ = p;
     seenParentVersion_ = aboveVersion;
     valid_ = true;
@@ -80,19 +77,21 @@ const Transform::WorldValues& Transform::recompute(const WorldValues* above, con
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     const Transform* p = parentOf(*this);
     Vec3 inParent = p ? p->inverseTransformPoint(world) : world;
-    Vec3 v = localRotation.inverse() * (inParent - localPosition);
+    Vec3 v = localRotation_.inverse() * (inParent - localPosition_);
     auto safeDiv = [](float a, float s) { return s != 0 ? a / s : 0.0f; };
-    return {safeDiv(v.x, localScale.x), safeDiv(v.y, localScale.y), safeDiv(v.z, localScale.z)};
+    return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
 }
 
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parentOf(*this);
-    localPosition = p ? p->inverseTransformPoint(world) : world;
+    setLocalPosition(p ? p->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(Quat world) {
     const Transform* p = parentOf(*this);
-    localRotation = p ? (p->rotation().inverse() * world).normalized() : world.normalized();
+    setLocalRotation(p ? (p->rotation().inverse() * world).normalized() : world.normalized());
 }
+
+void Transform::report() { owner_->world().physics().noteMoved(*this); }
 
 }  // namespace engine

@@ -21,16 +21,38 @@ struct Affine {
 };
 
 // Local values are relative to the parent. The world values are kept per object and worked out
-// again only when they can have changed: the game writes the local fields directly, so a read
-// compares them with the ones the kept values came from, and takes the parent's kept values,
-// which it checks the same way; a change of parent marks the object itself.
+// again only when they can have changed: the locals are written through setters, which mark the
+// kept values and tell the physics world that the object moved (once until its next query), and
+// a read takes the parent's kept values, which it checks the same way; a change of parent marks
+// the object itself.
 class Transform {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
-    Vec3 localPosition{};
-    Quat localRotation{};
-    Vec3 localScale{1, 1, 1};
+    const Vec3& localPosition() const { return localPosition_; }
+    const Quat& localRotation() const { return localRotation_; }
+    const Vec3& localScale() const { return localScale_; }
+    // A write of the same bits is no move.
+    void setLocalPosition(Vec3 p) {
+        if (!sameBits(p, localPosition_)) {
+            localPosition_ = p;
+            moved();
+        }
+    }
+    void setLocalRotation(Quat q) {
+        if (!sameBits(q, localRotation_)) {
+            localRotation_ = q;
+            moved();
+        }
+    }
+    void setLocalScale(Vec3 s) {
+        if (!sameBits(s, localScale_)) {
+            localScale_ = s;
+            moved();
+        }
+    }
 
     Vec3 position() const { return worldValues().toWorld.t; }
     void setPosition(Vec3 world);
@@ -45,9 +67,9 @@ public:
     Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
 
     // Turn about a local axis by `degrees`.
-    void rotateLocal(Vec3 axis, float degrees) {
-        localRotation = (localRotation * Quat::axisAngle(axis, degrees)).normalized();
-    }
+    void rotateLocal(Vec3 axis, float degrees) { rotateLocalBy(Quat::axisAngle(axis, degrees)); }
+    // The same with the turn worked out already (a prop spinning by the same step every frame).
+    void rotateLocalBy(Quat turn) { setLocalRotation((localRotation_ * turn).normalized()); }
 
     Vec3 transformPoint(Vec3 local) const { return worldValues().toWorld.apply(local); }
     // The whole local-to-world transform, for code that maps many points of one object (a
@@ -74,6 +96,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Physics;
 
     struct WorldValues {
         Affine toWorld;
@@ -87,8 +110,7 @@ private:
     // The common case, nothing moved, inline: kept values imply that the parent is still the one
     // they came from (a change of parent forgets them), so the parent need not be looked up.
     const WorldValues& checkWorldValues(std::uint64_t pass) const {
-        if (valid_ && sameBits(localPosition, seenPosition_) && sameBits(localRotation, seenRotation_) &&
-            sameBits(localScale, seenScale_)) {
+        if (valid_) {
             if (seenParent_) seenParent_->worldValues(pass);
             if (!seenParent_ || seenParent_->version_ == seenParentVersion_) {
                 checkedIn_ = pass;
@@ -101,14 +123,23 @@ private:
     const WorldValues& recheck(std::uint64_t pass) const;
     [[gnu::noinline]] const WorldValues& recompute(const WorldValues* above, const Transform* p,
                                                    std::uint64_t aboveVersion) const;
-    void markMoved() { valid_ = false; }
+    // The locals or the parent changed: the kept values go, and the physics world hears of it.
+    void moved() {
+        valid_ = false;
+        if (reportedAt_ == kNotReported) report();
+    }
+    void markMoved() { moved(); }
+    void report();
+
+    static constexpr std::uint32_t kNotReported = 0xFFFFFFFFu;
 
     GameObject* owner_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+    std::uint32_t reportedAt_ = kNotReported;  // place in the physics world's list of moved objects
     mutable WorldValues world_;
     // What the kept world values were worked out from.
-    mutable Vec3 seenPosition_{};
-    mutable Quat seenRotation_{};
-    mutable Vec3 seenScale_{};
     mutable const Transform* seenParent_ = nullptr;
     mutable std::uint64_t seenParentVersion_ = 0;
     mutable std::uint64_t version_ = 0;

@@ -1,9 +1,10 @@
 // ui.h: the interface models the screens drive: labels, buttons, sliders, images, animators.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -189,14 +190,24 @@ private:
 class Animator : public Behaviour<Animator> {
 public:
     static constexpr std::string_view kClassName = "Animator";
-    void setBool(const std::string& parameter, bool value) { bools_[parameter] = value; }
-    bool getBool(const std::string& parameter) const {
-        auto it = bools_.find(parameter);
-        return it != bools_.end() && it->second;
+    // An animator has a handful of flags, which soldiers set every frame: a short list, looked
+    // through by the name as given, costs less than a map.
+    void setBool(std::string_view parameter, bool value) {
+        for (auto& [name, on] : bools_)
+            if (name == parameter) {
+                on = value;
+                return;
+            }
+        bools_.emplace_back(std::string(parameter), value);
+    }
+    bool getBool(std::string_view parameter) const {
+        for (const auto& [name, on] : bools_)
+            if (name == parameter) return on;
+        return false;
     }
 
 private:
-    std::map<std::string, bool> bools_;
+    std::vector<std::pair<std::string, bool>> bools_;
 };
 
 }  // namespace engine

@@ -56,7 +56,7 @@ Placement place(const Placement& parent, const GameObject& object, const RectTra
                                r.anchoredPosition.y, out.rect.size.y);
     const Vec2 pivot{out.rect.min.x + out.rect.size.x * finite(r.pivot.x),
                      out.rect.min.y + out.rect.size.y * finite(r.pivot.y)};
-    const Vec3 ls = object.transform().localScale;
+    const Vec3 ls = object.transform().localScale();
     const Vec2 local{finite(ls.x), finite(ls.y)};
     // p -> parent.frame(pivot + (p - pivot) * local)
     out.frame.scale = {parent.frame.scale.x * local.x, parent.frame.scale.y * local.y};

@@ -2,6 +2,7 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iostream>
 #include <utility>
 
@@ -26,8 +27,21 @@ std::unique_ptr<SettingsStore> World::shutDown() {
     for (auto& s : sequences_)
         if (s->handle) s->handle.destroy();
     sequences_.clear();
+    // Taken out first, so a service that asks for another as it goes gets a new one, not a dead one.
+    for (auto gone = std::move(services_); !gone.empty();) gone.pop_back();
     services_.clear();
     return std::exchange(settings_, std::make_unique<MemorySettingsStore>());
+}
+
+std::size_t World::newServiceSlot() {
+    static std::atomic<std::size_t> slots{0};
+    return slots.fetch_add(1, std::memory_order_relaxed);
+}
+
+WorldService& World::placeService(std::size_t slot, std::unique_ptr<WorldService> made) {
+    if (slot >= services_.size()) services_.resize(slot + 1);
+    if (!services_[slot]) services_[slot] = std::move(made);  // a service made while this one was
+    return *services_[slot];
 }
 
 void World::setSettings(std::unique_ptr<SettingsStore> store) {

@@ -129,12 +129,14 @@ public:
     void addHook(Phase phase, std::function<void(World&)> hook);
 
     // Per-world services, created on first use: the tweening library, current-instance slots.
+    // Each class has a slot number of its own, the same in every world, so a look-up is an index
+    // (the game asks for some every frame and per soldier).
     template <class T>
     T& service() {
-        auto key = std::type_index(typeid(T));
-        auto it = services_.find(key);
-        if (it == services_.end()) it = services_.emplace(key, std::make_unique<T>(*this)).first;
-        return static_cast<T&>(*it->second);
+        static const std::size_t slot = newServiceSlot();
+        if (slot < services_.size() && services_[slot]) return static_cast<T&>(*services_[slot]);
+        // Made before it is placed: a service may ask for others while it is made.
+        return static_cast<T&>(placeService(slot, std::make_unique<T>(*this)));
     }
 
     std::uint64_t nextSerial() { return ++serialCounter_; }
@@ -227,7 +229,9 @@ private:
     std::uint64_t sequenceIds_ = 0;
     std::vector<std::function<void()>> inputActions_;
     std::map<Phase, std::vector<std::function<void(World&)>>> hooks_;
-    std::map<std::type_index, std::unique_ptr<WorldService>> services_;
+    static std::size_t newServiceSlot();
+    WorldService& placeService(std::size_t slot, std::unique_ptr<WorldService> made);
+    std::vector<std::unique_ptr<WorldService>> services_;  // by slot
     std::uint64_t serialCounter_ = 0;
     bool inFrame_ = false;
 };

@@ -112,8 +112,8 @@ engine::GameObject& buildGunModel(engine::Scene& scene, std::string name, engine
     std::size_t i = 0;
     for (const Part& p : partsOf(clampGunIndex(gunIndex))) {
         engine::GameObject& o = scene.create("gunPart" + std::to_string(i++), &holder);
-        o.transform().localPosition = p.at;
-        o.transform().localRotation = engine::Quat::euler(p.turn);
+        o.transform().setLocalPosition(p.at);
+        o.transform().setLocalRotation(engine::Quat::euler(p.turn));
         auto& mesh = o.addComponent<engine::MeshRenderer>();
         mesh.shape = p.shape;
         mesh.size = p.size;
@@ -144,9 +144,9 @@ engine::GameObject& buildGunInView(engine::Scene& scene, engine::GameObject& cam
     // Low and to the right, far enough out that the pistol is a hand's size on screen and the
     // rifles' stocks run off the corner; the barrel points into the screen, a touch inward.
     // Drawn at under life size: held at arm's length it would fill a phone's corner.
-    view.transform().localPosition = {0.15f, -0.14f, 0.42f};
-    view.transform().localRotation = engine::Quat::euler(0, -2, 0);
-    view.transform().localScale = {0.7f, 0.7f, 0.7f};
+    view.transform().setLocalPosition({0.15f, -0.14f, 0.42f});
+    view.transform().setLocalRotation(engine::Quat::euler(0, -2, 0));
+    view.transform().setLocalScale({0.7f, 0.7f, 0.7f});
     for (int gun = 0; gun < kGunCount; ++gun) {
         engine::GameObject& model = buildGunModel(scene, "gunInViewModel[" + std::to_string(gun) + "]", &view, gun);
         for (engine::GameObject* part : model.children()) {
@@ -156,8 +156,8 @@ engine::GameObject& buildGunInView(engine::Scene& scene, engine::GameObject& cam
         }
         // A star of light just past the muzzle, shown for a moment per shot.
         engine::GameObject& flash = scene.create(kMuzzleFlashName, &model);
-        flash.transform().localPosition = muzzlePoint(gun) + Vec3{0, 0, 0.03f};
-        flash.transform().localRotation = engine::Quat::euler(0, 0, 45);
+        flash.transform().setLocalPosition(muzzlePoint(gun) + Vec3{0, 0, 0.03f});
+        flash.transform().setLocalRotation(engine::Quat::euler(0, 0, 45));
         auto& glow = flash.addComponent<engine::MeshRenderer>();
         glow.shape = MeshShape::Sphere;
         glow.size = {0.07f, 0.07f, 0.1f};

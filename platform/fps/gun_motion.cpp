@@ -22,8 +22,8 @@ Weapons* weaponsOf(engine::GameObject& view) {
 }  // namespace
 
 void GunMotion::onStart() {
-    restPosition_ = transform().localPosition;
-    restRotation_ = transform().localRotation;
+    restPosition_ = transform().localPosition();
+    restRotation_ = transform().localRotation();
 }
 
 engine::GameObject* GunMotion::heldModel() const {
@@ -87,9 +87,8 @@ void GunMotion::onUpdate() {
     const float lift = -std::abs(std::cos(bobPhase_)) * bobLift * bobAmount_ + bobLift * bobAmount_ * 0.5f;
     // The kick falls off quadratically: a sharp jolt, then a soft settle.
     const float k = kick_ * kick_;
-    transform().localPosition =
-        restPosition_ + engine::Vec3{side, lift + recoilUp * k - reloadDip * dip_, -recoilBack * k};
-    transform().localRotation = restRotation_ * engine::Quat::euler(-recoilPitch * k, 0, reloadTilt * dip_);
+    transform().setLocalPosition(restPosition_ + engine::Vec3{side, lift + recoilUp * k - reloadDip * dip_, -recoilBack * k});
+    transform().setLocalRotation(restRotation_ * engine::Quat::euler(-recoilPitch * k, 0, reloadTilt * dip_));
 }
 
 }  // namespace fps

@@ -48,7 +48,7 @@ void WeaponPickup::onTriggerEnter(engine::BoxCollider& other) {
 static engine::BoxCollider& addVolume(engine::GameObject& object, engine::Vec3 size) {
     auto& volume = object.addComponent<engine::BoxCollider>();
     volume.isTrigger = true;
-    volume.size = size;
+    volume.setSize(size);
     return volume;
 }
 

@@ -29,12 +29,12 @@ engine::GameObject& buildPlayer(engine::Scene& scene, std::string name, int gunI
     auto& controller = player.addComponent<PlayerController>();
     auto& weapons = player.addComponent<Weapons>();
     player.addComponent<ShotEffects>();
-    body.size = {controller.radius * 2, controller.height, controller.radius * 2};
-    body.center = {0, controller.height / 2, 0};
+    body.setSize({controller.radius * 2, controller.height, controller.radius * 2});
+    body.setCenter({0, controller.height / 2, 0});
     weapons.give(clampGunIndex(gunIndex));
 
     engine::GameObject& eye = scene.create(kCameraName, &player);
-    eye.transform().localPosition = {0, controller.eyeHeight, 0};
+    eye.transform().setLocalPosition({0, controller.eyeHeight, 0});
     auto& aim = eye.addComponent<PlayerCamera>();
     // Drawn above plain scene cameras and below a cut-scene's, which takes over while shown.
     auto& view = eye.addComponent<engine::Camera>();

@@ -69,8 +69,8 @@ PlayerCamera* PlayerController::camera() const { return gameObject().getComponen
 
 void PlayerController::placeCamera() {
     if (PlayerCamera* cam = camera()) {
-        cam->transform().localPosition = {0, eyeHeight, 0};
-        cam->transform().localRotation = engine::Quat::euler(pitch_, 0, 0);
+        cam->transform().setLocalPosition({0, eyeHeight, 0});
+        cam->transform().setLocalRotation(engine::Quat::euler(pitch_, 0, 0));
     }
 }
 

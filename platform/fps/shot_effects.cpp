@@ -74,8 +74,8 @@ void ShotEffects::placeTracer(engine::Vec3 from, engine::Vec3 to) {
     const std::size_t i = nextTracer_;
     nextTracer_ = (nextTracer_ + 1) % tracers_.size();
     engine::GameObject& t = *tracers_[i];
-    t.transform().localPosition = from + along * 0.5f;
-    t.transform().localRotation = engine::Quat::lookRotation(along / length);
+    t.transform().setLocalPosition(from + along * 0.5f);
+    t.transform().setLocalRotation(engine::Quat::lookRotation(along / length));
     tracerFades_[i] = {world().time().time, {kTracerWidth, kTracerWidth, length}};
     t.getComponent<engine::MeshRenderer>()->size = tracerFades_[i].size;
     t.show();
@@ -87,10 +87,10 @@ void ShotEffects::placeMark(engine::Vec3 point, engine::Vec3 normal) {
     const std::size_t i = nextMark_;
     nextMark_ = (nextMark_ + 1) % marks_.size();
     engine::GameObject& m = *marks_[i];
-    m.transform().localPosition = point + n * kMarkLift;
+    m.transform().setLocalPosition(point + n * kMarkLift);
     // Flat against the surface: the thin axis (Z) along the normal.
     const engine::Vec3 up = std::abs(n.y) > 0.9f ? engine::Vec3{0, 0, 1} : engine::Vec3{0, 1, 0};
-    m.transform().localRotation = engine::Quat::lookRotation(n, up);
+    m.transform().setLocalRotation(engine::Quat::lookRotation(n, up));
     markFades_[i] = {world().time().time, {kMarkSize, kMarkSize, 0.004f}};
     m.getComponent<engine::MeshRenderer>()->size = markFades_[i].size;
     m.show();

@@ -13,16 +13,16 @@ void RagdollBody::onUpdate() {
     engine::Transform& t = transform();
     if (!fallStarted_) {
         fallStarted_ = true;
-        upright_ = t.localRotation;
-        uprightPosition_ = t.localPosition;
+        upright_ = t.localRotation();
+        uprightPosition_ = t.localPosition();
     }
     if (fallSeconds > 0)
         tipped_ = std::min(fallAngle, tipped_ + fallAngle / fallSeconds * static_cast<float>(world().time().deltaTime));
     else
         tipped_ = fallAngle;
-    t.localRotation = (upright_ * engine::Quat::axisAngle(axis, tipped_)).normalized();
+    t.setLocalRotation((upright_ * engine::Quat::axisAngle(axis, tipped_)).normalized());
     // The pivot stays where it stood while the rest turns about it.
-    t.localPosition = uprightPosition_ + upright_ * pivot - t.localRotation * pivot;
+    t.setLocalPosition(uprightPosition_ + upright_ * pivot - t.localRotation() * pivot);
 }
 
 }  // namespace squad

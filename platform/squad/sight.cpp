@@ -17,8 +17,10 @@ const engine::GameObject& soldierRootOf(const engine::GameObject& object) {
 
 namespace {
 const engine::BoxCollider* firstSolidCollider(const engine::GameObject& o) {
-    for (const engine::BoxCollider* c : o.getComponents<engine::BoxCollider>())
-        if (!c->isTrigger && c->participates()) return c;
+    for (const auto& component : o.components())
+        if (const auto* c = engine::componentAs<engine::BoxCollider>(component.get());
+            c && !c->markedForRemoval() && !c->isTrigger && c->participates())
+            return c;
     for (const engine::GameObject* ch : o.children())
         if (const engine::BoxCollider* c = firstSolidCollider(*ch)) return c;
     return nullptr;

@@ -28,7 +28,7 @@ float approach(float value, float goal, float step) {
 }  // namespace
 
 void SoldierPose::onStart() {
-    if (engine::GameObject* s = shoulders.get()) shouldersRest_ = s->transform().localPosition;
+    if (engine::GameObject* s = shoulders.get()) shouldersRest_ = s->transform().localPosition();
     lastPosition_ = transform().position();
     havePosition_ = true;
     if (const SoldierGun* g = gun.get()) shotsSeen_ = g->shotsFired();
@@ -76,8 +76,8 @@ void SoldierPose::apply() {
     // A straight leg at the middle of the stride, swung at its ends; the sway is half a cycle
     // behind, as a walker's shoulders counter his hips.
     const float legs = legSwingDegrees * swing_ * std::sin(phase_);
-    if (engine::GameObject* l = hipLeft.get()) l->transform().localRotation = engine::Quat::euler(legs, 0, 0);
-    if (engine::GameObject* r = hipRight.get()) r->transform().localRotation = engine::Quat::euler(-legs, 0, 0);
+    if (engine::GameObject* l = hipLeft.get()) l->transform().setLocalRotation(engine::Quat::euler(legs, 0, 0));
+    if (engine::GameObject* r = hipRight.get()) r->transform().setLocalRotation(engine::Quat::euler(-legs, 0, 0));
 
     if (engine::GameObject* s = shoulders.get()) {
         const float sway = swaySwingDegrees * swing_ * std::sin(phase_) * (1.0f - aimed_ * 0.7f);
@@ -85,9 +85,8 @@ void SoldierPose::apply() {
         const float pitch = carryPitchDegrees * (1.0f - aimed_);
         const float slackPitch = pitch + (kSlackDegrees - pitch) * dead_;
         engine::Transform& t = s->transform();
-        t.localRotation = engine::Quat::euler(slackPitch, sway * (1.0f - dead_), 0);
-        t.localPosition =
-            shouldersRest_ + engine::Vec3{0, aimRaise * aimed_ * (1.0f - dead_) + bob, -kSlackBack * dead_};
+        t.setLocalRotation(engine::Quat::euler(slackPitch, sway * (1.0f - dead_), 0));
+        t.setLocalPosition(shouldersRest_ + engine::Vec3{0, aimRaise * aimed_ * (1.0f - dead_) + bob, -kSlackBack * dead_});
     }
     if (engine::GameObject* f = muzzleFlash.get())
         if (auto* mesh = f->getComponent<engine::MeshRenderer>()) mesh->setEnabled(flashLeft_ > 0);

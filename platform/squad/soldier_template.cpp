@@ -17,7 +17,7 @@ namespace {
 engine::GameObject& part(engine::Scene& scene, std::string_view name, engine::GameObject& parent,
                          engine::Vec3 localPosition) {
     engine::GameObject& o = scene.create(std::string(name), &parent);
-    o.transform().localPosition = localPosition;
+    o.transform().setLocalPosition(localPosition);
     return o;
 }
 
@@ -121,7 +121,7 @@ void dressSoldier(
         if (!parent) parent = model.findChild(boneName(p.parent));
         if (!parent) continue;
         engine::GameObject& o = part(scene, p.name, *parent, at);
-        o.transform().localRotation = engine::Quat::euler(p.turn);
+        o.transform().setLocalRotation(engine::Quat::euler(p.turn));
         auto& mesh = o.addComponent<engine::MeshRenderer>();
         mesh.shape = p.shape;
         mesh.size = p.size;
@@ -157,14 +157,14 @@ engine::GameObject& buildSoldierTemplate(engine::Scene& scene, std::string name,
     ragdoll.axis = {-1, 0, 0};
     ragdoll.pivot = {0, 0, -0.15f};
     auto& ragdollCollider = model.addComponent<engine::BoxCollider>();
-    ragdollCollider.center = {0, 0.925f, 0};
-    ragdollCollider.size = {0.5f, 1.85f, 0.3f};
+    ragdollCollider.setCenter({0, 0.925f, 0});
+    ragdollCollider.setSize({0.5f, 1.85f, 0.3f});
     ragdollCollider.setEnabled(false);
 
     for (const PartShape& shape : kShapes) {
         engine::GameObject& o = part(scene, shape.name, model, shape.position);
         o.layer = kHitBoxLayer;
-        o.addComponent<engine::BoxCollider>().size = shape.size;
+        o.addComponent<engine::BoxCollider>().setSize(shape.size);
         HitBox& box = attach<HitBox>(o, options.makeHitBox);
         box.damageMultiplier = options.*shape.multiplier;
         box.health = &health;

@@ -56,7 +56,7 @@ struct Tweens::Tween {
             case Property::Anchored:
                 return r ? r->anchoredPosition : engine::Vec3{};
             case Property::Scale:
-                return o.transform().localScale;
+                return o.transform().localScale();
             case Property::None:
                 break;
         }
@@ -76,7 +76,7 @@ struct Tweens::Tween {
                 if (r) r->anchoredPosition = v;
                 break;
             case Property::Scale:
-                o.transform().localScale = v;
+                o.transform().setLocalScale(v);
                 break;
             case Property::None:
                 break;

@@ -13,10 +13,10 @@ using testing_support::TestWorld;
 namespace {
 BoxCollider& box(TestWorld& t, const char* name, Vec3 at, bool trigger, Vec3 size = {1, 1, 1}) {
     auto& o = t.scene().create(name);
-    o.transform().localPosition = at;
+    o.transform().setLocalPosition(at);
     auto& c = o.addComponent<BoxCollider>();
     c.isTrigger = trigger;
-    c.size = size;
+    c.setSize(size);
     return c;
 }
 }  // namespace
@@ -29,16 +29,16 @@ TEST(Triggers, EnterIsDeliveredOnceToBothSidesWhenOverlapBegins) {
     player.gameObject().addComponent<Recorder>(t.journal, "player");
     t.frames(1);
     t.take();
-    player.transform().localPosition = {0.5f, 0, 0};
+    player.transform().setLocalPosition({0.5f, 0, 0});
     t.frames(3);
     auto j = t.take();
     EXPECT_EQ(std::count(j.begin(), j.end(), "volume:enter player"), 1);
     EXPECT_EQ(std::count(j.begin(), j.end(), "player:enter volume"), 1);
     // Leaving and coming back is a new enter; a switched-off volume does not react.
-    player.transform().localPosition = {5, 0, 0};
+    player.transform().setLocalPosition({5, 0, 0});
     t.frames(1);
     volume.setEnabled(false);
-    player.transform().localPosition = {0, 0, 0};
+    player.transform().setLocalPosition({0, 0, 0});
     t.frames(2);
     j = t.take();
     EXPECT_EQ(std::count(j.begin(), j.end(), "volume:enter player"), 0);

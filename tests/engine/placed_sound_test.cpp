@@ -83,7 +83,7 @@ TEST(PlacedSound, AngleAndDistanceFollowTheListener) {
 
 TEST(PlacedSound, PlacedShotsReachTheOutputAroundTheDrawnCamera) {
     PlacedWorld m;
-    m.camera->transform().localPosition = {10, 0, 0};
+    m.camera->transform().setLocalPosition({10, 0, 0});
     AudioSystem& audio = m.world.audio();
     audio.playOneShotAt("soldier_shot", 1, {4, 0, 0});    // 6 m to the camera's left
     audio.playOneShotAt("soldier_shot", 1, {10, 0, 40});  // 40 m ahead
@@ -104,7 +104,7 @@ TEST(PlacedSound, PlacedShotsReachTheOutputAroundTheDrawnCamera) {
 TEST(PlacedSound, APlacedSourceSendsItsPositionAndNoCameraMeansPlain) {
     PlacedWorld m;
     GameObject& soldier = m.world.activeScene()->create("soldier");
-    soldier.transform().localPosition = {3, 0, 0};
+    soldier.transform().setLocalPosition({3, 0, 0});
     auto& source = soldier.addComponent<AudioSource>();
     source.placed = true;
     auto clip = std::make_shared<AudioClip>(AudioClip{"soldier_hit", 0.4f});

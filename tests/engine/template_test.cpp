@@ -29,7 +29,7 @@ TEST(Templates, CopyIsPlacedNamedAndAliveWithItsOwnReferences) {
     GameObject& templ = t.scene().createTemplate("rival");
     templ.tag = "Enemy";
     GameObject& head = t.scene().create("head", &templ);
-    head.transform().localPosition = {0, 1.7f, 0};
+    head.transform().setLocalPosition({0, 1.7f, 0});
     auto& rec = head.addComponent<Recorder>(t.journal, "head");
     auto& p = templ.addComponent<Points>();
     p.head = &head;
@@ -79,16 +79,16 @@ TEST(Templates, ButtonBindingsFollowTheCopy) {
 TEST(Templates, WorldTransformsFollowTheParentChain) {
     TestWorld t;
     auto& parent = t.scene().create("p");
-    parent.transform().localPosition = {1, 0, 0};
-    parent.transform().localRotation = Quat::euler(0, 90, 0);
-    parent.transform().localScale = {2, 2, 2};
+    parent.transform().setLocalPosition({1, 0, 0});
+    parent.transform().setLocalRotation(Quat::euler(0, 90, 0));
+    parent.transform().setLocalScale({2, 2, 2});
     auto& child = t.scene().create("c", &parent);
-    child.transform().localPosition = {0, 0, 1};
+    child.transform().setLocalPosition({0, 0, 1});
     Vec3 p = child.transform().position();
     EXPECT_NEAR(p.x, 3, 1e-5);  // (0,0,1) scaled 2, turned 90 degrees about Y -> (2,0,0), plus (1,0,0)
     EXPECT_NEAR(p.z, 0, 1e-5);
     child.transform().setPosition({1, 0, 4});
-    EXPECT_NEAR(child.transform().localPosition.x, -2.0f, 1e-5);  // (0,0,4) undone by the parent's turn and scale
+    EXPECT_NEAR(child.transform().localPosition().x, -2.0f, 1e-5);  // (0,0,4) undone by the parent's turn and scale
     // Re-parenting keeps the world pose by default.
     child.setParent(nullptr);
     EXPECT_NEAR(child.transform().position().z, 4, 1e-5);

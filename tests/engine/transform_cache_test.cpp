@@ -23,18 +23,18 @@ struct Chain {
 Chain buildChain(Scene& s) {
     Chain c{};
     c.parent = &s.create("parent");
-    c.parent->transform().localPosition = {1, 2, 3};
-    c.parent->transform().localRotation = Quat::euler(0, 30, 0);
+    c.parent->transform().setLocalPosition({1, 2, 3});
+    c.parent->transform().setLocalRotation(Quat::euler(0, 30, 0));
     c.child = &s.create("child", c.parent);
-    c.child->transform().localPosition = {0, 1, 2};
+    c.child->transform().setLocalPosition({0, 1, 2});
     c.grandchild = &s.create("grandchild", c.child);
-    c.grandchild->transform().localPosition = {0.5f, 0, 0};
-    c.grandchild->transform().localRotation = Quat::euler(10, 0, 45);
+    c.grandchild->transform().setLocalPosition({0.5f, 0, 0});
+    c.grandchild->transform().setLocalRotation(Quat::euler(10, 0, 45));
     c.box = &c.grandchild->addComponent<BoxCollider>();
-    c.box->size = {1, 2, 3};
+    c.box->setSize({1, 2, 3});
     c.other = &s.create("other");
-    c.other->transform().localPosition = {-4, 0, 7};
-    c.other->transform().localScale = {2, 1, 0.5f};
+    c.other->transform().setLocalPosition({-4, 0, 7});
+    c.other->transform().setLocalScale({2, 1, 0.5f});
     return c;
 }
 
@@ -42,9 +42,9 @@ Chain buildChain(Scene& s) {
 Chain twinOf(Scene& s, const Chain& c) {
     Chain t{};
     auto copyLocals = [](GameObject& to, const GameObject& from) {
-        to.transform().localPosition = from.transform().localPosition;
-        to.transform().localRotation = from.transform().localRotation;
-        to.transform().localScale = from.transform().localScale;
+        to.transform().setLocalPosition(from.transform().localPosition());
+        to.transform().setLocalRotation(from.transform().localRotation());
+        to.transform().setLocalScale(from.transform().localScale());
     };
     t.parent = &s.create("twin parent");
     t.other = &s.create("twin other");
@@ -56,8 +56,8 @@ Chain twinOf(Scene& s, const Chain& c) {
     copyLocals(*t.child, *c.child);
     copyLocals(*t.grandchild, *c.grandchild);
     t.box = &t.grandchild->addComponent<BoxCollider>();
-    t.box->center = c.box->center;
-    t.box->size = c.box->size;
+    t.box->setCenter(c.box->center());
+    t.box->setSize(c.box->size());
     return t;
 }
 
@@ -77,20 +77,20 @@ TEST(TransformCache, EveryChangeIsSeenByTheNextRead) {
     const Case cases[] = {
         {"parent moved",
          [](Chain& c) {
-             c.parent->transform().localPosition = {5, -1, 0};
+             c.parent->transform().setLocalPosition({5, -1, 0});
          }},
-        {"parent moved by one coordinate", [](Chain& c) { c.parent->transform().localPosition.x += 3; }},
+        {"parent moved by one coordinate", [](Chain& c) { c.parent->transform().setLocalPosition(c.parent->transform().localPosition() + engine::Vec3{3, 0, 0}); }},
         {"parent turned",
          [](Chain& c) {
              c.parent->transform().rotateLocal({0, 1, 0}, 70);
          }},
         {"parent scaled",
          [](Chain& c) {
-             c.parent->transform().localScale = {2, 3, 0.5f};
+             c.parent->transform().setLocalScale({2, 3, 0.5f});
          }},
         {"child scaled",
          [](Chain& c) {
-             c.child->transform().localScale = {0.5f, 0.5f, 4};
+             c.child->transform().setLocalScale({0.5f, 0.5f, 4});
          }},
         {"child placed in the world",
          [](Chain& c) {
@@ -101,11 +101,11 @@ TEST(TransformCache, EveryChangeIsSeenByTheNextRead) {
         {"child made a root", [](Chain& c) { c.child->setParent(nullptr, false); }},
         {"box resized",
          [](Chain& c) {
-             c.box->size = {4, 1, 1};
+             c.box->setSize({4, 1, 1});
          }},
         {"box centre moved",
          [](Chain& c) {
-             c.box->center = {0, 3, 0};
+             c.box->setCenter({0, 3, 0});
          }},
     };
     for (const Case& k : cases) {
@@ -134,7 +134,7 @@ TEST(TransformCache, ACopyOfATemplateIsWhereItWasPlacedAndFollowsItsOwnRoot) {
     Scene& s = t.scene();
     GameObject& tpl = s.createTemplate("Crate");
     GameObject& lid = s.create("Lid", &tpl);
-    lid.transform().localPosition = {0, 1, 0};
+    lid.transform().setLocalPosition({0, 1, 0});
     lid.addComponent<BoxCollider>();
     // The template's own values and box are kept first, and must not pass to the copy.
     (void)lid.transform().position();
@@ -146,7 +146,7 @@ TEST(TransformCache, ACopyOfATemplateIsWhereItWasPlacedAndFollowsItsOwnRoot) {
     expectNear(copyLid->transform().position(), {10, 1, 0}, "the copy's lid");
     // Moved before its box is first asked for: the box is worked out for the copy, not taken
     // from the template's.
-    copy.transform().localPosition = {-3, 0, 0};
+    copy.transform().setLocalPosition({-3, 0, 0});
     expectNear(copyLid->getComponent<BoxCollider>()->worldBounds().center(), {-3, 1, 0}, "the moved copy's box");
     expectNear(lid.transform().position(), {0, 1, 0}, "the template's lid stays");
     expectNear(lid.getComponent<BoxCollider>()->worldBounds().center(), {0, 1, 0}, "the template's box stays");

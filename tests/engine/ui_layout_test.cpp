@@ -139,7 +139,7 @@ TEST(UiLayout, AnchorsPivotsAndScalesPlaceTheRectangle) {
          1080,
          [](Scene& s) -> GameObject& {
              GameObject& o = ui(s, "pulse", nullptr, {100, 0}, {200, 100});
-             o.transform().localScale = {1.2f, 1.2f, 1};
+             o.transform().setLocalScale({1.2f, 1.2f, 1});
              return o;
          },
          {940, 480, 240, 120}},
@@ -148,7 +148,7 @@ TEST(UiLayout, AnchorsPivotsAndScalesPlaceTheRectangle) {
          1080,
          [](Scene& s) -> GameObject& {
              GameObject& b = ui(s, "pulse", nullptr, {100, 0}, {200, 100});
-             b.transform().localScale = {1.2f, 1.2f, 1};
+             b.transform().setLocalScale({1.2f, 1.2f, 1});
              return ui(s, "caption", &b, {50, 0}, {40, 20});
          },
          {1096, 528, 48, 24}},
@@ -158,7 +158,7 @@ TEST(UiLayout, AnchorsPivotsAndScalesPlaceTheRectangle) {
          [](Scene& s) -> GameObject& {
              GameObject& o = ui(s, "o", nullptr, {}, {100, 50});
              o.rect()->pivot = {0, 0};
-             o.transform().localScale = {2, 2, 1};
+             o.transform().setLocalScale({2, 2, 1});
              return o;
          },
          {960, 440, 200, 100}},
@@ -167,9 +167,9 @@ TEST(UiLayout, AnchorsPivotsAndScalesPlaceTheRectangle) {
          1080,
          [](Scene& s) -> GameObject& {
              GameObject& p = ui(s, "p", nullptr, {}, {200, 200});
-             p.transform().localScale = {2, 2, 1};
+             p.transform().setLocalScale({2, 2, 1});
              GameObject& c = ui(s, "c", &p, {50, 50}, {20, 20});
-             c.transform().localScale = {0.5f, 0.5f, 1};
+             c.transform().setLocalScale({0.5f, 0.5f, 1});
              return c;
          },
          {1050, 430, 20, 20}},
@@ -178,7 +178,7 @@ TEST(UiLayout, AnchorsPivotsAndScalesPlaceTheRectangle) {
          1080,
          [](Scene& s) -> GameObject& {
              GameObject& holder = s.create("holder");
-             holder.transform().localPosition = {500, 500, 0};
+             holder.transform().setLocalPosition({500, 500, 0});
              return ui(s, "c", &holder, {0, 380}, {600, 80});
          },
          {660, 120, 600, 80}},
@@ -350,7 +350,7 @@ TEST(UiLayout, ATinyWindowStillLaysOutFiniteRectangles) {
     GameObject& p = ui(t.scene(), "panel", nullptr, {}, {1920, 1080});
     p.addComponent<Image>();
     GameObject& corner = anchored(t.scene(), &p, {1, 1}, {-10, -10}, {0, 0});
-    corner.transform().localScale = {0, std::nanf(""), 1};
+    corner.transform().setLocalScale({0, std::nanf(""), 1});
     ui(t.scene(), "wild", &p, {std::numeric_limits<float>::infinity(), 0}, {1e30f, -5});
     UiLayout layout = UiLayout::compute(t.world);
     ASSERT_EQ(layout.nodes().size(), 3u);

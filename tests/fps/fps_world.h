@@ -27,9 +27,9 @@ inline constexpr double kFrame = 1.0 / 60;
 // A solid level box given by its centre and size.
 inline engine::BoxCollider& solidBox(engine::Scene& scene, std::string name, engine::Vec3 center, engine::Vec3 size) {
     auto& o = scene.create(std::move(name));
-    o.transform().localPosition = center;
+    o.transform().setLocalPosition(center);
     auto& box = o.addComponent<engine::BoxCollider>();
-    box.size = size;
+    box.setSize(size);
     return box;
 }
 

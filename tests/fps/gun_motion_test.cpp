@@ -13,7 +13,7 @@ namespace {
 fps::GunMotion& motionOf(FpsWorld& w) {
     return *w.camera().gameObject().findChild(fps::kGunInViewName)->getComponent<fps::GunMotion>();
 }
-float offRest(fps::GunMotion& m) { return (m.transform().localPosition - m.restPosition()).length(); }
+float offRest(fps::GunMotion& m) { return (m.transform().localPosition() - m.restPosition()).length(); }
 }  // namespace
 
 TEST(GunMotion, AShotKicksTheGunAndItSettlesBackToRest) {
@@ -25,8 +25,8 @@ TEST(GunMotion, AShotKicksTheGunAndItSettlesBackToRest) {
     w.frames(1);
     EXPECT_GT(m.kick(), 0.8f);
     // Back toward the eye and up.
-    EXPECT_LT(m.transform().localPosition.z, m.restPosition().z - 0.03f);
-    EXPECT_GT(m.transform().localPosition.y, m.restPosition().y);
+    EXPECT_LT(m.transform().localPosition().z, m.restPosition().z - 0.03f);
+    EXPECT_GT(m.transform().localPosition().y, m.restPosition().y);
     w.frames(9);  // 0.15 s: past the recovery
     EXPECT_FLOAT_EQ(m.kick(), 0);
     EXPECT_NEAR(offRest(m), 0, 1e-6f);
@@ -65,7 +65,7 @@ TEST(GunMotion, AReloadDipsTheGunAndBringsItBack) {
     const double reload = guns.currentSpec().reloadTime;
     w.frames(static_cast<int>(reload / 2 / kFrame));
     EXPECT_GT(m.dip(), 0.9f);
-    EXPECT_LT(m.transform().localPosition.y, m.restPosition().y - 0.15f);
+    EXPECT_LT(m.transform().localPosition().y, m.restPosition().y - 0.15f);
     w.frames(static_cast<int>(reload / 2 / kFrame) + 2);
     EXPECT_FALSE(guns.reloading());
     EXPECT_NEAR(offRest(m), 0, 1e-6f);
@@ -79,7 +79,7 @@ TEST(GunMotion, WalkingSwaysTheGunAndStandingStillSettlesIt) {
     float widest = 0;
     for (int i = 0; i < 60; ++i) {
         w.frames(1);
-        widest = std::max(widest, std::abs(m.transform().localPosition.x - m.restPosition().x));
+        widest = std::max(widest, std::abs(m.transform().localPosition().x - m.restPosition().x));
     }
     EXPECT_GT(widest, 0.005f);
     w.axes(0, 0);

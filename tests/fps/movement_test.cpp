@@ -83,7 +83,7 @@ TEST(PlayerMovement, StepsOntoLowLedgesButNotOntoHighOnes) {
 
 TEST(PlayerMovement, FallsUnderGravityAndJumpsOnlyFromTheGround) {
     FpsWorld w;
-    w.player->transform().localPosition = {0, 3, 0};
+    w.player->transform().setLocalPosition({0, 3, 0});
     w.frames(5);
     EXPECT_LT(w.feet().y, 3.0f);
     EXPECT_FALSE(w.body().grounded());
@@ -124,7 +124,7 @@ TEST(PlayerMovement, AFrameBeyondWhatItsStepsCheckKeepsTheBodyOnTheFloor) {
         SCOPED_TRACE(c.name);
         FpsWorld w;
         w.frames(2);
-        w.player->transform().localPosition = {0, c.startHeight, 0};
+        w.player->transform().setLocalPosition({0, c.startHeight, 0});
         w.body().gravity = c.gravity;
         w.body().maxFallSpeed = c.maxFallSpeed;
         w.axes(0, 1);
@@ -159,7 +159,7 @@ TEST(PlayerMovement, HoldingJumpJumpsOnceUntilReleased) {
 
 TEST(PlayerMovement, AFrozenWorldHoldsThePlayerStill) {
     FpsWorld w;
-    w.player->transform().localPosition = {0, 2, 0};
+    w.player->transform().setLocalPosition({0, 2, 0});
     w.world.time().setTimeScale(0);
     w.axes(1, 1);
     w.world.input().addLook({45, 0});
@@ -197,7 +197,7 @@ TEST(PlayerLook, TurnsTheBodyAndTiltsOnlyTheCameraWithinItsLimits) {
 
 TEST(PlayerMovement, AHeadingGivenWithTiltIsStraightenedUpright) {
     FpsWorld w;
-    w.player->transform().localRotation = engine::Quat::euler(20, 90, 10);
+    w.player->transform().setLocalRotation(engine::Quat::euler(20, 90, 10));
     w.frames(1);
     const engine::Vec3 up = w.player->transform().up();
     EXPECT_NEAR(up.y, 1, 1e-4);

@@ -13,7 +13,7 @@ using namespace fps_test;
 namespace {
 engine::GameObject& pickupAt(engine::Scene& s, const char* name, engine::Vec3 at) {
     auto& o = s.create(name);
-    o.transform().localPosition = at;
+    o.transform().setLocalPosition(at);
     return o;
 }
 }  // namespace
@@ -26,8 +26,8 @@ TEST(Pickups, AmmunitionIsAddedOnceToItsGunEvenWhenSeveralPlayerCollidersTouchIt
     // A second collider on the player (its feet) touches the pickups in the same frame.
     auto& feet = w.scene().create("feet", w.player);
     auto& feetBox = feet.addComponent<engine::BoxCollider>();
-    feetBox.size = {0.8f, 0.2f, 0.8f};  // as wide as the body: both reach the pickup together
-    feetBox.center = {0, 0.1f, 0};
+    feetBox.setSize({0.8f, 0.2f, 0.8f});  // as wide as the body: both reach the pickup together
+    feetBox.setCenter({0, 0.1f, 0});
     w.frames(1);
     const int before = w.weapons().state(0).reserve;
     w.axes(0, 1);

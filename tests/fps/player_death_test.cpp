@@ -98,7 +98,7 @@ TEST(PlayerDeath, InputIsSwitchedOffOnlyIfTheHandlerIsStillEnabledAndShown) {
 TEST(PlayerDeath, ADeadPlayerNoLongerMovesOrShootsButStillFalls) {
     FpsWorld w;
     w.frames(1);
-    w.player->transform().localPosition = {0, 2, 0};
+    w.player->transform().setLocalPosition({0, 2, 0});
     w.health().die();
     w.axes(0, 1);
     w.hold(fps::controls::kFire);

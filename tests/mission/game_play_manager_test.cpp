@@ -28,9 +28,9 @@ struct SetupScene {
         gpm.playerSpawnHolder = &s.create("playerSpawnHolder");
         gpm.enemySpawnHolder = &s.create("enemySpawnHolder");
         for (int i = 0; i < playerPoints; ++i)
-            s.create("p" + std::to_string(i), gpm.playerSpawnHolder).transform().localPosition = {float(i), 0, -40};
+            s.create("p" + std::to_string(i), gpm.playerSpawnHolder).transform().setLocalPosition({float(i), 0, -40});
         for (int i = 0; i < enemyPoints; ++i)
-            s.create("e" + std::to_string(i), gpm.enemySpawnHolder).transform().localPosition = {float(i), 0, 40};
+            s.create("e" + std::to_string(i), gpm.enemySpawnHolder).transform().setLocalPosition({float(i), 0, 40});
         gpm.bulletsSpawnHolder = &s.create("bulletsSpawnHolder");
         gpm.gunSpawnHolder = &s.create("gunSpawnHolder");
         gpm.numberOfEnemies.assign(30, 2);

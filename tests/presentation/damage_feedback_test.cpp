@@ -66,7 +66,7 @@ TEST(DamageFlash, PulsesAndPointsToTheAttackersSide) {
         Hud hud;
         FpsWorld w([&](engine::Scene& s) { hud = buildHud(s); });
         engine::GameObject& soldier = w.scene().create("soldier");
-        soldier.transform().localPosition = c.attacker;
+        soldier.transform().setLocalPosition(c.attacker);
         w.frames(2);
         EXPECT_FALSE(hud.flash->flash->gameObject().activeSelf());
         w.health().applyDamage(5, fps::HitInfo{w.feet(), (w.feet() - c.attacker).normalized(), &soldier});

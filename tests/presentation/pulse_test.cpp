@@ -54,7 +54,7 @@ struct Pulsing {
     TestWorld t;
     engine::GameObject& button = t.scene().createUi("button");
     tween::Tweens& tweens = tween::Tweens::of(t.world);
-    float scale() const { return button.transform().localScale.x; }
+    float scale() const { return button.transform().localScale().x; }
     // Runs until `seconds` of unscaled time have passed since the world began.
     void runTo(double seconds) {
         while (t.world.time().unscaledTime + 1e-9 < seconds) t.world.runFrame(kFrame);
@@ -78,7 +78,7 @@ TEST_P(EveryPulse, ShrinksAndGrowsBackEachCycleWhilePaused) {
     const PulseKind& k = GetParam();
     Pulsing p;
     p.t.world.time().setTimeScale(0);
-    p.button.transform().localScale = {2, 2, 2};
+    p.button.transform().setLocalScale({2, 2, 2});
     k.add(p.button);
     const float low = 2 * k.shrink;
     struct Sample {
@@ -95,7 +95,7 @@ TEST_P(EveryPulse, ShrinksAndGrowsBackEachCycleWhilePaused) {
         p.runTo(k.startsAt() + s.at);
         EXPECT_NEAR(p.scale(), s.scale, 1e-4) << "at " << s.at << " s";
     }
-    EXPECT_FLOAT_EQ(p.button.transform().localScale.z, p.scale()) << "all three axes";
+    EXPECT_FLOAT_EQ(p.button.transform().localScale().z, p.scale()) << "all three axes";
 }
 
 TEST_P(EveryPulse, OnlyTheEnablingKindsStopWhenDisabled) {

@@ -35,14 +35,14 @@ struct RadarScene {
 
     RadarScene() {
         t.world.setGui(&gui);
-        player.transform().localPosition = kPlayerAt;
+        player.transform().setLocalPosition(kPlayerAt);
         radar.EnemyTag = {"Enemy"};
         radar.Navtexture = {kIcon};
     }
     engine::GameObject& enemy(engine::Vec3 offset, const char* tag = "Enemy") {
         auto& e = t.scene().create("enemy");
         e.tag = tag;
-        e.transform().localPosition = kPlayerAt + offset;
+        e.transform().setLocalPosition(kPlayerAt + offset);
         return e;
     }
     void frame() {
@@ -103,7 +103,7 @@ TEST(RadarFixUps, AMissingPlayerIsTheRadarsOwnObject) {
     RadarScene s;
     EXPECT_EQ(s.radar.ConvertToNavPosition({1, 2, 3}), (engine::Vec2{0, 0})) << "no player yet";
     auto& other = s.t.scene().create("other");
-    other.transform().localPosition = {-50, 0, 0};
+    other.transform().setLocalPosition({-50, 0, 0});
     s.radar.Player = &other;
     s.frame();
     EXPECT_EQ(s.radar.Player.get(), &other);
@@ -119,7 +119,7 @@ TEST(RadarFixUps, ATemplateCopyCentresOnItsOwnPlayer) {
     TestWorld t;
     auto& templ = t.scene().createTemplate("squad");
     auto& head = t.scene().create("head", &templ);
-    head.transform().localPosition = {0, 0, 10};
+    head.transform().setLocalPosition({0, 0, 10});
     templ.addComponent<RadarSystem>().Player = &head;
     auto& copy = t.scene().instantiate(templ, {5, 0, 0}, engine::Quat::identity());
     auto* radar = copy.getComponent<RadarSystem>();

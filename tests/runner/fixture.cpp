@@ -151,7 +151,7 @@ void buildBoard(engine::Scene& s) {
     placed(s, "PlayButton", &canvas, {500, -400}, {280, 90}).addComponent<engine::Button>().bind(probe, "Touch");
     engine::GameObject& corner = placed(s, "Corner", &canvas, {}, {200, 100});
     corner.rect()->anchorTo({0, 1});
-    placed(s, "Pulse", &canvas, {}, {100, 100}).transform().localScale = {1.2f, 1.2f, 1};
+    placed(s, "Pulse", &canvas, {}, {100, 100}).transform().setLocalScale({1.2f, 1.2f, 1});
     engine::GameObject& panel = placed(s, "Panel", &canvas, {0, 0}, {600, 400});
     placed(s, "PanelButton", &panel, {}, {200, 80}).addComponent<engine::Button>().bind(probe, "Pick", 4);
     panel.hide();

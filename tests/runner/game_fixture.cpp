@@ -133,8 +133,8 @@ private:
 
 void buildArena(engine::Scene& s) {
     auto& floor = s.create("Floor");
-    floor.transform().localPosition = {0, -0.5f, 0};
-    floor.addComponent<engine::BoxCollider>().size = {200, 1, 200};
+    floor.transform().setLocalPosition({0, -0.5f, 0});
+    floor.addComponent<engine::BoxCollider>().setSize({200, 1, 200});
 
     fps::buildPlayer(s, "Player", 5);
 
@@ -162,19 +162,19 @@ void buildShop(engine::Scene& s) {
     s.create("Door").addComponent<engine::Animator>().setBool("Open", true);
 
     auto& frame = s.create("Frame");
-    frame.transform().localPosition = {10, 0, 0};
-    frame.transform().localRotation = engine::Quat::euler(0, 90, 0);
+    frame.transform().setLocalPosition({10, 0, 0});
+    frame.transform().setLocalRotation(engine::Quat::euler(0, 90, 0));
     auto& gate = s.create("Gate", &frame);
-    gate.transform().localPosition = {1, 2, 3};
-    gate.transform().localRotation = engine::Quat::euler(0, 180, 0);
+    gate.transform().setLocalPosition({1, 2, 3});
+    gate.transform().setLocalRotation(engine::Quat::euler(0, 180, 0));
 
-    s.create("Tumbler").transform().localRotation = engine::Quat::euler(0, 180, 0);
-    s.create("Nose").transform().localRotation = engine::Quat::euler(90, 30, 0);
+    s.create("Tumbler").transform().setLocalRotation(engine::Quat::euler(0, 180, 0));
+    s.create("Nose").transform().setLocalRotation(engine::Quat::euler(90, 30, 0));
 }
 
 void buildTwins(engine::Scene& s) {
     fps::buildPlayer(s, "PlayerA", 0);
-    fps::buildPlayer(s, "PlayerB", 0).transform().localPosition = {5, 0, 0};
+    fps::buildPlayer(s, "PlayerB", 0).transform().setLocalPosition({5, 0, 0});
 }
 
 void buildElsewhere(engine::Scene& s) {

@@ -217,15 +217,15 @@ TEST(WorldBatches, ShownRenderersGroupByMeshWithTheirWorldPlacement) {
     world.registerScene("Blocks", 0, [&](engine::Scene& s) {
         for (int i = 0; i < 100; ++i) {
             auto& o = s.create("block" + std::to_string(i));
-            o.transform().localPosition = {static_cast<float>(i), 0, 0};
+            o.transform().setLocalPosition({static_cast<float>(i), 0, 0});
             addShape(o, engine::MeshShape::Box, i % 2 ? red : grey);
         }
         auto& parent = s.create("soldier");
-        parent.transform().localPosition = {0, 0, 10};
-        parent.transform().localRotation = Quat::euler(0, 90, 0);
-        parent.transform().localScale = {2, 2, 2};
+        parent.transform().setLocalPosition({0, 0, 10});
+        parent.transform().setLocalRotation(Quat::euler(0, 90, 0));
+        parent.transform().setLocalScale({2, 2, 2});
         auto& arm = s.create("arm", &parent);
-        arm.transform().localPosition = {0, 1, 0};
+        arm.transform().setLocalPosition({0, 1, 0});
         auto& armShape = addShape(arm, engine::MeshShape::Cylinder, grey);
         armShape.centre = {0, 0, 0.5f};
         armShape.size = {0.2f, 1, 0.2f};
@@ -343,16 +343,16 @@ TEST_F(OffscreenWorld, ARedBoxAheadFillsTheCentreUnderTheSky) {
     engine::Camera* camera = nullptr;
     world.registerScene("View", 0, [&](engine::Scene& s) {
         auto& eye = s.create("eye");
-        eye.transform().localPosition = {0, 1, 0};
+        eye.transform().setLocalPosition({0, 1, 0});
         camera = &eye.addComponent<engine::Camera>();
         camera->clearColor = sky;
         auto& sun = s.create("sun").addComponent<engine::DirectionalLight>();
         sun.direction = {0, 0, 1};  // straight from behind the camera onto the box's face
         auto& box = s.create("box");
-        box.transform().localPosition = {0, 1, 5};
+        box.transform().setLocalPosition({0, 1, 5});
         addShape(box, engine::MeshShape::Box, {0.9f, 0.1f, 0.1f, 1}).size = {2, 2, 2};
         auto& marker = s.create("marker");
-        marker.transform().localPosition = {2.2f, 1, 5};
+        marker.transform().setLocalPosition({2.2f, 1, 5});
         addShape(marker, engine::MeshShape::Box, {0.1f, 0.2f, 0.9f, 1}).size = {0.8f, 0.8f, 0.8f};
     });
     ASSERT_TRUE(world.loadSceneNow("View"));
@@ -400,13 +400,13 @@ TEST_F(OffscreenWorld, WhatIsHeldInHandIsDrawnOverAWallItReachesInto) {
         // A red wall whose face is 1 m ahead and a green gun whose near face is 0.3 m beyond it;
         // the grey box behind the gun must stay hidden by it.
         auto& wall = s.create("wall");
-        wall.transform().localPosition = {0, 0, 1.5f};
+        wall.transform().setLocalPosition({0, 0, 1.5f});
         addShape(wall, engine::MeshShape::Box, {0.9f, 0.1f, 0.1f, 1}).size = {8, 8, 1};
         auto& gun = s.create("gun", &eye);
-        gun.transform().localPosition = {0, 0, 1.8f};
+        gun.transform().setLocalPosition({0, 0, 1.8f});
         addShape(gun, engine::MeshShape::Box, {0.1f, 0.8f, 0.1f, 1}).inHand = true;
         auto& back = s.create("back", &eye);
-        back.transform().localPosition = {0, 0, 2.6f};
+        back.transform().setLocalPosition({0, 0, 2.6f});
         addShape(back, engine::MeshShape::Box, {0.5f, 0.5f, 0.5f, 1}).inHand = true;
     });
     ASSERT_TRUE(world.loadSceneNow("Held"));

@@ -62,26 +62,26 @@ TEST(SoldierPose, TheStrideFollowsTheSpeedAndStandingStillHangsTheLegsStraight) 
         ASSERT_NE(w.pose, nullptr);
         float widest = 0;
         for (int i = 0; i < 120; ++i) {
-            w.s.root->transform().localPosition.z += c.speed * static_cast<float>(kFrame);
+            w.s.root->transform().setLocalPosition(w.s.root->transform().localPosition() + engine::Vec3{0, 0, c.speed * static_cast<float>(kFrame)});
             w.world.runFrame(kFrame);
-            if (i >= 30) widest = std::max(widest, angleDegrees(w.part(joints::kHipLeft).transform().localRotation));
+            if (i >= 30) widest = std::max(widest, angleDegrees(w.part(joints::kHipLeft).transform().localRotation()));
         }
         EXPECT_GE(widest, c.minSwing);
         EXPECT_LE(widest, c.maxSwing);
         // The legs swing against each other.
-        EXPECT_NEAR(angleDegrees(w.part(joints::kHipLeft).transform().localRotation),
-                    angleDegrees(w.part(joints::kHipRight).transform().localRotation), 0.01f);
+        EXPECT_NEAR(angleDegrees(w.part(joints::kHipLeft).transform().localRotation()),
+                    angleDegrees(w.part(joints::kHipRight).transform().localRotation()), 0.01f);
     }
     // After a walk, standing still brings the legs back together.
     PoseWorld w;
     for (int i = 0; i < 60; ++i) {
-        w.s.root->transform().localPosition.z += 0.05f;
+        w.s.root->transform().setLocalPosition(w.s.root->transform().localPosition() + engine::Vec3{0, 0, 0.05f});
         w.world.runFrame(kFrame);
     }
     EXPECT_GT(w.pose->swing(), 0.9f);
     w.run(1.0);
     EXPECT_EQ(w.pose->swing(), 0.0f);
-    EXPECT_LT(angleDegrees(w.part(joints::kHipLeft).transform().localRotation), 0.01f);
+    EXPECT_LT(angleDegrees(w.part(joints::kHipLeft).transform().localRotation()), 0.01f);
 }
 
 TEST(SoldierPose, AimingRaisesTheRifleToTheShoulderWithTheMuzzleLevel) {

@@ -50,14 +50,14 @@ struct SquadWorld {
         o.tag = "Player";
         o.transform().setPosition(position);
         auto& c = o.addComponent<engine::BoxCollider>();
-        c.center = {0, 0.9f, 0};
-        c.size = {0.6f, 1.8f, 0.6f};
+        c.setCenter({0, 0.9f, 0});
+        c.setSize({0.6f, 1.8f, 0.6f});
         return o.addComponent<PlayerTarget>();
     }
     engine::GameObject& box(engine::Vec3 center, engine::Vec3 size, std::string name = "Box") {
         engine::GameObject& o = scene().create(std::move(name));
         o.transform().setPosition(center);
-        o.addComponent<engine::BoxCollider>().size = size;
+        o.addComponent<engine::BoxCollider>().setSize(size);
         return o;
     }
     void run(double seconds, double dt = 1.0 / 60) {

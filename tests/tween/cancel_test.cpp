@@ -73,10 +73,10 @@ TEST(TweenCancel, StopsTheTweenWhereItIsWithoutItsCall) {
     auto id = w.tweens().scale(button, {0.5f, 0.5f, 0.5f}, 1.0).onComplete([&] { ++completions; });
     w.frames(30);
     w.tweens().cancel(id);
-    engine::Vec3 held = button.transform().localScale;
+    engine::Vec3 held = button.transform().localScale();
     EXPECT_NEAR(held.x, 0.75f, 1e-3f);
     w.frames(60);
-    EXPECT_EQ(button.transform().localScale, held);
+    EXPECT_EQ(button.transform().localScale(), held);
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(w.tweens().isRunning(id));
 }
@@ -126,7 +126,7 @@ TEST(TweenCancel, ACallCanCancelTheTweenItJustStartedOrOneStartedAfterIt) {
     EXPECT_NE(grow, 0);
     EXPECT_EQ(grows, 0);
     EXPECT_FALSE(w.tweens().isRunning(grow));
-    EXPECT_LT(panel.transform().localScale.x, 1.0f);
+    EXPECT_LT(panel.transform().localScale().x, 1.0f);
 }
 
 TEST(TweenCancel, SettingsOnAnEndedTweenDoNothing) {

@@ -27,14 +27,14 @@ struct Pulse {
     TweenId growId = 0;
 
     void shrink() {
-        engine::Vec3 s = target.transform().localScale;
+        engine::Vec3 s = target.transform().localScale();
         shrinkId = w.tweens().scale(target, s * 0.98f, half).ease(Ease::InOutSine).onComplete([this] { grow(); });
     }
     void grow() {
-        engine::Vec3 s = target.transform().localScale;
+        engine::Vec3 s = target.transform().localScale();
         growId = w.tweens().scale(target, s * 1.0204082f, half).ease(Ease::InOutSine).onComplete([this] {
             cycleEnds.push_back(w.world.time().unscaledTime);
-            scaleAtCycleEnd.push_back(target.transform().localScale.x);
+            scaleAtCycleEnd.push_back(target.transform().localScale().x);
             shrink();
         });
     }

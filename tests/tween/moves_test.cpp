@@ -37,7 +37,7 @@ TEST(TweenMoves, EachKindMovesOnlyItsOwnNumbersAndLandsExactly) {
             TweenWorld w;
             auto& o = w.ui("o");
             anchored(o) = startPos;
-            o.transform().localPosition = {9, 9, 9};
+            o.transform().setLocalPosition({9, 9, 9});
             auto& t = w.tweens();
             tween::Tweens::Ref ref = c.kind == Kind::X          ? t.moveX(o, c.to.x, 0.7)
                                      : c.kind == Kind::Y        ? t.moveY(o, c.to.x, 0.7)
@@ -45,13 +45,13 @@ TEST(TweenMoves, EachKindMovesOnlyItsOwnNumbersAndLandsExactly) {
                                                                 : t.scale(o, c.to, 0.7);
             ref.ease(e);
             w.frames(20);
-            EXPECT_FALSE(anchored(o) == startPos && o.transform().localScale == startScale)
+            EXPECT_FALSE(anchored(o) == startPos && o.transform().localScale() == startScale)
                 << "nothing moved by mid-way";
             w.frames(40);
             EXPECT_FALSE(w.tweens().isRunning(ref));
             EXPECT_EQ(anchored(o), c.expectedPosition);
-            EXPECT_EQ(o.transform().localScale, c.expectedScale);
-            EXPECT_EQ(o.transform().localPosition, (Vec3{9, 9, 9}));
+            EXPECT_EQ(o.transform().localScale(), c.expectedScale);
+            EXPECT_EQ(o.transform().localPosition(), (Vec3{9, 9, 9}));
         }
     }
 }
@@ -120,7 +120,7 @@ TEST(TweenMoves, TheSpringMoveOvershootsOnTheWayAndEndsExactlyOnItsTarget) {
 TEST(TweenMoves, AnObjectWithoutARectangleGetsAnIdButNoMove) {
     TweenWorld w;
     auto& plain = w.scene().create("plain");
-    plain.transform().localPosition = {1, 2, 3};
+    plain.transform().setLocalPosition({1, 2, 3});
     int completions = 0;
     auto before = w.tweens().scale(plain, {2, 2, 2}, 0.1);
     auto refused = w.tweens().moveX(plain, 50, 0.1).onComplete([&] { ++completions; });
@@ -136,8 +136,8 @@ TEST(TweenMoves, AnObjectWithoutARectangleGetsAnIdButNoMove) {
     EXPECT_NE(w.errors[0].find("\"plain\""), std::string::npos) << w.errors[0];
     w.frames(120);
     EXPECT_EQ(completions, 0);
-    EXPECT_EQ(plain.transform().localPosition, (Vec3{1, 2, 3}));
-    EXPECT_EQ(plain.transform().localScale, (Vec3{2, 2, 2}));  // scaling needs no rectangle
+    EXPECT_EQ(plain.transform().localPosition(), (Vec3{1, 2, 3}));
+    EXPECT_EQ(plain.transform().localScale(), (Vec3{2, 2, 2}));  // scaling needs no rectangle
 }
 
 TEST(TweenMoves, AHiddenObjectKeepsMoving) {

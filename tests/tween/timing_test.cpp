@@ -147,7 +147,7 @@ TEST(TweenTiming, BadDurationsAndStepsCountAsZero) {
     EXPECT_EQ(anchored(panel).x, 5.0f);
     EXPECT_EQ(anchored(panel).y, 6.0f);
     EXPECT_TRUE(w.tweens().isRunning(slow));  // no time passed for it
-    EXPECT_EQ(panel.transform().localScale, (engine::Vec3{1, 1, 1}));
+    EXPECT_EQ(panel.transform().localScale(), (engine::Vec3{1, 1, 1}));
 }
 
 }  // namespace
