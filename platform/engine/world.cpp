@@ -290,10 +290,10 @@ void World::runListed(const std::vector<Scene::Listed>& list, Call&& call) {
     for (; l != end; ++l) step(*l);
 }
 
+// An empty list (the kept objects' often) costs a check, not a call.
 void World::runUpdates() {
-    auto step = [](Component& c) { c.onUpdate(); };
-    if (kept_) runListed(kept_->steppers_, step);
-    if (scene_) runListed(scene_->steppers_, step);
+    for (Scene* s : {kept_.get(), scene_.get()})
+        if (s && !s->steppers_.empty()) runListed(s->steppers_, [](Component& c) { c.onUpdate(); });
 }
 
 void World::runGui() {
@@ -302,8 +302,8 @@ void World::runGui() {
         gui_->resetState();
         c.onGui(*gui_);
     };
-    if (kept_) runListed(kept_->drawers_, draw);
-    if (scene_) runListed(scene_->drawers_, draw);
+    for (Scene* s : {kept_.get(), scene_.get()})
+        if (s && !s->drawers_.empty()) runListed(s->drawers_, draw);
 }
 
 void World::endOfFrame() {
