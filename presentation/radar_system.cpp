@@ -81,7 +81,7 @@ void RadarSystem::onGui(engine::Gui& gui) {
     if (!Show) return;
     gui.setColor(ColorMult);
     const engine::Vec2 m = centre();
-    const float yaw = transform().eulerAngles().y;
+    const float yaw = transform().rotation().yawDegrees();
     if (MapRotation) gui.rotateAroundPivot(-yaw, m);
 
     for (std::size_t i = 0; i < EnemyTag.size(); ++i) {

@@ -61,22 +61,27 @@ static float wrap360(float deg) {
     return r;
 }
 
+namespace {
+// Inverse of euler(): q = Y * X * Z. Near a quarter turn about X the yaw and roll are one.
+float sinPitch(const Quat& q) { return std::clamp(2.0f * (q.w * q.x - q.y * q.z), -1.0f, 1.0f); }
+bool gimbalLocked(float sinX) { return std::fabs(sinX) > 0.99999f; }
+float yawOf(const Quat& q, bool locked) {
+    const float x = q.x, y = q.y, z = q.z, w = q.w;
+    return locked ? std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * kRadToDeg
+                  : std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * kRadToDeg;
+}
+}  // namespace
+
 Vec3 Quat::eulerAngles() const {
-    // Inverse of euler(): q = Y * X * Z.
-    float sinX = 2.0f * (w * x - y * z);
-    sinX = std::clamp(sinX, -1.0f, 1.0f);
-    float ex, ey, ez;
-    if (std::fabs(sinX) > 0.99999f) {
-        ex = std::copysign(90.0f, sinX);
-        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * kRadToDeg;
-        ez = 0;
-    } else {
-        ex = std::asin(sinX) * kRadToDeg;
-        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * kRadToDeg;
-        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * kRadToDeg;
-    }
+    const float sinX = sinPitch(*this);
+    const bool locked = gimbalLocked(sinX);
+    const float ex = locked ? std::copysign(90.0f, sinX) : std::asin(sinX) * kRadToDeg;
+    const float ey = yawOf(*this, locked);
+    const float ez = locked ? 0.0f : std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * kRadToDeg;
     return {wrap360(ex), wrap360(ey), wrap360(ez)};
 }
+
+float Quat::yawDegrees() const { return wrap360(yawOf(*this, gimbalLocked(sinPitch(*this)))); }
 
 Color32 lerpColor(Color32 a, Color32 b, float t) {
     t = clamp01(t);

@@ -60,6 +60,8 @@ struct Quat {
 
     // Angles in 0..360 as an engine inspector would show them.
     Vec3 eulerAngles() const;
+    // eulerAngles().y alone, for the many callers that want only the heading.
+    float yawDegrees() const;
     Quat inverse() const { return {-x, -y, -z, w}; }
     Quat normalized() const;
 

@@ -39,7 +39,7 @@ Bounds probeAt(Vec3 feet, float radius, float height, int axis) {
 }
 }  // namespace
 
-float PlayerController::yaw() const { return transform().rotation().eulerAngles().y; }
+float PlayerController::yaw() const { return transform().rotation().yawDegrees(); }
 
 void PlayerController::turn(engine::Vec2 degrees) {
     if (locked_ || world().time().timeScale() == 0) return;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/render_model.h"
 #include "platform/engine/world.h"
@@ -72,21 +73,58 @@ void SoldierPose::onUpdate() {
     apply();
 }
 
+SoldierPose::Inputs SoldierPose::inputs() const {
+    return {legSwingDegrees, swaySwingDegrees, carryPitchDegrees, aimRaise,     swing_,
+            phase_,          aimed_,           dead_,             flashLeft_ > 0 ? 1.0f : 0.0f,
+            shouldersRest_.x, shouldersRest_.y, shouldersRest_.z};
+}
+
+bool SoldierPose::standsAsWritten(const Inputs& now) const {
+    if (!written_ || std::memcmp(now.data(), writtenFrom_.data(), sizeof(Inputs)) != 0) return false;
+    if (const engine::GameObject* l = hipLeft.get(); l && !engine::sameBits(l->transform().localRotation(), hipLeftWritten_))
+        return false;
+    if (const engine::GameObject* r = hipRight.get();
+        r && !engine::sameBits(r->transform().localRotation(), hipRightWritten_))
+        return false;
+    if (const engine::GameObject* s = shoulders.get();
+        s && (!engine::sameBits(s->transform().localRotation(), shouldersWritten_) ||
+              !engine::sameBits(s->transform().localPosition(), shouldersAtWritten_)))
+        return false;
+    if (const engine::GameObject* f = muzzleFlash.get())
+        if (const auto* mesh = f->getComponent<engine::MeshRenderer>(); mesh && mesh->enabled() != (flashLeft_ > 0))
+            return false;
+    return true;
+}
+
 void SoldierPose::apply() {
+    const Inputs now = inputs();
+    if (standsAsWritten(now)) return;  // writing it again would change nothing
+    written_ = true;
+    writtenFrom_ = now;
     // A straight leg at the middle of the stride, swung at its ends; the sway is half a cycle
     // behind, as a walker's shoulders counter his hips.
-    const float legs = legSwingDegrees * swing_ * std::sin(phase_);
-    if (engine::GameObject* l = hipLeft.get()) l->transform().setLocalRotation(engine::Quat::euler(legs, 0, 0));
-    if (engine::GameObject* r = hipRight.get()) r->transform().setLocalRotation(engine::Quat::euler(-legs, 0, 0));
+    const float wave = std::sin(phase_);  // once: the library call may not be merged
+    const float legs = legSwingDegrees * swing_ * wave;
+    if (engine::GameObject* l = hipLeft.get()) {
+        hipLeftWritten_ = engine::Quat::euler(legs, 0, 0);
+        l->transform().setLocalRotation(hipLeftWritten_);
+    }
+    if (engine::GameObject* r = hipRight.get()) {
+        hipRightWritten_ = engine::Quat::euler(-legs, 0, 0);
+        r->transform().setLocalRotation(hipRightWritten_);
+    }
 
     if (engine::GameObject* s = shoulders.get()) {
-        const float sway = swaySwingDegrees * swing_ * std::sin(phase_) * (1.0f - aimed_ * 0.7f);
-        const float bob = 0.02f * swing_ * std::fabs(std::sin(phase_));
+        const float sway = swaySwingDegrees * swing_ * wave * (1.0f - aimed_ * 0.7f);
+        const float bob = 0.02f * swing_ * std::fabs(wave);
         const float pitch = carryPitchDegrees * (1.0f - aimed_);
         const float slackPitch = pitch + (kSlackDegrees - pitch) * dead_;
         engine::Transform& t = s->transform();
-        t.setLocalRotation(engine::Quat::euler(slackPitch, sway * (1.0f - dead_), 0));
-        t.setLocalPosition(shouldersRest_ + engine::Vec3{0, aimRaise * aimed_ * (1.0f - dead_) + bob, -kSlackBack * dead_});
+        shouldersWritten_ = engine::Quat::euler(slackPitch, sway * (1.0f - dead_), 0);
+        shouldersAtWritten_ =
+            shouldersRest_ + engine::Vec3{0, aimRaise * aimed_ * (1.0f - dead_) + bob, -kSlackBack * dead_};
+        t.setLocalRotation(shouldersWritten_);
+        t.setLocalPosition(shouldersAtWritten_);
     }
     if (engine::GameObject* f = muzzleFlash.get())
         if (auto* mesh = f->getComponent<engine::MeshRenderer>()) mesh->setEnabled(flashLeft_ > 0);

@@ -2,6 +2,8 @@
 // shoulder while aiming, the flash at the muzzle per shot, and the arms gone slack once dead.
 #pragma once
 
+#include <array>
+
 #include <string_view>
 
 #include "platform/engine/component.h"
@@ -64,6 +66,11 @@ public:
 
 private:
     void apply();
+    // What the pose is worked out from, bit for bit.
+    using Inputs = std::array<float, 12>;
+    Inputs inputs() const;
+    // The last pose written still stands: the same inputs, and the joints as they were left.
+    bool standsAsWritten(const Inputs& now) const;
 
     engine::Vec3 shouldersRest_{};
     engine::Vec3 lastPosition_{};
@@ -74,6 +81,11 @@ private:
     float dead_ = 0;
     float flashLeft_ = 0;
     int shotsSeen_ = 0;
+    // The last pose written, so a soldier standing still costs a few compares a frame.
+    bool written_ = false;
+    Inputs writtenFrom_{};
+    engine::Quat hipLeftWritten_{}, hipRightWritten_{}, shouldersWritten_{};
+    engine::Vec3 shouldersAtWritten_{};
 };
 
 }  // namespace squad

@@ -22,6 +22,17 @@ TEST(MathRotation, EulerRoundTripsThroughTheQuaternion) {
     EXPECT_NEAR(l.x, l.z, 1e-5);
 }
 
+TEST(MathRotation, TheHeadingAloneIsTheHeadingOfTheFullAngles) {
+    // Bit for bit: the player's and the radar's heading must not drift from what the angles say,
+    // at a quarter turn of pitch (where yaw and roll are one) and past it too.
+    for (Vec3 e : {Vec3{0, 240, 0}, Vec3{30, 45, 10}, Vec3{90, 30, 0}, Vec3{-90, 200, 15}, Vec3{89.99f, 10, 5},
+                   Vec3{0, -0.0f, 0}, Vec3{180, 75, 180}, Vec3{12, 359.9999f, -7}}) {
+        const Quat q = Quat::euler(e);
+        const float full = q.eulerAngles().y, alone = q.yawDegrees();
+        EXPECT_EQ(std::memcmp(&full, &alone, sizeof(float)), 0) << e.x << "," << e.y << "," << e.z;
+    }
+}
+
 TEST(MathColour, BlendClampsAndRounds) {
     Color32 black{0, 0, 0, 255}, white{255, 255, 255, 255};
     EXPECT_EQ(lerpColor(black, white, 0.5f), (Color32{128, 128, 128, 255}));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/engine/render_model.h"
@@ -165,3 +166,46 @@ TEST(SoldierPose, TheDeadLieOnTheGroundNeitherSunkIntoItNorFloating) {
 }
 
 }  // namespace
+
+// A standing soldier's pose is not worked out again while nothing it comes from has changed;
+// whatever else moves a joint, or a tuning value changed, must still show in the next frame,
+// exactly as in a soldier whose pose has no past.
+TEST(SoldierPose, AStandingPoseFollowsEveryChangeOfItsJointsAndTuning) {
+    struct Case {
+        const char* name;
+        std::function<void(PoseWorld&)> change;
+    };
+    const Case cases[] = {
+        {"a hip turned by something else",
+         [](PoseWorld& w) {
+             w.part(joints::kHipLeft).transform().setLocalRotation(engine::Quat::euler(40, 0, 0));
+         }},
+        {"the shoulders moved by something else",
+         [](PoseWorld& w) {
+             engine::Transform& t = w.part(joints::kShoulders).transform();
+             t.setLocalPosition(t.localPosition() + engine::Vec3{0, 0.3f, 0});
+         }},
+        {"the muzzle flash switched on by something else",
+         [](PoseWorld& w) { w.part(joints::kMuzzleFlash).getComponent<engine::MeshRenderer>()->setEnabled(true); }},
+        {"the carry pitch tuned", [](PoseWorld& w) { w.pose->carryPitchDegrees = 10; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PoseWorld w;
+        w.world.runFrame(kFrame);
+        for (int i = 0; i < 30; ++i) w.world.runFrame(kFrame);  // settled: the pose stands
+        k.change(w);
+        w.world.runFrame(kFrame);
+        // A fresh soldier given the same tuning, posed once.
+        PoseWorld fresh;
+        fresh.pose->carryPitchDegrees = w.pose->carryPitchDegrees;
+        for (int i = 0; i < 31; ++i) fresh.world.runFrame(kFrame);
+        for (std::string_view joint : {joints::kHipLeft, joints::kHipRight, joints::kShoulders}) {
+            const engine::Transform& a = w.part(joint).transform();
+            const engine::Transform& b = fresh.part(joint).transform();
+            EXPECT_TRUE(engine::sameBits(a.localRotation(), b.localRotation())) << joint;
+            EXPECT_TRUE(engine::sameBits(a.localPosition(), b.localPosition())) << joint;
+        }
+        EXPECT_FALSE(w.part(joints::kMuzzleFlash).getComponent<engine::MeshRenderer>()->enabled());
+    }
+}
