@@ -52,8 +52,8 @@ private:
     friend class Component;
 
     // Frame lists hold started components by their object's place in the scene, then their own.
-    // The entry carries the owner too, so the frame step can tell a new object from the last one
-    // without first loading the component.
+    // The entry carries the owner too, so the frame step reaches the object, when it must, without
+    // going through the component.
     struct Listed {
         Component* component;
         GameObject* owner;

@@ -277,14 +277,13 @@ void World::runListed(const std::vector<Scene::Listed>& list, Call&& call) {
         constexpr std::uint8_t kOwn = Component::kGateEnabled | Component::kGateRemoving;
         if (objectLive && (gate & kOwn) == Component::kGateEnabled && l.owner->activeInHierarchy()) call(*l.component);
     };
-    // Components are spread over the heap: ask for the ones a few entries on while this one
-    // runs, the line of the engine's fields and the next, where a class's own fields begin.
+    // Components are spread over the heap, and reaching them is most of the step's cost: ask for
+    // the one a few entries on while this one runs.
     constexpr std::ptrdiff_t kAhead = 8;
     const Scene::Listed* l = list.data();
     const Scene::Listed* const end = l + list.size();
     for (; end - l > kAhead; ++l) {
-        const char* ahead = reinterpret_cast<const char*>(l[kAhead].component);
-        __builtin_prefetch(ahead);
+        __builtin_prefetch(l[kAhead].component);
         step(*l);
     }
     for (; l != end; ++l) step(*l);
