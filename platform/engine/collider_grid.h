@@ -36,6 +36,9 @@ private:
     Span spanOf(const Bounds& box) const;
     int cellX(float x) const;
     int cellZ(float z) const;
+    std::vector<std::uint32_t>& cellAt(int x, int z) {
+        return cells_[static_cast<std::size_t>(z) * kCellsPerSide + static_cast<std::size_t>(x)];
+    }
     void list(std::uint32_t slot, const Span& span);
     void unlist(std::uint32_t slot, const Span& span);
 
