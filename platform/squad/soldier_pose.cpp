@@ -90,10 +90,9 @@ SoldierPose::Inputs SoldierPose::inputs() const {
 }
 
 bool SoldierPose::standsAsWritten(const Inputs& now) const {
-    if (!written_ || !std::equal(now.begin(), now.end(), writtenFrom_.begin(), [](float a, float b) {
-            return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-        }))
-        return false;
+    // Bit for bit, as sameBits: a NaN that stays a NaN is no change, and -0 after 0 is one.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+    if (!written_ || std::memcmp(now.data(), writtenFrom_.data(), sizeof(Inputs)) != 0) return false;
     if (const engine::GameObject* l = hipLeft.get();
         l && !engine::sameBits(l->transform().localRotation(), hipLeftWritten_))
         return false;
