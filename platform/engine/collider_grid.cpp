@@ -44,7 +44,7 @@ ColliderGrid::Span ColliderGrid::spanOf(const Bounds& box) const {
 void ColliderGrid::list(std::uint32_t slot, const Span& span) {
     if (span.wide) wide_.push_back(slot);
     for (int z = span.z0; z <= span.z1; ++z)
-        for (int x = span.x0; x <= span.x1; ++x) cells_[static_cast<std::size_t>(z * kCellsPerSide + x)].push_back(slot);
+        for (int x = span.x0; x <= span.x1; ++x) cellAt(x, z).push_back(slot);
 }
 
 void ColliderGrid::unlist(std::uint32_t slot, const Span& span) {
@@ -56,7 +56,7 @@ void ColliderGrid::unlist(std::uint32_t slot, const Span& span) {
     };
     if (span.wide) drop(wide_);
     for (int z = span.z0; z <= span.z1; ++z)
-        for (int x = span.x0; x <= span.x1; ++x) drop(cells_[static_cast<std::size_t>(z * kCellsPerSide + x)]);
+        for (int x = span.x0; x <= span.x1; ++x) drop(cellAt(x, z));
 }
 
 void ColliderGrid::rebuild(const std::vector<Bounds>& boxes) {
@@ -120,7 +120,7 @@ void ColliderGrid::near(const Bounds& reach, std::vector<std::uint32_t>& out, bo
     const int z0 = cellZ(std::min(reach.min.z, reach.max.z)), z1 = cellZ(std::max(reach.min.z, reach.max.z));
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x)
-            for (std::uint32_t slot : cells_[static_cast<std::size_t>(z * kCellsPerSide + x)]) take(slot);
+            for (std::uint32_t slot : cellAt(x, z)) take(slot);
     if (inSlotOrder) std::sort(out.begin(), out.end());
 }
 

@@ -36,6 +36,10 @@ private:
     Span spanOf(const Bounds& box) const;
     int cellX(float x) const;
     int cellZ(float z) const;
+    std::vector<std::uint32_t>& cellAt(int x, int z) {
+        const int at = z * kCellsPerSide + x;  // both within the grid
+        return cells_[static_cast<std::size_t>(at)];
+    }
     void list(std::uint32_t slot, const Span& span);
     void unlist(std::uint32_t slot, const Span& span);
 

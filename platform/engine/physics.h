@@ -110,15 +110,15 @@ private:
     // Works out again the boxes of what moved or changed since the last query.
     void refresh() const;
 
-    std::uint64_t layout_ = 1;  // counts colliders joining and leaving, and changes of parent
+    std::uint64_t layout_ = 1;                     // counts colliders joining and leaving, and changes of parent
     mutable std::vector<BoxCollider*> colliders_;  // every collider, in the order they joined
-    mutable ColliderGrid grid_;  // over colliders_' boxes, by slot
+    mutable ColliderGrid grid_;                    // over colliders_' boxes, by slot
     mutable bool gridStale_ = true;
     mutable std::size_t gridLaidFor_ = 0;
     mutable std::vector<std::uint32_t> nearBy_;
     mutable std::vector<Transform*> moved_;
     mutable std::vector<BoxCollider*> stale_;
-    std::vector<Pair> overlapping_;       // sorted
+    std::vector<Pair> overlapping_;  // sorted
     std::vector<Pair> overlappingNow_;
 };
 

@@ -87,7 +87,8 @@ void GunMotion::onUpdate() {
     const float lift = -std::abs(std::cos(bobPhase_)) * bobLift * bobAmount_ + bobLift * bobAmount_ * 0.5f;
     // The kick falls off quadratically: a sharp jolt, then a soft settle.
     const float k = kick_ * kick_;
-    transform().setLocalPosition(restPosition_ + engine::Vec3{side, lift + recoilUp * k - reloadDip * dip_, -recoilBack * k});
+    transform().setLocalPosition(restPosition_ +
+                                 engine::Vec3{side, lift + recoilUp * k - reloadDip * dip_, -recoilBack * k});
     transform().setLocalRotation(restRotation_ * engine::Quat::euler(-recoilPitch * k, 0, reloadTilt * dip_));
 }
 

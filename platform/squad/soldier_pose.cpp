@@ -2,8 +2,9 @@
 #include "platform/squad/soldier_pose.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include "platform/engine/render_model.h"
 #include "platform/engine/world.h"
@@ -74,14 +75,26 @@ void SoldierPose::onUpdate() {
 }
 
 SoldierPose::Inputs SoldierPose::inputs() const {
-    return {legSwingDegrees, swaySwingDegrees, carryPitchDegrees, aimRaise,     swing_,
-            phase_,          aimed_,           dead_,             flashLeft_ > 0 ? 1.0f : 0.0f,
-            shouldersRest_.x, shouldersRest_.y, shouldersRest_.z};
+    return {legSwingDegrees,
+            swaySwingDegrees,
+            carryPitchDegrees,
+            aimRaise,
+            swing_,
+            phase_,
+            aimed_,
+            dead_,
+            flashLeft_ > 0 ? 1.0f : 0.0f,
+            shouldersRest_.x,
+            shouldersRest_.y,
+            shouldersRest_.z};
 }
 
 bool SoldierPose::standsAsWritten(const Inputs& now) const {
+    // Bit for bit, as sameBits: a NaN that stays a NaN is no change, and -0 after 0 is one.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     if (!written_ || std::memcmp(now.data(), writtenFrom_.data(), sizeof(Inputs)) != 0) return false;
-    if (const engine::GameObject* l = hipLeft.get(); l && !engine::sameBits(l->transform().localRotation(), hipLeftWritten_))
+    if (const engine::GameObject* l = hipLeft.get();
+        l && !engine::sameBits(l->transform().localRotation(), hipLeftWritten_))
         return false;
     if (const engine::GameObject* r = hipRight.get();
         r && !engine::sameBits(r->transform().localRotation(), hipRightWritten_))

@@ -78,10 +78,9 @@ TEST(ColliderGrid, OddBoxesAndReachesAreNeverLeftOut) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::vector<Bounds> boxes = {
-        {{0, 0, 0}, {1, 1, 1}},
-        {{-inf, -1, -inf}, {inf, 0, inf}},  // endless ground
-        {{nan, 0, 0}, {1, 1, 1}},           // not a number: every query must see it
-        {{500, 0, 500}, {501, 1, 501}},     // far outside the grid
+        {{0, 0, 0}, {1, 1, 1}},         {{-inf, -1, -inf}, {inf, 0, inf}},  // endless ground
+        {{nan, 0, 0}, {1, 1, 1}},                                           // not a number: every query must see it
+        {{500, 0, 500}, {501, 1, 501}},                                     // far outside the grid
         {{-3, 0, -3}, {-2, 1, -2}},
     };
     ColliderGrid grid;

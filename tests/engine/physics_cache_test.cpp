@@ -258,15 +258,29 @@ TEST(PhysicsCache, RaysAndOverlapsAgreeWithAFullScanWhileALevelChanges) {
         roots.push_back(&root);
     }
     t.frames(1);
-    auto pick = [&](std::vector<GameObject*>& from) { return from[static_cast<std::size_t>(r.range(0, static_cast<int>(from.size())))]; };
+    auto pick = [&](std::vector<GameObject*>& from) {
+        return from[static_cast<std::size_t>(r.range(0, static_cast<int>(from.size())))];
+    };
     const std::function<void()> changes[] = {
-        [&] { pick(roots)->transform().setLocalPosition({between(r, -60, 60), 0, between(r, -60, 60)}); },
-        [&] { pick(roots)->transform().rotateLocal({0, 1, 0}, between(r, 0, 90)); },
-        [&] { pick(roots)->transform().setLocalScale({between(r, 0.5f, 2), 1, between(r, 0.5f, 2)}); },
-        [&] { pick(parts)->transform().setLocalPosition({between(r, -3, 3), between(r, 0, 2), between(r, -3, 3)}); },
+        [&] {
+            pick(roots)->transform().setLocalPosition({between(r, -60, 60), 0, between(r, -60, 60)});
+        },
+        [&] {
+            pick(roots)->transform().rotateLocal({0, 1, 0}, between(r, 0, 90));
+        },
+        [&] {
+            pick(roots)->transform().setLocalScale({between(r, 0.5f, 2), 1, between(r, 0.5f, 2)});
+        },
+        [&] {
+            pick(parts)->transform().setLocalPosition({between(r, -3, 3), between(r, 0, 2), between(r, -3, 3)});
+        },
         [&] { pick(parts)->setParent(pick(roots), r.range(0, 2) == 0); },
-        [&] { pick(parts)->getComponent<BoxCollider>()->setCenter({between(r, -1, 1), 0, between(r, -1, 1)}); },
-        [&] { pick(parts)->getComponent<BoxCollider>()->setSize({between(r, 0.2f, 4), 1, between(r, 0.2f, 4)}); },
+        [&] {
+            pick(parts)->getComponent<BoxCollider>()->setCenter({between(r, -1, 1), 0, between(r, -1, 1)});
+        },
+        [&] {
+            pick(parts)->getComponent<BoxCollider>()->setSize({between(r, 0.2f, 4), 1, between(r, 0.2f, 4)});
+        },
         [&] {
             BoxCollider* c = pick(parts)->getComponent<BoxCollider>();
             c->setEnabled(!c->enabled());
@@ -325,8 +339,9 @@ TEST(PhysicsCache, EntersInOneFrameAreToldInOrderAlongX) {
     runner.transform().setLocalPosition({0, 0, 0});  // through all three gates at once
     t.frames(1);
     auto j = t.take();
-    j.erase(std::remove_if(j.begin(), j.end(), [](const std::string& s) { return s.find(":enter") == std::string::npos; }),
-            j.end());
+    j.erase(
+        std::remove_if(j.begin(), j.end(), [](const std::string& s) { return s.find(":enter") == std::string::npos; }),
+        j.end());
     const std::vector<std::string> expected = {"runner:enter gate-6", "runner:enter gate0", "runner:enter gate6"};
     EXPECT_EQ(j, expected);
 }

@@ -79,7 +79,10 @@ TEST(TransformCache, EveryChangeIsSeenByTheNextRead) {
          [](Chain& c) {
              c.parent->transform().setLocalPosition({5, -1, 0});
          }},
-        {"parent moved by one coordinate", [](Chain& c) { c.parent->transform().setLocalPosition(c.parent->transform().localPosition() + engine::Vec3{3, 0, 0}); }},
+        {"parent moved by one coordinate",
+         [](Chain& c) {
+             c.parent->transform().setLocalPosition(c.parent->transform().localPosition() + engine::Vec3{3, 0, 0});
+         }},
         {"parent turned",
          [](Chain& c) {
              c.parent->transform().rotateLocal({0, 1, 0}, 70);

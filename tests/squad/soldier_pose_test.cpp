@@ -63,7 +63,8 @@ TEST(SoldierPose, TheStrideFollowsTheSpeedAndStandingStillHangsTheLegsStraight) 
         ASSERT_NE(w.pose, nullptr);
         float widest = 0;
         for (int i = 0; i < 120; ++i) {
-            w.s.root->transform().setLocalPosition(w.s.root->transform().localPosition() + engine::Vec3{0, 0, c.speed * static_cast<float>(kFrame)});
+            w.s.root->transform().setLocalPosition(w.s.root->transform().localPosition() +
+                                                   engine::Vec3{0, 0, c.speed * static_cast<float>(kFrame)});
             w.world.runFrame(kFrame);
             if (i >= 30) widest = std::max(widest, angleDegrees(w.part(joints::kHipLeft).transform().localRotation()));
         }
@@ -177,9 +178,7 @@ TEST(SoldierPose, AStandingPoseFollowsEveryChangeOfItsJointsAndTuning) {
     };
     const Case cases[] = {
         {"a hip turned by something else",
-         [](PoseWorld& w) {
-             w.part(joints::kHipLeft).transform().setLocalRotation(engine::Quat::euler(40, 0, 0));
-         }},
+         [](PoseWorld& w) { w.part(joints::kHipLeft).transform().setLocalRotation(engine::Quat::euler(40, 0, 0)); }},
         {"the shoulders moved by something else",
          [](PoseWorld& w) {
              engine::Transform& t = w.part(joints::kShoulders).transform();
