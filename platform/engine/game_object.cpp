@@ -100,7 +100,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     }
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
-    transform_.markMoved();
+    transform_.moved();
     world().physics().parentChanged();
     forgetHierarchy();
     if (keepWorld) {

@@ -72,7 +72,6 @@ void Physics::add(BoxCollider* collider) {
     ++layout_;
     collider->slot_ = colliders_.size();
     colliders_.push_back(collider);
-
     markStale(*collider);
 }
 

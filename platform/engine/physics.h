@@ -68,8 +68,8 @@ struct RaycastHit {
 inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 
 // The colliders of one world. Each query first brings the boxes up to date from what was reported
-// since the last one (objects moved, colliders resized or added), so a query reads every box
-// from one packed list and checks a collider's state only where its box is in reach.
+// since the last one (objects moved, colliders resized or added), then looks only at the boxes
+// the grid lists near it, and checks a collider's state only where its box is in reach.
 class Physics {
 public:
     explicit Physics(World& /*world*/) {}

@@ -128,7 +128,6 @@ private:
         valid_ = false;
         if (reportedAt_ == kNotReported) report();
     }
-    void markMoved() { moved(); }
     void report();
 
     static constexpr std::uint32_t kNotReported = 0xFFFFFFFFu;
