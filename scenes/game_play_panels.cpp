@@ -11,9 +11,9 @@
 #include "presentation/coin_update.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/look_settings_control.h"
+#include "scenes/scene_kit.h"
 #include "services/coin_amounts.h"
 #include "services/coins.h"
-#include "scenes/scene_kit.h"
 
 namespace scenes::game_play {
 

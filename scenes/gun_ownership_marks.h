@@ -21,9 +21,9 @@ public:
 
     // One per gun, in gun order; a missing piece is skipped.
     struct Gun {
-        engine::Text* rowStatus = nullptr;     // under the name in the list: "OWNED" or the price
-        engine::GameObject* rowLock = nullptr;  // the lock beside a locked gun's price
-        engine::Text* cardPrice = nullptr;     // the card's tag: the price, or "OWNED"
+        engine::Text* rowStatus = nullptr;       // under the name in the list: "OWNED" or the price
+        engine::GameObject* rowLock = nullptr;   // the lock beside a locked gun's price
+        engine::Text* cardPrice = nullptr;       // the card's tag: the price, or "OWNED"
         engine::GameObject* cardCoin = nullptr;  // the coin before the card's price
     };
     std::vector<Gun> guns;

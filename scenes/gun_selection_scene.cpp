@@ -22,11 +22,11 @@
 #include "platform/squad/soldier_template.h"
 #include "presentation/object_rotation.h"
 #include "presentation/typing.h"
-#include "services/coin_amounts.h"
-#include "scenes/scene_builders.h"
 #include "scenes/gun_ownership_marks.h"
+#include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "scenes/shop_display_window.h"
+#include "services/coin_amounts.h"
 
 namespace scenes {
 namespace {
@@ -83,7 +83,9 @@ engine::Slider& statBar(engine::Scene& scene, std::string_view stat, int gun, st
           captionStyle({260, 36}, engine::TextAlign::MiddleLeft));
     auto& bar = uiObject(scene, indexed(stat, gun), parent, {90, y}, {520, 20}).addComponent<engine::Slider>();
     bar.setValue(value);
-    LabelStyle number = figureStyle({140, 36});
+    // In the running-text face: the figure face has capitals only, and "160 M" would read as millions.
+    LabelStyle number;
+    number.size = {140, 36};
     number.align = engine::TextAlign::MiddleRight;
     label(scene, indexed(std::string(stat) + "Figure", gun), parent, std::move(figure), {430, y}, 30, number);
     return bar;
@@ -210,9 +212,9 @@ void buildGunListRow(engine::Scene& scene, engine::GameObject& controls, Weapons
     LabelStyle status = figureStyle({kTextWidth, 36}, palette::kCoin);
     status.align = engine::TextAlign::MiddleLeft;
     marks.rowStatus = &label(scene, indexed("gunListStatus", i), &row, "", {kTextX, -26}, 30, status);
-    marks.rowLock =
-        &icon(scene, indexed("gunListLock", i), &row, engine::kIconLock, {kListCard.x / 2 - 45, 0}, 40, palette::kTextMuted)
-             .gameObject();
+    marks.rowLock = &icon(scene, indexed("gunListLock", i), &row, engine::kIconLock, {kListCard.x / 2 - 45, 0}, 40,
+                          palette::kTextMuted)
+                         .gameObject();
 }
 
 // The card of gun `i`: name, silhouette, price tag and stats, shown while the gun is selected.
@@ -227,8 +229,8 @@ void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSel
     pill.sprite = {};
     pill.color = palette::kBackdrop;
     pill.cornerRadius = 30;
-    marks.cardCoin = &icon(scene, indexed("priceIcon", i), &tag, engine::kIconCoin, {-90, 0}, 44, palette::kCoin)
-                          .gameObject();
+    marks.cardCoin =
+        &icon(scene, indexed("priceIcon", i), &tag, engine::kIconCoin, {-90, 0}, 44, palette::kCoin).gameObject();
     LabelStyle price = figureStyle({160, 56}, palette::kCoin);
     marks.cardPrice = &label(scene, indexed("priceLabel", i), &tag, menus::priceTag(i, false), {25, 0}, 44, price);
     tag.setActive(i == 0);
@@ -240,8 +242,7 @@ void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSel
     statBar(scene, "damage", i, "DAMAGE", &stats, bars.damage, figures.damage, -45);
     statBar(scene, "fireRate", i, "FIRE RATE", &stats, bars.fireRate, figures.fireRate, -85);
     statBar(scene, "range", i, "RANGE", &stats, bars.range, figures.range, -125);
-    label(scene, indexed("gunName", i), &stats, std::string(fps::gunSpec(i).name), {0, 320}, 64,
-          titleStyle({900, 70}));
+    label(scene, indexed("gunName", i), &stats, std::string(fps::gunSpec(i).name), {0, 320}, 64, titleStyle({900, 70}));
     card(scene, indexed("gunPicture", i), &stats, {0, 160}, {510, 170}, palette::kText, 0, gunSprite(i));
     stats.setActive(i == 0);
     ws.HealthList.push_back(&stats);
@@ -267,8 +268,8 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
         buildGunCard(scene, controls, ws, marks.guns[static_cast<std::size_t>(i)], i);
     }
 
-    engine::Text& description = label(scene, "guntext", &controls, menus::gunDescription(0), onCard({0, -195}),
-                                      30, sentenceStyle({920, 70}, palette::kTextMuted));
+    engine::Text& description = label(scene, "guntext", &controls, menus::gunDescription(0), onCard({0, -195}), 30,
+                                      sentenceStyle({920, 70}, palette::kTextMuted));
     auto& typing = description.gameObject().addComponent<presentation::Typing>();
     typing.typingDelayGunText = 0.02f;
     ws.guntext = &description;

@@ -131,8 +131,8 @@ void GunInView::onUpdate() {
     // A player looking through a scope sees no gun, so a scoped gun's model steps aside while the
     // view is zoomed; any other gun stays in sight, raised to the eye (GunMotion).
     const PlayerCamera* eye = camera ? camera->getComponent<PlayerCamera>() : nullptr;
-    const bool zoomed = eye && eye->fieldOfView < eye->defaultFieldOfView - 0.5f && weapons &&
-                        weapons->currentSpec().scoped;
+    const bool zoomed =
+        eye && eye->fieldOfView < eye->defaultFieldOfView - 0.5f && weapons && weapons->currentSpec().scoped;
     if (held == shown_ && zoomed == zoomed_) return;
     shown_ = held;
     zoomed_ = zoomed;

@@ -32,6 +32,7 @@ engine::Vec3 signedAngles(engine::Vec3 deg) {
 void GunMotion::onStart() {
     restPosition_ = transform().localPosition();
     restRotation_ = transform().localRotation();
+    restScale_ = transform().localScale();
 }
 
 engine::GameObject* GunMotion::heldModel() const {
@@ -42,11 +43,14 @@ engine::GameObject* GunMotion::heldModel() const {
 
 engine::Vec3 GunMotion::aimPosition() const {
     const Weapons* weapons = weaponsOf(const_cast<engine::GameObject&>(gameObject()));
-    const engine::Bounds box = gunModelBounds(weapons ? weapons->currentGun() : 0);
-    const engine::Vec3 scale = transform().localScale();
-    // The models' barrels run along +Z from a grip near the origin, so centring the model's X and
-    // putting its top just under the eye lines the sights up with the middle of the screen.
-    return {-box.center().x * scale.x, -box.max.y * scale.y - aimBelowSight, aimDistance};
+    const int gun = weapons ? weapons->currentGun() : 0;
+    const engine::Vec3 scale = restScale_;
+    const engine::Bounds box = gunModelBounds(gun);
+    // The models' barrels run along +Z from a grip near the origin, so the barrel under the eye
+    // and the gun's top just below it line the sights up with the middle of the screen. A long
+    // gun is held out far enough that its stock stays ahead of the eye instead of filling the view.
+    return {-muzzlePoint(gun).x * scale.x, -box.max.y * scale.y - aimBelowSight,
+            std::max(aimDistance, aimRearGap - box.min.z * scale.z)};
 }
 
 bool GunMotion::flashShown() const {
@@ -103,9 +107,15 @@ void GunMotion::onUpdate() {
     // Zoomed without a scope, the gun comes up to the eye; with a scope it is looked through and
     // the gun model steps aside (GunInView), so it stays where it is.
     bool sighting = false;
+    float depth = 1;
     if (engine::GameObject* camera = gameObject().parent())
-        if (const auto* eye = camera->getComponent<PlayerCamera>())
+        if (const auto* eye = camera->getComponent<PlayerCamera>()) {
             sighting = eye->fieldOfView < eye->defaultFieldOfView - 0.5f && weapons && !weapons->currentSpec().scoped;
+            // The narrow view would blow the gun up across the screen. Stretched away from the eye
+            // by the zoom's factor, it is drawn the size it has in the normal view.
+            const float zoomed = std::tan(eye->fieldOfView * engine::kDegToRad / 2);
+            if (zoomed > 0) depth = std::max(1.0f, std::tan(eye->defaultFieldOfView * engine::kDegToRad / 2) / zoomed);
+        }
     if (aimTime > 0)
         aim_ = std::clamp(aim_ + (sighting ? dt : -dt) / aimTime, 0.0f, 1.0f);
     else
@@ -114,12 +124,14 @@ void GunMotion::onUpdate() {
     const float steady = 1 - 0.7f * aim_;
 
     const float side = std::sin(bobPhase_) * bobSide * bobAmount_ * steady;
-    const float lift =
-        (-std::abs(std::cos(bobPhase_)) * bobLift * bobAmount_ + bobLift * bobAmount_ * 0.5f) * steady;
+    const float lift = (-std::abs(std::cos(bobPhase_)) * bobLift * bobAmount_ + bobLift * bobAmount_ * 0.5f) * steady;
     // The kick falls off quadratically: a sharp jolt, then a soft settle.
     const float k = kick_ * kick_ * steady;
     const engine::Vec3 held = engine::lerp(restPosition_, aimPosition(), aim_);
-    transform().setLocalPosition(held + engine::Vec3{side, lift + recoilUp * k - reloadDip * dip_, -recoilBack * k});
+    engine::Vec3 at = held + engine::Vec3{side, lift + recoilUp * k - reloadDip * dip_, -recoilBack * k};
+    at.z *= depth;
+    transform().setLocalPosition(at);
+    transform().setLocalScale({restScale_.x, restScale_.y, restScale_.z * depth});
     // The hip pose's slight inward turn straightens out as the gun comes up to the eye.
     const engine::Vec3 rest = restRotation_.eulerAngles();
     const engine::Quat pose = aim_ > 0 ? engine::Quat::euler(signedAngles(rest) * (1 - aim_)) : restRotation_;

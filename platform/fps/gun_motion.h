@@ -31,10 +31,11 @@ public:
     float reloadTilt = 35.0f;     // degrees rolled inward at the middle of a reload
     float bobSide = 0.012f;       // metres at a full walk
     float bobLift = 0.01f;
-    float bobStride = 1.6f;      // metres walked per side-to-side sway
-    float fullWalkSpeed = 4.0f;  // metres per second that count as the full bob
-    float aimTime = 0.12f;       // seconds to raise the gun to the eye, and to lower it
-    float aimDistance = 0.24f;   // metres from the eye to the grip while aiming down the sights
+    float bobStride = 1.6f;        // metres walked per side-to-side sway
+    float fullWalkSpeed = 4.0f;    // metres per second that count as the full bob
+    float aimTime = 0.12f;         // seconds to raise the gun to the eye, and to lower it
+    float aimDistance = 0.4f;      // metres from the eye to the grip while aiming down the sights, at least
+    float aimRearGap = 0.15f;      // metres between the eye and the gun's back end while aiming
     float aimBelowSight = 0.012f;  // metres between the line of sight and the top of the gun
 
     void onStart() override;
@@ -57,6 +58,7 @@ private:
 
     engine::Vec3 restPosition_{};
     engine::Quat restRotation_{};
+    engine::Vec3 restScale_{1, 1, 1};
     int shotsSeen_ = -1;
     float kick_ = 0;
     float dip_ = 0;
