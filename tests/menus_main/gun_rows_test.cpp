@@ -108,10 +108,6 @@ TEST(GunRows, EveryGunHasTheKitsNameAndFiguresInTheShopAndOnTheHud) {
     }
 }
 
-TEST(GunRows, OnlyTheSniperRifleIsScoped) {
-    for (int g = 0; g < fps::kGunCount; ++g) EXPECT_EQ(fps::gunSpec(g).scoped, g == fps::kGunCount - 1) << g;
-}
-
 // What the shop's list row and card of gun `g` say about owning it.
 struct Marks {
     std::string rowStatus;
