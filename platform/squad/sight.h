@@ -21,4 +21,10 @@ engine::Vec3 aimPointOf(const engine::GameObject& target);
 bool clearLine(const engine::Physics& physics, engine::Vec3 from, engine::Vec3 to, const engine::GameObject* self,
                const engine::GameObject* target);
 
+// Whether `point` lies inside the horizontal view of the camera under `viewer` (its first
+// engine::Camera, itself or a child), widened by `marginDegrees` a side. The view's width comes
+// from the camera's vertical field of view and the screen's `aspect` (width / height). A viewer
+// without a camera sees everywhere: there is no view to be outside of.
+bool withinView(const engine::GameObject& viewer, engine::Vec3 point, float aspect, float marginDegrees);
+
 }  // namespace squad
