@@ -84,7 +84,9 @@ TEST(Combat, AimFollowsTheDifficultyOverManyShots) {
         PlayerTarget& player = w.player({0, 0, 20});
         w.run(60);
         ASSERT_GT(s.gun->shotsFired(), 100);
-        double rate = static_cast<double>(player.hits.size()) / s.gun->shotsFired();
+        // The warm-up's warning shots go wide by design; the rest follow the difficulty.
+        ASSERT_GT(s.ai->wideShots(), 0);
+        double rate = static_cast<double>(player.hits.size()) / (s.gun->shotsFired() - s.ai->wideShots());
         EXPECT_NEAR(rate, hitChance(d), 0.12);
     }
 }
