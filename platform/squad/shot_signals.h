@@ -27,7 +27,7 @@ public:
     float tracerSeconds = 0.1f;
     float tracerWidth = 0.03f;
     float aimLineWidth = 0.015f;
-    float aimLineShortOf = 0.6f;
+    float aimLineShortOf = 1.5f;
 
     engine::WeakRef<SoldierAI> ai;
     engine::WeakRef<SoldierGun> gun;

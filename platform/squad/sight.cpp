@@ -36,6 +36,13 @@ engine::Vec3 aimPointOf(const engine::GameObject& target) {
     return target.transform().position();
 }
 
+float reachOf(const engine::GameObject& target) {
+    const engine::BoxCollider* c = firstSolidCollider(target);
+    if (!c) return 0;
+    const engine::Bounds b = c->worldBounds();
+    return (b.max - b.min).length() * 0.5f;
+}
+
 bool clearLine(const engine::Physics& physics, engine::Vec3 from, engine::Vec3 to, const engine::GameObject* self,
                const engine::GameObject* target) {
     engine::Vec3 d = to - from;

@@ -15,6 +15,8 @@ const engine::GameObject& soldierRootOf(const engine::GameObject& object);
 // Where to look or shoot at: the centre of the target's first solid collider (its own, then
 // its children's), or its position when it has none.
 engine::Vec3 aimPointOf(const engine::GameObject& target);
+// How far the box of that collider reaches from its centre (half its diagonal); 0 without one.
+float reachOf(const engine::GameObject& target);
 
 // True when nothing solid lies between `from` and `to`, except colliders of `target` (the
 // thing looked at) and of `self` (the one looking), which are never in the way.

@@ -2,6 +2,7 @@
 #include "platform/squad/soldier_ai.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/world.h"
 #include "platform/squad/aim_rotation.h"
@@ -28,6 +29,9 @@ constexpr float kLookAroundDegreesPerSecond = 90.0f;
 // crack past, well clear of a body's box.
 constexpr float kWideClearance = 1.2f;
 constexpr float kWideHeightJitter = 0.5f;
+// A missed shot passes at least this far outside the reach of the target's box.
+constexpr float kMissClearance = 0.1f;
+constexpr float kDegreesPerRadian = 57.29578f;
 }  // namespace
 
 std::string_view stateName(SoldierState s) {
@@ -191,7 +195,7 @@ void SoldierAI::shootAt(engine::Vec3 point, const engine::GameObject& target) {
         g->fire(eye, wideOf(eye, point), nullptr, &target);
         return;
     }
-    g->fire(eye, shotDirection(eye, point));
+    g->fire(eye, shotDirection(eye, point, target));
 }
 
 bool SoldierAI::holdsFire(const engine::GameObject& target, double firingFor) const {
@@ -211,7 +215,7 @@ engine::Vec3 SoldierAI::wideOf(engine::Vec3 from, engine::Vec3 aimPoint) {
     return (beside - from).normalized();
 }
 
-engine::Vec3 SoldierAI::shotDirection(engine::Vec3 from, engine::Vec3 to) {
+engine::Vec3 SoldierAI::shotDirection(engine::Vec3 from, engine::Vec3 to, const engine::GameObject& target) {
     engine::Vec3 dir = (to - from).normalized();
     engine::Random& r = world().random();
     if (r.value() < hitChance(difficulty, tuning)) return dir;
@@ -220,6 +224,12 @@ engine::Vec3 SoldierAI::shotDirection(engine::Vec3 from, engine::Vec3 to) {
     if (side.lengthSquared() < 1e-6f) side = {1, 0, 0};
     side = engine::Quat::axisAngle(dir, r.value() * 360.0f) * side.normalized();
     float miss = tuning.missAngleMin + (tuning.missAngleMax - tuning.missAngleMin) * r.value();
+    // Up close a few degrees still land on the body: a miss is thrown wide enough to pass it, so
+    // the hit chance is what the player meets at any range.
+    const float range = distance(from, to);
+    const float reach = reachOf(target) + kMissClearance;
+    const float clear = range > reach ? std::asin(reach / range) * kDegreesPerRadian : 90.0f;
+    miss = std::max(miss, clear);
     return engine::Quat::axisAngle(side, miss) * dir;
 }
 

@@ -109,7 +109,7 @@ private:
     bool holdsFire(const engine::GameObject& target, double firingFor) const;
     // A direction from `from` that passes beside the player's aim point, never into it.
     engine::Vec3 wideOf(engine::Vec3 from, engine::Vec3 aimPoint);
-    engine::Vec3 shotDirection(engine::Vec3 from, engine::Vec3 to);
+    engine::Vec3 shotDirection(engine::Vec3 from, engine::Vec3 to, const engine::GameObject& target);
     bool walkTo(engine::Vec3 goal, float dt, bool face);
     bool followingFormation() const;
     void setAnimation(bool walking, bool shooting);

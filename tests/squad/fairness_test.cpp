@@ -268,7 +268,8 @@ TEST(Fairness, EachShotLeavesATracerToWhereItWentThatGoesAgain) {
             EXPECT_TRUE(now) << "shown in the frame of the shot";
             // From the muzzle, in front of the soldier, to where the shot ended.
             const auto* mesh = tracer->getComponent<engine::MeshRenderer>();
-            const engine::Vec3 from = tracer->transform().position() - tracer->transform().forward() * (mesh->size.z / 2);
+            const engine::Vec3 from =
+                tracer->transform().position() - tracer->transform().forward() * (mesh->size.z / 2);
             const engine::Vec3 to = tracer->transform().position() + tracer->transform().forward() * (mesh->size.z / 2);
             EXPECT_NEAR(engine::distance(to, s.gun->lastShotTo()), 0, 1e-3);
             EXPECT_GT(from.z, 0.5f);
