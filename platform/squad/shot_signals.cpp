@@ -46,36 +46,41 @@ void ShotSignals::onStart() {
     hideIfShown(tracer);
 }
 
-void ShotSignals::onUpdate() {
+void ShotSignals::step() {
+    // Most soldiers most of the time: no new shot, no warning, nothing shown.
+    const SoldierGun* g = gun.get();
+    const bool shot = g && g->shotsFired() != shotsSeen_;
+    const SoldierAI* a = ai.get();
+    const bool warn = a && a->warning();
+    if (!shot && !warn && !tracerUp_ && !lineUp_) return;
     if (!(world().time().deltaTime > 0)) return;
     const double now = world().time().time;
 
-    engine::GameObject* t = tracer.get();
-    if (const SoldierGun* g = gun.get(); g && g->shotsFired() != shotsSeen_) {
+    if (shot) {
         shotsSeen_ = g->shotsFired();
         tracerTo_ = g->lastShotTo();
         tracerUntil_ = now + tracerSeconds;
-        if (t && !t->activeSelf()) t->show();
     }
-    if (t && t->activeSelf()) {
+    if (engine::GameObject* t = tracer.get()) {
         // Kept on the muzzle while it shows, so a soldier turning as it fires keeps its streak.
-        if (now >= tracerUntil_ || !placeLine(*t, muzzlePosition(), tracerTo_, tracerWidth)) t->hide();
+        const bool want = now < tracerUntil_ && placeLine(*t, muzzlePosition(), tracerTo_, tracerWidth);
+        if (want != t->activeSelf()) t->setActive(want);
+        tracerUp_ = want;
     }
 
-    engine::GameObject* line = aimLine.get();
-    if (!line) return;
-    const SoldierAI* a = ai.get();
-    bool want = a && a->warning() && a->lastKnownPosition();
-    if (want) {
-        const engine::Vec3 from = muzzlePosition();
-        engine::Vec3 to = *a->lastKnownPosition();
-        const engine::Vec3 along = to - from;
-        const float length = along.length();
-        to = length > aimLineShortOf ? from + along * ((length - aimLineShortOf) / length) : from;
-        want = placeLine(*line, from, to, aimLineWidth);
+    if (engine::GameObject* line = aimLine.get()) {
+        bool want = warn && a->lastKnownPosition();
+        if (want) {
+            const engine::Vec3 from = muzzlePosition();
+            engine::Vec3 to = *a->lastKnownPosition();
+            const engine::Vec3 along = to - from;
+            const float length = along.length();
+            to = length > aimLineShortOf ? from + along * ((length - aimLineShortOf) / length) : from;
+            want = placeLine(*line, from, to, aimLineWidth);
+        }
+        if (want != line->activeSelf()) line->setActive(want);
+        lineUp_ = want;
     }
-    if (want && !line->activeSelf()) line->show();
-    if (!want && line->activeSelf()) line->hide();
 }
 
 void ShotSignals::remapReferences(const engine::CloneMap& map) {

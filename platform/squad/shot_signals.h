@@ -20,6 +20,8 @@ class SoldierGun;
 // warns (SoldierAI::warning()), from the muzzle to `aimLineShortOf` metres before the player's
 // last known aim point; a tracer shows for `tracerSeconds` after each shot, from the muzzle to
 // what the shot struck (or its full range). On scaled time: a paused world holds them.
+// It has no frame step of its own: the soldier's pose, which runs every frame anyway, calls
+// step(), so each soldier pays for one frame call, not two.
 class ShotSignals : public engine::Behaviour<ShotSignals> {
 public:
     static constexpr std::string_view kClassName = "ShotSignals";
@@ -39,13 +41,15 @@ public:
     bool tracerShown() const;
 
     void onStart() override;
-    void onUpdate() override;
+    void step();
     void remapReferences(const engine::CloneMap& map) override;
 
 private:
     engine::Vec3 muzzlePosition() const;
 
     double tracerUntil_ = -1;
+    bool tracerUp_ = false;
+    bool lineUp_ = false;
     int shotsSeen_ = 0;
     engine::Vec3 tracerTo_{};
 };

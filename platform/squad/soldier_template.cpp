@@ -205,6 +205,7 @@ engine::GameObject& buildSoldierTemplate(engine::Scene& scene, std::string name,
     signals.muzzle = pose.muzzleFlash;
     signals.aimLine = &signalLine(scene, root, signals::kAimLine, kAimLineColour);
     signals.tracer = &signalLine(scene, root, signals::kTracer, colour::kMuzzleFlash);
+    pose.signals = &signals;
 
     health.ragdollBodies = {&ragdoll};
     health.ragdollColliders = {&ragdollCollider};
