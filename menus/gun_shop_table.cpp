@@ -13,12 +13,13 @@ namespace menus {
 namespace {
 
 // Dearer guns are the stronger ones (the kit's table rises in damage per second with the index).
+// The pitches say how a gun plays, never a figure, so the kit's numbers can be tuned under them.
 constexpr std::array<GunShopRow, fps::kGunCount> kRows{{
     {0, "light and quick to aim. Every soldier starts with one."},
     {500, "a heavy handgun. Few shots, and each one counts."},
-    {1200, "short and handy, steady from the hip."},
+    {1200, "light and very fast. Best up close."},
     {2500, "fast and strong, good at any range."},
-    {4000, "heavy hitting and fast, for holding off a whole squad."},
+    {4000, "a huge magazine to hold off a whole squad, slow to reload."},
     {6000, "the strongest gun, with a scope. Drops a soldier from far away."},
 }};
 
