@@ -117,7 +117,8 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
     pin(wallet, {0, 1}, {28, 28});
     wallet.getComponent<engine::Image>()->color = palette::kSlateRaised;
     coins.gameObject().addComponent<presentation::CoinUpdate>().coin = &coins;
-    engine::Button& cross = button(scene, "crossButton", &card, ui, "CrossPanel", std::nullopt, "X", {}, {kThumb, kThumb});
+    engine::Button& cross =
+        button(scene, "crossButton", &card, ui, "CrossPanel", std::nullopt, "X", {}, {kThumb, kThumb});
     setLook(cross, Look::Quiet);
     cross.gameObject().getComponent<engine::Image>()->cornerRadius = kThumb / 2;
     pin(cross.gameObject(), {1, 1}, {28, 28});

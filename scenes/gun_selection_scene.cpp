@@ -324,7 +324,8 @@ void buildFreeCoins(engine::Scene& scene, engine::GameObject& canvas, WeaponsSel
 void buildExitPrompt(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelection& ws) {
     engine::GameObject& prompt = modal(scene, "exitPanel", &canvas, {1000, 560});
     label(scene, "exitQuestion", &prompt, "Do you really want to quit?", {0, 165}, 64, titleStyle({880, 90}));
-    engine::Button& yes = button(scene, "YesButton", &prompt, ws, "Yes", std::nullopt, "YES", {-220, 10}, {340, kThumb});
+    engine::Button& yes =
+        button(scene, "YesButton", &prompt, ws, "Yes", std::nullopt, "YES", {-220, 10}, {340, kThumb});
     setLook(yes, Look::Quiet);
     // Staying is the safe answer, so it is the one Enter gives.
     primaryButton(scene, "NoButton", &prompt, ws, "No", std::nullopt, "NO", {220, 10}, {340, kThumb});
@@ -406,8 +407,7 @@ void buildGunSelectionScene(engine::Scene& scene) {
     ws.networkpb->outlineWidth = 3;
     ws.networkpb->gameObject().addComponent<presentation::Typing>();
     engine::Text& checking =
-        label(scene, "checknet", &canvas, "Checking your connection...", {}, kSmallestFont,
-                                captionStyle({800, 40}));
+        label(scene, "checknet", &canvas, "Checking your connection...", {}, kSmallestFont, captionStyle({800, 40}));
     pin(checking.gameObject(), {0.5f, 0}, {0, 4});
     ws.checknet = &checking.gameObject();
 
