@@ -89,8 +89,15 @@ void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePl
     // Under the pads: the crosshair, and the scope view that covers it while the player zooms.
     // The scope lets clicks through, and the pads stay in sight over it: they must still fire
     // and zoom out.
-    GameObject& aim = uiObject(scene, "hudCrosshair", &control, {}, {56, 56});
-    image(aim, "crosshair", 56, 56);
+    // The crosshair is a share of the screen's height, as what it aims at is: a soldier 40 m
+    // away (about a twenty-fifth of the height at the usual field of view) fits in its open
+    // centre on every screen. The rectangle is wider than tall; the sprite is drawn square.
+    constexpr float kCrosshairShare = 0.084f;
+    GameObject& aim = uiObject(scene, "hudCrosshair", &control, {}, {200, 0});
+    engine::RectTransform& aimRect = *aim.rect();
+    aimRect.anchorMin = {0.5f, 0.5f - kCrosshairShare / 2};
+    aimRect.anchorMax = {0.5f, 0.5f + kCrosshairShare / 2};
+    image(aim, "crosshair", 64, 64);
     buildHitMarker(scene, control);
     // The floating movement stick: a ring where the left thumb landed, the knob under it. Shown
     // only while a thumb holds it; it takes no clicks.

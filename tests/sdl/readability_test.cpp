@@ -1,15 +1,19 @@
-// Every screen and every panel a player can open, on the smallest phone the game is laid out
-// for (800 x 480): each control a thumb presses is at least 44 x 44 px, and each text is at
-// least 12 px tall as the renderer fits it into its rectangle (after any shrinking).
+// What a player on a small phone must make out. Every screen and every panel a player can open,
+// on the smallest phone the game is laid out for (800 x 480): each control a thumb presses is at
+// least 44 x 44 px, and each text is at least 12 px tall as the renderer fits it into its
+// rectangle (after any shrinking). And the crosshair leaves a distant soldier in sight.
 #include <gtest/gtest.h>
 
 #include <imgui.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "menus/level_selection_new.h"
@@ -17,11 +21,14 @@
 #include "mission/game_over.h"
 #include "platform/backend/sdl/font_library.h"
 #include "platform/backend/sdl/interface_renderer.h"
+#include "platform/backend/sdl/sprite_library.h"
+#include "platform/backend/sdl/sprite_paint.h"
 #include "platform/engine/input_control.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/ui_layout.h"
 #include "platform/engine/world.h"
+#include "platform/fps/player_camera.h"
 #include "platform/fps/player_damage_handler.h"
 #include "scenes/scene_builders.h"
 #include "services/keys.h"
@@ -38,22 +45,29 @@ constexpr float kThumb = 44;     // screen pixels: the smallest target a thumb h
 constexpr float kSmallest = 12;  // screen pixels: the smallest font size read at arm's length
 constexpr float kSlack = 0.01f;
 
-// The renderer with its fonts baked for the small screen; ImGui needs a context for that.
-class Fonts {
+// The renderer with its fonts baked for a screen, in one ImGui frame with no GPU behind it: the
+// draw lists are only read.
+class Gui {
 public:
-    Fonts() : renderer_(err_) {
+    explicit Gui(int width = kWidth, int height = kHeight) : renderer_(err_) {
         context_ = ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
-        io.DisplaySize = ImVec2(kWidth, kHeight);
-        renderer_.prepareFonts(engine::canvasScaleFor(kWidth, kHeight).scale);
+        io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+        io.DeltaTime = 1.0f / 60;
+        renderer_.prepareFonts(engine::canvasScaleFor(width, height).scale);
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;
         io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        ImGui::NewFrame();
     }
-    ~Fonts() { ImGui::DestroyContext(context_); }
-    Fonts(const Fonts&) = delete;
-    Fonts& operator=(const Fonts&) = delete;
+    ~Gui() {
+        ImGui::EndFrame();
+        ImGui::DestroyContext(context_);
+    }
+    ImDrawList& draw() { return *ImGui::GetBackgroundDrawList(); }
+    Gui(const Gui&) = delete;
+    Gui& operator=(const Gui&) = delete;
 
     // The font size (em, screen pixels) the label is drawn at.
     float drawnSize(const engine::UiNode& node, const engine::Text& text) const {
@@ -72,10 +86,10 @@ struct Game {
     engine::World world;
     std::vector<std::string> errors;
 
-    Game() {
+    explicit Game(int width = kWidth, int height = kHeight) {
         world.errorSink = [this](const std::string& line) { errors.push_back(line); };
         scenes::registerGameScenes(world);
-        world.setScreenSize(kWidth, kHeight);
+        world.setScreenSize(width, height);
     }
     void open(std::string_view scene) {
         ASSERT_TRUE(world.loadSceneNow(scene)) << scene;
@@ -229,7 +243,7 @@ bool onScreen(const engine::Rect& r) {
 class SmallScreen : public testing::TestWithParam<View> {};
 
 TEST_P(SmallScreen, ControlsTakeAThumbAndTextsAreReadable) {
-    const Fonts fonts;
+    const Gui fonts;
     Game g;
     GetParam().reach(g);
     const engine::UiLayout layout = engine::UiLayout::compute(g.world, kWidth, kHeight);
@@ -259,5 +273,65 @@ TEST_P(SmallScreen, ControlsTakeAThumbAndTextsAreReadable) {
 
 INSTANTIATE_TEST_SUITE_P(EveryView, SmallScreen, testing::ValuesIn(views()),
                          [](const testing::TestParamInfo<View>& p) { return p.param.name; });
+
+// Aimed at the middle of a soldier 40 m away, at the player's usual field of view, nothing of the
+// crosshair lies over the soldier, on the four screens players have and the small phone; and
+// the crosshair stays a small mark, not a frame round half the view.
+TEST(Crosshair, ASoldierFortyMetresAwayStaysInSightInItsOpenCentre) {
+    constexpr float kDistance = 40;
+    constexpr float kSoldierHeight = 1.85f;  // boots to helmet
+    constexpr float kSoldierWidth = 0.6f;    // across the shoulders and arms
+    constexpr float kPi = 3.14159265f;
+    const std::pair<int, int> sizes[] = {{1280, 720}, {2340, 1080}, {1024, 768}, {800, 480}, {1920, 1080}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Game g(width, height);
+        g.play(2);
+        const auto* eye = g.object("player").getComponentInChildren<fps::PlayerCamera>();
+        ASSERT_NE(eye, nullptr);
+        // Pixels per metre at that distance: the vertical field of view spans the screen height.
+        const float perMetre =
+            static_cast<float>(height) / (2 * kDistance * std::tan(eye->defaultFieldOfView * kPi / 360));
+        const float halfHeight = kSoldierHeight * perMetre / 2, halfWidth = kSoldierWidth * perMetre / 2;
+        const float cx = static_cast<float>(width) / 2, cy = static_cast<float>(height) / 2;
+
+        const engine::UiLayout layout = engine::UiLayout::compute(g.world, width, height);
+        const engine::UiNode* node = layout.find(g.object("hudCrosshair"));
+        ASSERT_NE(node, nullptr) << "the crosshair is not shown in play";
+        const auto* image = node->object->getComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+
+        Gui gui(width, height);
+        std::ostringstream err;
+        sdl::SpriteLibrary sprites(err);
+        sdl::SpriteCanvas canvas;
+        canvas.draw = &gui.draw();
+        canvas.min = {node->rect.x, node->rect.y};
+        canvas.max = {node->rect.x + node->rect.width, node->rect.y + node->rect.height};
+        canvas.screenMin = {0, 0};
+        canvas.screenMax = {static_cast<float>(width), static_cast<float>(height)};
+        canvas.tint = image->color;
+        canvas.scale = node->scale.y;
+        canvas.name = image->sprite.name;
+        sprites.draw(canvas);
+
+        const ImDrawList& d = gui.draw();
+        float x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+        int seen = 0, over = 0;
+        for (int i = 0; i < d.VtxBuffer.Size; ++i) {
+            const ImDrawVert& v = d.VtxBuffer[i];
+            if ((v.col >> IM_COL32_A_SHIFT) == 0) continue;  // the smoothing's outer fringe
+            ++seen;
+            x0 = std::min(x0, v.pos.x), x1 = std::max(x1, v.pos.x), y0 = std::min(y0, v.pos.y),
+            y1 = std::max(y1, v.pos.y);
+            if (std::abs(v.pos.x - cx) < halfWidth && std::abs(v.pos.y - cy) < halfHeight) ++over;
+        }
+        ASSERT_GT(seen, 0) << "no crosshair was drawn";
+        EXPECT_EQ(over, 0) << "the crosshair covers a soldier " << 2 * halfWidth << " x " << 2 * halfHeight << " px";
+        EXPECT_NEAR((x0 + x1) / 2, cx, 1.0f) << "the crosshair is centred";
+        EXPECT_NEAR((y0 + y1) / 2, cy, 1.0f);
+        EXPECT_LE(y1 - y0, 2.5f * 2 * halfHeight) << "the crosshair is " << y1 - y0 << " px tall";
+    }
+}
 
 }  // namespace
