@@ -43,6 +43,27 @@ void leadingIcon(engine::Scene& scene, engine::Button& button, std::string_view 
          caption ? caption->color : palette::kText);
 }
 
+// A settings switch: its name at the left of the button, its state on a pill at the right end.
+LookSettingsControl::Switch switchButton(engine::Scene& scene, const std::string& name, GameObject& parent,
+                                         LookSettingsControl& look, std::string operation, std::string caption,
+                                         engine::Vec2 pos, engine::Vec2 size) {
+    constexpr float kPad = 28;
+    constexpr engine::Vec2 kPill{120, 60};
+    engine::Button& b = button(scene, name, &parent, look, std::move(operation), std::nullopt, {}, pos, size);
+    GameObject& o = b.gameObject();
+    const float captionWidth = size.x - 3 * kPad - kPill.x;
+    LabelStyle left = titleStyle({captionWidth, 60});
+    left.align = engine::TextAlign::MiddleLeft;
+    left.shadow = false;
+    label(scene, name + "Caption", &o, std::move(caption), {-size.x / 2 + kPad + captionWidth / 2, 0}, 40, left);
+    engine::Image& pill =
+        card(scene, name + "State", &o, {size.x / 2 - kPad - kPill.x / 2, 0}, kPill, palette::kSlate, kPill.y / 2);
+    LabelStyle state = titleStyle({kPill.x - 16, kPill.y - 12});
+    state.shadow = false;
+    engine::Text& text = label(scene, name + "StateText", &pill.gameObject(), "OFF", {}, 34, state);
+    return {&text, &pill};
+}
+
 // The pause card: the mission's actions in the left column, the look settings in the right one,
 // row for row, so neither column crowds the other at any screen size.
 void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
@@ -79,12 +100,10 @@ void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& u
     look.speedBar = &bar.addComponent<engine::Slider>();
     flat(bar, palette::kAccent, 10);
 
-    engine::Button& invert = button(scene, "invertYButton", ui.pauseMenu, look, "ToggleInvertY", std::nullopt,
-                                    "INVERT Y: OFF", {kRight, kRows[1]}, kSize);
-    look.invertCaption = invert.gameObject().getComponent<engine::Text>();
-    engine::Button& assist = button(scene, "aimAssistButton", ui.pauseMenu, look, "ToggleAimAssist", std::nullopt,
-                                    "AIM ASSIST: ON", {kRight, kRows[2]}, kSize);
-    look.assistCaption = assist.gameObject().getComponent<engine::Text>();
+    look.invertSwitch = switchButton(scene, "invertYButton", *ui.pauseMenu, look, "ToggleInvertY", "INVERT Y",
+                                     {kRight, kRows[1]}, kSize);
+    look.assistSwitch = switchButton(scene, "aimAssistButton", *ui.pauseMenu, look, "ToggleAimAssist", "AIM ASSIST",
+                                     {kRight, kRows[2]}, kSize);
 }
 
 void buildExitPrompt(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
