@@ -132,7 +132,7 @@ void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePl
         {fps::controls::kFire, {1, 0}, {-230, 210}, 220, "FIRE", 46},
         {fps::controls::kReload, {1, 0}, {-460, 120}, 130, "RELOAD", kSmallestFont},
         {fps::controls::kJump, {1, 0}, {-440, 340}, 130, "JUMP", kSmallestFont},
-        {fps::controls::kZoom, {1, 0}, {-210, 440}, 130, "ZOOM", kSmallestFont},
+        {fps::controls::kZoom, {1, 0}, {-210, 420}, 130, "ZOOM", kSmallestFont},
         {fps::controls::kRun, {0, 0}, {200, 290}, 150, "RUN", 32},
     };
     for (const Pad& p : pads) {

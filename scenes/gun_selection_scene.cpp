@@ -406,9 +406,10 @@ void buildGunSelectionScene(engine::Scene& scene) {
     ws.networkpb = &label(scene, "networkpb", &canvas, "", {0, 300}, 34, message);
     ws.networkpb->outlineWidth = 3;
     ws.networkpb->gameObject().addComponent<presentation::Typing>();
+    // Under the bottom row, clear of a phone's rounded corners and gesture bar at the very edge.
     engine::Text& checking =
-        label(scene, "checknet", &canvas, "Checking your connection...", {}, kSmallestFont, captionStyle({800, 40}));
-    pin(checking.gameObject(), {0.5f, 0}, {0, 4});
+        label(scene, "checknet", &canvas, "Checking your connection...", {}, kSmallestFont, captionStyle({800, 36}));
+    pin(checking.gameObject(), {0.5f, 0}, {0, 12});
     ws.checknet = &checking.gameObject();
 
     buildExitPrompt(scene, canvas, ws);
