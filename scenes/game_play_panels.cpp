@@ -95,6 +95,8 @@ void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& u
     engine::Button& faster = button(scene, "lookFasterButton", ui.pauseMenu, look, "SensitivityUp", std::nullopt, "+",
                                     {kRight + kSize.x / 2 - kStepSize / 2, kRows[0]}, {kStepSize, kStepSize});
     setLook(faster, Look::Quiet);
+    // A bare minus and plus read small at a caption's size.
+    for (engine::Button* step : {&slower, &faster}) step->gameObject().getComponent<engine::Text>()->fontSize = 64;
     GameObject& bar =
         uiObject(scene, "lookSpeedBar", ui.pauseMenu, {kRight, kRows[0]}, {kSize.x - 2 * kStepSize - 40, 20});
     look.speedBar = &bar.addComponent<engine::Slider>();
