@@ -8,6 +8,7 @@
 #include "platform/squad/aim_rotation.h"
 #include "platform/squad/cover.h"
 #include "platform/squad/difficulty.h"
+#include "platform/squad/fire_tokens.h"
 #include "platform/squad/flat_math.h"
 #include "platform/squad/formation_follower.h"
 #include "platform/squad/movement.h"
@@ -190,7 +191,8 @@ void SoldierAI::shootAt(engine::Vec3 point, const engine::GameObject& target) {
     if (const AimRotation* a = aim.get(); a && !a->facing(point, kFireConeDegrees)) return;
     const double now = world().time().time;
     if (!firingSince_) firingSince_ = now;
-    if (holdsFire(target, now - *firingSince_)) {
+    // Past its warning, a soldier still needs one of the few fire tokens to shoot to hurt.
+    if (holdsFire(target, now - *firingSince_) || !world().service<FireTokens>().take(this)) {
         ++wideShots_;
         g->fire(eye, wideOf(eye, point), nullptr, &target);
         return;

@@ -170,6 +170,7 @@ engine::GameObject& buildSoldierTemplate(engine::Scene& scene, std::string name,
     auto& animator = root.addComponent<engine::Animator>();
 
     engine::GameObject& model = part(scene, parts::kModel, root, {});
+    model.layer = kFallenLayer;
     auto& ragdoll = model.addComponent<RagdollBody>();
     // Shot from the front, he falls on his back, rolling over the heels of his boots.
     ragdoll.axis = {-1, 0, 0};
