@@ -18,7 +18,7 @@ constexpr std::array<GunShopRow, fps::kGunCount> kRows{{
     {0, "light and quick to aim. Every soldier starts with one."},
     {500, "a heavy handgun. Few shots, and each one counts."},
     {1200, "light and very fast. Best up close."},
-    {2500, "fast and strong, good at any range."},
+    {2500, "fast and steady, good at any range."},
     {4000, "a huge magazine to hold off a whole squad, slow to reload."},
     {6000, "the strongest gun, with a scope. Drops a soldier from far away."},
 }};
