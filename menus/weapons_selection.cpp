@@ -159,6 +159,11 @@ void WeaponsSelection::typeMessage(engine::Text* line, int index, float startTim
         typing->Typer(messages[static_cast<std::size_t>(index)], startTime);
 }
 
+std::function<void(std::string_view)> WeaponsSelection::sayOnMessageLine() {
+    constexpr float kStartDelay = 0.1f;
+    return presentation::typerOn(networkpb ? &networkpb->gameObject() : nullptr, kStartDelay);
+}
+
 void WeaponsSelection::setView(bool gunSelection) {
     setShown(slot(panel, 0), gunSelection);
     setShown(slot(panel, 1), !gunSelection);
@@ -217,7 +222,7 @@ void WeaponsSelection::backFreeCash() {
 void WeaponsSelection::FreeCash() {
     ClickFun();
     if (world().device().internetReachable()) {
-        requestRewardedVideo(keys::FreeCashMainMenu);
+        requestRewardedVideo(keys::FreeCashMainMenu, sayOnMessageLine());
         return;
     }
     setShown(slot(panel, 3), false);

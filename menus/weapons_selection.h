@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,6 +115,8 @@ private:
     void freeCashRewardCheck();
     void setView(bool gunSelection);
     void typeMessage(engine::Text* line, int index, float startTime);
+    // The message line, for what the advert requests tell the player.
+    std::function<void(std::string_view)> sayOnMessageLine();
 
     // Opening sequence.
     engine::Sequence opening();

@@ -91,6 +91,8 @@ void buildGameOverScene(engine::Scene& scene) {
     engine::Button& next =
         button(scene, "nextButton", &canvas, go, "NextBtnFun", std::nullopt, "NEXT", {360, kActionsY}, kActionSize);
     next.gameObject().addComponent<presentation::BubbleFast>().setEnabled(false);
+    // Only a win opens the next level, and only a win makes Next usable.
+    next.interactable = false;
     go.nextButton = &next.gameObject();
     engine::Button& restart =
         button(scene, "restart", &canvas, go, "RestartBtnFun", std::nullopt, "RESTART", {0, kActionsY}, kActionSize);
