@@ -10,6 +10,7 @@
 #include "platform/engine/palette.h"
 #include "presentation/bubble_fast.h"
 #include "scenes/outcome_actions.h"
+#include "scenes/banner_clearance.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 
@@ -60,6 +61,7 @@ engine::Text& tile(engine::Scene& scene, engine::GameObject& canvas, std::string
 
 void buildGameOverScene(engine::Scene& scene) {
     engine::GameObject& canvas = kit::canvas(scene, "Canvas");
+    scene.create("bannerClearance").addComponent<BannerClearance>().screens.emplace_back(&canvas);
     backdrop(scene, "resultsBackdrop", &canvas);
     engine::GameObject& controller = scene.create("GameOver");
     auto& go = controller.addComponent<mission::GameOver>();

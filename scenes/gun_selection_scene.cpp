@@ -20,6 +20,7 @@
 #include "platform/squad/soldier_template.h"
 #include "presentation/object_rotation.h"
 #include "presentation/typing.h"
+#include "scenes/banner_clearance.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "scenes/shop_display_window.h"
@@ -367,6 +368,7 @@ void buildGunSelectionScene(engine::Scene& scene) {
 
     buildSoldier(scene, ws);
     engine::GameObject& canvas = kit::canvas(scene, "Canvas");
+    scene.create("bannerClearance").addComponent<BannerClearance>().screens.emplace_back(&canvas);
     // The home view stands on the dark backdrop; the shop lets the gun stand show through.
     engine::Image& menuBackdrop = backdrop(scene, "menuBackdrop", &canvas);
     ws.panel.assign(4, nullptr);
