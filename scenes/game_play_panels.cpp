@@ -12,6 +12,7 @@
 #include "scenes/game_play_parts.h"
 #include "scenes/look_settings_control.h"
 #include "scenes/scene_kit.h"
+#include "services/screen_ads.h"
 
 namespace scenes::game_play {
 
@@ -152,6 +153,8 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
     reviveNotice(scene, "rebirthCash", *ui.rebirthCash, "Not enough coins: a revive needs more than $ 500");
     ui.rebirthNetwork = &panel(scene, "rebirthNetwork", &p);
     reviveNotice(scene, "rebirthNetwork", *ui.rebirthNetwork, "No internet connection. Try again later.");
+    ui.rebirthVideo = &panel(scene, "rebirthVideo", &p);
+    reviveNotice(scene, "rebirthVideo", *ui.rebirthVideo, std::string(services::kNoVideoReadyText));
 }
 
 // A small modal card with a heading and a muted line under it.

@@ -6,9 +6,9 @@
 #include "platform/engine/ui.h"
 #include "presentation/typing.h"
 #include "presentation/typing1.h"
+#include "scenes/banner_clearance.h"
 #include "scenes/chosen_level_view.h"
 #include "scenes/level_table.h"
-#include "scenes/banner_clearance.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 

@@ -5,8 +5,7 @@
 
 namespace services {
 
-bool ScreenAds::requestRewardedVideo(std::string_view requestKey,
-                                     const std::function<void(std::string_view)>& tell) {
+bool ScreenAds::requestRewardedVideo(std::string_view requestKey, const std::function<void(std::string_view)>& tell) {
     shouldReward = true;
     const bool shown = showRewardedVideo(true);
     world().settings().writeInt(requestKey, 1);

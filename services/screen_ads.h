@@ -40,8 +40,7 @@ protected:
     // screen's frame check (reward_request.h) pays it when an outcome arrives. With no video
     // shown, `tell` gets kNoVideoReadyText for the screen's message line, so the press is not
     // met with silence. True when a video went on show.
-    bool requestRewardedVideo(std::string_view requestKey,
-                              const std::function<void(std::string_view)>& tell = {});
+    bool requestRewardedVideo(std::string_view requestKey, const std::function<void(std::string_view)>& tell = {});
 };
 
 }  // namespace services
