@@ -78,7 +78,7 @@ constexpr float kListStep = 130;
 constexpr float kListTop = kContentTop - kListCard.y / 2;  // the first row's centre
 constexpr engine::Vec2 kGunCardSize{1040, 760};
 constexpr engine::Vec2 kGunCardAt{310, kContentTop - kGunCardSize.y / 2};
-constexpr engine::Vec2 kBigButton{400, 90};
+constexpr engine::Vec2 kBigButton{400, kThumb};
 constexpr float kButtonRowY = -305;  // card space
 
 engine::Vec2 onCard(engine::Vec2 local) { return {kGunCardAt.x + local.x, kGunCardAt.y + local.y}; }
@@ -103,12 +103,12 @@ std::string gunSprite(int gun) { return "gun_" + std::to_string(gun); }
 
 // The "+" beside the coin counter and the counter itself, together at the top-right under the
 // banner; the screens' titles sit level with them.
-constexpr engine::Vec2 kPlusSize{80, 80};
+constexpr engine::Vec2 kPlusSize{kThumb, kThumb};
 constexpr float kCounterInset = kEdgeMargin + kPlusSize.x + 16;
 constexpr float kTopRowY = 375;
 
 engine::Text& coins(engine::Scene& scene, std::string name, engine::GameObject& parent) {
-    engine::Text& figure = coinCounter(scene, std::move(name), &parent);
+    engine::Text& figure = coinCounter(scene, std::move(name), &parent, {kEdgeMargin, kEdgeMargin}, kPlusSize.y);
     pinUnderBanner(*figure.gameObject().parent(), 1, kCounterInset);
     return figure;
 }
@@ -159,12 +159,14 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
 
     // The bottom row: the sound toggle at the left edge, the links in the middle, exit at the right.
     constexpr float kRowInset = 56;
-    constexpr engine::Vec2 kRowButton{260, 76};
+    constexpr engine::Vec2 kRowButton{260, kThumb};
+    constexpr int kRowFont = 36;
     auto soundToggle = [&](const std::string& name, std::string operation, std::string caption,
                            std::string_view glyph) {
         engine::Button& b =
-            button(scene, name, &home, ws, std::move(operation), std::nullopt, std::move(caption), {}, {300, 76});
+            button(scene, name, &home, ws, std::move(operation), std::nullopt, std::move(caption), {}, {300, kThumb});
         setLook(b, Look::Quiet);
+        b.gameObject().getComponent<engine::Text>()->fontSize = kRowFont;
         pin(b.gameObject(), {0, 0}, {kEdgeMargin, kRowInset});
         buttonIcon(scene, name + "Icon", b, glyph, -112);
         return &b.gameObject();
@@ -176,13 +178,16 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
         engine::Button& b = button(scene, std::move(name), &home, ws, std::move(operation), std::nullopt,
                                    std::move(caption), {}, kRowButton);
         setLook(b, Look::Quiet);
+        b.gameObject().getComponent<engine::Text>()->fontSize = kRowFont;
         pin(b.gameObject(), {0.5f, 0}, {x, kRowInset});
     };
     link("RateUsMButton", "RateUsM", "RATE US", -290);
     link("MoreGameButton", "MoreGame", "MORE GAMES", 0);
     link("PrivacyPolicyButton", "PrivacyPolicy", "PRIVACY", 290);
-    engine::Button& exit = button(scene, "ExitButton", &home, ws, "ExitButton", std::nullopt, "EXIT", {}, {220, 76});
+    engine::Button& exit =
+        button(scene, "ExitButton", &home, ws, "ExitButton", std::nullopt, "EXIT", {}, {220, kThumb});
     setLook(exit, Look::Quiet);
+    exit.gameObject().getComponent<engine::Text>()->fontSize = kRowFont;
     pin(exit.gameObject(), {1, 0}, {kEdgeMargin, kRowInset});
 }
 
@@ -240,7 +245,7 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
     label(scene, "shopTitle", &controls, "WEAPON SHOP", {0, kTopRowY}, 72, titleStyle({600, 76}));
     ws.youhave1 = &coins(scene, "youhave1", controls);
     engine::Button& back =
-        button(scene, "ExitButtonVehicle", &controls, ws, "ExitButtonVehicle", std::nullopt, "BACK", {}, {220, 80});
+        button(scene, "ExitButtonVehicle", &controls, ws, "ExitButtonVehicle", std::nullopt, "BACK", {}, {220, kThumb});
     pinUnderBanner(back.gameObject(), 0, kEdgeMargin);
     buttonIcon(scene, "ExitButtonVehicleIcon", back, engine::kIconBack, -70);
 
@@ -266,7 +271,7 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
     ws.BuyButton = &buy.gameObject();
     ws.BuyButton->hide();
     engine::Button& video = button(scene, "AdsunlockGunBtn", &controls, ws, "UnlockGun", std::nullopt,
-                                   "FREE GUN (VIDEO)", onCard({240, kButtonRowY}), {420, 90});
+                                   "FREE GUN (VIDEO)", onCard({240, kButtonRowY}), {420, kThumb});
     video.gameObject().getComponent<engine::Text>()->fontSize = 40;
     buttonIcon(scene, "AdsunlockGunBtnIcon", video, engine::kIconPlay, -165);
     ws.AdsunlockGunBtn = &video.gameObject();
@@ -310,22 +315,23 @@ void buildFreeCoins(engine::Scene& scene, engine::GameObject& canvas, WeaponsSel
     label(scene, "freeCoinsText", &freeCoins, "Watch a short video and get 100 coins.", {0, 15}, 40,
           sentenceStyle({820, 70}));
     engine::Button& watch = primaryButton(scene, "FreeCashButton", &freeCoins, ws, "FreeCash", std::nullopt,
-                                          "WATCH VIDEO", {0, -110}, {460, 100});
+                                          "WATCH VIDEO", {0, -100}, {460, kThumb});
     icon(scene, "FreeCashButtonIcon", &watch.gameObject(), engine::kIconPlay, {-160, 0}, 48, palette::kTextOnAccent);
     engine::Button& close = button(scene, "backFreeCashButton", &freeCoins, ws, "backFreeCash", std::nullopt, "CLOSE",
-                                   {0, -225}, {260, 76});
+                                   {0, -235}, {260, kThumb});
     setLook(close, Look::Quiet);
 }
 
 void buildExitPrompt(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelection& ws) {
     engine::GameObject& prompt = modal(scene, "exitPanel", &canvas, {1000, 560});
     label(scene, "exitQuestion", &prompt, "Do you really want to quit?", {0, 165}, 64, titleStyle({880, 90}));
-    engine::Button& yes = button(scene, "YesButton", &prompt, ws, "Yes", std::nullopt, "YES", {-220, 10}, {340, 100});
+    engine::Button& yes =
+        button(scene, "YesButton", &prompt, ws, "Yes", std::nullopt, "YES", {-220, 10}, {340, kThumb});
     setLook(yes, Look::Quiet);
     // Staying is the safe answer, so it is the one Enter gives.
-    primaryButton(scene, "NoButton", &prompt, ws, "No", std::nullopt, "NO", {220, 10}, {340, 100});
+    primaryButton(scene, "NoButton", &prompt, ws, "No", std::nullopt, "NO", {220, 10}, {340, kThumb});
     engine::Button& rate =
-        button(scene, "RateUsButton", &prompt, ws, "RateUs", std::nullopt, "RATE US", {0, -165}, {320, 84});
+        button(scene, "RateUsButton", &prompt, ws, "RateUs", std::nullopt, "RATE US", {0, -165}, {320, kThumb});
     buttonIcon(scene, "RateUsButtonIcon", rate, engine::kIconStar, -105, engine::palette::kCoin);
     ws.exitPanel = &prompt;
 }
@@ -396,14 +402,16 @@ void buildGunSelectionScene(engine::Scene& scene) {
     pinUnderBanner(plus.gameObject(), 1, kEdgeMargin);
 
     // Messages are typed over whatever view is open, so they carry an outline to stay readable.
-    LabelStyle message = sentenceStyle({1000, 50});
+    // Narrow enough to pass between the back button and the coins under the banner.
+    LabelStyle message = sentenceStyle({960, 50});
     message.overflow = engine::TextOverflow::Shrink;
     ws.networkpb = &label(scene, "networkpb", &canvas, "", {0, 300}, 34, message);
     ws.networkpb->outlineWidth = 3;
     ws.networkpb->gameObject().addComponent<presentation::Typing>();
+    // Under the bottom row, clear of a phone's rounded corners and gesture bar at the very edge.
     engine::Text& checking =
-        label(scene, "checknet", &canvas, "Checking your connection...", {}, 24, captionStyle({800, 32}));
-    pin(checking.gameObject(), {0.5f, 0}, {0, 4});
+        label(scene, "checknet", &canvas, "Checking your connection...", {}, kSmallestFont, captionStyle({800, 36}));
+    pin(checking.gameObject(), {0.5f, 0}, {0, 12});
     ws.checknet = &checking.gameObject();
 
     buildExitPrompt(scene, canvas, ws);

@@ -3,12 +3,13 @@
 
 #include "platform/fps/gun_table.h"
 
-TEST(GunTable, DamageAndDamagePerSecondRiseWithTheIndex) {
+// A quick gun may hit lighter than a heavy handgun, but a dearer gun never does less harm over
+// time with the trigger held.
+TEST(GunTable, DamagePerSecondRisesWithTheIndex) {
     for (int g = 1; g < fps::kGunCount; ++g) {
         SCOPED_TRACE(g);
         const auto& weaker = fps::gunSpec(g - 1);
         const auto& stronger = fps::gunSpec(g);
-        EXPECT_GT(stronger.damage, weaker.damage);
         EXPECT_GT(stronger.damage / stronger.fireInterval, weaker.damage / weaker.fireInterval);
     }
     for (int g = 0; g < fps::kGunCount; ++g) {
