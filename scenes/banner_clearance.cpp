@@ -35,14 +35,16 @@ ScreenFit screenFit(float bannerBottom, float canvasHeight) {
     constexpr float share = kit::kBannerShare;
     if (!(canvasHeight > 0) || !(bannerBottom > share * canvasHeight)) return {};
     const float top = std::min((bannerBottom - share * canvasHeight) / (1 - share), canvasHeight / 2);
-    return {(canvasHeight - top) / canvasHeight, top};
+    // The screens are made for the reference height: while what is left still holds it (a 5:3
+    // phone), they only lose the spare height, at full size; below it, they are scaled to fit.
+    return {std::min(1.0f, (canvasHeight - top) / engine::kReferenceHeight), top};
 }
 
 void BannerClearance::onUpdate() {
     const engine::CanvasScale canvas = engine::canvasScaleFor(world().screenWidth(), world().screenHeight());
     const float cover = bannerCover(world(), canvas);
     fit_ = screenFit(cover, canvas.size.y);
-    if (fit_.scale != 1 || fitted_) fitScreens(canvas.size.x);
+    if (fit_.top > 0 || fitted_) fitScreens(canvas.size);
     push_ = cover > 0 ? cover + gap : 0;
     // With no banner and nothing moved down, the walk would change nothing: an object not yet
     // listed stands as one listed at 0.
@@ -54,20 +56,21 @@ void BannerClearance::onUpdate() {
     anyPushed_ = std::any_of(applied_.begin(), applied_.end(), [](const Pushed& p) { return p.by != 0; });
 }
 
-void BannerClearance::fitScreens(float canvasWidth) {
-    // A screen root fills the screen. Scaled about the middle of its bottom edge, it keeps the
-    // screen's bottom and loses `top` at the top; widened by the inverse scale, it still spans the
-    // screen's width, so what is bound to the side edges stays at them.
+void BannerClearance::fitScreens(engine::Vec2 canvas) {
+    // A screen root fills the screen. Laid out (height - top) / scale high and width / scale wide,
+    // and scaled about the middle of its bottom edge, it keeps the screen's bottom, loses `top`
+    // at the top and still spans the screen's width, so what is bound to the side edges stays at
+    // them.
     const float s = fit_.scale;
     for (const auto& c : screens) {
         engine::GameObject* root = c.get();
         engine::RectTransform* r = root ? root->rect() : nullptr;
         if (!r) continue;
         r->pivot = {0.5f, 0};
-        r->size.x = s == 1 ? 0 : canvasWidth * (1 / s - 1);
+        r->size = {canvas.x * (1 / s - 1), (canvas.y - fit_.top) / s - canvas.y};
         root->transform().setLocalScale({s, s, 1});
     }
-    fitted_ = s != 1;
+    fitted_ = fit_.top > 0;
 }
 
 void BannerClearance::shift(engine::GameObject& object, float push) {

@@ -27,11 +27,13 @@ struct ScreenFit {
     float scale = 1;
     float top = 0;  // reference pixels left empty at the top
 };
+// (`scale` is at most 1; with `top` 0 the screen is the whole screen.)
 // The menus hang their top row from a band of kit::kBannerShare of the height, which a smart
 // banner never reaches on a landscape screen; a taller banner (a standard 320 x 50 one on a
-// 16:9 screen) does. Then the screen is laid out below the banner, scaled just enough that the
-// band ends where the banner does: everything keeps its place relative to the rest, nothing
-// hides under the banner, and nothing is pushed into what lies below it.
+// 16:9 screen) does. Then the screen is laid out below the banner, so that the band ends where the
+// banner does: shortened where the screen has height to spare, scaled down where it has not (never
+// below the reference height), so everything keeps its place relative to the rest, nothing hides
+// under the banner and nothing is pushed into what lies below it.
 ScreenFit screenFit(float bannerBottom, float canvasHeight);
 
 // Keeps whatever the screens bind to their top out from under the banners on show, and lets it
@@ -65,7 +67,7 @@ public:
 
 private:
     void shift(engine::GameObject& object, float push);
-    void fitScreens(float canvasWidth);
+    void fitScreens(engine::Vec2 canvas);
 
     float push_ = 0;
     ScreenFit fit_;

@@ -196,20 +196,34 @@ INSTANTIATE_TEST_SUITE_P(Screens, BannerClear,
                          });
 
 // The fit a screen gets: none while the banner stays inside the band the top row hangs from;
-// below a taller one, exactly enough that the band ends at the banner's bottom.
+// below a taller one, exactly enough that the band ends at the banner's bottom, at full size while
+// the screen keeps the reference height, scaled to it where it cannot.
 TEST(ScreenFit, JustEnoughToClearTheBanner) {
     constexpr float share = scenes::kit::kBannerShare;
-    EXPECT_EQ(scenes::screenFit(0, 1080).scale, 1);
-    EXPECT_EQ(scenes::screenFit(96, 1080).scale, 1) << "a smart banner on a 16:9 screen";
-    EXPECT_EQ(scenes::screenFit(150, 1440).scale, 1) << "any banner on a 4:3 screen";
-    for (float height : {1080.0f, 1152.0f}) {
-        const scenes::ScreenFit fit = scenes::screenFit(150, height);
-        EXPECT_LT(fit.scale, 1);
-        EXPECT_NEAR(fit.top + share * (height - fit.top), 150, 0.01f) << height;
-        EXPECT_NEAR(fit.scale * height, height - fit.top, 0.01f);
+    const struct {
+        float banner, height;
+        bool moves, scales;
+    } cases[] = {
+        {0, 1080, false, false},    // no banner
+        {96, 1080, false, false},   // a smart banner on a 16:9 screen
+        {150, 1440, false, false},  // any banner on a 4:3 screen
+        {150, 1080, true, true},    // a standard banner on a 16:9 screen
+        {150, 1152, true, false},   // on a 5:3 phone, which has height to spare
+        {150, 0, false, false},     // no screen
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.banner << " over " << c.height);
+        const scenes::ScreenFit fit = scenes::screenFit(c.banner, c.height);
+        EXPECT_EQ(fit.top > 0, c.moves);
+        EXPECT_EQ(fit.scale < 1, c.scales);
+        if (!c.moves) continue;
+        EXPECT_NEAR(fit.top + share * (c.height - fit.top), c.banner, 0.01f) << "the band ends at the banner";
+        EXPECT_GE((c.height - fit.top) / fit.scale, 1080 - 0.01f) << "laid out at the reference height at least";
+        if (c.scales) {
+            EXPECT_NEAR(fit.scale * 1080, c.height - fit.top, 0.01f);
+        }
     }
-    EXPECT_EQ(scenes::screenFit(150, 0).scale, 1) << "no screen";
-    EXPECT_GE(scenes::screenFit(5000, 1080).scale, 0.5f) << "never below half the screen";
+    EXPECT_LE(scenes::screenFit(5000, 1080).top, 540) << "never more than half the screen";
 }
 
 }  // namespace
