@@ -12,6 +12,8 @@
 #include "scenes/game_play_parts.h"
 #include "scenes/look_settings_control.h"
 #include "scenes/scene_kit.h"
+#include "services/coin_amounts.h"
+#include "services/coins.h"
 #include "services/screen_ads.h"
 
 namespace scenes::game_play {
@@ -159,7 +161,7 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
     engine::Button& spend =
         button(scene, "spendMoneyButton", &p, ui, "SpendMoney", std::nullopt, {}, {215, -15}, kWideButton);
     GameObject& s = spend.gameObject();
-    // "REVIVE", the coin, "500": one group around the button's middle.
+    // "REVIVE", the coin, the price: one group around the button's middle.
     LabelStyle revive = titleStyle({130, 60});
     revive.align = engine::TextAlign::MiddleRight;
     revive.shadow = false;
@@ -167,14 +169,15 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
     icon(scene, "spendMoneyButtonIcon", &s, engine::kIconCoin, {14, 0}, 44, palette::kCoin);
     LabelStyle price = figureStyle({100, 60}, palette::kCoin);
     price.align = engine::TextAlign::MiddleLeft;
-    label(scene, "spendMoneyButtonPrice", &s, "500", {96, 0}, 42, price);
+    label(scene, "spendMoneyButtonPrice", &s, std::to_string(services::kReviveCost), {96, 0}, 42, price);
 
     engine::Button& decline =
         button(scene, "noAdButton", &p, ui, "NoAd", std::nullopt, "NO, THANKS", {0, -145}, {320, kThumb});
     setLook(decline, Look::Quiet);
 
     ui.rebirthCash = &panel(scene, "rebirthCash", &p);
-    reviveNotice(scene, "rebirthCash", *ui.rebirthCash, "Not enough coins: a revive needs more than $ 500");
+    reviveNotice(scene, "rebirthCash", *ui.rebirthCash,
+                 "Not enough coins: a revive needs more than " + services::coinLabel(services::kReviveCost));
     ui.rebirthNetwork = &panel(scene, "rebirthNetwork", &p);
     reviveNotice(scene, "rebirthNetwork", *ui.rebirthNetwork, "No internet connection. Try again later.");
     ui.rebirthVideo = &panel(scene, "rebirthVideo", &p);

@@ -183,7 +183,7 @@ void buildTutorial(engine::Scene& scene, mission::UIManager& ui, const std::vect
         {"tutorial_look", "Drag on the right of the screen to look around"},
         {"tutorial_run", "Hold RUN to sprint to the next marker"},
         {"tutorial_jump", "Press JUMP to get up on the crate"},
-        {"tutorial_zoom", "Press ZOOM to look through the scope"},
+        {"tutorial_zoom", "Press ZOOM to aim down the sights"},
         {"tutorial_shoot", "Hold FIRE to shoot"},
         {"tutorial_reload", "Press RELOAD before the magazine runs dry"},
     }};

@@ -11,6 +11,7 @@
 #include "scenes/level_table.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
+#include "services/coin_amounts.h"
 
 namespace scenes {
 
@@ -165,7 +166,8 @@ void buildLevelSelectionScene(engine::Scene& scene) {
 
     screen.FreeCashPanel = &modal(scene, "FreeCashPanel", &canvas, {960, 600});
     icon(scene, "freeCashIcon", screen.FreeCashPanel, engine::kIconCoin, {0, 165}, 110, palette::kCoin);
-    label(scene, "freeCashText", screen.FreeCashPanel, "Watch a video and get 100 coins!", {0, 40}, 52,
+    label(scene, "freeCashText", screen.FreeCashPanel,
+          "Watch a video and get " + std::to_string(services::kFreeCoinsVideo) + " coins!", {0, 40}, 52,
           titleStyle({840, 80}));
     engine::Button& watch = primaryButton(scene, "watchVideoButton", screen.FreeCashPanel, screen, "FreeCash",
                                           std::nullopt, "WATCH VIDEO", {0, -90}, {460, kThumb});

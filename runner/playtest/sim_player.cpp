@@ -268,7 +268,9 @@ void SimPlayer::beforeFrame(engine::World& world) {
                      now, p.x, p.z, headingOf(body.eye->transform().forward()), health, seen.size(),
                      pick ? "yes" : "no", pick ? pick->distance : 0.0f, w ? w->state(w->currentGun()).magazine : -1,
                      w ? w->state(w->currentGun()).reserve : -1, shotsFired_, path_.size());
-        if (!path_.empty()) std::fprintf(stderr, "   path front (%.1f,%.1f) hold=%.1f fall=%.1f axis=%.1f\n", path_.front().x, path_.front().z, holdUntil_, fallBackUntil_, world.input().axis(controls::kVertical));
+        if (!path_.empty())
+            std::fprintf(stderr, "   path front (%.1f,%.1f) hold=%.1f fall=%.1f axis=%.1f\n", path_.front().x,
+                         path_.front().z, holdUntil_, fallBackUntil_, world.input().axis(controls::kVertical));
         if (static_cast<int>(now * 4) % 20 == 0)
             for (squad::Health* h : squad::livingSoldiers(*world.activeScene())) {
                 const Vec3 q = h->gameObject().transform().position();
