@@ -14,6 +14,7 @@
 #include "scenes/scene_kit.h"
 #include "services/coin_amounts.h"
 #include "services/coins.h"
+#include "services/screen_ads.h"
 
 namespace scenes::game_play {
 
@@ -179,6 +180,8 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
                  "Not enough coins: a revive needs more than " + services::coinLabel(services::kReviveCost));
     ui.rebirthNetwork = &panel(scene, "rebirthNetwork", &p);
     reviveNotice(scene, "rebirthNetwork", *ui.rebirthNetwork, "No internet connection. Try again later.");
+    ui.rebirthVideo = &panel(scene, "rebirthVideo", &p);
+    reviveNotice(scene, "rebirthVideo", *ui.rebirthVideo, std::string(services::kNoVideoReadyText));
 }
 
 // A small modal card with a heading and a muted line under it.
