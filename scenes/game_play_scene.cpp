@@ -6,7 +6,6 @@
 //   "_cam"    is UIManager._cam: the camera child of the player (the kit's "camera", renamed),
 //             with the battlefield sound the pause menu mutes.
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -86,8 +85,8 @@ engine::GameObject& buildMissionPlayer(engine::Scene& scene, mission::GamePlayMa
     return player;
 }
 
-// Sets the rival's difficulty from the level table once mission setup has read the level, and
-// before it copies the rival for the squad (copies carry the template's fields).
+// Sets the rival's difficulty and the squad's fire from the level table once mission setup has
+// read the level, and before it copies the rival for the squad (copies carry the template's fields).
 class LevelDifficulty : public engine::Behaviour<LevelDifficulty> {
 public:
     static constexpr std::string_view kClassName = "LevelDifficulty";
@@ -95,16 +94,9 @@ public:
     void onCreate() override {
         mission::GamePlayManager* m = gpm.get();
         if (!m || !m->rival) return;
-        float d = levelDifficulty(m->levelpref);
-        if (const char* tune = std::getenv("SQUAD_TUNE_DIFFICULTY")) d = std::strtof(tune, nullptr);  // TUNING ONLY
-        if (auto* ai = m->rival->getComponent<squad::SoldierAI>()) ai->difficulty = d;
-        if (auto* gun = m->rival->getComponent<squad::SoldierGun>()) {
-            gun->damage = soldierShotDamage(d);
-            if (const char* tune = std::getenv("SQUAD_TUNE_DAMAGE")) gun->damage = std::strtof(tune, nullptr);
-        }
-        auto& tokens = world().service<squad::FireTokens>();
-        tokens.limit = shootersAtOnce(d);
-        if (const char* tune = std::getenv("SQUAD_TUNE_TOKENS")) tokens.limit = std::atoi(tune);
+        if (auto* ai = m->rival->getComponent<squad::SoldierAI>()) ai->difficulty = levelDifficulty(m->levelpref);
+        if (auto* gun = m->rival->getComponent<squad::SoldierGun>()) gun->damage = kSoldierShotDamage;
+        world().service<squad::FireTokens>().limit = kShootersAtOnce;
     }
 };
 

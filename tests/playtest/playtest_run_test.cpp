@@ -150,3 +150,49 @@ TEST(Playtest, TheFrameRateDoesNotChangeTheOdds) {
     EXPECT_GE(fast, 8);
     EXPECT_LE(std::abs(slow - fast), 4) << slow << " wins at 20 fps, " << fast << " at 144 fps";
 }
+
+// The balance the game ships with, pinned: these seeded runs repeat exactly, so a change to a
+// gun, a soldier or a level that moves the curve shows here first (and docs/playtest.md gives
+// the whole table to measure it again).
+TEST(Playtest, TheSeededDifficultyCurveHolds) {
+    struct Case {
+        const playtest::Profile& profile;
+        int level;
+        int wins;  // of ten runs, seeds 1 to 10
+    };
+    const Case cases[] = {
+        {playtest::noviceProfile(), 1, 10},  {playtest::noviceProfile(), 2, 10},  {playtest::averageProfile(), 10, 10},
+        {playtest::averageProfile(), 20, 9}, {playtest::averageProfile(), 30, 3},
+    };
+    int before = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.profile.name) + " level " + std::to_string(c.level));
+        const playtest::PlaytestSetup setup = gameSetup(c.profile);
+        std::vector<playtest::RunResult> runs;
+        for (std::uint32_t seed = 1; seed <= 10; ++seed) runs.push_back(playtest::playMission(setup, c.level, seed));
+        const playtest::LevelSummary s = playtest::summarise(c.level, runs);
+        EXPECT_EQ(s.wins, c.wins) << playtest::summaryLine(s);
+        if (&c.profile == &playtest::averageProfile()) {
+            EXPECT_LE(s.wins, before) << "a later level is won more often";
+            before = s.wins;
+        }
+    }
+}
+
+TEST(Playtest, ASummaryTakesMediansOverTheRunsThatCount) {
+    using playtest::Outcome;
+    const std::vector<playtest::RunResult> runs = {
+        {Outcome::Won, 60, 10, 9, 3},
+        {Outcome::Won, 80, 30, 12, 3},
+        {Outcome::Died, 0, 100, 20, 1},
+        {Outcome::TimeUp, 0, 20, 0, 0},
+    };
+    const playtest::LevelSummary s = playtest::summarise(7, runs);
+    EXPECT_EQ(s.wins, 2);
+    EXPECT_DOUBLE_EQ(s.medianSecondsLeft.value(), 70);  // over the two wins only
+    EXPECT_DOUBLE_EQ(s.medianHealthLost, 25);           // over all four
+    EXPECT_DOUBLE_EQ(s.medianShotsPerKill.value(), 4);  // 3, 4 and 20: the run with no kill left out
+    EXPECT_EQ(playtest::summaryLine(s), "level 7: won 2/4 (50%), time left 70 s, health lost 25, shots per kill 4.0");
+    const playtest::LevelSummary none = playtest::summarise(3, {{Outcome::TimeUp, 0, 0, 0, 0}});
+    EXPECT_EQ(playtest::summaryLine(none), "level 3: won 0/1 (0%), time left -, health lost 0, shots per kill -");
+}
