@@ -11,6 +11,8 @@
 #include "presentation/fly_over.h"
 #include "presentation/typing.h"
 #include "scenes/game_play_parts.h"
+#include "scenes/intro_cut.h"
+#include "scenes/level_table.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes::game_play {
@@ -21,10 +23,12 @@ namespace palette = engine::palette;
 
 namespace {
 
-// One frame per letter at 60 frames a second: the longest objective (63 steps) is then typed
-// out 2.05 s after the briefing opens, before the world freezes at 2.2 s. Slower typing would
-// leave the sentence cut off on the frozen screen.
-constexpr float kObjectiveLetterDelay = 0.01f;
+// One letter a frame, counted in frames rather than game time: the world freezes 2.2 s into the
+// briefing, and a wait of game time would freeze the sentence with it wherever it had got to (at
+// 30 frames a second, half-way). At 60 frames a second the longest objective (63 steps) stands
+// whole 2.05 s after the briefing opens, before the freeze; slower screens finish it while the
+// world waits for START.
+constexpr float kObjectiveLetterDelay = 0.0f;
 
 // The cinema bars of the intro, top and bottom.
 constexpr float kBarHeight = 120;
@@ -47,15 +51,19 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
     // player's camera while the intro is shown.
     GameObject& rig = scene.create("introRig", &intro);
     GameObject& flyover = scene.create("introCamera", &rig);
+    // One sweep over a quarter of the compound in the intro's time, easing out at the end.
     auto& path = flyover.addComponent<presentation::FlyOver>();
-    path.waypoints = {{0, 30, -75}, {-55, 26, -40}, {-60, 32, 20}, {-20, 28, 60}, {40, 30, 50}, {60, 26, -20}};
+    path.waypoints = {{0, 30, -75}, {-55, 26, -40}, {-62, 30, 18}};
     path.lookAt = {0, 2, 0};
-    path.secondsPerLeg = 9;
+    path.secondsPerLeg = static_cast<float>(kIntroSeconds / 2);
     auto& shot = flyover.addComponent<engine::Camera>();
     shot.depth = kIntroCameraDepth;
     shot.fieldOfView = 50;
     engine::AudioSource& music = sound(scene, "introMusic", &intro, "intro_theme", 30.0f, true);
     music.loop = true;
+    auto& cut = intro.addComponent<IntroCut>();
+    cut.ui = &ui;
+    cut.lineSeconds = kIntroSeconds / 3;
     intro.hide();
     ui.startscene = &intro;
 
@@ -84,6 +92,7 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
     engine::Button& skip =
         button(scene, "skipIntroButton", &canvas1, ui, "skipStartScene", std::nullopt, "SKIP", {}, {220, 80});
     pin(skip.gameObject(), {1, 1}, {kEdgeMargin, (kBarHeight - 80) / 2});
+    skip.isDefault = true;  // Enter skips too
     canvas1.hide();
 
     // The briefing, on the HUD canvas: the objective types itself out, then the start button.
