@@ -73,6 +73,17 @@ engine::Color overWorld(float alpha = 0.8f);
 // (a child `<name>Face`, made first so the object's other children draw over it).
 void plate(engine::Scene& scene, engine::GameObject& object, float cornerRadius);
 
+// Key hints on a desktop: caps this tall (reference pixels) with their text in this size, which
+// stays 12 screen pixels tall on an 800 x 480 screen.
+inline constexpr float kKeyCapHeight = 44;
+inline constexpr int kKeyHintFont = 30;
+// A key cap: `key` ("P", "SHIFT") in dark on a light rounded key, at `pos` on `parent`.
+engine::GameObject& keyCap(engine::Scene& scene, std::string name, engine::GameObject& parent, std::string key,
+                           engine::Vec2 pos);
+
+// A hidden key cap `key` just left of `button`, for the desktop's hints (returned).
+engine::GameObject& capBeside(engine::Scene& scene, engine::Button& button, std::string key);
+
 // The card of a modal panel made by kit::modal: content that must sit at the card's corners
 // goes under it.
 engine::GameObject& cardOf(engine::GameObject& modalPanel);
