@@ -73,8 +73,12 @@ void plate(engine::Scene& scene, GameObject& object, float cornerRadius) {
 
 GameObject& cardOf(GameObject& modalPanel) { return *modalPanel.findChild(modalPanel.name + "Card"); }
 
+float keyCapWidth(std::string_view key) {
+    return std::max(kKeyCapHeight, 0.5f * static_cast<float>(kKeyHintFont) * static_cast<float>(key.size()) + 28);
+}
+
 GameObject& keyCap(engine::Scene& scene, std::string name, GameObject& parent, std::string key, engine::Vec2 pos) {
-    const float width = std::max(kKeyCapHeight, 20.0f * static_cast<float>(key.size()) + 24);
+    const float width = keyCapWidth(key);
     engine::Image& cap = card(scene, name, &parent, pos, {width, kKeyCapHeight}, palette::kText, 8);
     LabelStyle style = figureStyle({width - 8, kKeyCapHeight - 6}, palette::kSlate);
     label(scene, name + "Key", &cap.gameObject(), std::move(key), {}, kKeyHintFont, style);
@@ -174,12 +178,15 @@ void buildKeyHints(engine::Scene& scene, GameObject& control, DesktopControls& d
          {1, 0},
          {{"LEFT CLICK", "FIRE"}, {"RIGHT CLICK", "ZOOM"}, {"R", "RELOAD"}, {"P", "PAUSE"}}},
     };
-    constexpr float kRow = kKeyCapHeight + 12;
-    constexpr float kPad = 18;
-    constexpr float kCapColumn = 236;  // the widest cap, "RIGHT CLICK", fits
-    constexpr float kWidth = kPad + kCapColumn + 16 + 150 + kPad;
+    constexpr float kRow = kKeyCapHeight + 10;
+    constexpr float kPad = 16;
+    constexpr float kActionColumn = 150;  // "RELOAD" in the title font
+    float capColumn = 0;
+    for (const Hints& h : cards)
+        for (const Row& r : h.rows) capColumn = std::max(capColumn, keyCapWidth(r.key));
+    const float kWidth = kPad + capColumn + 16 + kActionColumn + kPad;
     for (const Hints& h : cards) {
-        const float height = kPad * 2 + kRow * static_cast<float>(h.rows.size()) - 12;
+        const float height = kPad * 2 + kRow * static_cast<float>(h.rows.size()) - 10;
         GameObject& c = uiObject(scene, h.name, &control, {}, {kWidth, height});
         pin(c, h.corner, {kMargin, kMargin});
         plate(scene, c, kCardRadius);
@@ -187,12 +194,12 @@ void buildKeyHints(engine::Scene& scene, GameObject& control, DesktopControls& d
             const std::string row = std::string(h.name) + "[" + std::to_string(i) + "]";
             const float y = height / 2 - kPad - kKeyCapHeight / 2 - kRow * static_cast<float>(i);
             const std::string key = h.rows[i].key;
-            const float capWidth = std::max(kKeyCapHeight, 20.0f * static_cast<float>(key.size()) + 24);
+            const float capWidth = keyCapWidth(key);
             keyCap(scene, row + "Cap", c, key, {-kWidth / 2 + kPad + capWidth / 2, y});
-            LabelStyle action = captionStyle({150, kKeyCapHeight}, engine::TextAlign::MiddleLeft);
+            LabelStyle action = captionStyle({kActionColumn, kKeyCapHeight}, engine::TextAlign::MiddleLeft);
             action.color = palette::kText;
-            label(scene, row + "Action", &c, h.rows[i].action, {-kWidth / 2 + kPad + kCapColumn + 16 + 75, y},
-                  kKeyHintFont, action);
+            label(scene, row + "Action", &c, h.rows[i].action,
+                  {-kWidth / 2 + kPad + capColumn + 16 + kActionColumn / 2, y}, kKeyHintFont, action);
         }
         c.hide();
         desk.desktopOnly.emplace_back(&c);

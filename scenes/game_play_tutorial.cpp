@@ -49,7 +49,7 @@ void edgeBar(engine::Scene& scene, std::string name, GameObject& parent, float y
 
 GameObject& capBeside(engine::Scene& scene, engine::Button& button, std::string key) {
     GameObject& b = button.gameObject();
-    const float width = std::max(kKeyCapHeight, 20.0f * static_cast<float>(key.size()) + 24);
+    const float width = keyCapWidth(key);
     GameObject& cap = keyCap(scene, b.name + "KeyCap", b, std::move(key),
                              {-b.rect()->size.x / 2 - 12 - width / 2, 0});
     cap.hide();
@@ -307,7 +307,8 @@ void buildTutorial(engine::Scene& scene, mission::UIManager& ui, const std::vect
     ui.tutorialskip = &skip.gameObject();
     // The pointing hand, left of the skip button, pointing at it.
     GameObject& hand = uiObject(scene, "handskip", &canvas, {}, {100, 100});
-    pin(hand, {1, 1}, {kEdgeMargin + kColumnButton.x + 12, kColumnTop + kColumnButton.y + 2});
+    // Left of the key cap the button carries on a desktop, so the hand never hides the key.
+    pin(hand, {1, 1}, {kEdgeMargin + kColumnButton.x + 12 + keyCapWidth("T") + 12, kColumnTop + kColumnButton.y + 2});
     image(hand, "hand_point", 100, 100);
     hand.addComponent<presentation::BubbleFast>();  // pulses whenever it is shown
     hand.hide();
