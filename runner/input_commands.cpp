@@ -155,15 +155,16 @@ void registerInputCommands(CommandTable& table) {
                           c.world().service<engine::UiPointer>().pressShortcut(key);
                       });
                   }));
-    table.add(command("controls")
-                  .withArgs({choiceArg("KIND", {"touch", "desktop"})})
-                  .withHelp("the player plays on touch (the pads) or with a mouse and keyboard (the key hints) from the "
-                            "next frame on, as the window switches at a finger or at the mouse")
-                  .executing([](RunContext& ctx, const Args& a) {
-                      ctx.atNextInputStep([desktop = a.text(0) == "desktop"](RunContext& c) {
-                          c.world().input().setDesktopControls(desktop);
-                      });
-                  }));
+    table.add(
+        command("controls")
+            .withArgs({choiceArg("KIND", {"touch", "desktop"})})
+            .withHelp("the player plays on touch (the pads) or with a mouse and keyboard (the key hints) from the "
+                      "next frame on, as the window switches at a finger or at the mouse")
+            .executing([](RunContext& ctx, const Args& a) {
+                ctx.atNextInputStep([desktop = a.text(0) == "desktop"](RunContext& c) {
+                    c.world().input().setDesktopControls(desktop);
+                });
+            }));
     table.add(command("back")
                   .withHelp("the back key is pressed in the next frame")
                   .executing([](RunContext& ctx, const Args&) {

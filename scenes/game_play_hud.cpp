@@ -79,9 +79,10 @@ float keyCapWidth(std::string_view key) {
 
 GameObject& keyCap(engine::Scene& scene, std::string name, GameObject& parent, std::string key, engine::Vec2 pos) {
     const float width = keyCapWidth(key);
-    engine::Image& cap = card(scene, name, &parent, pos, {width, kKeyCapHeight}, palette::kText, 8);
+    const std::string keyName = name + "Key";
+    engine::Image& cap = card(scene, std::move(name), &parent, pos, {width, kKeyCapHeight}, palette::kText, 8);
     LabelStyle style = figureStyle({width - 8, kKeyCapHeight - 6}, palette::kSlate);
-    label(scene, name + "Key", &cap.gameObject(), std::move(key), {}, kKeyHintFont, style);
+    label(scene, keyName, &cap.gameObject(), std::move(key), {}, kKeyHintFont, style);
     return cap.gameObject();
 }
 
@@ -174,9 +175,7 @@ void buildKeyHints(engine::Scene& scene, GameObject& control, DesktopControls& d
     };
     const Hints cards[] = {
         {"keyHintsMove", {0, 0}, {{"W A S D", "MOVE"}, {"MOUSE", "LOOK"}, {"SHIFT", "RUN"}, {"SPACE", "JUMP"}}},
-        {"keyHintsGun",
-         {1, 0},
-         {{"LEFT CLICK", "FIRE"}, {"RIGHT CLICK", "ZOOM"}, {"R", "RELOAD"}, {"P", "PAUSE"}}},
+        {"keyHintsGun", {1, 0}, {{"LEFT CLICK", "FIRE"}, {"RIGHT CLICK", "ZOOM"}, {"R", "RELOAD"}, {"P", "PAUSE"}}},
     };
     constexpr float kRow = kKeyCapHeight + 10;
     constexpr float kPad = 16;
@@ -227,7 +226,8 @@ void buildStatus(engine::Scene& scene, GameObject& canvas, mission::UIManager& u
     icon(scene, "pauseButtonIcon", &pause.gameObject(), engine::kIconPause, {0, 0}, 52);
     pause.shortcut = "P";
     // Under the button on a desktop: the mouse looks in play, so the key is the way in.
-    GameObject& cap = keyCap(scene, "pauseButtonKeyCap", pause.gameObject(), "P", {0, -kPauseSize / 2 - 12 - kKeyCapHeight / 2});
+    GameObject& cap =
+        keyCap(scene, "pauseButtonKeyCap", pause.gameObject(), "P", {0, -kPauseSize / 2 - 12 - kKeyCapHeight / 2});
     cap.hide();
     desk.desktopOnly.emplace_back(&cap);
 

@@ -50,8 +50,7 @@ void edgeBar(engine::Scene& scene, std::string name, GameObject& parent, float y
 GameObject& capBeside(engine::Scene& scene, engine::Button& button, std::string key) {
     GameObject& b = button.gameObject();
     const float width = keyCapWidth(key);
-    GameObject& cap = keyCap(scene, b.name + "KeyCap", b, std::move(key),
-                             {-b.rect()->size.x / 2 - 12 - width / 2, 0});
+    GameObject& cap = keyCap(scene, b.name + "KeyCap", b, std::move(key), {-b.rect()->size.x / 2 - 12 - width / 2, 0});
     cap.hide();
     return cap;
 }
@@ -220,8 +219,8 @@ GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas, DesktopContr
     }
     c.addComponent<Dismiss>();
     constexpr float kClose = 80;
-    engine::Button& close = button(scene, "howtoplayimgClose", &c, *c.getComponent<Dismiss>(), "Close",
-                                   std::nullopt, "X", {}, {kClose, kClose});
+    engine::Button& close = button(scene, "howtoplayimgClose", &c, *c.getComponent<Dismiss>(), "Close", std::nullopt,
+                                   "X", {}, {kClose, kClose});
     setLook(close, Look::Quiet);
     close.gameObject().getComponent<engine::Image>()->cornerRadius = kClose / 2;
     pin(close.gameObject(), {1, 1}, {20, 20});

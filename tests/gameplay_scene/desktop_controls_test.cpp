@@ -121,8 +121,8 @@ TEST(DesktopHints, ReplaceThePadsAndTheTouchWordsUntilTheFirstTouch) {
     Desk d;
     d.intoTutorial();
     const std::vector<std::string> pads = {"Fire", "Reload", "Jump", "Zoom", "Run"};
-    const std::vector<std::string> hints = {"keyHintsMove", "keyHintsGun", "pauseButtonKeyCap",
-                                            "howtoPlayButtonKeyCap", "tutorialCaptionDesktop[0]"};
+    const std::vector<std::string> hints = {"keyHintsMove", "keyHintsGun", "pauseButtonKeyCap", "howtoPlayButtonKeyCap",
+                                            "tutorialCaptionDesktop[0]"};
     auto check = [&](bool desktop) {
         for (const std::string& p : pads) EXPECT_EQ(d.shown(p), !desktop) << p;
         for (const std::string& h : hints) EXPECT_EQ(d.shown(h), desktop) << h;

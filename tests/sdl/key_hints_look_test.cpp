@@ -57,11 +57,11 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
 TEST(KeyHintsLook, ReadableAndClearOfTheHudDownTo800x480) {
     std::ostringstream err;
     sdl::InterfaceRenderer renderer(err);
-    const std::vector<std::string> hints = {"keyHintsMove",          "keyHintsGun",         "pauseButtonKeyCap",
+    const std::vector<std::string> hints = {"keyHintsMove",          "keyHintsGun",        "pauseButtonKeyCap",
                                             "howtoPlayButtonKeyCap", "tutorialskipKeyCap", "tutorialCaptionDesktop[0]"};
-    const std::vector<std::string> hud = {"hudStatus",        "pauseButton", "timePill", "ammoPill",
-                                          "gunsDetectors[0]", "howtoPlay",   "tutorialskip", "handskip",
-                                          "tutorialImages[0]"};
+    const std::vector<std::string> hud = {"hudStatus",    "pauseButton",      "timePill",
+                                          "ammoPill",     "gunsDetectors[0]", "howtoPlay",
+                                          "tutorialskip", "handskip",         "tutorialImages[0]"};
     for (Size size : {Size{800, 480}, Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         FontFrame fonts(renderer, size.width, size.height);
@@ -87,7 +87,8 @@ TEST(KeyHintsLook, ReadableAndClearOfTheHudDownTo800x480) {
             auto* text = n.object->getComponent<engine::Text>();
             if (!text || text->text.empty()) continue;
             ++texts;
-            const float wanted = static_cast<float>(text->fontSize) * n.scale.y * renderer.fonts().emToPixels(text->role);
+            const float wanted =
+                static_cast<float>(text->fontSize) * n.scale.y * renderer.fonts().emToPixels(text->role);
             const sdl::FontMeasure measure(renderer.fonts(), text->role);
             const sdl::FittedText fit =
                 sdl::fitText(measure, text->text, wanted, n.rect.width - 2, n.rect.height - 2, text->overflow);
