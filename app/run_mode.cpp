@@ -32,7 +32,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (options.monkeyEvents) return runMonkey(options, out, err, setup);
     if (options.playtestLevels) return runPlaytest(options, out, err, setup);
     if (!options.script) {
-        err << kProgram << ": --headless needs --script FILE, --monkey EVENTS or --playtest LEVELS (see " << kProgram << " --help)\n";
+        err << kProgram << ": --headless needs --script FILE, --monkey EVENTS or --playtest LEVELS (see " << kProgram
+            << " --help)\n";
         return runner::kExitUsage;
     }
     return runner::runScriptFile(options, out, err, setup);

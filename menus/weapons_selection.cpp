@@ -154,9 +154,18 @@ void WeaponsSelection::applySoldierPose(int gunIndex) {
 }
 
 void WeaponsSelection::typeMessage(engine::Text* line, int index, float startTime) {
-    if (!line || index < 0 || index >= static_cast<int>(messages.size())) return;
-    if (auto* typing = line->gameObject().getComponent<presentation::Typing>())
-        typing->Typer(messages[static_cast<std::size_t>(index)], startTime);
+    if (index < 0 || index >= static_cast<int>(messages.size())) return;
+    typeText(line, messages[static_cast<std::size_t>(index)], startTime);
+}
+
+void WeaponsSelection::typeText(engine::Text* line, const std::string& text, float startTime) {
+    if (!line) return;
+    if (auto* typing = line->gameObject().getComponent<presentation::Typing>()) typing->Typer(text, startTime);
+}
+
+std::function<void(std::string_view)> WeaponsSelection::sayOnMessageLine() {
+    constexpr float kStartDelay = 0.1f;
+    return presentation::typerOn(networkpb ? &networkpb->gameObject() : nullptr, kStartDelay);
 }
 
 void WeaponsSelection::setView(bool gunSelection) {
@@ -217,7 +226,7 @@ void WeaponsSelection::backFreeCash() {
 void WeaponsSelection::FreeCash() {
     ClickFun();
     if (world().device().internetReachable()) {
-        requestRewardedVideo(keys::FreeCashMainMenu);
+        requestRewardedVideo(keys::FreeCashMainMenu, sayOnMessageLine());
         return;
     }
     setShown(slot(panel, 3), false);

@@ -35,6 +35,7 @@ public:
     engine::GameObject* rebirthPanel = nullptr;
     engine::GameObject* rebirthCash = nullptr;
     engine::GameObject* rebirthNetwork = nullptr;
+    engine::GameObject* rebirthVideo = nullptr;  // notice: no video is ready
     engine::Text* timeText = nullptr;
     engine::Text* numOfTargets = nullptr;
     std::shared_ptr<const engine::AudioClip> click;

@@ -2,6 +2,7 @@
 #include "mission/game_play_manager.h"
 #include "mission/ui_manager.h"
 #include "platform/engine/world.h"
+#include "services/coin_amounts.h"
 #include "services/coins.h"
 #include "services/keys.h"
 #include "services/reward_request.h"
@@ -82,19 +83,23 @@ void UIManager::WatchAdToLive() {
         if (rebirthNetwork) rebirthNetwork->show();
         return;
     }
-    requestRewardedVideo(keys::Rebirth);
+    requestRewardedVideo(keys::Rebirth, [this](std::string_view) {
+        if (rebirthCash) rebirthCash->hide();
+        if (rebirthVideo) rebirthVideo->show();
+    });
 }
 
 void UIManager::SpendMoney() {
     ClickFun();
     engine::SettingsStore& store = world().settings();
     int coins = store.readInt(keys::TotalEarning, 0);
-    if (coins <= 500) {
+    if (coins <= services::kReviveCost) {
+        if (rebirthVideo) rebirthVideo->hide();
         if (rebirthCash) rebirthCash->show();
         return;
     }
     if (loading) loading->show();
-    services::addCoins(store, -500);
+    services::addCoins(store, -services::kReviveCost);
     setRadar(false);
     reloadMission();
 }

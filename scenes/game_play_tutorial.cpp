@@ -101,8 +101,8 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
         ui.text.push_back(&line.gameObject());
     }
     engine::Button& skip =
-        button(scene, "skipIntroButton", &canvas1, ui, "skipStartScene", std::nullopt, "SKIP", {}, {220, 80});
-    pin(skip.gameObject(), {1, 1}, {kEdgeMargin, (kBarHeight - 80) / 2});
+        button(scene, "skipIntroButton", &canvas1, ui, "skipStartScene", std::nullopt, "SKIP", {}, {220, kThumb});
+    pin(skip.gameObject(), {1, 1}, {kEdgeMargin, (kBarHeight - kThumb) / 2});
     skip.isDefault = true;  // Enter skips too
     DesktopControls& desk = *scene.find("desktopControls")->getComponent<DesktopControls>();
     desk.desktopOnly.emplace_back(&capBeside(scene, skip, "ENTER"));
@@ -140,8 +140,8 @@ namespace {
 // right column under the radar, clear of the pads below them.
 constexpr engine::Vec2 kPicture{1100, 110};
 constexpr float kPictureTop = 176;
-constexpr engine::Vec2 kColumnButton{280, 80};
-constexpr float kColumnTop = 344;  // under the radar (its square ends 320 from the top)
+constexpr engine::Vec2 kColumnButton{280, kThumb};
+constexpr float kColumnTop = 336;  // under the radar (its square ends 320 from the top)
 
 struct Step {
     const char* sprite;
@@ -200,7 +200,7 @@ GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas, DesktopContr
          false},
         {"howtoplayimgDesktop",
          {{"howtoplayimgKeysWalk", -215, "W A S D TO WALK", "or the arrow keys"},
-          {"howtoplayimgKeysLook", 215, "MOUSE TO LOOK", "left click fires, right click zooms"}},
+          {"howtoplayimgKeysLook", 215, "MOUSE TO LOOK", "click fires, right click zooms"}},
          "SHIFT runs, SPACE jumps, R reloads, P pauses",
          true},
     };
@@ -210,10 +210,11 @@ GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas, DesktopContr
             engine::Image& half = card(scene, h.name, &group, {h.x, 10}, {400, 170}, palette::kSlateRaised);
             label(scene, std::string(h.name) + "Action", &half.gameObject(), h.action, {0, 24}, 44,
                   titleStyle({360, 60}, palette::kAccent));
-            label(scene, std::string(h.name) + "Where", &half.gameObject(), h.where, {0, -34}, 28,
+            label(scene, std::string(h.name) + "Where", &half.gameObject(), h.where, {0, -34}, kSmallestFont,
                   sentenceStyle({360, 44}, palette::kTextMuted));
         }
-        label(scene, std::string(way.name) + "Caption", &group, way.caption, {0, -145}, 30, sentenceStyle({840, 70}));
+        label(scene, way.desktop ? "howtoplayimgDesktopCaption" : "howtoplayimgCaption", &group, way.caption,
+              {0, -145}, 30, sentenceStyle({840, 70}));
         (way.desktop ? desk.desktopOnly : desk.touchOnly).emplace_back(&group);
         if (way.desktop) group.hide();
     }
@@ -245,7 +246,7 @@ void buildTutorial(engine::Scene& scene, mission::UIManager& ui, const std::vect
         {"tutorial_look", "Drag on the right of the screen to look around", "Move the mouse to look around"},
         {"tutorial_run", "Hold RUN to sprint to the next marker", "Hold SHIFT to sprint to the next marker"},
         {"tutorial_jump", "Press JUMP to get up on the crate", "Press SPACE to get up on the crate"},
-        {"tutorial_zoom", "Press ZOOM to look through the scope", "Right-click to look through the scope"},
+        {"tutorial_zoom", "Press ZOOM to aim down the sights", "Right-click to aim down the sights"},
         {"tutorial_shoot", "Hold FIRE to shoot", "Hold the left mouse button to shoot"},
         {"tutorial_reload", "Press RELOAD before the magazine runs dry", "Press R before the magazine runs dry"},
     }};

@@ -106,6 +106,15 @@ engine::Vec3 NavGrid::nearestWalkable(engine::Vec3 p) const {
     return p;
 }
 
+std::optional<engine::Vec3> NavGrid::randomWalkable(std::mt19937& rng) const {
+    std::uniform_int_distribution<int> x(0, width_ - 1), z(0, depth_ - 1);
+    for (int tries = 0; tries < 200; ++tries) {
+        const int cx = x(rng), cz = z(rng);
+        if (open(cx, cz)) return centre(cx, cz);
+    }
+    return std::nullopt;
+}
+
 std::vector<engine::Vec3> NavGrid::path(engine::Vec3 from, engine::Vec3 to) const {
     std::vector<engine::Vec3> out;
     const engine::Vec3 a = nearestWalkable(from), b = nearestWalkable(to);

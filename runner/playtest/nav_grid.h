@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <random>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -34,6 +36,8 @@ public:
     // start cell; straight runs are thinned to their turning points. Empty when `to` cannot
     // be reached.
     std::vector<engine::Vec3> path(engine::Vec3 from, engine::Vec3 to) const;
+    // A walkable cell centre picked at random over the whole grid, or nothing after some tries.
+    std::optional<engine::Vec3> randomWalkable(std::mt19937& rng) const;
     int width() const { return width_; }
     int depth() const { return depth_; }
 

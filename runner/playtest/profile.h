@@ -29,6 +29,12 @@ struct Profile {
     double burstPauseSeconds;
     // Walks toward a seen target further than this, metres, instead of standing to shoot.
     float closeInBeyond;
+    // Falls back out of sight to the last quiet spot when its health drops below this, or when
+    // this many soldiers are in view at once; then holds there this long, facing the radar's
+    // nearest dot, for them to come to it. A health of 0 and a count of 0: it never falls back.
+    float fallBackBelowHealth;
+    int fallBackWhenSeeing;
+    double holdSeconds;
     // Seconds from the briefing's start button showing to the press.
     double startPressSeconds;
     // Runs (rather than walks) when no enemy is near on the radar.

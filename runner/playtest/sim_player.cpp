@@ -46,6 +46,12 @@ constexpr float kWalkWithinDegrees = 35.0f;
 // Turns of the aim error's direction per second while the player holds on a target.
 constexpr float kErrorWanderRadiansPerSecond = 1.2f;
 constexpr double kZoomPressGap = 0.4;
+// A sweep for soldiers goes at least this far each leg.
+constexpr float kWanderAtLeast = 25.0f;
+// Nothing seen and no hurt for this long makes a spot quiet.
+constexpr double kQuietSeconds = 2.0;
+// The longest it makes for a quiet spot before it stands and fights again.
+constexpr double kFallBackSeconds = 4.0;
 // Guns quicker than this between shots are held down rather than tapped.
 constexpr double kAutomaticBelow = 0.2;
 
@@ -235,6 +241,7 @@ void SimPlayer::beforeFrame(engine::World& world) {
     // A hurt from nobody in view: the HUD's red bar says which side; turn that way.
     if (body.health->hitsTaken() > hitsSeen_) {
         hitsSeen_ = body.health->hitsTaken();
+        lastHurtAt_ = now;
         if (!pick) {
             const Vec3 from = body.health->lastHit().direction * -1.0f;
             const float camHeading = headingOf(body.eye->transform().forward());
@@ -261,8 +268,36 @@ void SimPlayer::beforeFrame(engine::World& world) {
                      now, p.x, p.z, headingOf(body.eye->transform().forward()), health, seen.size(),
                      pick ? "yes" : "no", pick ? pick->distance : 0.0f, w ? w->state(w->currentGun()).magazine : -1,
                      w ? w->state(w->currentGun()).reserve : -1, shotsFired_, path_.size());
+        if (!path_.empty())
+            std::fprintf(stderr, "   path front (%.1f,%.1f) hold=%.1f fall=%.1f axis=%.1f\n", path_.front().x,
+                         path_.front().z, holdUntil_, fallBackUntil_, world.input().axis(controls::kVertical));
+        if (static_cast<int>(now * 4) % 20 == 0)
+            for (squad::Health* h : squad::livingSoldiers(*world.activeScene())) {
+                const Vec3 q = h->gameObject().transform().position();
+                std::fprintf(stderr, "   soldier at (%.1f,%.1f,%.1f)\n", q.x, q.y, q.z);
+            }
     }
-    if (pick) {
+    const Vec3 at = body.root->transform().position();
+    if (seen.empty() && now - lastHurtAt_ > kQuietSeconds && now - quietSpotAt_ > 0.5) {
+        quietSpot_ = at;
+        quietSpotAt_ = now;
+    }
+    const bool outnumbered =
+        profile_.fallBackWhenSeeing > 0 && static_cast<int>(seen.size()) >= profile_.fallBackWhenSeeing;
+    const bool hurting = health < profile_.fallBackBelowHealth && now - lastHurtAt_ < kQuietSeconds;
+    if (fallBackUntil_ < now && (outnumbered || hurting) && quietSpot_ && flatDistance(*quietSpot_, at) > 2.0f &&
+        now > holdUntil_) {
+        fallBackUntil_ = now + kFallBackSeconds;
+        path_.clear();
+    }
+    if (now < fallBackUntil_ && quietSpot_) {
+        input.setControl(controls::kFire, false);
+        zoomWanted_ = false;
+        if (steer(world, body, *quietSpot_, now, dt, true) || flatDistance(*quietSpot_, at) < 1.0f) {
+            fallBackUntil_ = -1;
+            holdUntil_ = now + profile_.holdSeconds;
+        }
+    } else if (pick) {
         fight(world, body, *pick, now, dt);
     } else {
         input.setControl(controls::kFire, false);
@@ -347,16 +382,36 @@ void SimPlayer::roam(engine::World& world, const Body& body, double now, float d
             goal = *lastSeenAt_;
     }
     if (!goal) {
-        std::uniform_real_distribution<float> spread(-20.0f, 20.0f);
+        // The middle first, where a level's enemies mostly are; then anywhere not close by,
+        // as a person sweeps a map for the last of them.
         if (!wanderGoal_ || flatDistance(*wanderGoal_, at) < 2.0f) {
-            const bool first = !wanderGoal_;
-            wanderGoal_ = grid_->nearestWalkable(first ? Vec3{0, 0, 0} : Vec3{spread(rng_), 0, spread(rng_)});
+            std::optional<Vec3> next;
+            if (!wanderGoal_) next = grid_->nearestWalkable(Vec3{0, 0, 0});
+            for (int tries = 0; tries < 8 && (!next || flatDistance(*next, at) < kWanderAtLeast); ++tries)
+                next = grid_->randomWalkable(rng_);
+            wanderGoal_ = next.value_or(at);
         }
         goal = wanderGoal_;
     }
 
-    if (!pathGoal_ || flatDistance(*pathGoal_, *goal) > 3.0f || now >= replanAt_ || path_.empty()) {
-        path_ = grid_->path(at, *goal);
+    // Holding a quiet spot: face the nearest dot and let them come.
+    if (now < holdUntil_ && nearestDot <= kRadarReach) {
+        input.setAxis(controls::kVertical, 0);
+        input.setControl(controls::kRun, false);
+        Vec3 toDot = *goal - at;
+        toDot.y = 0;
+        turnToward(world, body, toDot, dt, false);
+        return;
+    }
+    steer(world, body, *goal, now, dt, profile_.runsBetweenFights && nearestDot > kRadarReach);
+}
+
+bool SimPlayer::steer(engine::World& world, const Body& body, Vec3 goal, double now, float dt, bool run) {
+    engine::Input& input = world.input();
+    const Vec3 at = body.root->transform().position();
+    input.setAxis(controls::kHorizontal, 0);
+    if (!pathGoal_ || flatDistance(*pathGoal_, goal) > 3.0f || now >= replanAt_ || path_.empty()) {
+        path_ = grid_->path(at, goal);
         pathGoal_ = goal;
         replanAt_ = now + kReplanSeconds;
     }
@@ -378,14 +433,15 @@ void SimPlayer::roam(engine::World& world, const Body& body, double now, float d
     if (path_.empty()) {
         input.setAxis(controls::kVertical, 0);
         input.setControl(controls::kRun, false);
-        return;
+        return true;
     }
     Vec3 way = path_.front() - at;
     way.y = 0;
     const float left = turnToward(world, body, way, dt, false);
     const bool ahead = left < kWalkWithinDegrees;
     input.setAxis(controls::kVertical, ahead ? 1.0f : 0.0f);
-    input.setControl(controls::kRun, ahead && profile_.runsBetweenFights && nearestDot > kRadarReach);
+    input.setControl(controls::kRun, ahead && run);
+    return false;
 }
 
 }  // namespace playtest

@@ -89,6 +89,15 @@ private:
     std::optional<float> hurtHeading_;
     double hurtTurnFrom_ = 0;
 
+    // Falling back: the last spot where nothing was in view and nothing hurt, and how long to
+    // make for it and then hold.
+    std::optional<engine::Vec3> quietSpot_;
+    double quietSpotAt_ = -1e9;
+    double lastHurtAt_ = -1e9;
+    double fallBackUntil_ = -1;
+    double holdUntil_ = -1;
+    bool steer(engine::World& world, const Body& body, engine::Vec3 goal, double now, float dt, bool run);
+
     // Getting about.
     std::optional<NavGrid> grid_;
     std::vector<engine::Vec3> path_;

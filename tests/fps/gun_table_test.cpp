@@ -28,3 +28,11 @@ TEST(GunTable, OutOfRangeIndicesAreClamped) {
     EXPECT_FALSE(fps::validGunIndex(6));
     EXPECT_TRUE(fps::validGunIndex(0));
 }
+
+TEST(GunTable, TheLastGunAloneIsScopedAndEveryGunHasAName) {
+    for (int g = 0; g < fps::kGunCount; ++g) {
+        EXPECT_EQ(fps::gunSpec(g).scoped, g == fps::kGunCount - 1) << g;
+        EXPECT_FALSE(fps::gunSpec(g).name.empty()) << g;
+        for (int other = 0; other < g; ++other) EXPECT_NE(fps::gunSpec(g).name, fps::gunSpec(other).name);
+    }
+}

@@ -2,6 +2,7 @@
 // exactly from a seed, and the level list it takes is read strictly.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "platform/engine/operations.h"
@@ -134,3 +135,18 @@ TEST(Playtest, LevelListsAreReadStrictly) {
 }
 
 }  // namespace
+
+// Twenty frames a second or 144 play the same mission: the soldiers, the clock and the player's
+// limits all run on time, not on frames, so the win rate holds within the noise of the seeds.
+TEST(Playtest, TheFrameRateDoesNotChangeTheOdds) {
+    auto wins = [](double dt) {
+        const playtest::PlaytestSetup setup = gameSetup(playtest::averageProfile(), dt);
+        std::vector<playtest::RunResult> runs;
+        for (std::uint32_t seed = 1; seed <= 16; ++seed) runs.push_back(playtest::playMission(setup, 5, seed));
+        return playtest::summarise(5, runs).wins;
+    };
+    const int slow = wins(0.05), fast = wins(0.007);
+    EXPECT_GE(slow, 8);
+    EXPECT_GE(fast, 8);
+    EXPECT_LE(std::abs(slow - fast), 4) << slow << " wins at 20 fps, " << fast << " at 144 fps";
+}
