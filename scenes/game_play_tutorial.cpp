@@ -219,7 +219,7 @@ GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas, DesktopContr
         if (way.desktop) group.hide();
     }
     c.addComponent<Dismiss>();
-    constexpr float kClose = 80;
+    constexpr float kClose = kThumb;
     engine::Button& close = button(scene, "howtoplayimgClose", &c, *c.getComponent<Dismiss>(), "Close", std::nullopt,
                                    "X", {}, {kClose, kClose});
     setLook(close, Look::Quiet);
