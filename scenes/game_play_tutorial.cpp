@@ -213,8 +213,8 @@ GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas, DesktopContr
             label(scene, std::string(h.name) + "Where", &half.gameObject(), h.where, {0, -34}, kSmallestFont,
                   sentenceStyle({360, 44}, palette::kTextMuted));
         }
-        label(scene, way.desktop ? "howtoplayimgDesktopCaption" : "howtoplayimgCaption", &group, way.caption,
-              {0, -145}, 30, sentenceStyle({840, 70}));
+        label(scene, way.desktop ? "howtoplayimgDesktopCaption" : "howtoplayimgCaption", &group, way.caption, {0, -145},
+              30, sentenceStyle({840, 70}));
         (way.desktop ? desk.desktopOnly : desk.touchOnly).emplace_back(&group);
         if (way.desktop) group.hide();
     }
