@@ -224,7 +224,7 @@ GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas, DesktopContr
                                    "X", {}, {kClose, kClose});
     setLook(close, Look::Quiet);
     close.gameObject().getComponent<engine::Image>()->cornerRadius = kClose / 2;
-    pin(close.gameObject(), {1, 1}, {20, 20});
+    pin(close.gameObject(), {1, 1}, {12, 12});  // clear of the halves below it
     close.shortcut = "H";
     desk.pointerFreeWhileShown.emplace_back(&c);
     return c;
