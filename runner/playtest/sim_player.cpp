@@ -410,10 +410,16 @@ bool SimPlayer::steer(engine::World& world, const Body& body, Vec3 goal, double 
     engine::Input& input = world.input();
     const Vec3 at = body.root->transform().position();
     input.setAxis(controls::kHorizontal, 0);
-    if (!pathGoal_ || flatDistance(*pathGoal_, goal) > 3.0f || now >= replanAt_ || path_.empty()) {
+    // An empty path after a plan means the goal cannot be reached from here; it is not planned
+    // again until the goal moves or the plan is due, so a shut-in goal costs one search.
+    if (!pathGoal_ || flatDistance(*pathGoal_, goal) > 3.0f || now >= replanAt_) {
         path_ = grid_->path(at, goal);
         pathGoal_ = goal;
         replanAt_ = now + kReplanSeconds;
+        if (path_.empty() && flatDistance(at, goal) > 2.0f) {
+            wanderGoal_.reset();
+            lastSeenAt_.reset();
+        }
     }
     while (!path_.empty() && flatDistance(path_.front(), at) < kWaypointReached) path_.erase(path_.begin());
 
