@@ -16,6 +16,10 @@ namespace mission {
 class UIManager : public engine::Behaviour<UIManager, services::ScreenAds> {
 public:
     static constexpr std::string_view kClassName = "UIManager";
+    // The briefing freezes the world this long after it opens (the clock stops with it); START
+    // comes on a hundredth of a second before.
+    static constexpr double kBriefingFreeze = 2.2;
+    static constexpr double kStartReady = 2.19;
     // The current mission controller, set on start.
     static UIManager* instance(engine::World& world);
 

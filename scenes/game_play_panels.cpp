@@ -77,6 +77,7 @@ void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& u
     engine::Button& resume = primaryButton(scene, "resumeButton", ui.pauseMenu, ui, "Resume", std::nullopt, "RESUME",
                                            {kLeft, kRows[0]}, kSize);
     leadingIcon(scene, resume, engine::kIconPlay);
+    resume.shortcut = std::string("P");  // the key that paused resumes
     button(scene, "restartButton", ui.pauseMenu, ui, "Restart", std::nullopt, "RESTART", {kLeft, kRows[1]}, kSize);
     engine::Button& home =
         button(scene, "homeButton", ui.pauseMenu, ui, "Home", std::nullopt, "HOME", {kLeft, kRows[2]}, kSize);

@@ -30,6 +30,7 @@
 #include "presentation/movement_sounds.h"
 #include "presentation/radar_system.h"
 #include "scenes/banner_clearance.h"
+#include "scenes/desktop_controls.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/level_table.h"
 #include "scenes/radar_fit.h"
@@ -183,6 +184,11 @@ void buildGamePlayScene(engine::Scene& scene) {
     for (engine::GameObject* cover :
          {ui.objectivepanel, ui.pauseMenu, ui.exitpanel, ui.rebirthPanel, ui.adsbreak, ui.loading, ui._canvas1})
         fit.covers.emplace_back(cover);
+
+    // Every panel with buttons lets the mouse go while it is up, whatever the time scale.
+    auto& desk = *scene.find("desktopControls")->getComponent<DesktopControls>();
+    for (engine::GameObject* panel : {ui.pauseMenu, ui.exitpanel, ui.rebirthPanel, ui.adsbreak, ui.loading})
+        desk.pointerFreeWhileShown.emplace_back(panel);
 
     auto& clearance = scene.create("bannerClearance").addComponent<BannerClearance>();
     for (const char* name : {"_control", "_canvas", "_canvas1", "overlayCanvas"})

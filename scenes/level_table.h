@@ -20,6 +20,10 @@ inline constexpr std::array<int, kLevelCount> kLevelTargets = {
 
 inline constexpr int kMaxLevelTarget = 20;
 
+// Level 1's intro: three story lines over a sweep of the compound, then the briefing. The mission
+// clock runs through it, so it is kept short: a new player needs the time for the tutorial.
+inline constexpr double kIntroSeconds = 7.5;
+
 // The soldiers' difficulty per level (index = level - 1), on the squad kit's 0..1 scale: their
 // reaction, warm-up and aim. It is not the level's whole difficulty: the squad grows with the
 // target, the player's start differs from level to level and the guns improve, so the column was
