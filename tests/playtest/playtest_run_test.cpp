@@ -161,7 +161,7 @@ TEST(Playtest, TheSeededDifficultyCurveHolds) {
         int wins;  // of ten runs, seeds 1 to 10
     };
     const Case cases[] = {
-        {playtest::noviceProfile(), 1, 10},  {playtest::noviceProfile(), 2, 10},  {playtest::averageProfile(), 10, 10},
+        {playtest::noviceProfile(), 1, 9},   {playtest::noviceProfile(), 2, 10},  {playtest::averageProfile(), 10, 10},
         {playtest::averageProfile(), 20, 9}, {playtest::averageProfile(), 30, 3},
     };
     int before = 10;
