@@ -63,7 +63,8 @@ void ShotSignals::step() {
     }
     if (engine::GameObject* t = tracer.get()) {
         // Kept on the muzzle while it shows, so a soldier turning as it fires keeps its streak.
-        const bool want = now < tracerUntil_ && placeLine(*t, muzzlePosition(), tracerTo_, tracerWidth);
+        const engine::Vec3 from = muzzlePosition();
+        const bool want = now < tracerUntil_ && placeLine(*t, from, tracerEnd(from), tracerWidth);
         if (want != t->activeSelf()) t->setActive(want);
         tracerUp_ = want;
     }
@@ -81,6 +82,20 @@ void ShotSignals::step() {
         if (want != line->activeSelf()) line->setActive(want);
         lineUp_ = want;
     }
+}
+
+engine::Vec3 ShotSignals::tracerEnd(engine::Vec3 from) const {
+    const SoldierAI* a = ai.get();
+    if (!a || !a->lastKnownPosition()) return tracerTo_;
+    // A streak that reaches the player stops short of the eye: a line drawn through the camera
+    // fills the screen instead of showing where the shot came from.
+    const engine::Vec3 along = tracerTo_ - from;
+    const float length = along.length();
+    if (length < 1e-4f) return tracerTo_;
+    const engine::Vec3 dir = along * (1.0f / length);
+    const float nearest = engine::dot(*a->lastKnownPosition() - from, dir);
+    const float stop = nearest - tracerShortOf;
+    return stop > 0 && stop < length ? from + dir * stop : tracerTo_;
 }
 
 void ShotSignals::remapReferences(const engine::CloneMap& map) {

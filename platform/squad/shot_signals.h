@@ -30,6 +30,8 @@ public:
     float tracerWidth = 0.03f;
     float aimLineWidth = 0.015f;
     float aimLineShortOf = 1.5f;
+    // A tracer that reaches the player ends this far before it comes level with the player.
+    float tracerShortOf = 2.0f;
 
     engine::WeakRef<SoldierAI> ai;
     engine::WeakRef<SoldierGun> gun;
@@ -46,6 +48,7 @@ public:
 
 private:
     engine::Vec3 muzzlePosition() const;
+    engine::Vec3 tracerEnd(engine::Vec3 from) const;
 
     double tracerUntil_ = -1;
     bool tracerUp_ = false;

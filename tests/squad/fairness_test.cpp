@@ -266,12 +266,19 @@ TEST(Fairness, EachShotLeavesATracerToWhereItWentThatGoesAgain) {
         const bool now = signals.tracerShown();
         if (shot) {
             EXPECT_TRUE(now) << "shown in the frame of the shot";
-            // From the muzzle, in front of the soldier, to where the shot ended.
+            // From the muzzle, in front of the soldier, toward where the shot ended.
             const auto* mesh = tracer->getComponent<engine::MeshRenderer>();
             const engine::Vec3 from =
                 tracer->transform().position() - tracer->transform().forward() * (mesh->size.z / 2);
             const engine::Vec3 to = tracer->transform().position() + tracer->transform().forward() * (mesh->size.z / 2);
-            EXPECT_NEAR(engine::distance(to, s.gun->lastShotTo()), 0, 1e-3);
+            if (s.gun->lastShotTo().z < 9.0f) {
+                EXPECT_NEAR(engine::distance(to, s.gun->lastShotTo()), 0, 1e-3);
+            } else {
+                // A shot that reaches the player (a hit, or a miss past it) stops short of the
+                // eye, so it never fills the screen; it still points where the shot went.
+                EXPECT_LT(to.z, 10.0f - signals.tracerShortOf + 0.3f);
+                EXPECT_GT(engine::dot((to - from).normalized(), (s.gun->lastShotTo() - from).normalized()), 0.999f);
+            }
             EXPECT_GT(from.z, 0.5f);
             EXPECT_LT(mesh->size.x, 0.1f);
         }
