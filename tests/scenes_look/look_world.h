@@ -59,4 +59,19 @@ struct View {
 // "name[0]" .. "name[count - 1]".
 std::vector<std::string> indexed(std::string_view name, int count);
 
+// Rectangles that share more than an edge (half a pixel of slack).
+inline bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float kTouch = 0.5f;  // edges that touch are not an overlap
+    return a.x + kTouch < b.x + b.width && b.x + kTouch < a.x + a.width && a.y + kTouch < b.y + b.height &&
+           b.y + kTouch < a.y + a.height;
+}
+
+// `inner` lies within `outer`, to half a pixel.
+inline bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float kSlack = 0.5f;
+    return inner.x + kSlack >= outer.x && inner.y + kSlack >= outer.y &&
+           inner.x + inner.width <= outer.x + outer.width + kSlack &&
+           inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
 }  // namespace look_test

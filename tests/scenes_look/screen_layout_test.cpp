@@ -25,19 +25,6 @@ namespace {
 namespace keys = services::keys;
 namespace names = services::scenes;
 
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    constexpr float kTouch = 0.5f;  // edges that touch are not an overlap
-    return a.x + kTouch < b.x + b.width && b.x + kTouch < a.x + a.width && a.y + kTouch < b.y + b.height &&
-           b.y + kTouch < a.y + a.height;
-}
-
-bool inside(const engine::Rect& inner, const engine::Rect& outer) {
-    constexpr float kSlack = 0.5f;
-    return inner.x + kSlack >= outer.x && inner.y + kSlack >= outer.y &&
-           inner.x + inner.width <= outer.x + outer.width + kSlack &&
-           inner.y + inner.height <= outer.y + outer.height + kSlack;
-}
-
 menus::WeaponsSelection& menu(LookWorld& w) {
     return *w.object("WeaponsSelection").getComponent<menus::WeaponsSelection>();
 }
