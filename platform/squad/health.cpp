@@ -59,6 +59,7 @@ void Health::killRoutine() {
     if (AimRotation* a = aimRotation.get()) a->setEnabled(false);
     if (engine::Animator* a = animator.get()) a->setEnabled(false);
     if (SoldierGun* g = gun.get()) g->setEnabled(false);
+    gameObject().tag = deadTag;
     setEnabled(false);
 }
 

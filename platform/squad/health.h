@@ -27,14 +27,17 @@ class SoldierGun;
 //   2 the listed ragdoll bodies stop being kinematic, the listed ragdoll colliders switch on,
 //     and every hit box of the soldier gets its death notice;
 //   3 onKilled(): the game's own steps;
-//   4 aim rotation, animator and gun switch off where present; this component switches off.
-// So a soldier dies once, however often it is hit afterwards.
+//   4 aim rotation, animator and gun switch off where present; the root's tag becomes
+//     `deadTag`; this component switches off.
+// So a soldier dies once, however often it is hit afterwards, and whatever finds enemies by tag
+// (a radar, a game's target list) no longer finds the body.
 //
 // A game extends it through engine::Behaviour<EnemyHealth, squad::Health>, overriding
 // onKilled() and listOperations() (call Health::listOperations first).
 class Health : public engine::Behaviour<Health> {
 public:
     static constexpr std::string_view kClassName = "Health";
+    static constexpr std::string_view kDeadTag = "Dead";
 
     float maxHealth = 100.0f;
     float currentHealth = 100.0f;
@@ -48,6 +51,8 @@ public:
     // Played where the soldier falls, once, when the kill routine runs; empty: silent.
     std::string deathClip;
     float deathVolume = 1.0f;
+    // The tag the body carries once it has fallen, in place of the living soldier's.
+    std::string deadTag = std::string(kDeadTag);
 
     // One hit. A negative amount, or one that is not a number, counts as a hit of 0. A living
     // soldier that survives the hit is alerted to where it came from.

@@ -10,6 +10,7 @@
 #include "presentation/bubble_fast.h"
 #include "presentation/radar_system.h"
 #include "scenes/level_table.h"
+#include "tests/presentation/recording_gui.h"
 
 namespace {
 
@@ -134,6 +135,37 @@ TEST(MissionFlow, PlayerDeathOffersTheReviveAndSwitchesTheRadarOff) {
     m.frames(1);
     EXPECT_EQ(m.scene(), "Game Over");
     EXPECT_EQ(m.world.settings().readText(keys::GameOver), "Crash");
+}
+
+// The radar finds enemies by tag; a soldier that has fallen must drop off it, while the kill
+// still counts once.
+TEST(MissionFlow, TheRadarShowsLivingSoldiersOnlyAndEveryKillCountsOnce) {
+    Mission m;
+    m.open(3);
+    m.startPlaying();
+    presentation_test::RecordingGui gui;
+    m.world.setGui(&gui);
+    const engine::Vec3 at = m.obj("player").transform().position();
+    std::vector<squad::Health*> squad = m.soldiers();
+    ASSERT_GE(squad.size(), 3u);
+    // Two soldiers a few metres off, well inside the radar's reach.
+    for (int i = 0; i < 2; ++i) squad[i]->transform().setPosition(at + engine::Vec3{4.0f + 3.0f * i, 0, 5});
+    auto dots = [&] {
+        gui.clear();
+        m.frames(1);
+        const auto names = gui.textures();
+        return std::count(names.begin(), names.end(), std::string("radar_enemy"));
+    };
+    const long before = dots();
+    ASSERT_GE(before, 2);
+    ASSERT_TRUE(squad::killSoldier(*squad[0]));
+    EXPECT_EQ(dots(), before - 1);
+    m.frames(60);  // the body falls and lies where it fell, still in range
+    EXPECT_EQ(dots(), before - 1);
+    squad[0]->applyDamage(500, {});
+    EXPECT_EQ(m.gpm().enmieCounter, 1);
+    EXPECT_EQ(label(m, "numOfTargets"), "1/" + std::to_string(m.gpm().targetFor(3)));
+    m.world.setGui(nullptr);
 }
 
 TEST(MissionFlow, PauseMutesTheBattleAndResumeBringsItBack) {
