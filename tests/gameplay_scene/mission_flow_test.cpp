@@ -10,6 +10,8 @@
 #include "presentation/bubble_fast.h"
 #include "presentation/radar_system.h"
 #include "scenes/level_table.h"
+#include "scenes/radar_fit.h"
+#include "platform/engine/render_model.h"
 #include "tests/presentation/recording_gui.h"
 
 namespace {
@@ -166,6 +168,59 @@ TEST(MissionFlow, TheRadarShowsLivingSoldiersOnlyAndEveryKillCountsOnce) {
     EXPECT_EQ(m.gpm().enmieCounter, 1);
     EXPECT_EQ(label(m, "numOfTargets"), "1/" + std::to_string(m.gpm().targetFor(3)));
     m.world.setGui(nullptr);
+}
+
+// The view drawn on the radar is the player's: it turns with the heading, spans the square and
+// is as wide as the camera sees.
+TEST(MissionFlow, TheRadarsViewTurnsWithThePlayer) {
+    Mission m;
+    m.open(2);
+    m.startPlaying();
+    presentation_test::RecordingGui gui;
+    gui.width = m.world.screenWidth();
+    gui.height = m.world.screenHeight();
+    m.world.setGui(&gui);
+    engine::GameObject& player = m.obj("player");
+    const auto& radar = *player.getComponent<presentation::RadarSystem>();
+    const auto* camera = player.getComponentInChildren<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    for (float heading : {0.0f, 90.0f, 200.0f, 315.0f}) {
+        SCOPED_TRACE(heading);
+        player.transform().setRotation(engine::Quat::euler(0, heading, 0));
+        gui.clear();
+        m.frames(1);
+        const float yaw = player.transform().rotation().yawDegrees();
+        const auto view = std::find_if(gui.drawn.begin(), gui.drawn.end(),
+                                       [](const auto& d) { return d.texture.starts_with("radar_compass_"); });
+        ASSERT_NE(view, gui.drawn.end());
+        EXPECT_NEAR(std::remainder(view->angle - yaw, 360.0f), 0, 0.5f);
+        EXPECT_NEAR(view->rect.width, radar.Size, 1.0f);
+        const int degrees = scenes::RadarFit::viewDegrees(camera->fieldOfView, m.world.screenWidth(),
+                                                          m.world.screenHeight());
+        EXPECT_EQ(view->texture, "radar_compass_" + std::to_string(degrees));
+        // Nothing else on the radar turns: the map stays north-up.
+        for (const auto& d : gui.drawn) {
+            if (&d == &*view) continue;
+            EXPECT_NEAR(d.angle, 0, 1e-3f) << d.texture;
+        }
+    }
+    m.world.setGui(nullptr);
+}
+
+TEST(MissionFlow, TheRadarsViewIsTheCamerasWidthAcrossTheScreen) {
+    struct Case {
+        float fieldOfView;
+        int width, height;
+        int degrees;
+    };
+    const Case cases[] = {
+        {60, 1920, 1080, 91}, {60, 1024, 768, 75}, {60, 800, 480, 88}, {60, 2340, 1080, 103},
+        {20, 1920, 1080, 35},  // zoomed in, the view narrows
+        {0, 1920, 1080, 90},   {60, 0, 0, 90},  // nothing to go by: a plain view
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scenes::RadarFit::viewDegrees(c.fieldOfView, c.width, c.height), c.degrees)
+            << c.fieldOfView << " at " << c.width << "x" << c.height;
 }
 
 TEST(MissionFlow, PauseMutesTheBattleAndResumeBringsItBack) {
