@@ -23,11 +23,11 @@ class RadarFit : public engine::Behaviour<RadarFit> {
 public:
     static constexpr std::string_view kClassName = "RadarFit";
 
-    float size = 280;    // reference pixels of the square
-    float margin = 40;   // reference pixels from the top-right corner
-    float span = 120;    // world units across the square
-    float reach = 40;    // world units: enemies farther off are not shown
-    float dot = 20;  // reference pixels of an enemy's dot
+    float size = 280;   // reference pixels of the square
+    float margin = 40;  // reference pixels from the top-right corner
+    float span = 120;   // world units across the square
+    float reach = 40;   // world units: enemies farther off are not shown
+    float dot = 20;     // reference pixels of an enemy's dot
     std::vector<engine::WeakRef<engine::GameObject>> covers;
 
     void onUpdate() override;

@@ -18,8 +18,7 @@ Limiter::Shape sane(Limiter::Shape s) {
 
 Limiter::Limiter(int sampleRate, int channels) : Limiter(sampleRate, channels, Shape{}) {}
 
-Limiter::Limiter(int sampleRate, int channels, Shape shape)
-    : shape_(sane(shape)), channels_(std::max(1, channels)) {
+Limiter::Limiter(int sampleRate, int channels, Shape shape) : shape_(sane(shape)), channels_(std::max(1, channels)) {
     const double rate = sampleRate > 0 ? sampleRate : 44100;
     release_ = static_cast<float>(1.0 - std::exp(-1.0 / (static_cast<double>(shape_.releaseSeconds) * rate)));
 }

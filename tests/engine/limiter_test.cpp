@@ -109,8 +109,9 @@ TEST(Limiter, TheGainDropsForAPeakAndComesBackSmoothly) {
 
 TEST(Limiter, OneGainServesBothChannelsAndBadSamplesBecomeSilence) {
     Limiter limiter(kRate, 2);
-    std::vector<float> b = {3.0f, 0.3f, 2.0f, -0.2f, std::numeric_limits<float>::quiet_NaN(), 0.1f,
-                            std::numeric_limits<float>::infinity(), 0.1f};
+    std::vector<float> b = {
+        3.0f, 0.3f, 2.0f, -0.2f, std::numeric_limits<float>::quiet_NaN(), 0.1f, std::numeric_limits<float>::infinity(),
+        0.1f};
     limiter.process(b.data(), 4);
     // The quiet channel is turned down with the loud one, so the sound does not swing across.
     EXPECT_NEAR(b[1] / b[0], 0.1f, 1e-5f);

@@ -312,10 +312,10 @@ TEST(SoundMixer, EachCategoryIsHeardAtItsOwnGain) {
     call.playOneShot(std::make_shared<AudioClip>(AudioClip{"enemy_down", 1}), 1.0f);
     audio.playOneShot("reload", 1.0f);
     audio.playOneShotAt("intro_theme", 1.0f, {0, 0, 5}, SoundCategory::Ambience);
-    EXPECT_EQ(m.frame(), (Calls{"start " + key(gun) + " shot_pistol 0.200 once",
-                                "start " + key(call) + " go_go_go 0.300 once",
-                                "start " + key(battle) + " battlefield_ambience 0.160 loop", "shot enemy_down 0.375",
-                                "shot reload 0.250", "shot intro_theme 0.200"}));
+    EXPECT_EQ(m.frame(),
+              (Calls{"start " + key(gun) + " shot_pistol 0.200 once", "start " + key(call) + " go_go_go 0.300 once",
+                     "start " + key(battle) + " battlefield_ambience 0.160 loop", "shot enemy_down 0.375",
+                     "shot reload 0.250", "shot intro_theme 0.200"}));
 
     // A category turned down reaches its voices already playing, and only them.
     audio.setCategoryGain(SoundCategory::Voices, 0.25f);

@@ -3,6 +3,7 @@
 
 #include "mission_world.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/render_model.h"
 #include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/squad/sight.h"
@@ -11,7 +12,6 @@
 #include "presentation/radar_system.h"
 #include "scenes/level_table.h"
 #include "scenes/radar_fit.h"
-#include "platform/engine/render_model.h"
 #include "tests/presentation/recording_gui.h"
 
 namespace {
@@ -195,8 +195,8 @@ TEST(MissionFlow, TheRadarsViewTurnsWithThePlayer) {
         ASSERT_NE(view, gui.drawn.end());
         EXPECT_NEAR(std::remainder(view->angle - yaw, 360.0f), 0, 0.5f);
         EXPECT_NEAR(view->rect.width, radar.Size, 1.0f);
-        const int degrees = scenes::RadarFit::viewDegrees(camera->fieldOfView, m.world.screenWidth(),
-                                                          m.world.screenHeight());
+        const int degrees =
+            scenes::RadarFit::viewDegrees(camera->fieldOfView, m.world.screenWidth(), m.world.screenHeight());
         EXPECT_EQ(view->texture, "radar_compass_" + std::to_string(degrees));
         // Nothing else on the radar turns: the map stays north-up.
         for (const auto& d : gui.drawn) {
@@ -214,9 +214,9 @@ TEST(MissionFlow, TheRadarsViewIsTheCamerasWidthAcrossTheScreen) {
         int degrees;
     };
     const Case cases[] = {
-        {60, 1920, 1080, 91}, {60, 1024, 768, 75}, {60, 800, 480, 88}, {60, 2340, 1080, 103},
-        {20, 1920, 1080, 35},  // zoomed in, the view narrows
-        {0, 1920, 1080, 90},   {60, 0, 0, 90},  // nothing to go by: a plain view
+        {60, 1920, 1080, 91},  {60, 1024, 768, 75},  {60, 800, 480, 88},
+        {60, 2340, 1080, 103}, {20, 1920, 1080, 35},  // zoomed in, the view narrows
+        {0, 1920, 1080, 90},   {60, 0, 0, 90},        // nothing to go by: a plain view
     };
     for (const Case& c : cases)
         EXPECT_EQ(scenes::RadarFit::viewDegrees(c.fieldOfView, c.width, c.height), c.degrees)

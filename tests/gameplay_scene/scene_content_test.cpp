@@ -151,10 +151,10 @@ TEST(SceneContent, EverySoundIsMixedInItsCategory) {
     Mission m;
     m.open(1);
     const std::pair<const char*, SoundCategory> cases[] = {
-        {"gogogo", SoundCategory::Voices},    {"move", SoundCategory::Voices},
-        {"die", SoundCategory::Voices},       {"everybodyoff", SoundCategory::Voices},
-        {"_cam", SoundCategory::Ambience},    {"introMusic", SoundCategory::Ambience},
-        {"source", SoundCategory::Effects},   {"timewarning", SoundCategory::Effects},
+        {"gogogo", SoundCategory::Voices},        {"move", SoundCategory::Voices},
+        {"die", SoundCategory::Voices},           {"everybodyoff", SoundCategory::Voices},
+        {"_cam", SoundCategory::Ambience},        {"introMusic", SoundCategory::Ambience},
+        {"source", SoundCategory::Effects},       {"timewarning", SoundCategory::Effects},
         {"skipbtnSound", SoundCategory::Effects}, {"writetextSound", SoundCategory::Effects},
     };
     for (const auto& [name, category] : cases) {

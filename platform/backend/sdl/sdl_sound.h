@@ -23,10 +23,10 @@ namespace sdl {
 // The mixed output's levels since the device opened, counted on the audio thread. A sample "at
 // full scale" is one a 16-bit output would write as its largest value (or beyond, clipped).
 struct OutputLevels {
-    std::uint64_t frames = 0;  // of all channels, at the device's rate
+    std::uint64_t frames = 0;          // of all channels, at the device's rate
     std::uint64_t fullScaleInMix = 0;  // samples of the channels' sum at full scale, before the limiter
     std::uint64_t fullScaleOut = 0;    // samples at full scale in what the device was given
-    int loudSecondsInMix = 0;  // whole seconds of output with more than kLoudSecond such samples
+    int loudSecondsInMix = 0;          // whole seconds of output with more than kLoudSecond such samples
     int loudSecondsOut = 0;
     float peakInMix = 0;
     float peakOut = 0;

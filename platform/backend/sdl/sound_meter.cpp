@@ -35,12 +35,14 @@ void SoundMeter::report() const {
     const OutputLevels l = sound_.levels();
     char line[400];
     std::snprintf(line, sizeof line,
-                  "sound meter: %.1f s of game, %.1f s mixed; channels' sum: %llu samples at full scale, peak %.3f, %d s with more "
+                  "sound meter: %.1f s of game, %.1f s mixed; channels' sum: %llu samples at full scale, peak %.3f, %d "
+                  "s with more "
                   "than %d; output: %llu samples at full scale, peak %.3f, %d s with more than %d%s\n",
                   gameSeconds_, sound_.mixedSeconds(), static_cast<unsigned long long>(l.fullScaleInMix),
                   static_cast<double>(l.peakInMix), l.loudSecondsInMix, OutputLevels::kLoudSecond,
                   static_cast<unsigned long long>(l.fullScaleOut), static_cast<double>(l.peakOut), l.loudSecondsOut,
-                  OutputLevels::kLoudSecond, sound_.limiting() ? "" : " (no limiter: the mix is not in floating point)");
+                  OutputLevels::kLoudSecond,
+                  sound_.limiting() ? "" : " (no limiter: the mix is not in floating point)");
     out_ << line;
 }
 
