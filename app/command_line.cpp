@@ -1,14 +1,30 @@
 // command_line.cpp
 #include "app/command_line.h"
 
+#include "runner/playtest/playtest_run.h"
+
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string_view>
 #include <system_error>
 
 namespace app {
 namespace {
+
+constexpr int kMostPlaytestRuns = 10000;
+constexpr double kShortestFrame = 0.001;
+constexpr double kLongestPlaytestFrame = 0.1;
+
+// Seconds as a plain decimal ("0.05", "1e-2"); the whole text must be the number.
+bool parseSeconds(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(out);
+}
 
 // Far beyond any display, and small enough that width times height cannot overflow.
 constexpr int kMaxSide = 16384;
@@ -50,7 +66,8 @@ bool parseSize(const std::string& text, int& width, int& height) {
 }
 
 bool takesValue(std::string_view option) {
-    for (std::string_view o : {"--script", "--save", "--scene", "--seed", "--monkey", "--size", "--net", "--platform"})
+    for (std::string_view o : {"--script", "--save", "--scene", "--seed", "--monkey", "--size", "--net", "--platform",
+                               "--playtest", "--runs", "--profile", "--dt"})
         if (option == o) return true;
     return false;
 }
@@ -78,6 +95,8 @@ std::string usageText() {
            "                   [--seed N] [--scene NAME]\n"
            "       squadstrike --headless --monkey EVENTS [--seed N] [--save PATH] [--size WxH] [--net ...]\n"
            "                   [--platform ...] [--scene NAME]\n"
+           "       squadstrike --headless --playtest LEVELS [--runs N] [--profile novice|average|skilled]\n"
+           "                   [--seed S] [--dt SECONDS]\n"
            "       squadstrike --help\n"
            "\n"
            "  (no options)    play in a window, from the splash\n"
@@ -97,6 +116,12 @@ std::string usageText() {
            "  --monkey EVENTS headless: EVENTS random player events (1 to 2147483647) from the seed\n"
            "                  (--seed, default 1) with the game's invariants checked every frame; the\n"
            "                  first broken one prints a script that replays it\n"
+           "  --playtest LEVELS headless: the simulated player plays LEVELS (2, 1-10, 1,2,30 or all) and\n"
+           "                  prints one line per level: win rate, median time left, health lost, shots\n"
+           "                  per kill (docs/playtest.md)\n"
+           "  --runs N        playtest runs per level, 1 to 10000 (default 20), seeded S, S+1, ...\n"
+           "  --profile KIND  the playtest's player: novice, average (the default) or skilled\n"
+           "  --dt SECONDS    the playtest's frame time, 0.001 to 0.1 (default 1/60)\n"
            "  --help          print this text\n"
            "\n"
            "exit status: 0 the scenario passed (or the window was closed), 1 a check failed, 2 a bad\n"
@@ -171,6 +196,34 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
                 return false;
             }
             out.monkeyEvents = events;
+        } else if (a == "--playtest") {
+            if (!optionalValue(out.playtestLevels)) return false;
+            std::vector<int> levels;
+            if (!playtest::parseLevels(*out.playtestLevels, levels, error)) return false;
+        } else if (a == "--profile") {
+            if (!optionalValue(out.playtestProfile)) return false;
+            if (*out.playtestProfile != "novice" && *out.playtestProfile != "average" &&
+                *out.playtestProfile != "skilled") {
+                error = "--profile must be novice, average or skilled, got \"" + shown(*out.playtestProfile) + "\"";
+                return false;
+            }
+        } else if (a == "--runs") {
+            if (!value(out.playtestRuns.has_value(), text)) return false;
+            int runs = 0;
+            if (!parseWhole(std::string_view(text), runs) || runs < 1 || runs > kMostPlaytestRuns) {
+                error = "--runs must be a whole number of runs from 1 to " + std::to_string(kMostPlaytestRuns) +
+                        ", got \"" + shown(text) + "\"";
+                return false;
+            }
+            out.playtestRuns = runs;
+        } else if (a == "--dt") {
+            if (!value(out.frameTime.has_value(), text)) return false;
+            double dt = 0;
+            if (!parseSeconds(text, dt) || !(dt >= kShortestFrame && dt <= kLongestPlaytestFrame)) {
+                error = "--dt must be a frame time in seconds from 0.001 to 0.1, got \"" + shown(text) + "\"";
+                return false;
+            }
+            out.frameTime = dt;
         } else if (a == "--size") {
             if (!value(sizeSeen, text)) return false;
             sizeSeen = true;
@@ -210,6 +263,19 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
     }
     if (out.monkeyEvents && !out.headless) {
         error = "--monkey runs headless only: add --headless";
+        return false;
+    }
+    const bool playtestOption = out.playtestRuns || out.playtestProfile || out.frameTime;
+    if (playtestOption && !out.playtestLevels) {
+        error = "--runs, --profile and --dt belong to a playtest: add --playtest LEVELS";
+        return false;
+    }
+    if (out.playtestLevels && (out.script || out.monkeyEvents)) {
+        error = "--playtest plays on its own, so it takes no --script or --monkey";
+        return false;
+    }
+    if (out.playtestLevels && !out.headless) {
+        error = "--playtest runs headless only: add --headless";
         return false;
     }
     if (out.headless && out.fullscreen) {

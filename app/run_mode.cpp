@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/monkey_mode.h"
+#include "app/playtest_mode.h"
 
 namespace app {
 namespace {
@@ -29,8 +30,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return runner::kExitUsage;
     }
     if (options.monkeyEvents) return runMonkey(options, out, err, setup);
+    if (options.playtestLevels) return runPlaytest(options, out, err, setup);
     if (!options.script) {
-        err << kProgram << ": --headless needs --script FILE or --monkey EVENTS (see " << kProgram << " --help)\n";
+        err << kProgram << ": --headless needs --script FILE, --monkey EVENTS or --playtest LEVELS (see " << kProgram
+            << " --help)\n";
         return runner::kExitUsage;
     }
     return runner::runScriptFile(options, out, err, setup);

@@ -9,6 +9,7 @@
 #include "platform/engine/audio.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui.h"
+#include "services/coin_amounts.h"
 #include "services/level_count.h"
 #include "services/screen_ads.h"
 
@@ -21,7 +22,7 @@ public:
     static constexpr int kLevelCount = services::kLevelCount;
     // "UnlockedLevel" after level 30 is won; the unlock button never stores more than this.
     static constexpr int kMaxStoredUnlocked = kLevelCount + 1;
-    static constexpr int kFreeCoins = 100;
+    static constexpr int kFreeCoins = services::kFreeCoinsVideo;
     static constexpr double kRatePromptDelay = 0.5;
     // Start delays of the typed texts: message lines, and the captions of the level buttons.
     static constexpr float kMessageTypeDelay = 1.0f;

@@ -8,6 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "presentation/typing.h"
+#include "services/coin_amounts.h"
 #include "services/keys.h"
 #include "services/reward_request.h"
 
@@ -19,14 +20,7 @@ namespace keys = services::keys;
 constexpr float kGunTextDelay = 0.1f;
 constexpr float kRefusedTextDelay = 0.1f;
 constexpr float kRungTextDelay = 1.0f;
-constexpr int kLastRung = 5;
-
-// Rung n (1 to 5) selects gun n and pays this bonus; rung 1 pays less, or nothing, to a player
-// who already has coins.
-constexpr std::array<int, kLastRung> kRungBonus = {1000, 1500, 2000, 2500, 3000};
-constexpr int kFirstRungFullBonusUpTo = 500;
-constexpr int kFirstRungHalfBonusUpTo = 1000;
-constexpr int kFirstRungHalfBonus = 500;
+constexpr int kLastRung = services::kLadderRungs;
 
 bool isGun(int gunIndex) { return gunIndex >= 0 && gunIndex < WeaponsSelection::kGunCount; }
 
@@ -34,11 +28,11 @@ bool isGun(int gunIndex) { return gunIndex >= 0 && gunIndex < WeaponsSelection::
 std::optional<int> rungBonus(int counter, int coins) {
     if (counter < 1 || counter > kLastRung) return std::nullopt;
     if (counter == 1) {
-        if (coins <= kFirstRungFullBonusUpTo) return kRungBonus[0];
-        if (coins <= kFirstRungHalfBonusUpTo) return kFirstRungHalfBonus;
+        if (coins <= services::kFirstRungFullBonusUpTo) return services::kLadderBonus[0];
+        if (coins <= services::kFirstRungHalfBonusUpTo) return services::kFirstRungHalfBonus;
         return std::nullopt;
     }
-    return kRungBonus[static_cast<std::size_t>(counter - 1)];
+    return services::kLadderBonus[static_cast<std::size_t>(counter - 1)];
 }
 
 }  // namespace
@@ -99,8 +93,9 @@ void WeaponsSelection::BuyGun() {
     engine::SettingsStore& settings = world().settings();
     // Gun 0 is never for sale; a negative coin total from an old save simply buys nothing.
     const bool forSale = gun >= 1 && gun < kGunCount && settings.readInt(services::ownedGunKey(gun), 0) == 0;
-    if (!forSale || settings.readInt(keys::TotalEarning, 0) < priceOf(gun)) {
-        typeMessage(networkpb, kPurchaseRefusedText, kRefusedTextDelay);
+    const int coins = settings.readInt(keys::TotalEarning, 0);
+    if (!forSale || coins < priceOf(gun)) {
+        refusePurchase(gun, forSale, coins);
         return;
     }
     world().log().write("index " + std::to_string(gun));
@@ -108,6 +103,24 @@ void WeaponsSelection::BuyGun() {
     addCoins(-priceOf(gun));
     setShown(BuyButton, false);
     setShown(selectButton, true);
+}
+
+// The refusal says what stands in the way: the gun is the player's already (the first gun
+// always is; so is one whose saved key holds anything but 0), or so many coins are missing.
+// With no gun on show (a bad number was selected) there is nothing to explain.
+void WeaponsSelection::refusePurchase(int gunIndex, bool forSale, int coins) {
+    if (!isGun(gunIndex)) return;
+    if (!forSale) {
+        typeMessage(networkpb, kAlreadyOwnedText, kRefusedTextDelay);
+        return;
+    }
+    if (kNotEnoughCoinsText >= static_cast<int>(messages.size())) return;
+    std::string text = messages[static_cast<std::size_t>(kNotEnoughCoinsText)];
+    if (const std::size_t at = text.find(kShortfallMark); at != std::string::npos) {
+        const long long missing = static_cast<long long>(priceOf(gunIndex)) - coins;
+        text.replace(at, kShortfallMark.size(), std::to_string(missing));
+    }
+    typeText(networkpb, text, kRefusedTextDelay);
 }
 
 void WeaponsSelection::UnlockGun() {

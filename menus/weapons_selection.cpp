@@ -154,9 +154,13 @@ void WeaponsSelection::applySoldierPose(int gunIndex) {
 }
 
 void WeaponsSelection::typeMessage(engine::Text* line, int index, float startTime) {
-    if (!line || index < 0 || index >= static_cast<int>(messages.size())) return;
-    if (auto* typing = line->gameObject().getComponent<presentation::Typing>())
-        typing->Typer(messages[static_cast<std::size_t>(index)], startTime);
+    if (index < 0 || index >= static_cast<int>(messages.size())) return;
+    typeText(line, messages[static_cast<std::size_t>(index)], startTime);
+}
+
+void WeaponsSelection::typeText(engine::Text* line, const std::string& text, float startTime) {
+    if (!line) return;
+    if (auto* typing = line->gameObject().getComponent<presentation::Typing>()) typing->Typer(text, startTime);
 }
 
 void WeaponsSelection::setView(bool gunSelection) {

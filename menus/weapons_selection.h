@@ -11,6 +11,7 @@
 #include "platform/engine/sequence.h"
 #include "platform/engine/ui.h"
 #include "platform/fps/gun_table.h"
+#include "services/coin_amounts.h"
 #include "services/screen_ads.h"
 
 namespace menus {
@@ -22,14 +23,16 @@ class WeaponsSelection : public engine::Behaviour<WeaponsSelection, services::Sc
 public:
     static constexpr std::string_view kClassName = "WeaponsSelection";
     static constexpr int kGunCount = fps::kGunCount;
-    static constexpr int kFreeCashCoins = 100;
+    static constexpr int kFreeCashCoins = services::kFreeCoinsVideo;
     static constexpr std::string_view kMainCamera = "Main Camera";
 
     // Indices into `messages`.
     static constexpr int kNoConnectionText = 0;
-    static constexpr int kPurchaseRefusedText = 1;
-    static constexpr int kFirstRungText = 2;  // rungs 1 to 5: 2 to 6
-    static constexpr int kFirstGunText = 7;   // guns 0 to 5: 7 to 12
+    static constexpr int kNotEnoughCoinsText = 1;  // its kShortfallMark becomes the coins missing
+    static constexpr int kFirstRungText = 2;       // rungs 1 to 5: 2 to 6
+    static constexpr int kFirstGunText = 7;        // guns 0 to 5: 7 to 12
+    static constexpr int kAlreadyOwnedText = 13;   // a purchase of a gun the player has
+    static constexpr std::string_view kShortfallMark = "{coins}";
 
     WeaponsSelection() : Behaviour(services::AdScreen::MainMenu) {}
 
@@ -114,6 +117,7 @@ private:
     void freeCashRewardCheck();
     void setView(bool gunSelection);
     void typeMessage(engine::Text* line, int index, float startTime);
+    void typeText(engine::Text* line, const std::string& text, float startTime);
 
     // Opening sequence.
     engine::Sequence opening();
@@ -133,6 +137,7 @@ private:
     void payUnlockRung();
     void hideAdsUnlockButton();
     int priceOf(int gunIndex) const;
+    void refusePurchase(int gunIndex, bool forSale, int coins);
 
     // The scene may leave a slot out or a script may name a gun that is not there: every
     // object and array entry goes through these, so a missing one is skipped, never touched.

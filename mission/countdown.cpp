@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/engine/saturating_cast.h"
+#include "services/coin_amounts.h"
 
 namespace mission {
 
@@ -31,10 +32,8 @@ std::string countdownLabel(float remaining) {
 }
 
 int rewardForTime(float t) {
-    if (t >= 350 && t <= 4800) return 450;
-    if (t <= 349 && t >= 151) return 440;
-    if (t <= 150 && t >= 100) return 420;
-    if (t <= 99 && t >= 10) return 150;
+    for (const services::TimeRewardBand& band : services::kTimeRewardBands)
+        if (t >= static_cast<float>(band.fromSeconds) && t <= static_cast<float>(band.toSeconds)) return band.coins;
     return 0;
 }
 

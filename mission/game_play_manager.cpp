@@ -6,6 +6,7 @@
 #include "platform/engine/world.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/fps/player_event_handler.h"
+#include "platform/fps/weapons.h"
 #include "services/keys.h"
 
 namespace mission {
@@ -99,8 +100,11 @@ void GamePlayManager::onStart() {
 void GamePlayManager::onUpdate() {
     if (throtle && playerDamage) throtle->setValue(playerDamage->currentHealth);
     if (secondScreen && player) {
+        // Only a scoped gun is looked through; the others zoom down their own sights, with no mask.
         auto* events = player->getComponent<fps::PlayerEventHandler>();
-        secondScreen->setActive(events && events->zoom.active());
+        const auto* weapons = player->getComponent<fps::Weapons>();
+        const bool scoped = weapons && weapons->currentSpec().scoped;
+        secondScreen->setActive(events && events->zoom.active() && scoped);
     }
 }
 

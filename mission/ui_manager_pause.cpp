@@ -2,6 +2,7 @@
 #include "mission/game_play_manager.h"
 #include "mission/ui_manager.h"
 #include "platform/engine/world.h"
+#include "services/coin_amounts.h"
 #include "services/coins.h"
 #include "services/keys.h"
 #include "services/reward_request.h"
@@ -89,12 +90,12 @@ void UIManager::SpendMoney() {
     ClickFun();
     engine::SettingsStore& store = world().settings();
     int coins = store.readInt(keys::TotalEarning, 0);
-    if (coins <= 500) {
+    if (coins <= services::kReviveCost) {
         if (rebirthCash) rebirthCash->show();
         return;
     }
     if (loading) loading->show();
-    services::addCoins(store, -500);
+    services::addCoins(store, -services::kReviveCost);
     setRadar(false);
     reloadMission();
 }

@@ -18,6 +18,12 @@ struct Options {
     std::optional<std::string> scene;
     // A monkey run of this many random events instead of a script (headless only).
     std::optional<std::int32_t> monkeyEvents;
+    // A playtest: the simulated player plays these levels ("2", "1-10", "1,2,30", "all"),
+    // this many runs each, as this kind of player, at this frame time (headless only).
+    std::optional<std::string> playtestLevels;
+    std::optional<int> playtestRuns;
+    std::optional<std::string> playtestProfile;
+    std::optional<double> frameTime;
     // The window's size in pixels (or the headless screen's); unset, the backend's default.
     std::optional<int> width;
     std::optional<int> height;

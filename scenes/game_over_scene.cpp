@@ -101,7 +101,7 @@ void buildGameOverScene(engine::Scene& scene) {
     setLook(home, Look::Quiet);
     // _hidebutton[0] is the skip-level button; _hidebutton[1] is Next's own button (object nextButton).
     engine::Button& skip = button(scene, "_hidebutton[0]", &canvas, go, "SkipLevel", std::nullopt, "SKIP LEVEL (VIDEO)",
-                                  {0, kActionsY - 130}, {460, 84});
+                                  {0, kActionsY - 130}, {460, kThumb});
     skip.gameObject().getComponent<engine::Text>()->fontSize = 36;
     setLook(skip, Look::Quiet);
     icon(scene, "skipIcon", &skip.gameObject(), engine::kIconPlay, {-170, 0}, 40, palette::kText);

@@ -75,8 +75,8 @@ namespace {
 // The HUD's own spacing: everything keeps the kit's edge margin; a gap between neighbours.
 constexpr float kMargin = kEdgeMargin;
 constexpr float kGap = 16;
-constexpr float kPauseSize = 96;
-constexpr engine::Vec2 kStatusSize{480, 112};
+constexpr float kPauseSize = kThumb;
+constexpr engine::Vec2 kStatusSize{480, 124};
 
 void buildHitMarker(engine::Scene& scene, GameObject& control);
 
@@ -89,8 +89,15 @@ void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePl
     // Under the pads: the crosshair, and the scope view that covers it while the player zooms.
     // The scope lets clicks through, and the pads stay in sight over it: they must still fire
     // and zoom out.
-    GameObject& aim = uiObject(scene, "hudCrosshair", &control, {}, {56, 56});
-    image(aim, "crosshair", 56, 56);
+    // The crosshair is a share of the screen's height, as what it aims at is: a soldier 40 m
+    // away (about a twenty-fifth of the height at the usual field of view) fits in its open
+    // centre on every screen. The rectangle is wider than tall; the sprite is drawn square.
+    constexpr float kCrosshairShare = 0.084f;
+    GameObject& aim = uiObject(scene, "hudCrosshair", &control, {}, {200, 0});
+    engine::RectTransform& aimRect = *aim.rect();
+    aimRect.anchorMin = {0.5f, 0.5f - kCrosshairShare / 2};
+    aimRect.anchorMax = {0.5f, 0.5f + kCrosshairShare / 2};
+    image(aim, "crosshair", 64, 64);
     buildHitMarker(scene, control);
     // The floating movement stick: a ring where the left thumb landed, the knob under it. Shown
     // only while a thumb holds it; it takes no clicks.
@@ -123,9 +130,9 @@ void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePl
     // a thumb on one never touches the next. RUN is for the left thumb, above where it walks.
     const Pad pads[] = {
         {fps::controls::kFire, {1, 0}, {-230, 210}, 220, "FIRE", 46},
-        {fps::controls::kReload, {1, 0}, {-460, 120}, 130, "RELOAD", 28},
-        {fps::controls::kJump, {1, 0}, {-440, 340}, 130, "JUMP", 28},
-        {fps::controls::kZoom, {1, 0}, {-210, 460}, 130, "ZOOM", 28},
+        {fps::controls::kReload, {1, 0}, {-460, 120}, 130, "RELOAD", kSmallestFont},
+        {fps::controls::kJump, {1, 0}, {-440, 340}, 130, "JUMP", kSmallestFont},
+        {fps::controls::kZoom, {1, 0}, {-210, 420}, 130, "ZOOM", kSmallestFont},
         {fps::controls::kRun, {0, 0}, {200, 290}, 150, "RUN", 32},
     };
     for (const Pad& p : pads) {
@@ -136,7 +143,7 @@ void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePl
         // A translucent disc with the pad's symbol in its upper half; the caption sits under it.
         const int d = static_cast<int>(p.diameter);
         image(pad, "control_" + name, d, d);
-        LabelStyle caption = titleStyle({p.diameter * 0.7f, p.diameter * 0.3f});
+        LabelStyle caption = titleStyle({p.diameter * 0.8f, p.diameter * 0.3f});
         label(scene, name + "Caption", &pad, p.caption, {0, -p.diameter * 0.12f}, p.fontSize, caption);
     }
 }
@@ -172,18 +179,18 @@ void buildStatus(engine::Scene& scene, GameObject& canvas, mission::UIManager& u
     const float healthLeft = dividerX + kGap;
     const float healthWidth = kStatusSize.x / 2 - kPad - healthLeft;
     const float healthX = healthLeft + healthWidth / 2;
-    constexpr float kCaptionY = 28;
-    constexpr float kValueY = -14;
+    constexpr float kCaptionY = 32;
+    constexpr float kValueY = -18;
 
-    label(scene, "targetsCaption", &s, "KILLS", {killsX, kCaptionY}, 24,
-          captionStyle({kKillsWidth, 28}, engine::TextAlign::MiddleLeft));
+    label(scene, "targetsCaption", &s, "KILLS", {killsX, kCaptionY}, kSmallestFont,
+          captionStyle({kKillsWidth, 36}, engine::TextAlign::MiddleLeft));
     LabelStyle kills = figureStyle({kKillsWidth, 56});
     kills.align = engine::TextAlign::MiddleLeft;
     ui.numOfTargets = &label(scene, "numOfTargets", &s, "0/0", {killsX, kValueY}, 52, kills);
     card(scene, "hudStatusDivider", &s, {dividerX, 0}, {2, 72}, palette::kSlateLine, 1);
 
-    label(scene, "throtleCaption", &s, "HEALTH", {healthX, kCaptionY}, 24,
-          captionStyle({healthWidth, 28}, engine::TextAlign::MiddleLeft));
+    label(scene, "throtleCaption", &s, "HEALTH", {healthX, kCaptionY}, kSmallestFont,
+          captionStyle({healthWidth, 36}, engine::TextAlign::MiddleLeft));
     GameObject& health = uiObject(scene, "throtle", &s, {healthX, kValueY}, {healthWidth, 24});
     gpm.throtle = &health.addComponent<engine::Slider>();
     // The bar's fill: green while the player is fit, red when a few more hits would end it.

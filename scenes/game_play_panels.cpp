@@ -12,6 +12,8 @@
 #include "scenes/game_play_parts.h"
 #include "scenes/look_settings_control.h"
 #include "scenes/scene_kit.h"
+#include "services/coin_amounts.h"
+#include "services/coins.h"
 
 namespace scenes::game_play {
 
@@ -43,13 +45,34 @@ void leadingIcon(engine::Scene& scene, engine::Button& button, std::string_view 
          caption ? caption->color : palette::kText);
 }
 
+// A settings switch: its name at the left of the button, its state on a pill at the right end.
+LookSettingsControl::Switch switchButton(engine::Scene& scene, const std::string& name, GameObject& parent,
+                                         LookSettingsControl& look, std::string operation, std::string caption,
+                                         engine::Vec2 pos, engine::Vec2 size) {
+    constexpr float kPad = 28;
+    constexpr engine::Vec2 kPill{120, 60};
+    engine::Button& b = button(scene, name, &parent, look, std::move(operation), std::nullopt, {}, pos, size);
+    GameObject& o = b.gameObject();
+    const float captionWidth = size.x - 3 * kPad - kPill.x;
+    LabelStyle left = titleStyle({captionWidth, 60});
+    left.align = engine::TextAlign::MiddleLeft;
+    left.shadow = false;
+    label(scene, name + "Caption", &o, std::move(caption), {-size.x / 2 + kPad + captionWidth / 2, 0}, 40, left);
+    engine::Image& pill =
+        card(scene, name + "State", &o, {size.x / 2 - kPad - kPill.x / 2, 0}, kPill, palette::kSlate, kPill.y / 2);
+    LabelStyle state = titleStyle({kPill.x - 16, kPill.y - 12});
+    state.shadow = false;
+    engine::Text& text = label(scene, name + "StateText", &pill.gameObject(), "OFF", {}, 34, state);
+    return {&text, &pill};
+}
+
 // The pause card: the mission's actions in the left column, the look settings in the right one,
 // row for row, so neither column crowds the other at any screen size.
 void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
     ui.pauseMenu = &titledModal(scene, "pauseMenu", overlay, {1160, 660}, "PAUSED", 220);
-    constexpr engine::Vec2 kSize{420, 100};
+    constexpr engine::Vec2 kSize{420, kThumb};
     constexpr float kLeft = -270, kRight = 270;
-    constexpr float kRows[] = {60, -66, -192};
+    constexpr float kRows[] = {40, -86, -212};
     engine::Button& resume = primaryButton(scene, "resumeButton", ui.pauseMenu, ui, "Resume", std::nullopt, "RESUME",
                                            {kLeft, kRows[0]}, kSize);
     leadingIcon(scene, resume, engine::kIconPlay);
@@ -60,30 +83,31 @@ void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& u
 
     // The settings live on the always-shown overlay, so they reach the player before any pause.
     auto& look = overlay.addComponent<LookSettingsControl>();
-    // Look speed: its caption and value over a bar between a minus and a plus.
-    constexpr float kStepSize = 80;
-    label(scene, "lookSpeedCaption", ui.pauseMenu, "LOOK SPEED", {kRight - 60, kRows[0] + 28}, 28,
-          captionStyle({300, 36}, engine::TextAlign::MiddleLeft));
+    // Look speed: its caption and value over the row, a bar between a minus and a plus in it.
+    constexpr float kStepSize = kThumb;
+    constexpr float kCaptionY = kRows[0] + kSize.y / 2 + 26;
+    label(scene, "lookSpeedCaption", ui.pauseMenu, "LOOK SPEED", {kRight - 60, kCaptionY}, kSmallestFont,
+          captionStyle({300, 40}, engine::TextAlign::MiddleLeft));
     LabelStyle value = figureStyle({120, 40});
     value.align = engine::TextAlign::MiddleRight;
-    look.speedValue = &label(scene, "lookSpeedValue", ui.pauseMenu, "", {kRight + 150, kRows[0] + 28}, 34, value);
+    look.speedValue = &label(scene, "lookSpeedValue", ui.pauseMenu, "", {kRight + 150, kCaptionY}, 34, value);
     engine::Button& slower = button(scene, "lookSlowerButton", ui.pauseMenu, look, "SensitivityDown", std::nullopt, "-",
-                                    {kRight - kSize.x / 2 + kStepSize / 2, kRows[0] - 22}, {kStepSize, 56});
+                                    {kRight - kSize.x / 2 + kStepSize / 2, kRows[0]}, {kStepSize, kStepSize});
     setLook(slower, Look::Quiet);
     engine::Button& faster = button(scene, "lookFasterButton", ui.pauseMenu, look, "SensitivityUp", std::nullopt, "+",
-                                    {kRight + kSize.x / 2 - kStepSize / 2, kRows[0] - 22}, {kStepSize, 56});
+                                    {kRight + kSize.x / 2 - kStepSize / 2, kRows[0]}, {kStepSize, kStepSize});
     setLook(faster, Look::Quiet);
+    // A bare minus and plus read small at a caption's size.
+    for (engine::Button* step : {&slower, &faster}) step->gameObject().getComponent<engine::Text>()->fontSize = 64;
     GameObject& bar =
-        uiObject(scene, "lookSpeedBar", ui.pauseMenu, {kRight, kRows[0] - 22}, {kSize.x - 2 * kStepSize - 40, 20});
+        uiObject(scene, "lookSpeedBar", ui.pauseMenu, {kRight, kRows[0]}, {kSize.x - 2 * kStepSize - 40, 20});
     look.speedBar = &bar.addComponent<engine::Slider>();
     flat(bar, palette::kAccent, 10);
 
-    engine::Button& invert = button(scene, "invertYButton", ui.pauseMenu, look, "ToggleInvertY", std::nullopt,
-                                    "INVERT Y: OFF", {kRight, kRows[1]}, kSize);
-    look.invertCaption = invert.gameObject().getComponent<engine::Text>();
-    engine::Button& assist = button(scene, "aimAssistButton", ui.pauseMenu, look, "ToggleAimAssist", std::nullopt,
-                                    "AIM ASSIST: ON", {kRight, kRows[2]}, kSize);
-    look.assistCaption = assist.gameObject().getComponent<engine::Text>();
+    look.invertSwitch = switchButton(scene, "invertYButton", *ui.pauseMenu, look, "ToggleInvertY", "INVERT Y",
+                                     {kRight, kRows[1]}, kSize);
+    look.assistSwitch = switchButton(scene, "aimAssistButton", *ui.pauseMenu, look, "ToggleAimAssist", "AIM ASSIST",
+                                     {kRight, kRows[2]}, kSize);
 }
 
 void buildExitPrompt(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
@@ -91,18 +115,19 @@ void buildExitPrompt(engine::Scene& scene, GameObject& overlay, mission::UIManag
     label(scene, "exitpanelLine", ui.exitpanel, "The clock and the kills of this mission will be lost.", {0, 30}, 32,
           sentenceStyle({740, 60}, palette::kTextMuted));
     // Staying is the safe answer, so it is the one Enter gives.
-    button(scene, "yesButton", ui.exitpanel, ui, "Yes", std::nullopt, "YES", {-170, -120}, {300, 100});
-    primaryButton(scene, "noButton", ui.exitpanel, ui, "No", std::nullopt, "NO", {170, -120}, {300, 100});
+    button(scene, "yesButton", ui.exitpanel, ui, "Yes", std::nullopt, "YES", {-170, -120}, {300, kThumb});
+    primaryButton(scene, "noButton", ui.exitpanel, ui, "No", std::nullopt, "NO", {170, -120}, {300, kThumb});
 }
 
 // A notice line at the foot of the revive card, on a red pill: what stopped the revive.
 void reviveNotice(engine::Scene& scene, const std::string& name, GameObject& notice, std::string line) {
     pill(scene, name + "Pill", &notice, {0, -255}, {900, 64}, withAlpha(palette::kDanger, 0.92f));
-    label(scene, name + "Line", &notice, std::move(line), {0, -255}, 28, sentenceStyle({840, 52}));
+    label(scene, name + "Line", &notice, std::move(line), {0, -255}, kSmallestFont, sentenceStyle({840, 52}));
 }
 
 void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
-    constexpr engine::Vec2 kCard{1040, 700};
+    // Tall enough that the close cross in its corner stays clear of the heading.
+    constexpr engine::Vec2 kCard{1040, 740};
     GameObject& p = titledModal(scene, "rebirthPanel", overlay, kCard, "YOU ARE DOWN", 180, 84, palette::kDanger);
     ui.rebirthPanel = &p;
     GameObject& card = cardOf(p);
@@ -115,9 +140,10 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
     pin(wallet, {0, 1}, {28, 28});
     wallet.getComponent<engine::Image>()->color = palette::kSlateRaised;
     coins.gameObject().addComponent<presentation::CoinUpdate>().coin = &coins;
-    engine::Button& cross = button(scene, "crossButton", &card, ui, "CrossPanel", std::nullopt, "X", {}, {80, 80});
+    engine::Button& cross =
+        button(scene, "crossButton", &card, ui, "CrossPanel", std::nullopt, "X", {}, {kThumb, kThumb});
     setLook(cross, Look::Quiet);
-    cross.gameObject().getComponent<engine::Image>()->cornerRadius = 40;
+    cross.gameObject().getComponent<engine::Image>()->cornerRadius = kThumb / 2;
     pin(cross.gameObject(), {1, 1}, {28, 28});
 
     // The two ways back: a video (the free one, so the main action) or coins.
@@ -134,7 +160,7 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
     engine::Button& spend =
         button(scene, "spendMoneyButton", &p, ui, "SpendMoney", std::nullopt, {}, {215, -15}, kWideButton);
     GameObject& s = spend.gameObject();
-    // "REVIVE", the coin, "500": one group around the button's middle.
+    // "REVIVE", the coin, the price: one group around the button's middle.
     LabelStyle revive = titleStyle({130, 60});
     revive.align = engine::TextAlign::MiddleRight;
     revive.shadow = false;
@@ -142,14 +168,15 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
     icon(scene, "spendMoneyButtonIcon", &s, engine::kIconCoin, {14, 0}, 44, palette::kCoin);
     LabelStyle price = figureStyle({100, 60}, palette::kCoin);
     price.align = engine::TextAlign::MiddleLeft;
-    label(scene, "spendMoneyButtonPrice", &s, "500", {96, 0}, 42, price);
+    label(scene, "spendMoneyButtonPrice", &s, std::to_string(services::kReviveCost), {96, 0}, 42, price);
 
     engine::Button& decline =
-        button(scene, "noAdButton", &p, ui, "NoAd", std::nullopt, "NO, THANKS", {0, -145}, {320, 84});
+        button(scene, "noAdButton", &p, ui, "NoAd", std::nullopt, "NO, THANKS", {0, -145}, {320, kThumb});
     setLook(decline, Look::Quiet);
 
     ui.rebirthCash = &panel(scene, "rebirthCash", &p);
-    reviveNotice(scene, "rebirthCash", *ui.rebirthCash, "Not enough coins: a revive needs more than $ 500");
+    reviveNotice(scene, "rebirthCash", *ui.rebirthCash,
+                 "Not enough coins: a revive needs more than " + services::coinLabel(services::kReviveCost));
     ui.rebirthNetwork = &panel(scene, "rebirthNetwork", &p);
     reviveNotice(scene, "rebirthNetwork", *ui.rebirthNetwork, "No internet connection. Try again later.");
 }

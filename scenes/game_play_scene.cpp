@@ -6,6 +6,7 @@
 //   "_cam"    is UIManager._cam: the camera child of the player (the kit's "camera", renamed),
 //             with the battlefield sound the pause menu mutes.
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,9 +20,12 @@
 #include "platform/fps/gun_table.h"
 #include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/player_builder.h"
+#include "platform/fps/player_controller.h"
 #include "platform/fps/player_damage_handler.h"
+#include "platform/squad/fire_tokens.h"
 #include "platform/squad/hit_box.h"
 #include "platform/squad/soldier_ai.h"
+#include "platform/squad/soldier_gun.h"
 #include "platform/squad/soldier_template.h"
 #include "presentation/manual_sound.h"
 #include "presentation/movement_sounds.h"
@@ -49,6 +53,8 @@ engine::GameObject& buildMissionPlayer(engine::Scene& scene, mission::GamePlayMa
 
     auto* damage = player.getComponent<fps::PlayerDamageHandler>();
     damage->gameDieSteps = mission::playerDieSteps;
+    // The fallen lie where they fell; a player walks over them rather than sticking in a gate.
+    player.getComponent<fps::PlayerController>()->blockingLayers = engine::kAllLayers & ~(1u << squad::kFallenLayer);
     auto& input = *player.getComponent<fps::MobileInputHandler>();
     presentation::installMovementSounds(input);
     // Aim assist pulls toward soldiers' hit boxes only, not toward crates or walls that can be hurt.
@@ -90,7 +96,16 @@ public:
     void onCreate() override {
         mission::GamePlayManager* m = gpm.get();
         if (!m || !m->rival) return;
-        if (auto* ai = m->rival->getComponent<squad::SoldierAI>()) ai->difficulty = levelDifficulty(m->levelpref);
+        float d = levelDifficulty(m->levelpref);
+        if (const char* tune = std::getenv("SQUAD_TUNE_DIFFICULTY")) d = std::strtof(tune, nullptr);  // TUNING ONLY
+        if (auto* ai = m->rival->getComponent<squad::SoldierAI>()) ai->difficulty = d;
+        if (auto* gun = m->rival->getComponent<squad::SoldierGun>()) {
+            gun->damage = soldierShotDamage(d);
+            if (const char* tune = std::getenv("SQUAD_TUNE_DAMAGE")) gun->damage = std::strtof(tune, nullptr);
+        }
+        auto& tokens = world().service<squad::FireTokens>();
+        tokens.limit = shootersAtOnce(d);
+        if (const char* tune = std::getenv("SQUAD_TUNE_TOKENS")) tokens.limit = std::atoi(tune);
     }
 };
 
@@ -98,6 +113,11 @@ void buildRival(engine::Scene& scene, mission::GamePlayManager& gpm) {
     squad::SoldierOptions options;
     options.makeHealth = [] { return std::make_unique<mission::EnemyHealth>(); };
     options.makeHitBox = [] { return std::make_unique<mission::EnemyHitBox>(); };
+    // Soldiers fire in short, spaced bursts and miss more than they hit: a fight is won by the
+    // player who answers, not lost to whoever saw first. The level sets the rest (LevelDifficulty).
+    options.fireInterval = 0.6f;
+    options.tuning.worstAim = 0.25f;
+    options.tuning.bestAim = 0.6f;
     options.shotClip = "shot_assault_rifle";
     options.deathClip = "soldier_death";
     gpm.rival = &squad::buildSoldierTemplate(scene, "rival", kEnemyTag, options);

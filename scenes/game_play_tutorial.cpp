@@ -82,8 +82,8 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
         ui.text.push_back(&line.gameObject());
     }
     engine::Button& skip =
-        button(scene, "skipIntroButton", &canvas1, ui, "skipStartScene", std::nullopt, "SKIP", {}, {220, 80});
-    pin(skip.gameObject(), {1, 1}, {kEdgeMargin, (kBarHeight - 80) / 2});
+        button(scene, "skipIntroButton", &canvas1, ui, "skipStartScene", std::nullopt, "SKIP", {}, {220, kThumb});
+    pin(skip.gameObject(), {1, 1}, {kEdgeMargin, (kBarHeight - kThumb) / 2});
     canvas1.hide();
 
     // The briefing, on the HUD canvas: the objective types itself out, then the start button.
@@ -115,8 +115,8 @@ namespace {
 // right column under the radar, clear of the pads below them.
 constexpr engine::Vec2 kPicture{1100, 110};
 constexpr float kPictureTop = 176;
-constexpr engine::Vec2 kColumnButton{280, 80};
-constexpr float kColumnTop = 344;  // under the radar (its square ends 320 from the top)
+constexpr engine::Vec2 kColumnButton{280, kThumb};
+constexpr float kColumnTop = 336;  // under the radar (its square ends 320 from the top)
 
 struct Step {
     const char* sprite;
@@ -161,7 +161,7 @@ GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas) {
         engine::Image& half = card(scene, h.name, &c, {h.x, 10}, {400, 170}, palette::kSlateRaised);
         label(scene, std::string(h.name) + "Action", &half.gameObject(), h.action, {0, 24}, 44,
               titleStyle({360, 60}, palette::kAccent));
-        label(scene, std::string(h.name) + "Where", &half.gameObject(), h.where, {0, -34}, 28,
+        label(scene, std::string(h.name) + "Where", &half.gameObject(), h.where, {0, -34}, kSmallestFont,
               sentenceStyle({360, 44}, palette::kTextMuted));
     }
     label(scene, "howtoplayimgCaption", &c, "RUN on the left; JUMP, ZOOM, FIRE and RELOAD on the right", {0, -145}, 30,
@@ -183,7 +183,7 @@ void buildTutorial(engine::Scene& scene, mission::UIManager& ui, const std::vect
         {"tutorial_look", "Drag on the right of the screen to look around"},
         {"tutorial_run", "Hold RUN to sprint to the next marker"},
         {"tutorial_jump", "Press JUMP to get up on the crate"},
-        {"tutorial_zoom", "Press ZOOM to look through the scope"},
+        {"tutorial_zoom", "Press ZOOM to aim down the sights"},
         {"tutorial_shoot", "Hold FIRE to shoot"},
         {"tutorial_reload", "Press RELOAD before the magazine runs dry"},
     }};

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "menus/gun_shop_table.h"
 #include "menus/weapons_selection.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/palette.h"
@@ -17,12 +18,15 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/ui.h"
 #include "platform/fps/gun_models.h"
+#include "platform/fps/gun_table.h"
 #include "platform/squad/soldier_template.h"
 #include "presentation/object_rotation.h"
 #include "presentation/typing.h"
+#include "scenes/gun_ownership_marks.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "scenes/shop_display_window.h"
+#include "services/coin_amounts.h"
 
 namespace scenes {
 namespace {
@@ -30,40 +34,30 @@ namespace {
 using namespace kit;
 using menus::WeaponsSelection;
 
-struct GunInfo {
-    std::string_view name;
-    int price;  // 0: always owned
-    float damage, fireRate, range;
-    std::string_view description;
-};
-
-// Stronger guns cost more; the first is always owned.
-constexpr std::array<GunInfo, WeaponsSelection::kGunCount> kGuns{{
-    {"PISTOL", 0, 0.25f, 0.40f, 0.30f, "PISTOL: light and quick to aim. Every soldier starts with one."},
-    {"MAGNUM", 500, 0.45f, 0.30f, 0.40f, "MAGNUM: a heavy handgun. One good shot stops an enemy."},
-    {"SMG", 1200, 0.40f, 0.80f, 0.35f, "SMG: sprays bullets fast. Best up close."},
-    {"ASSAULT RIFLE", 2500, 0.60f, 0.70f, 0.60f, "ASSAULT RIFLE: strong and steady at any range."},
-    {"MACHINE GUN", 4000, 0.75f, 0.90f, 0.65f, "MACHINE GUN: a huge magazine to hold off a whole squad."},
-    {"SNIPER RIFLE", 6000, 1.00f, 0.20f, 1.00f, "SNIPER RIFLE: the strongest gun. Hit targets from far away."},
-}};
-
-std::string priceText(const GunInfo& gun) { return gun.price == 0 ? "FREE" : "$ " + std::to_string(gun.price); }
+// The rung texts name the gun each rung brings up and quote what it pays; rung 1's bonus depends
+// on the coins held, so its text promises no figure.
+std::string rungText(int rung) {
+    const std::string gun(fps::gunSpec(rung).name);
+    if (rung == 1) return "Reward! Free coins added. Get the " + gun + "!";
+    const int bonus = services::kLadderBonus[static_cast<std::size_t>(rung - 1)];
+    return "Reward! " + std::to_string(bonus) + " coins added. Get the " + gun + "!";
+}
 
 void setMessages(WeaponsSelection& ws) {
-    ws.messages = {
-        "No internet connection. Connect and try again.",
-        "You can't buy this gun: you own it already or need more coins.",
-        "Reward! Free coins added. Get the MAGNUM!",
-        "Reward! 1500 coins added. Get the SMG!",
-        "Reward! 2000 coins added. Get the ASSAULT RIFLE!",
-        "Reward! 2500 coins added. Get the MACHINE GUN!",
-        "Reward! 3000 coins added. Get the SNIPER RIFLE!",
-    };
-    for (const GunInfo& gun : kGuns) ws.messages.emplace_back(gun.description);
+    ws.messages.assign(static_cast<std::size_t>(WeaponsSelection::kAlreadyOwnedText) + 1, {});
+    auto at = [&](int index) -> std::string& { return ws.messages[static_cast<std::size_t>(index)]; };
+    at(WeaponsSelection::kNoConnectionText) = "No internet connection. Connect and try again.";
+    at(WeaponsSelection::kNotEnoughCoinsText) =
+        "Not enough coins: you need " + std::string(WeaponsSelection::kShortfallMark) + " more for this gun.";
+    for (int rung = 1; rung <= services::kLadderRungs; ++rung)
+        at(WeaponsSelection::kFirstRungText + rung - 1) = rungText(rung);
+    for (int gun = 0; gun < WeaponsSelection::kGunCount; ++gun)
+        at(WeaponsSelection::kFirstGunText + gun) = menus::gunDescription(gun);
+    at(WeaponsSelection::kAlreadyOwnedText) = "You own this gun already: press SELECT to take it.";
 }
 
 void setPrices(WeaponsSelection& ws) {
-    for (std::size_t g = 1; g < ws.VehiclePrice.size(); ++g) ws.VehiclePrice[g] = kGuns[g].price;
+    for (std::size_t g = 1; g < ws.VehiclePrice.size(); ++g) ws.VehiclePrice[g] = menus::gunPrice(static_cast<int>(g));
 }
 
 // The shop's layout, in the panel's reference pixels: the gun list on the left, the card of the
@@ -77,18 +71,23 @@ constexpr float kListStep = 130;
 constexpr float kListTop = kContentTop - kListCard.y / 2;  // the first row's centre
 constexpr engine::Vec2 kGunCardSize{1040, 760};
 constexpr engine::Vec2 kGunCardAt{310, kContentTop - kGunCardSize.y / 2};
-constexpr engine::Vec2 kBigButton{400, 90};
+constexpr engine::Vec2 kBigButton{400, kThumb};
 constexpr float kButtonRowY = -305;  // card space
 
 engine::Vec2 onCard(engine::Vec2 local) { return {kGunCardAt.x + local.x, kGunCardAt.y + local.y}; }
 
-// One stat: a muted caption left of its bar, in the gun card's space.
+// One stat: a muted caption left of its bar and the figure right of it, in the gun card's space.
 engine::Slider& statBar(engine::Scene& scene, std::string_view stat, int gun, std::string caption,
-                        engine::GameObject* parent, float value, float y) {
-    label(scene, indexed(std::string(stat) + "Caption", gun), parent, std::move(caption), {-310, y}, 30,
+                        engine::GameObject* parent, float value, std::string figure, float y) {
+    label(scene, indexed(std::string(stat) + "Caption", gun), parent, std::move(caption), {-330, y}, 30,
           captionStyle({260, 36}, engine::TextAlign::MiddleLeft));
-    auto& bar = uiObject(scene, indexed(stat, gun), parent, {150, y}, {580, 20}).addComponent<engine::Slider>();
+    auto& bar = uiObject(scene, indexed(stat, gun), parent, {90, y}, {520, 20}).addComponent<engine::Slider>();
     bar.setValue(value);
+    // In the running-text face: the figure face has capitals only, and "160 M" would read as millions.
+    LabelStyle number;
+    number.size = {140, 36};
+    number.align = engine::TextAlign::MiddleRight;
+    label(scene, indexed(std::string(stat) + "Figure", gun), parent, std::move(figure), {430, y}, 30, number);
     return bar;
 }
 
@@ -102,12 +101,12 @@ std::string gunSprite(int gun) { return "gun_" + std::to_string(gun); }
 
 // The "+" beside the coin counter and the counter itself, together at the top-right under the
 // banner; the screens' titles sit level with them.
-constexpr engine::Vec2 kPlusSize{80, 80};
+constexpr engine::Vec2 kPlusSize{kThumb, kThumb};
 constexpr float kCounterInset = kEdgeMargin + kPlusSize.x + 16;
 constexpr float kTopRowY = 375;
 
 engine::Text& coins(engine::Scene& scene, std::string name, engine::GameObject& parent) {
-    engine::Text& figure = coinCounter(scene, std::move(name), &parent);
+    engine::Text& figure = coinCounter(scene, std::move(name), &parent, {kEdgeMargin, kEdgeMargin}, kPlusSize.y);
     pinUnderBanner(*figure.gameObject().parent(), 1, kCounterInset);
     return figure;
 }
@@ -158,12 +157,14 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
 
     // The bottom row: the sound toggle at the left edge, the links in the middle, exit at the right.
     constexpr float kRowInset = 56;
-    constexpr engine::Vec2 kRowButton{260, 76};
+    constexpr engine::Vec2 kRowButton{260, kThumb};
+    constexpr int kRowFont = 36;
     auto soundToggle = [&](const std::string& name, std::string operation, std::string caption,
                            std::string_view glyph) {
         engine::Button& b =
-            button(scene, name, &home, ws, std::move(operation), std::nullopt, std::move(caption), {}, {300, 76});
+            button(scene, name, &home, ws, std::move(operation), std::nullopt, std::move(caption), {}, {300, kThumb});
         setLook(b, Look::Quiet);
+        b.gameObject().getComponent<engine::Text>()->fontSize = kRowFont;
         pin(b.gameObject(), {0, 0}, {kEdgeMargin, kRowInset});
         buttonIcon(scene, name + "Icon", b, glyph, -112);
         return &b.gameObject();
@@ -175,57 +176,78 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
         engine::Button& b = button(scene, std::move(name), &home, ws, std::move(operation), std::nullopt,
                                    std::move(caption), {}, kRowButton);
         setLook(b, Look::Quiet);
+        b.gameObject().getComponent<engine::Text>()->fontSize = kRowFont;
         pin(b.gameObject(), {0.5f, 0}, {x, kRowInset});
     };
     link("RateUsMButton", "RateUsM", "RATE US", -290);
     link("MoreGameButton", "MoreGame", "MORE GAMES", 0);
     link("PrivacyPolicyButton", "PrivacyPolicy", "PRIVACY", 290);
-    engine::Button& exit = button(scene, "ExitButton", &home, ws, "ExitButton", std::nullopt, "EXIT", {}, {220, 76});
+    engine::Button& exit =
+        button(scene, "ExitButton", &home, ws, "ExitButton", std::nullopt, "EXIT", {}, {220, kThumb});
     setLook(exit, Look::Quiet);
+    exit.gameObject().getComponent<engine::Text>()->fontSize = kRowFont;
     pin(exit.gameObject(), {1, 0}, {kEdgeMargin, kRowInset});
 }
 
-// One row of the gun list: a card with the gun's silhouette and name; the accent arrow left of
-// it marks the selected gun.
-void buildGunListRow(engine::Scene& scene, engine::GameObject& controls, WeaponsSelection& ws, int i) {
-    const GunInfo& gun = kGuns[static_cast<std::size_t>(i)];
+// One row of the gun list: a card with the gun's silhouette, its name, and under the name what
+// the player has of it (OWNED, or the price with a lock at the row's end); the accent arrow left
+// of it marks the selected gun.
+void buildGunListRow(engine::Scene& scene, engine::GameObject& controls, WeaponsSelection& ws,
+                     GunOwnershipMarks::Gun& marks, int i) {
+    namespace palette = engine::palette;
     const float y = kListTop - kListStep * static_cast<float>(i);
-    engine::Button& select = button(scene, indexed("SelectGunButton", i), &controls, ws, "SelectGun", i,
-                                    std::string(gun.name), {kListX, y}, kListCard);
+    engine::Button& select =
+        button(scene, indexed("SelectGunButton", i), &controls, ws, "SelectGun", i, {}, {kListX, y}, kListCard);
     setLook(select, Look::Quiet);
-    select.gameObject().getComponent<engine::Image>()->color = engine::palette::kSlateRaised;
-    select.gameObject().getComponent<engine::Text>()->fontSize = 36;
+    engine::GameObject& row = select.gameObject();
+    row.getComponent<engine::Image>()->color = palette::kSlateRaised;
     engine::GameObject& arrow =
-        uiObject(scene, indexed("gunsSelectionArrows", i), &select.gameObject(), {-kListCard.x / 2 - 30, 0}, {36, 48});
-    picture(arrow, "arrow").color = engine::palette::kAccent;
+        uiObject(scene, indexed("gunsSelectionArrows", i), &row, {-kListCard.x / 2 - 30, 0}, {36, 48});
+    picture(arrow, "arrow").color = palette::kAccent;
     arrow.setActive(i == 0);
     ws.gunsSelectionArrows.push_back(&arrow);
-    card(scene, indexed("gunThumb", i), &select.gameObject(), {-195, 0}, {160, 60}, engine::palette::kText, 0,
-         gunSprite(i));
+    card(scene, indexed("gunThumb", i), &row, {-195, 0}, {160, 60}, palette::kText, 0, gunSprite(i));
+
+    constexpr float kTextLeft = -95;  // right of the thumb
+    constexpr float kTextWidth = 300;
+    constexpr float kTextX = kTextLeft + kTextWidth / 2;
+    LabelStyle name = titleStyle({kTextWidth, 44});
+    name.align = engine::TextAlign::MiddleLeft;
+    label(scene, indexed("gunListName", i), &row, std::string(fps::gunSpec(i).name), {kTextX, 20}, 36, name);
+    LabelStyle status = figureStyle({kTextWidth, 36}, palette::kCoin);
+    status.align = engine::TextAlign::MiddleLeft;
+    marks.rowStatus = &label(scene, indexed("gunListStatus", i), &row, "", {kTextX, -26}, 30, status);
+    marks.rowLock = &icon(scene, indexed("gunListLock", i), &row, engine::kIconLock, {kListCard.x / 2 - 45, 0}, 40,
+                          palette::kTextMuted)
+                         .gameObject();
 }
 
 // The card of gun `i`: name, silhouette, price tag and stats, shown while the gun is selected.
 // The stats group (HealthList) spans the card, so everything in it is placed in card space.
-void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSelection& ws, int i) {
+// Every bar and figure is worked out from the kit's row of the gun.
+void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSelection& ws,
+                  GunOwnershipMarks::Gun& marks, int i) {
     namespace palette = engine::palette;
-    const GunInfo& gun = kGuns[static_cast<std::size_t>(i)];
 
     engine::GameObject& tag = uiObject(scene, indexed("prices", i), &controls, onCard({0, 20}), {260, 60});
     engine::Image& pill = picture(tag, "");
     pill.sprite = {};
     pill.color = palette::kBackdrop;
     pill.cornerRadius = 30;
-    icon(scene, indexed("priceIcon", i), &tag, engine::kIconCoin, {-90, 0}, 44, palette::kCoin);
+    marks.cardCoin =
+        &icon(scene, indexed("priceIcon", i), &tag, engine::kIconCoin, {-90, 0}, 44, palette::kCoin).gameObject();
     LabelStyle price = figureStyle({160, 56}, palette::kCoin);
-    label(scene, indexed("priceLabel", i), &tag, priceText(gun), {25, 0}, 44, price);
+    marks.cardPrice = &label(scene, indexed("priceLabel", i), &tag, menus::priceTag(i, false), {25, 0}, 44, price);
     tag.setActive(i == 0);
     ws.prices.push_back(&tag);
 
     engine::GameObject& stats = uiObject(scene, indexed("HealthList", i), &controls, kGunCardAt, kGunCardSize);
-    statBar(scene, "damage", i, "DAMAGE", &stats, gun.damage, -45);
-    statBar(scene, "fireRate", i, "FIRE RATE", &stats, gun.fireRate, -85);
-    statBar(scene, "range", i, "RANGE", &stats, gun.range, -125);
-    label(scene, indexed("gunName", i), &stats, std::string(gun.name), {0, 320}, 64, titleStyle({900, 70}));
+    const menus::GunStatBars bars = menus::gunStatBars(i);
+    const menus::GunStatFigures figures = menus::gunStatFigures(i);
+    statBar(scene, "damage", i, "DAMAGE", &stats, bars.damage, figures.damage, -45);
+    statBar(scene, "fireRate", i, "FIRE RATE", &stats, bars.fireRate, figures.fireRate, -85);
+    statBar(scene, "range", i, "RANGE", &stats, bars.range, figures.range, -125);
+    label(scene, indexed("gunName", i), &stats, std::string(fps::gunSpec(i).name), {0, 320}, 64, titleStyle({900, 70}));
     card(scene, indexed("gunPicture", i), &stats, {0, 160}, {510, 170}, palette::kText, 0, gunSprite(i));
     stats.setActive(i == 0);
     ws.HealthList.push_back(&stats);
@@ -239,18 +261,20 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
     label(scene, "shopTitle", &controls, "WEAPON SHOP", {0, kTopRowY}, 72, titleStyle({600, 76}));
     ws.youhave1 = &coins(scene, "youhave1", controls);
     engine::Button& back =
-        button(scene, "ExitButtonVehicle", &controls, ws, "ExitButtonVehicle", std::nullopt, "BACK", {}, {220, 80});
+        button(scene, "ExitButtonVehicle", &controls, ws, "ExitButtonVehicle", std::nullopt, "BACK", {}, {220, kThumb});
     pinUnderBanner(back.gameObject(), 0, kEdgeMargin);
     buttonIcon(scene, "ExitButtonVehicleIcon", back, engine::kIconBack, -70);
 
     card(scene, "gunCard", &controls, kGunCardAt, kGunCardSize, palette::kSlate, kModalRadius);
+    auto& marks = controls.addComponent<GunOwnershipMarks>();
+    marks.guns.resize(WeaponsSelection::kGunCount);
     for (int i = 0; i < WeaponsSelection::kGunCount; ++i) {
-        buildGunListRow(scene, controls, ws, i);
-        buildGunCard(scene, controls, ws, i);
+        buildGunListRow(scene, controls, ws, marks.guns[static_cast<std::size_t>(i)], i);
+        buildGunCard(scene, controls, ws, marks.guns[static_cast<std::size_t>(i)], i);
     }
 
-    engine::Text& description = label(scene, "guntext", &controls, std::string(kGuns[0].description), onCard({0, -195}),
-                                      30, sentenceStyle({920, 70}, palette::kTextMuted));
+    engine::Text& description = label(scene, "guntext", &controls, menus::gunDescription(0), onCard({0, -195}), 30,
+                                      sentenceStyle({920, 70}, palette::kTextMuted));
     auto& typing = description.gameObject().addComponent<presentation::Typing>();
     typing.typingDelayGunText = 0.02f;
     ws.guntext = &description;
@@ -265,7 +289,7 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
     ws.BuyButton = &buy.gameObject();
     ws.BuyButton->hide();
     engine::Button& video = button(scene, "AdsunlockGunBtn", &controls, ws, "UnlockGun", std::nullopt,
-                                   "FREE GUN (VIDEO)", onCard({240, kButtonRowY}), {420, 90});
+                                   "FREE GUN (VIDEO)", onCard({240, kButtonRowY}), {420, kThumb});
     video.gameObject().getComponent<engine::Text>()->fontSize = 40;
     buttonIcon(scene, "AdsunlockGunBtnIcon", video, engine::kIconPlay, -165);
     ws.AdsunlockGunBtn = &video.gameObject();
@@ -306,25 +330,27 @@ void buildFreeCoins(engine::Scene& scene, engine::GameObject& canvas, WeaponsSel
     ws.panel[3] = &freeCoins;
     label(scene, "freeCoinsTitle", &freeCoins, "FREE COINS", {0, 235}, 80, titleStyle({800, 90}, palette::kCoin));
     icon(scene, "freeCoinsIcon", &freeCoins, engine::kIconCoin, {0, 120}, 110, palette::kCoin);
-    label(scene, "freeCoinsText", &freeCoins, "Watch a short video and get 100 coins.", {0, 15}, 40,
+    label(scene, "freeCoinsText", &freeCoins,
+          "Watch a short video and get " + std::to_string(services::kFreeCoinsVideo) + " coins.", {0, 15}, 40,
           sentenceStyle({820, 70}));
     engine::Button& watch = primaryButton(scene, "FreeCashButton", &freeCoins, ws, "FreeCash", std::nullopt,
-                                          "WATCH VIDEO", {0, -110}, {460, 100});
+                                          "WATCH VIDEO", {0, -100}, {460, kThumb});
     icon(scene, "FreeCashButtonIcon", &watch.gameObject(), engine::kIconPlay, {-160, 0}, 48, palette::kTextOnAccent);
     engine::Button& close = button(scene, "backFreeCashButton", &freeCoins, ws, "backFreeCash", std::nullopt, "CLOSE",
-                                   {0, -225}, {260, 76});
+                                   {0, -235}, {260, kThumb});
     setLook(close, Look::Quiet);
 }
 
 void buildExitPrompt(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelection& ws) {
     engine::GameObject& prompt = modal(scene, "exitPanel", &canvas, {1000, 560});
     label(scene, "exitQuestion", &prompt, "Do you really want to quit?", {0, 165}, 64, titleStyle({880, 90}));
-    engine::Button& yes = button(scene, "YesButton", &prompt, ws, "Yes", std::nullopt, "YES", {-220, 10}, {340, 100});
+    engine::Button& yes =
+        button(scene, "YesButton", &prompt, ws, "Yes", std::nullopt, "YES", {-220, 10}, {340, kThumb});
     setLook(yes, Look::Quiet);
     // Staying is the safe answer, so it is the one Enter gives.
-    primaryButton(scene, "NoButton", &prompt, ws, "No", std::nullopt, "NO", {220, 10}, {340, 100});
+    primaryButton(scene, "NoButton", &prompt, ws, "No", std::nullopt, "NO", {220, 10}, {340, kThumb});
     engine::Button& rate =
-        button(scene, "RateUsButton", &prompt, ws, "RateUs", std::nullopt, "RATE US", {0, -165}, {320, 84});
+        button(scene, "RateUsButton", &prompt, ws, "RateUs", std::nullopt, "RATE US", {0, -165}, {320, kThumb});
     buttonIcon(scene, "RateUsButtonIcon", rate, engine::kIconStar, -105, engine::palette::kCoin);
     ws.exitPanel = &prompt;
 }
@@ -394,14 +420,16 @@ void buildGunSelectionScene(engine::Scene& scene) {
     pinUnderBanner(plus.gameObject(), 1, kEdgeMargin);
 
     // Messages are typed over whatever view is open, so they carry an outline to stay readable.
-    LabelStyle message = sentenceStyle({1000, 50});
+    // Narrow enough to pass between the back button and the coins under the banner.
+    LabelStyle message = sentenceStyle({960, 50});
     message.overflow = engine::TextOverflow::Shrink;
     ws.networkpb = &label(scene, "networkpb", &canvas, "", {0, 300}, 34, message);
     ws.networkpb->outlineWidth = 3;
     ws.networkpb->gameObject().addComponent<presentation::Typing>();
+    // Under the bottom row, clear of a phone's rounded corners and gesture bar at the very edge.
     engine::Text& checking =
-        label(scene, "checknet", &canvas, "Checking your connection...", {}, 24, captionStyle({800, 32}));
-    pin(checking.gameObject(), {0.5f, 0}, {0, 4});
+        label(scene, "checknet", &canvas, "Checking your connection...", {}, kSmallestFont, captionStyle({800, 36}));
+    pin(checking.gameObject(), {0.5f, 0}, {0, 12});
     ws.checknet = &checking.gameObject();
 
     buildExitPrompt(scene, canvas, ws);

@@ -10,6 +10,7 @@
 #include "scenes/level_table.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
+#include "services/coin_amounts.h"
 
 namespace scenes {
 
@@ -24,9 +25,9 @@ namespace palette = engine::palette;
 constexpr int kColumns = 6;
 constexpr engine::Vec2 kLevelButtonSize{180, 132};
 constexpr float kColumnStep = 200;
-constexpr float kRowStep = 150;
+constexpr float kRowStep = 144;
 constexpr int kRows = (kLevelCount + kColumns - 1) / kColumns;
-constexpr engine::Vec2 kGridAt{-330, -52};  // under the title row, above the message lines
+constexpr engine::Vec2 kGridAt{-330, -62};  // under the title row, above the message lines
 constexpr engine::Vec2 kGridSize{kColumnStep * (kColumns - 1) + kLevelButtonSize.x,
                                  kRowStep*(kRows - 1) + kLevelButtonSize.y};
 constexpr engine::Vec2 kCardAt{610, kGridAt.y};
@@ -60,8 +61,8 @@ engine::Button& levelButton(engine::Scene& scene, engine::GameObject& grid, menu
     button.bind(screen, "LoadLevel", level);
     object.addComponent<engine::Animator>().setEnabled(false);
 
-    engine::Text& caption = label(scene, "caption[" + n + "]", &object, "LEVEL " + std::to_string(level), {0, -42}, 24,
-                                  captionStyle({160, 32}));
+    engine::Text& caption = label(scene, "caption[" + n + "]", &object, "LEVEL " + std::to_string(level), {0, -42},
+                                  kSmallestFont, captionStyle({160, 38}));
     caption.gameObject().addComponent<presentation::Typing1>();
     view.numbers[static_cast<std::size_t>(index)] = &label(scene, "number[" + n + "]", &caption.gameObject(),
                                                            std::to_string(level), {0, 62}, 64, figureStyle({160, 72}));
@@ -90,7 +91,7 @@ void buildChosenCard(engine::Scene& scene, engine::GameObject& canvas, menus::Le
         &label(scene, "chosenLevelClock", &info, "", {0, -50}, 36, figureStyle({500, 50}, palette::kTextMuted));
 
     engine::Button& unlock = button(scene, "unlockLevelButton", &canvas, screen, "UnlockLevel", std::nullopt,
-                                    "UNLOCK NEXT LEVEL (VIDEO)", onCard({0, -170}), {520, 84});
+                                    "UNLOCK NEXT LEVEL (VIDEO)", onCard({0, -170}), {520, kThumb});
     unlock.gameObject().getComponent<engine::Text>()->fontSize = 32;
     icon(scene, "unlockLevelIcon", &unlock.gameObject(), engine::kIconPlay, {-220, 0}, 40, palette::kText);
     engine::Button& play = primaryButton(scene, "playButton", &canvas, screen, "PlayLevel", std::nullopt, "PLAY",
@@ -142,14 +143,14 @@ void buildLevelSelectionScene(engine::Scene& scene) {
     locked.gameObject().addComponent<presentation::Typing>();
     screen.LockLvlText = &locked.gameObject();
 
-    screen.youhave = &coinCounter(scene, "youhave", &canvas);
+    screen.youhave = &coinCounter(scene, "youhave", &canvas, {kEdgeMargin, kEdgeMargin}, kThumb);
     pinUnderBanner(*screen.youhave->gameObject().parent(), 1, kEdgeMargin);
     engine::Button& freeCoins = button(scene, "freeCoinsButton", &canvas, screen, "LevelSelectionPlus", std::nullopt,
-                                       "+ FREE COINS", {}, {260, 80});
+                                       "+ FREE COINS", {}, {260, kThumb});
     freeCoins.gameObject().getComponent<engine::Text>()->fontSize = 36;
     pinUnderBanner(freeCoins.gameObject(), 1, kEdgeMargin + 300 + 16);
     engine::Button& back =
-        button(scene, "backButton", &canvas, screen, "BackButton", std::nullopt, "BACK", {}, {220, 80});
+        button(scene, "backButton", &canvas, screen, "BackButton", std::nullopt, "BACK", {}, {220, kThumb});
     pinUnderBanner(back.gameObject(), 0, kEdgeMargin);
     icon(scene, "backIcon", &back.gameObject(), engine::kIconBack, {-70, 0}, 40, palette::kText);
 
@@ -161,15 +162,16 @@ void buildLevelSelectionScene(engine::Scene& scene) {
     hint.hide();
     screen.hand = &hint;
 
-    screen.FreeCashPanel = &modal(scene, "FreeCashPanel", &canvas, {960, 580});
+    screen.FreeCashPanel = &modal(scene, "FreeCashPanel", &canvas, {960, 600});
     icon(scene, "freeCashIcon", screen.FreeCashPanel, engine::kIconCoin, {0, 165}, 110, palette::kCoin);
-    label(scene, "freeCashText", screen.FreeCashPanel, "Watch a video and get 100 coins!", {0, 40}, 52,
+    label(scene, "freeCashText", screen.FreeCashPanel,
+          "Watch a video and get " + std::to_string(services::kFreeCoinsVideo) + " coins!", {0, 40}, 52,
           titleStyle({840, 80}));
     engine::Button& watch = primaryButton(scene, "watchVideoButton", screen.FreeCashPanel, screen, "FreeCash",
-                                          std::nullopt, "WATCH VIDEO", {0, -90}, {460, 100});
+                                          std::nullopt, "WATCH VIDEO", {0, -90}, {460, kThumb});
     icon(scene, "watchVideoIcon", &watch.gameObject(), engine::kIconPlay, {-160, 0}, 48, palette::kTextOnAccent);
     engine::Button& close = button(scene, "closeFreeCashButton", screen.FreeCashPanel, screen, "backFreeCash",
-                                   std::nullopt, "CLOSE", {0, -205}, {260, 76});
+                                   std::nullopt, "CLOSE", {0, -220}, {260, kThumb});
     setLook(close, Look::Quiet);
 
     screen.rateUs = &modal(scene, "rateUs", &canvas, {1160, 520});
@@ -179,11 +181,11 @@ void buildLevelSelectionScene(engine::Scene& scene) {
     label(scene, "rateUsText", screen.rateUs, "Enjoying Squad Strike? Please rate us!", {0, 50}, 52,
           titleStyle({1040, 80}));
     primaryButton(scene, "rateUsButton", screen.rateUs, screen, "RateUs", std::nullopt, "RATE US", {-360, -120},
-                  {320, 96});
+                  {320, kThumb});
     button(scene, "moreAppsButton", screen.rateUs, screen, "MoreApps", std::nullopt, "MORE GAMES", {0, -120},
-           {320, 96});
+           {320, kThumb});
     engine::Button& later =
-        button(scene, "laterButton", screen.rateUs, screen, "Later", std::nullopt, "LATER", {360, -120}, {320, 96});
+        button(scene, "laterButton", screen.rateUs, screen, "Later", std::nullopt, "LATER", {360, -120}, {320, kThumb});
     setLook(later, Look::Quiet);
 
     screen.AdsBreak = &waitCard(scene, "AdsBreak", canvas, "adsBreakText", "Ad break...");

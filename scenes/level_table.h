@@ -35,4 +35,11 @@ constexpr float levelDifficulty(int level) {
     return kLevelDifficulty[static_cast<std::size_t>(i)];
 }
 
+// What a soldier's hit costs the player at a difficulty: a few points on the first levels, a
+// tenth of the health by the last.
+constexpr float soldierShotDamage(float difficulty) { return 5.0f + 5.0f * difficulty; }
+
+// How many soldiers may shoot to hurt at once: one while the player learns, two from the middle on.
+constexpr int shootersAtOnce(float difficulty) { return difficulty < 0.45f ? 1 : 2; }
+
 }  // namespace scenes

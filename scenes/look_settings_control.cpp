@@ -3,6 +3,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/operations.h"
+#include "platform/engine/palette.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/world.h"
 #include "platform/fps/mobile_input_handler.h"
@@ -13,6 +14,19 @@ namespace scenes {
 
 namespace keys = services::keys;
 namespace look = services::look;
+namespace palette = engine::palette;
+
+namespace {
+
+void showSwitch(const LookSettingsControl::Switch& s, bool on) {
+    if (auto* t = s.state.get()) {
+        t->text = on ? "ON" : "OFF";
+        t->color = on ? palette::kTextOnAccent : palette::kTextMuted;
+    }
+    if (auto* pill = s.pill.get()) pill->color = on ? palette::kSuccess : palette::kSlate;
+}
+
+}  // namespace
 
 int LookSettingsControl::sensitivityPercent() const {
     return look::clampSensitivity(world().settings().readInt(keys::LookSensitivity, look::kSensitivityDefault));
@@ -56,8 +70,8 @@ void LookSettingsControl::show() {
         const std::string tenths = std::to_string(percent / 10 % 10);
         t->text = std::to_string(percent / 100) + "." + tenths + std::to_string(percent % 10) + "x";
     }
-    if (auto* t = invertCaption.get()) t->text = invertY() ? "INVERT Y: ON" : "INVERT Y: OFF";
-    if (auto* t = assistCaption.get()) t->text = aimAssist() ? "AIM ASSIST: ON" : "AIM ASSIST: OFF";
+    showSwitch(invertSwitch, invertY());
+    showSwitch(assistSwitch, aimAssist());
 }
 
 void LookSettingsControl::apply() {
@@ -88,8 +102,10 @@ void LookSettingsControl::listOperations(engine::Operations& ops) {
 void LookSettingsControl::remapReferences(const engine::CloneMap& map) {
     speedBar = map.map(speedBar);
     speedValue = map.map(speedValue);
-    invertCaption = map.map(invertCaption);
-    assistCaption = map.map(assistCaption);
+    for (Switch* s : {&invertSwitch, &assistSwitch}) {
+        s->state = map.map(s->state);
+        s->pill = map.map(s->pill);
+    }
 }
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "platform/engine/lifetime.h"
 
 namespace engine {
+class Image;
 class Slider;
 class Text;
 }  // namespace engine
@@ -23,8 +24,13 @@ public:
 
     engine::WeakRef<engine::Slider> speedBar;
     engine::WeakRef<engine::Text> speedValue;
-    engine::WeakRef<engine::Text> invertCaption;
-    engine::WeakRef<engine::Text> assistCaption;
+    // A switch's state as the player sees it: "ON" or "OFF" on a pill that is lit while on.
+    struct Switch {
+        engine::WeakRef<engine::Text> state;
+        engine::WeakRef<engine::Image> pill;
+    };
+    Switch invertSwitch;
+    Switch assistSwitch;
 
     // The stored settings, clamped.
     int sensitivityPercent() const;

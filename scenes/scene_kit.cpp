@@ -159,8 +159,9 @@ engine::Text& icon(engine::Scene& scene, std::string name, engine::GameObject* p
     return t;
 }
 
-engine::Text& coinCounter(engine::Scene& scene, std::string name, engine::GameObject* parent, engine::Vec2 inset) {
-    constexpr engine::Vec2 kPill{300, 80};
+engine::Text& coinCounter(engine::Scene& scene, std::string name, engine::GameObject* parent, engine::Vec2 inset,
+                          float height) {
+    const engine::Vec2 kPill{300, height};
     constexpr float kIcon = 48;
     constexpr float kPad = 20;
     engine::Image& pill = card(scene, name + "Pill", parent, {}, kPill, palette::kSlateRaised, kPill.y / 2);

@@ -23,7 +23,12 @@ inline constexpr float kButtonRadius = 20;
 inline constexpr float kCardRadius = 24;
 inline constexpr float kModalRadius = 28;
 inline constexpr float kEdgeMargin = 40;  // edge-bound things keep this far from the screen edge
-inline constexpr engine::Vec2 kButtonSize{280, 90};
+// The least a player can press and read: an 800 x 480 phone draws the canvas at 5/12 of these
+// pixels, where a thumb needs 44 px and letters 12 px, so no side of anything pressed is shorter
+// than kThumb and no label's font is smaller than kSmallestFont.
+inline constexpr float kThumb = 108;
+inline constexpr int kSmallestFont = 30;
+inline constexpr engine::Vec2 kButtonSize{280, kThumb};
 // The menus show a smart banner hanging from the top edge: 96 reference pixels on a phone or a
 // 16:9 screen (an eleventh of the height), 150 on a 4:3 tablet (a tenth). What the menus bind to
 // the top edge sits under this share of the screen height, so the banner never covers it.
@@ -87,9 +92,9 @@ engine::Text& label(engine::Scene& scene, std::string name, engine::GameObject* 
 engine::Text& icon(engine::Scene& scene, std::string name, engine::GameObject* parent, std::string_view glyph,
                    engine::Vec2 pos, float size, engine::Color color = engine::palette::kText);
 // The coin counter: a pill with the coin icon and the "$ N" figure (the label is `name`), pinned
-// to the top-right corner of `parent`, `inset` in from it.
+// to the top-right corner of `parent`, `inset` in from it; `height` matches the buttons beside it.
 engine::Text& coinCounter(engine::Scene& scene, std::string name, engine::GameObject* parent,
-                          engine::Vec2 inset = {kEdgeMargin, kEdgeMargin});
+                          engine::Vec2 inset = {kEdgeMargin, kEdgeMargin}, float height = 80);
 
 // A button with a rounded graphic and its caption in the title font; secondary (olive) look.
 engine::Button& button(engine::Scene& scene, std::string name, engine::GameObject* parent, engine::Component& target,

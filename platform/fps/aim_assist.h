@@ -22,6 +22,9 @@ struct AimAssist {
     float pull = 0.12f;     // share of the way to the target given per degree the thumb turns
     float slowdown = 0.6f;  // look speed over a target
     float range = 80.0f;    // metres
+    // A thumb's shot that leaves within this of a target bends onto it (then the gun's spread
+    // applies): on glass the finger hides what it aims at, and this is the help players expect.
+    float magnetDegrees = 1.5f;
     // Targets: colliders on these layers whose object can be hurt (Damageable).
     std::uint32_t targetLayers = engine::kAllLayers;
 };

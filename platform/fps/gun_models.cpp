@@ -1,6 +1,6 @@
 // gun_models.cpp: each gun from a handful of flat-shaded parts, so they read apart at a glance:
-// a stubby pistol, a revolver with its drum, a compact carbine, the rifle with a curved
-// magazine, the heavy battle rifle on a bipod, the long marksman rifle with its scope.
+// a stubby pistol, a revolver with its drum, a compact SMG, the rifle with a curved magazine,
+// the heavy machine gun on a bipod, the long sniper rifle with its scope.
 #include "platform/fps/gun_models.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ std::vector<Part> partsOf(int gun) {
                     {C, {0, 0.02f, 0.14f}, {0.022f, 0.2f, 0.022f}, metal, kAlongBarrel},
                     {B, {0, -0.01f, -0.04f}, {0.03f, 0.05f, 0.06f}, metal},
                     {B, {0, -0.08f, -0.06f}, {0.034f, 0.11f, 0.045f}, wood, {-18, 0, 0}}};
-        case 2:  // carbine
+        case 2:  // SMG
             return {{B, {0, 0, 0.05f}, {0.05f, 0.07f, 0.3f}, metal},
                     {C, {0, 0.01f, 0.27f}, {0.02f, 0.14f, 0.02f}, light, kAlongBarrel},
                     {B, {0, -0.12f, 0.08f}, {0.03f, 0.17f, 0.045f}, light},
@@ -62,7 +62,7 @@ std::vector<Part> partsOf(int gun) {
                     {B, {0, 0.07f, 0.06f}, {0.02f, 0.05f, 0.16f}, metal},
                     {B, {0, -0.07f, -0.04f}, {0.034f, 0.1f, 0.045f}, metal, {-15, 0, 0}},
                     {B, {0, -0.02f, -0.26f}, {0.045f, 0.1f, 0.24f}, wood}};
-        case 4:  // battle rifle, heavy, on a bipod
+        case 4:  // machine gun, heavy, on a bipod
             return {{B, {0, 0, 0.1f}, {0.08f, 0.11f, 0.55f}, metal},
                     {C, {0, 0.015f, 0.55f}, {0.04f, 0.36f, 0.04f}, metal, kAlongBarrel},
                     {B, {0.06f, -0.04f, 0.1f}, {0.08f, 0.1f, 0.12f}, light},  // the ammunition box
@@ -70,7 +70,7 @@ std::vector<Part> partsOf(int gun) {
                     {C, {-0.05f, -0.14f, 0.5f}, {0.015f, 0.22f, 0.015f}, light, {0, 0, -20}},
                     {B, {0, -0.09f, -0.06f}, {0.04f, 0.11f, 0.05f}, metal, {-15, 0, 0}},
                     {B, {0, -0.03f, -0.32f}, {0.06f, 0.13f, 0.28f}, metal}};
-        default:  // marksman rifle: long and thin, a scope on top
+        default:  // sniper rifle: long and thin, a scope on top
             return {{B, {0, 0, 0.05f}, {0.05f, 0.07f, 0.4f}, metal},
                     {C, {0, 0.01f, 0.55f}, {0.018f, 0.6f, 0.018f}, metal, kAlongBarrel},
                     {C, {0, 0.085f, 0.08f}, {0.045f, 0.3f, 0.045f}, colour::kGunMetal, kAlongBarrel},
@@ -128,10 +128,11 @@ void GunInView::onUpdate() {
     engine::GameObject* player = camera ? camera->parent() : nullptr;
     const Weapons* weapons = player ? player->getComponent<Weapons>() : nullptr;
     const int held = weapons ? weapons->currentGun() : 0;
-    // Through the scope the narrow view would blow the gun up across the lens, and a player
-    // looking down a scope sees no gun, so the model steps aside while the view is zoomed.
+    // A player looking through a scope sees no gun, so a scoped gun's model steps aside while the
+    // view is zoomed; any other gun stays in sight, raised to the eye (GunMotion).
     const PlayerCamera* eye = camera ? camera->getComponent<PlayerCamera>() : nullptr;
-    const bool zoomed = eye && eye->fieldOfView < eye->defaultFieldOfView - 0.5f;
+    const bool zoomed =
+        eye && eye->fieldOfView < eye->defaultFieldOfView - 0.5f && weapons && weapons->currentSpec().scoped;
     if (held == shown_ && zoomed == zoomed_) return;
     shown_ = held;
     zoomed_ = zoomed;

@@ -26,7 +26,7 @@ engine::GameObject& buildGunModel(engine::Scene& scene, std::string name, engine
 engine::Bounds gunModelBounds(int gunIndex);
 
 // Shows, of the models under its object (one per gun, in gun order), the one in the player's
-// hand, none while the view is zoomed. It sits on the camera's child, so it finds the player's
+// hand, none while the view is zoomed through a scoped gun. It sits on the camera's child, so it finds the player's
 // Weapons two levels up.
 class GunInView : public engine::Behaviour<GunInView> {
 public:

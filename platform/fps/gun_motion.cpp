@@ -7,7 +7,9 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "platform/fps/gun_models.h"
 #include "platform/fps/gun_table.h"
+#include "platform/fps/player_camera.h"
 #include "platform/fps/player_controller.h"
 #include "platform/fps/weapons.h"
 
@@ -19,17 +21,36 @@ Weapons* weaponsOf(engine::GameObject& view) {
     engine::GameObject* player = camera ? camera->parent() : nullptr;
     return player ? player->getComponent<Weapons>() : nullptr;
 }
+
+// Each angle between -180 and 180 degrees, so scaling one down turns the short way.
+engine::Vec3 signedAngles(engine::Vec3 deg) {
+    auto wrap = [](float a) { return std::remainder(a, 360.0f); };
+    return {wrap(deg.x), wrap(deg.y), wrap(deg.z)};
+}
 }  // namespace
 
 void GunMotion::onStart() {
     restPosition_ = transform().localPosition();
     restRotation_ = transform().localRotation();
+    restScale_ = transform().localScale();
 }
 
 engine::GameObject* GunMotion::heldModel() const {
     for (engine::GameObject* model : gameObject().children())
         if (model->activeSelf()) return model;
     return nullptr;
+}
+
+engine::Vec3 GunMotion::aimPosition() const {
+    const Weapons* weapons = weaponsOf(const_cast<engine::GameObject&>(gameObject()));
+    const int gun = weapons ? weapons->currentGun() : 0;
+    const engine::Vec3 scale = restScale_;
+    const engine::Bounds box = gunModelBounds(gun);
+    // The models' barrels run along +Z from a grip near the origin, so the barrel under the eye
+    // and the gun's top just below it line the sights up with the middle of the screen. A long
+    // gun is held out far enough that its stock stays ahead of the eye instead of filling the view.
+    return {-muzzlePoint(gun).x * scale.x, -box.max.y * scale.y - aimBelowSight,
+            std::max(aimDistance, aimRearGap - box.min.z * scale.z)};
 }
 
 bool GunMotion::flashShown() const {
@@ -83,13 +104,38 @@ void GunMotion::onUpdate() {
     if (bobStride > 0) bobPhase_ = std::fmod(bobPhase_ + dt * speed / bobStride * engine::kPi, 2 * engine::kPi);
     if (bobAmount_ < 1e-4f && target == 0) bobAmount_ = 0;
 
-    const float side = std::sin(bobPhase_) * bobSide * bobAmount_;
-    const float lift = -std::abs(std::cos(bobPhase_)) * bobLift * bobAmount_ + bobLift * bobAmount_ * 0.5f;
+    // Zoomed without a scope, the gun comes up to the eye; with a scope it is looked through and
+    // the gun model steps aside (GunInView), so it stays where it is.
+    bool sighting = false;
+    float depth = 1;
+    if (engine::GameObject* camera = gameObject().parent())
+        if (const auto* eye = camera->getComponent<PlayerCamera>()) {
+            sighting = eye->fieldOfView < eye->defaultFieldOfView - 0.5f && weapons && !weapons->currentSpec().scoped;
+            // The narrow view would blow the gun up across the screen. Stretched away from the eye
+            // by the zoom's factor, it is drawn the size it has in the normal view.
+            const float zoomed = std::tan(eye->fieldOfView * engine::kDegToRad / 2);
+            if (zoomed > 0) depth = std::max(1.0f, std::tan(eye->defaultFieldOfView * engine::kDegToRad / 2) / zoomed);
+        }
+    if (aimTime > 0)
+        aim_ = std::clamp(aim_ + (sighting ? dt : -dt) / aimTime, 0.0f, 1.0f);
+    else
+        aim_ = sighting ? 1.0f : 0.0f;
+    // Raised to the eye, a gun moves little: the bob and the kick shrink with the aim.
+    const float steady = 1 - 0.7f * aim_;
+
+    const float side = std::sin(bobPhase_) * bobSide * bobAmount_ * steady;
+    const float lift = (-std::abs(std::cos(bobPhase_)) * bobLift * bobAmount_ + bobLift * bobAmount_ * 0.5f) * steady;
     // The kick falls off quadratically: a sharp jolt, then a soft settle.
-    const float k = kick_ * kick_;
-    transform().setLocalPosition(restPosition_ +
-                                 engine::Vec3{side, lift + recoilUp * k - reloadDip * dip_, -recoilBack * k});
-    transform().setLocalRotation(restRotation_ * engine::Quat::euler(-recoilPitch * k, 0, reloadTilt * dip_));
+    const float k = kick_ * kick_ * steady;
+    const engine::Vec3 held = engine::lerp(restPosition_, aimPosition(), aim_);
+    engine::Vec3 at = held + engine::Vec3{side, lift + recoilUp * k - reloadDip * dip_, -recoilBack * k};
+    at.z *= depth;
+    transform().setLocalPosition(at);
+    transform().setLocalScale({restScale_.x, restScale_.y, restScale_.z * depth});
+    // The hip pose's slight inward turn straightens out as the gun comes up to the eye.
+    const engine::Vec3 rest = restRotation_.eulerAngles();
+    const engine::Quat pose = aim_ > 0 ? engine::Quat::euler(signedAngles(rest) * (1 - aim_)) : restRotation_;
+    transform().setLocalRotation(pose * engine::Quat::euler(-recoilPitch * k, 0, reloadTilt * dip_));
 }
 
 }  // namespace fps

@@ -1,5 +1,6 @@
 // gun_motion.h: the gun in hand moving like a held gun: bobbing with the walk, kicking back on
-// each shot, dipping out of sight and back during a reload, a flash at the muzzle per shot.
+// each shot, dipping out of sight and back during a reload, a flash at the muzzle per shot, and
+// raised to the eye while the player zooms with a gun that has no scope.
 #pragma once
 
 #include <string_view>
@@ -30,8 +31,12 @@ public:
     float reloadTilt = 35.0f;     // degrees rolled inward at the middle of a reload
     float bobSide = 0.012f;       // metres at a full walk
     float bobLift = 0.01f;
-    float bobStride = 1.6f;      // metres walked per side-to-side sway
-    float fullWalkSpeed = 4.0f;  // metres per second that count as the full bob
+    float bobStride = 1.6f;        // metres walked per side-to-side sway
+    float fullWalkSpeed = 4.0f;    // metres per second that count as the full bob
+    float aimTime = 0.12f;         // seconds to raise the gun to the eye, and to lower it
+    float aimDistance = 0.4f;      // metres from the eye to the grip while aiming down the sights, at least
+    float aimRearGap = 0.15f;      // metres between the eye and the gun's back end while aiming
+    float aimBelowSight = 0.012f;  // metres between the line of sight and the top of the gun
 
     void onStart() override;
     void onUpdate() override;
@@ -40,6 +45,10 @@ public:
     float kick() const { return kick_; }
     // 0..1..0 over a reload.
     float dip() const { return dip_; }
+    // 0 at the hip, 1 at the eye: how far the gun is raised to aim down its sights.
+    float aim() const { return aim_; }
+    // Where the gun sits when fully raised: centred under the line of sight, barrel straight ahead.
+    engine::Vec3 aimPosition() const;
     engine::Vec3 restPosition() const { return restPosition_; }
     bool flashShown() const;
 
@@ -49,9 +58,11 @@ private:
 
     engine::Vec3 restPosition_{};
     engine::Quat restRotation_{};
+    engine::Vec3 restScale_{1, 1, 1};
     int shotsSeen_ = -1;
     float kick_ = 0;
     float dip_ = 0;
+    float aim_ = 0;
     double flashUntil_ = -1;
     bool reloadSeen_ = false;
     double reloadStartedAt_ = 0;

@@ -7,15 +7,16 @@
 namespace fps {
 
 namespace {
-// Damage per shot and damage per second both rise with the index: a dearer gun is never worse.
+// Damage per second rises with the index: a dearer gun is never worse with the trigger held. The
+// spreads are small: a thumb on glass is the aim's real limit, not the gun.
 constexpr std::array<GunSpec, kGunCount> kGuns{{
-    //  name              dmg   interval mag reserve max  reload spread zoom  range
-    {"Pistol", 18.0f, 0.40, 12, 36, 96, 1.2, 2.0f, 45.0f, 120.0f},
-    {"Revolver", 30.0f, 0.50, 6, 30, 60, 1.8, 1.5f, 40.0f, 140.0f},
-    {"Carbine", 34.0f, 0.25, 20, 80, 160, 2.0, 1.8f, 35.0f, 160.0f},
-    {"Assault Rifle", 38.0f, 0.12, 30, 120, 240, 2.2, 2.2f, 35.0f, 180.0f},
-    {"Battle Rifle", 50.0f, 0.14, 25, 100, 200, 2.4, 1.5f, 30.0f, 200.0f},
-    {"Marksman Rifle", 120.0f, 0.30, 10, 40, 80, 2.6, 0.3f, 15.0f, 300.0f},
+    //  name               dmg   interval mag reserve max  reload spread zoom  range  scoped
+    {"PISTOL", 34.0f, 0.30, 12, 48, 96, 1.2, 0.5f, 45.0f, 120.0f, false},
+    {"REVOLVER", 55.0f, 0.45, 6, 36, 60, 1.8, 0.4f, 40.0f, 140.0f, false},
+    {"SMG", 24.0f, 0.09, 30, 120, 180, 2.0, 0.9f, 35.0f, 160.0f, false},
+    {"ASSAULT RIFLE", 30.0f, 0.10, 30, 150, 240, 2.2, 0.6f, 35.0f, 180.0f, false},
+    {"MACHINE GUN", 34.0f, 0.09, 60, 180, 300, 2.8, 0.75f, 30.0f, 200.0f, false},
+    {"SNIPER RIFLE", 150.0f, 0.35, 6, 36, 60, 2.6, 0.1f, 15.0f, 300.0f, true},
 }};
 }  // namespace
 

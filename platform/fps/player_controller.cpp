@@ -124,7 +124,7 @@ void PlayerController::move(Vec3 delta) {
 }
 
 bool PlayerController::blockedAt(Vec3 feet) const {
-    for (engine::BoxCollider* c : world().physics().overlapBox(bodyAt(feet, radius, height, kSkin)))
+    for (engine::BoxCollider* c : world().physics().overlapBox(bodyAt(feet, radius, height, kSkin), blockingLayers))
         if (!engine::isWithin(c->gameObject(), gameObject())) return true;
     return false;
 }
@@ -140,7 +140,7 @@ bool PlayerController::moveAxis(int axis, float amount, bool mayStep) {
     float limit = get(to, axis);
     float highestTop = from.y;
     bool blocked = false;
-    for (engine::BoxCollider* c : physics.overlapBox(probeAt(to, radius, height, axis))) {
+    for (engine::BoxCollider* c : physics.overlapBox(probeAt(to, radius, height, axis), blockingLayers)) {
         if (engine::isWithin(c->gameObject(), gameObject())) continue;
         const Bounds b = c->worldBounds();
         if (landing) {

@@ -1,6 +1,8 @@
 // player_controller.h: the player's body: walks, runs, falls, jumps and turns among the level's boxes.
 #pragma once
 
+#include <cstdint>
+
 #include <string_view>
 
 #include "platform/engine/component.h"
@@ -28,6 +30,9 @@ public:
     float height = 1.8f;
     float eyeHeight = 1.6f;   // camera height above the feet
     float stepHeight = 0.3f;  // ledges up to this high are stepped onto
+    // Colliders on these layers stop the body; the game leaves out what a player should walk
+    // through (the fallen, say), which would otherwise wedge it in a doorway.
+    std::uint32_t blockingLayers = 0xFFFFFFFFu;
     float minPitch = -80.0f;  // degrees; negative looks up
     float maxPitch = 80.0f;
 

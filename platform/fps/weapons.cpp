@@ -1,6 +1,9 @@
 // weapons.cpp: firing, reloading and the hitscan ray.
 #include "platform/fps/weapons.h"
 
+#include "platform/fps/aim_assist.h"
+#include "platform/fps/mobile_input_handler.h"
+
 #include <algorithm>
 
 #include "platform/engine/game_object.h"
@@ -95,8 +98,20 @@ void Weapons::shoot(const GunSpec& stats) {
     const PlayerEventHandler* events = shooter.getComponent<PlayerEventHandler>();
     const float spread = stats.spread * (events && events->zoom.active() ? zoomSpreadFactor : 1.0f);
     engine::Random& random = world().random();
-    const float yawOff = (random.value() * 2 - 1) * spread;
-    const float pitchOff = (random.value() * 2 - 1) * spread;
+    float yawOff = (random.value() * 2 - 1) * spread;
+    float pitchOff = (random.value() * 2 - 1) * spread;
+    // Touch aim gets the assist's pull on the shot itself; a mouse never does.
+    const MobileInputHandler* input = shooter.getComponent<MobileInputHandler>();
+    if (input && input->aimAssist.enabled && input->aimAssist.magnetDegrees > 0 &&
+        world().input().lookSource() == engine::LookSource::Touch) {
+        AimAssist magnet = input->aimAssist;
+        magnet.radius = magnet.magnetDegrees;
+        engine::Vec2 offset;
+        if (findAimTarget(world(), shooter, eye, magnet, offset)) {
+            yawOff += offset.x;
+            pitchOff -= offset.y;  // a positive turn about X tips the shot down
+        }
+    }
 
     Shot shot;
     shot.gun = current_;

@@ -6,10 +6,7 @@
 namespace squad {
 
 namespace {
-constexpr float kSlowestReaction = 1.0f;
-constexpr float kFastestReaction = 0.25f;
-constexpr float kWorstAim = 0.3f;
-constexpr float kBestAim = 0.9f;
+float along(float easiest, float hardest, float d) { return easiest + (hardest - easiest) * clampDifficulty(d); }
 }  // namespace
 
 float clampDifficulty(float d) {
@@ -17,14 +14,10 @@ float clampDifficulty(float d) {
     return d > 1 ? 1 : d;
 }
 
-float reactionSeconds(float d) {
-    d = clampDifficulty(d);
-    return kSlowestReaction + (kFastestReaction - kSlowestReaction) * d;
-}
+float reactionSeconds(float d, const SoldierTuning& t) { return along(t.slowestReaction, t.fastestReaction, d); }
 
-float hitChance(float d) {
-    d = clampDifficulty(d);
-    return kWorstAim + (kBestAim - kWorstAim) * d;
-}
+float hitChance(float d, const SoldierTuning& t) { return along(t.worstAim, t.bestAim, d); }
+
+float warmUpSeconds(float d, const SoldierTuning& t) { return along(t.longestWarmUp, t.shortestWarmUp, d); }
 
 }  // namespace squad

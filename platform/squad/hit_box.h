@@ -15,6 +15,8 @@ class Health;
 // Hit boxes live on their own layer while the soldier lives, so a game can tell them from
 // the level's boxes; the game's death step moves them to the default layer.
 inline constexpr int kHitBoxLayer = 10;
+// The layer of a soldier's model, whose collider a fallen soldier lies as.
+inline constexpr int kFallenLayer = 11;
 
 // Sits next to a BoxCollider on a body part. Damage that reaches it goes to the soldier's
 // health multiplied by `damageMultiplier` (head highest, legs lowest).

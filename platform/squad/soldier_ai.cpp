@@ -2,11 +2,13 @@
 #include "platform/squad/soldier_ai.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/world.h"
 #include "platform/squad/aim_rotation.h"
 #include "platform/squad/cover.h"
 #include "platform/squad/difficulty.h"
+#include "platform/squad/fire_tokens.h"
 #include "platform/squad/flat_math.h"
 #include "platform/squad/formation_follower.h"
 #include "platform/squad/movement.h"
@@ -24,6 +26,13 @@ constexpr float kCoverRethinkDistance = 3.0f;
 constexpr float kFireConeDegrees = 10.0f;
 // Turn rate while looking around at the last known position.
 constexpr float kLookAroundDegreesPerSecond = 90.0f;
+// A warning shot passes this far beside the player's aim point: a near miss the player hears
+// crack past, well clear of a body's box.
+constexpr float kWideClearance = 1.2f;
+constexpr float kWideHeightJitter = 0.5f;
+// A missed shot passes at least this far outside the reach of the target's box.
+constexpr float kMissClearance = 0.1f;
+constexpr float kDegreesPerRadian = 57.29578f;
 }  // namespace
 
 std::string_view stateName(SoldierState s) {
@@ -79,7 +88,8 @@ void SoldierAI::alert(engine::Vec3 threat) {
     if (AimRotation* a = aim.get()) a->aimAt(threat);
     if (state_ == SoldierState::Combat) return;
     state_ = SoldierState::Combat;
-    reactionLeft_ = reactionSeconds(difficulty);
+    reactionLeft_ = reactionSeconds(difficulty, tuning);
+    firingSince_.reset();
     unseenFor_ = 0;
     cover_.reset();
     coverThreat_.reset();
@@ -88,6 +98,7 @@ void SoldierAI::alert(engine::Vec3 threat) {
 void SoldierAI::kill() {
     state_ = SoldierState::Dead;
     if (AimRotation* a = aim.get()) a->stopAiming();
+    warning_ = false;
     setAnimation(false, false);
     setEnabled(false);
 }
@@ -99,12 +110,13 @@ void SoldierAI::onStart() {
 void SoldierAI::onUpdate() {
     if (state_ == SoldierState::Dead) return;
     if (!aiEnabled(world())) {
+        warning_ = false;
         setAnimation(false, false);
         return;
     }
     float dt = static_cast<float>(world().time().deltaTime);
     if (!(dt > 0)) return;
-    walked_ = shooting_ = false;
+    walked_ = shooting_ = warning_ = false;
 
     engine::GameObject* target = findTarget();
     bool seen = target && canSee(*target);
@@ -129,6 +141,7 @@ void SoldierAI::onUpdate() {
                 engage(dt, *target);
             } else {
                 unseenFor_ += dt;
+                if (unseenFor_ >= tuning.sightBreakSeconds) firingSince_.reset();
                 if (unseenFor_ >= loseSightSeconds) startSearch();
             }
             break;
@@ -150,8 +163,10 @@ void SoldierAI::engage(float dt, engine::GameObject& target) {
     reactionLeft_ -= dt;
     if (reactionLeft_ <= 0) {
         shooting_ = true;
-        shootAt(threat);
+        shootAt(threat, target);
     }
+    const double now = world().time().time;
+    warning_ = reactionLeft_ > 0 || !firingSince_ || now - *firingSince_ < warmUpSeconds(difficulty, tuning);
 }
 
 void SoldierAI::chooseFiringPosition(const engine::GameObject& target, engine::Vec3 threat) {
@@ -168,24 +183,55 @@ void SoldierAI::chooseFiringPosition(const engine::GameObject& target, engine::V
     coverThreat_ = threat;
 }
 
-void SoldierAI::shootAt(engine::Vec3 point) {
+void SoldierAI::shootAt(engine::Vec3 point, const engine::GameObject& target) {
     SoldierGun* g = gun.get();
     if (!g || !g->ready()) return;
     engine::Vec3 eye = eyePosition();
     if (distance(eye, point) > g->range) return;
     if (const AimRotation* a = aim.get(); a && !a->facing(point, kFireConeDegrees)) return;
-    g->fire(eye, shotDirection(eye, point));
+    const double now = world().time().time;
+    if (!firingSince_) firingSince_ = now;
+    // Past its warning, a soldier still needs one of the few fire tokens to shoot to hurt.
+    if (holdsFire(target, now - *firingSince_) || !world().service<FireTokens>().take(this)) {
+        ++wideShots_;
+        g->fire(eye, wideOf(eye, point), nullptr, &target);
+        return;
+    }
+    g->fire(eye, shotDirection(eye, point, target));
 }
 
-engine::Vec3 SoldierAI::shotDirection(engine::Vec3 from, engine::Vec3 to) {
+bool SoldierAI::holdsFire(const engine::GameObject& target, double firingFor) const {
+    if (firingFor < warmUpSeconds(difficulty, tuning)) return true;
+    if (firingFor >= tuning.turnAnswerSeconds) return false;
+    const float aspect = static_cast<float>(world().screenWidth()) / static_cast<float>(world().screenHeight());
+    return !withinView(target, eyePosition(), aspect, tuning.viewMarginDegrees);
+}
+
+engine::Vec3 SoldierAI::wideOf(engine::Vec3 from, engine::Vec3 aimPoint) {
+    engine::Vec3 side = engine::cross(aimPoint - from, {0, 1, 0});
+    if (side.lengthSquared() < 1e-6f) side = {1, 0, 0};
+    engine::Random& r = world().random();
+    const float sign = r.value() < 0.5f ? -1.0f : 1.0f;
+    const engine::Vec3 beside = aimPoint + side.normalized() * (kWideClearance * sign) +
+                                engine::Vec3{0, kWideHeightJitter * (2 * r.value() - 1), 0};
+    return (beside - from).normalized();
+}
+
+engine::Vec3 SoldierAI::shotDirection(engine::Vec3 from, engine::Vec3 to, const engine::GameObject& target) {
     engine::Vec3 dir = (to - from).normalized();
     engine::Random& r = world().random();
-    if (r.value() < hitChance(difficulty)) return dir;
+    if (r.value() < hitChance(difficulty, tuning)) return dir;
     // A miss: thrown off the line by a few degrees, in a random direction around it.
     engine::Vec3 side = engine::cross(dir, {0, 1, 0});
     if (side.lengthSquared() < 1e-6f) side = {1, 0, 0};
     side = engine::Quat::axisAngle(dir, r.value() * 360.0f) * side.normalized();
-    float miss = kMissAngleMin + (kMissAngleMax - kMissAngleMin) * r.value();
+    float miss = tuning.missAngleMin + (tuning.missAngleMax - tuning.missAngleMin) * r.value();
+    // Up close a few degrees still land on the body: a miss is thrown wide enough to pass it, so
+    // the hit chance is what the player meets at any range.
+    const float range = distance(from, to);
+    const float reach = reachOf(target) + kMissClearance;
+    const float clear = range > reach ? std::asin(reach / range) * kDegreesPerRadian : 90.0f;
+    miss = std::max(miss, clear);
     return engine::Quat::axisAngle(side, miss) * dir;
 }
 

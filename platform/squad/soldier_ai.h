@@ -12,6 +12,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/ui.h"
 #include "platform/fps/damageable.h"
+#include "platform/squad/difficulty.h"
 
 namespace squad {
 
@@ -35,7 +36,15 @@ std::string_view stateName(SoldierState state);
 // solid in between) or on being hit. Alert, it picks a firing position behind a box within
 // `coverRadius` (cover.h), or else walks toward the player until within `fireRange`; it faces
 // the player and, once its reaction time has passed, shoots whenever the gun is ready. Its
-// difficulty sets the reaction time and the chance that a shot is aimed true (difficulty.h).
+// difficulty sets the reaction time, the warm-up and the chance that a shot is aimed true
+// (difficulty.h, with the numbers in `tuning`).
+//
+// It plays fair: from the moment it reacts until its warm-up is over it shows that it is taking
+// aim (warning(): the rifle up and a glowing aim line, shot_signals.h), and every shot of the
+// warm-up is thrown wide of the player. A shooter outside the player's on-screen view (the
+// player's camera, widened by a margin) lands no hit until it has been firing for the turn-answer
+// time. Shots stop at the first solid box, so nothing hits through walls or cover. The warm-up
+// and the firing time start again once it has lost sight for `tuning.sightBreakSeconds`.
 // Out of sight for `loseSightSeconds`, it searches the last known position for `searchSeconds`,
 // then goes back to idling or patrolling.
 //
@@ -46,6 +55,7 @@ public:
     static constexpr std::string_view kTargetTag = "Player";
 
     float difficulty = 0.5f;
+    SoldierTuning tuning;
     float viewRange = 40.0f;
     float fieldOfView = 120.0f;  // degrees, the whole cone
     float eyeHeight = 1.65f;     // above the root (the feet)
@@ -65,6 +75,10 @@ public:
     bool engaged() const { return state_ == SoldierState::Combat || state_ == SoldierState::Search; }
     const std::optional<engine::Vec3>& lastKnownPosition() const { return lastKnown_; }
     const std::optional<engine::Vec3>& coverPoint() const { return cover_; }
+    // In combat with the player in sight, and its warm-up not yet over: showing its aim.
+    bool warning() const { return warning_; }
+    // Shots since the last that could hurt, and in all, that were thrown wide by the rules above.
+    int wideShots() const { return wideShots_; }
 
     engine::Vec3 eyePosition() const;
     // `target` is within view range, inside the field of view and in a clear line from the eyes.
@@ -90,8 +104,12 @@ private:
     void startSearch();
     void endSearch();
     void chooseFiringPosition(const engine::GameObject& target, engine::Vec3 threat);
-    void shootAt(engine::Vec3 point);
-    engine::Vec3 shotDirection(engine::Vec3 from, engine::Vec3 to);
+    void shootAt(engine::Vec3 point, const engine::GameObject& target);
+    // Why the next shot may not hit: still warming up, or out of the player's view too soon.
+    bool holdsFire(const engine::GameObject& target, double firingFor) const;
+    // A direction from `from` that passes beside the player's aim point, never into it.
+    engine::Vec3 wideOf(engine::Vec3 from, engine::Vec3 aimPoint);
+    engine::Vec3 shotDirection(engine::Vec3 from, engine::Vec3 to, const engine::GameObject& target);
     bool walkTo(engine::Vec3 goal, float dt, bool face);
     bool followingFormation() const;
     void setAnimation(bool walking, bool shooting);
@@ -102,6 +120,9 @@ private:
     std::optional<engine::Vec3> cover_;
     std::optional<engine::Vec3> coverThreat_;  // where the threat was when the cover was chosen
     float reactionLeft_ = 0;
+    std::optional<double> firingSince_;  // scaled time of this engagement's first shot
+    int wideShots_ = 0;
+    bool warning_ = false;
     float unseenFor_ = 0;
     float searchLeft_ = 0;
     std::size_t patrolIndex_ = 0;

@@ -10,15 +10,20 @@ namespace squad {
 
 bool SoldierGun::ready() const { return isActiveAndEnabled() && world().time().time >= nextShotAt_; }
 
-bool SoldierGun::fire(engine::Vec3 origin, engine::Vec3 direction, engine::RaycastHit* hitOut) {
+bool SoldierGun::fire(engine::Vec3 origin, engine::Vec3 direction, engine::RaycastHit* hitOut,
+                      const engine::GameObject* spare) {
     if (!ready()) return false;
     nextShotAt_ = world().time().time + fireInterval;
     ++shotsFired_;
     if (!shotClip.empty()) world().audio().playOneShotAt(shotClip, shotVolume, origin);
     engine::GameObject& shooter = soldierRootOf(gameObject());
     engine::RaycastHit hit;
+    lastFrom_ = origin;
+    lastTo_ = origin + direction.normalized() * range;
     if (!world().physics().raycast(origin, direction, range, hit, engine::kAllLayers, &shooter)) return false;
+    lastTo_ = hit.point;
     if (hitOut) *hitOut = hit;
+    if (spare && engine::isWithin(hit.collider->gameObject(), *spare)) return false;
     auto* target = hit.collider->gameObject().getComponent<fps::Damageable>();
     if (!target) return false;
     target->applyDamage(damage, fps::HitInfo{hit.point, direction.normalized(), &shooter});

@@ -11,6 +11,7 @@
 #include "platform/squad/aim_rotation.h"
 #include "platform/squad/flat_math.h"
 #include "platform/squad/health.h"
+#include "platform/squad/shot_signals.h"
 #include "platform/squad/soldier_gun.h"
 
 namespace squad {
@@ -40,6 +41,7 @@ void SoldierPose::onStart() {
 void SoldierPose::onUpdate() {
     const float dt = static_cast<float>(world().time().deltaTime);
     if (!(dt > 0)) return;
+    if (ShotSignals* s = signals.get()) s->step();
     const Health* h = health.get();
     const bool alive = !h || h->alive();
 
@@ -151,6 +153,7 @@ void SoldierPose::remapReferences(const engine::CloneMap& map) {
     gun = map.map(gun);
     aim = map.map(aim);
     health = map.map(health);
+    signals = map.map(signals);
 }
 
 }  // namespace squad

@@ -15,6 +15,7 @@ namespace squad {
 
 class AimRotation;
 class Health;
+class ShotSignals;
 class SoldierGun;
 
 // Names of the joints the soldier template puts between the bones and the look parts.
@@ -54,6 +55,7 @@ public:
     engine::WeakRef<SoldierGun> gun;
     engine::WeakRef<AimRotation> aim;
     engine::WeakRef<Health> health;
+    engine::WeakRef<ShotSignals> signals;  // stepped here, once a frame
 
     float swing() const { return swing_; }     // 0 standing .. 1 full stride
     float aimBlend() const { return aimed_; }  // 0 carried .. 1 at the shoulder

@@ -7,6 +7,7 @@
 #include "platform/engine/ui.h"
 #include "platform/squad/aim_rotation.h"
 #include "platform/squad/ragdoll_body.h"
+#include "platform/squad/shot_signals.h"
 #include "platform/squad/soldier_ai.h"
 #include "platform/squad/soldier_gun.h"
 #include "platform/squad/soldier_pose.h"
@@ -133,6 +134,20 @@ void dressSoldier(
         }
     }
 }
+// The aim line reads as a laser sight: the enemy's warm band colour, brighter.
+constexpr engine::Color kAimLineColour = engine::palette::rgb(255, 70, 40);
+
+engine::GameObject& signalLine(engine::Scene& scene, engine::GameObject& root, std::string_view name,
+                               engine::Color color) {
+    engine::GameObject& o = part(scene, name, root, {});
+    auto& mesh = o.addComponent<engine::MeshRenderer>();
+    mesh.shape = kBox;
+    mesh.material.color = color;
+    mesh.material.emissive = true;
+    mesh.castsShadow = false;
+    o.hide();
+    return o;
+}
 }  // namespace
 
 engine::GameObject& buildSoldierTemplate(engine::Scene& scene, std::string name, std::string tag,
@@ -146,12 +161,16 @@ engine::GameObject& buildSoldierTemplate(engine::Scene& scene, std::string name,
     health.deathClip = options.deathClip;
     auto& ai = root.addComponent<SoldierAI>();
     ai.difficulty = options.difficulty;
+    ai.tuning = options.tuning;
     auto& aim = root.addComponent<AimRotation>();
     auto& gun = root.addComponent<SoldierGun>();
     gun.shotClip = options.shotClip;
+    gun.damage = options.shotDamage;
+    gun.fireInterval = options.fireInterval;
     auto& animator = root.addComponent<engine::Animator>();
 
     engine::GameObject& model = part(scene, parts::kModel, root, {});
+    model.layer = kFallenLayer;
     auto& ragdoll = model.addComponent<RagdollBody>();
     // Shot from the front, he falls on his back, rolling over the heels of his boots.
     ragdoll.axis = {-1, 0, 0};
@@ -180,6 +199,14 @@ engine::GameObject& buildSoldierTemplate(engine::Scene& scene, std::string name,
     pose.gun = &gun;
     pose.aim = &aim;
     pose.health = &health;
+
+    auto& signals = root.addComponent<ShotSignals>();
+    signals.ai = &ai;
+    signals.gun = &gun;
+    signals.muzzle = pose.muzzleFlash;
+    signals.aimLine = &signalLine(scene, root, signals::kAimLine, kAimLineColour);
+    signals.tracer = &signalLine(scene, root, signals::kTracer, colour::kMuzzleFlash);
+    pose.signals = &signals;
 
     health.ragdollBodies = {&ragdoll};
     health.ragdollColliders = {&ragdollCollider};

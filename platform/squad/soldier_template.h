@@ -8,6 +8,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/squad/difficulty.h"
 #include "platform/squad/health.h"
 #include "platform/squad/hit_box.h"
 
@@ -32,6 +33,11 @@ struct SoldierOptions {
     float headMultiplier = 3.0f;
     float bodyMultiplier = 1.0f;
     float legsMultiplier = 0.5f;
+    // The rifle: health taken per hit, and scaled seconds between shots.
+    float shotDamage = 8.0f;
+    float fireInterval = 0.4f;
+    // Reaction, warm-up, aim and the fairness rules (difficulty.h).
+    SoldierTuning tuning;
     // The game's own subclasses, when it adds steps to the kill routine or to the death
     // notice; plain Health and HitBox otherwise.
     std::function<std::unique_ptr<Health>()> makeHealth;
@@ -43,9 +49,10 @@ struct SoldierOptions {
 
 // Builds the soldier as a template of `scene` (never updated, hit or found; only copied with
 // Scene::instantiate). The root, tagged `tag`, stands on its feet and carries Health,
-// SoldierAI, AimRotation, SoldierGun and Animator; under it the Model (RagdollBody and a
-// ragdoll collider that is off while alive) holds Head, Body and Legs, each a BoxCollider with
-// a HitBox on kHitBoxLayer. Every reference between them is remapped in each copy.
+// SoldierAI, AimRotation, SoldierGun, Animator, SoldierPose and ShotSignals; under it the Model
+// (RagdollBody and a ragdoll collider that is off while alive) holds Head, Body and Legs, each a
+// BoxCollider with a HitBox on kHitBoxLayer, and the root holds the hidden aim line and tracer.
+// Every reference between them is remapped in each copy.
 engine::GameObject& buildSoldierTemplate(engine::Scene& scene, std::string name, std::string tag,
                                          const SoldierOptions& options = {});
 

@@ -280,7 +280,8 @@ TEST(MissionFlow, InsideTheCompoundTheSquadFightsBack) {
     player.transform().setPosition({0, 0, -20});
     player.transform().setRotation({});  // facing the headquarters
     auto* health = player.getComponent<fps::PlayerDamageHandler>();
-    m.seconds(2);
+    // Long enough for the nearest to react, show its aim and fire its warning shots.
+    m.seconds(3);
     int engaged = 0;
     for (squad::Health* s : m.soldiers())
         if (s->gameObject().getComponent<squad::SoldierAI>()->engaged()) ++engaged;

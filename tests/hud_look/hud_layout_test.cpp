@@ -154,7 +154,7 @@ TEST_P(HudLook, EdgeBoundPartsKeepTheirMarginFromTheRealEdges) {
     };
     const Edge edges[] = {
         {rect("pauseButton"), "pauseButton", 40.0f, 48.0f, {}, {}},
-        {rect("hudStatus"), "hudStatus", 152.0f, 40.0f, {}, {}},
+        {rect("hudStatus"), "hudStatus", 164.0f, 40.0f, {}, {}},
         {rect("timePill"), "timePill", {}, 32.0f, {}, {}},
         {radar(), "radar", {}, 40.0f, 40.0f, {}},
         {rect("gunsDetectors[0]"), "gunsDetectors[0]", {}, {}, {}, 40.0f},

@@ -60,6 +60,8 @@ TEST_F(AdvertUnlock, WithNoConnectionNothingIsRequestedAndTheNoticeTypes) {
     EXPECT_TRUE(m.waitForLabel("networkpb", m.message(0), 6.0));
 }
 
+constexpr int kOwnedText = menus::WeaponsSelection::kAlreadyOwnedText;
+
 struct FirstRungCase {
     std::string name;
     int coins;
@@ -101,12 +103,12 @@ TEST_P(FirstRung, PaysByTheCoinsHeldThenTriesToBuy) {
 INSTANTIATE_TEST_SUITE_P(
     Coins, FirstRung,
     testing::Values(FirstRungCase{"From300Gets1000AndBuysGun1", 300, false, 800, 1, {"counter 1", "index 1"}, 2},
-                    FirstRungCase{"From300WithGun1OwnedKeeps1300", 300, true, 1300, 1, {"counter 1"}, 1},
+                    FirstRungCase{"From300WithGun1OwnedKeeps1300", 300, true, 1300, 1, {"counter 1"}, kOwnedText},
                     FirstRungCase{"From500StillGets1000", 500, false, 1000, 1, {"counter 1", "index 1"}, 2},
                     FirstRungCase{"From501Gets500", 501, false, 501, 1, {"counter 1", "index 1"}, 2},
                     FirstRungCase{"From800Gets500AndBuysGun1", 800, false, 800, 1, {"counter 1", "index 1"}, 2},
                     FirstRungCase{"From1000StillGets500", 1000, false, 1000, 1, {"counter 1", "index 1"}, 2},
-                    FirstRungCase{"From1200NothingAndTheFirstGunIsNotForSale", 1200, false, 1200, 0, {}, 1},
+                    FirstRungCase{"From1200NothingAndTheFirstGunIsNotForSale", 1200, false, 1200, 0, {}, kOwnedText},
                     FirstRungCase{"FromANegativeTotalGets1000", -100, false, 400, 1, {"counter 1", "index 1"}, 2}),
     CaseName{});
 
@@ -139,6 +141,13 @@ TEST_F(AdvertUnlock, FiveRequestsInOneVisitClimbTheWholeLadderAndEndIt) {
         EXPECT_EQ(m.read(keys::TotalEarning), s.coinsAfter) << "rung " << rung;
         EXPECT_EQ(m.menu().activeGun(), rung);
         EXPECT_EQ(m.read("Vehicle" + std::to_string(rung + 1)), s.bought ? 1 : 0) << "rung " << rung;
+        if (!s.bought) {
+            // The gun it brought up is still too dear: the line says by how much.
+            const int missing = ws.VehiclePrice[static_cast<std::size_t>(rung)] - s.coinsAfter;
+            m.runFor(4.0);
+            EXPECT_NE(m.label("networkpb").find(" " + std::to_string(missing) + " more"), std::string::npos)
+                << m.label("networkpb");
+        }
     }
     EXPECT_EQ(m.read(keys::counterValue5), 1);
     EXPECT_EQ(m.menu().unlockCounter(), 0);

@@ -68,7 +68,7 @@ TEST_F(Shop, PricesRiseWithTheGunAndTheirTagsShowThem) {
         ASSERT_NE(tag, nullptr);
         EXPECT_EQ(tag->getComponent<engine::Text>()->text, "$ " + std::to_string(prices[i]));
     }
-    EXPECT_EQ(ws.messages.size(), 13U);
+    EXPECT_EQ(ws.messages.size(), 14U);
     for (const std::string& text : ws.messages) EXPECT_FALSE(text.empty());
 }
 
@@ -169,7 +169,17 @@ int priceOf(menus::WeaponsSelection& ws, int gun) {
     return prices[gun];
 }
 
-TEST_P(Buying, BuyGunPaysThePriceOrTypesTheRefusal) {
+// What the message line says when `missing` coins stand between the player and the gun.
+std::string notEnoughCoins(MenuWorld& m, int missing) {
+    std::string text = m.message(menus::WeaponsSelection::kNotEnoughCoinsText);
+    const std::size_t mark = text.find(menus::WeaponsSelection::kShortfallMark);
+    EXPECT_NE(mark, std::string::npos) << "the text has a place for the coins missing: " << text;
+    if (mark != std::string::npos)
+        text.replace(mark, menus::WeaponsSelection::kShortfallMark.size(), std::to_string(missing));
+    return text;
+}
+
+TEST_P(Buying, BuyGunPaysThePriceOrSaysWhyNot) {
     const BuyCase& c = GetParam();
     const std::string owned = "Vehicle" + std::to_string(c.gun + 1);
     MenuWorld m;
@@ -197,7 +207,12 @@ TEST_P(Buying, BuyGunPaysThePriceOrTypesTheRefusal) {
     EXPECT_TRUE(m.log().empty());
     EXPECT_EQ(m.read(owned), c.gun == 0 || c.alreadyOwned ? 1 : 0);
     EXPECT_EQ(m.read(keys::TotalEarning), coins);
-    EXPECT_TRUE(m.waitForLabel("networkpb", m.message(1), 5.0));
+    const bool owns = c.gun == 0 || c.alreadyOwned;
+    const std::string why =
+        owns ? m.message(menus::WeaponsSelection::kAlreadyOwnedText) : notEnoughCoins(m, -c.coinsOverPrice);
+    EXPECT_TRUE(m.waitForLabel("networkpb", why, 5.0)) << "reads: " << m.label("networkpb");
+    // Both refusals say what they are about; neither is the other's text.
+    EXPECT_NE(m.message(menus::WeaponsSelection::kAlreadyOwnedText), notEnoughCoins(m, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Buying,
@@ -205,9 +220,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Buying,
                                          BuyCase{"Gun1WithChange", 1, 37, false, true},
                                          BuyCase{"Gun2", 2, 1, false, true}, BuyCase{"Gun4", 4, 0, false, true},
                                          BuyCase{"Gun5", 5, 10, false, true},
-                                         BuyCase{"OneCoinShort", 5, -1, false, false},
-                                         BuyCase{"AlreadyOwned", 2, 5000, true, false},
-                                         BuyCase{"TheFirstGunIsNeverForSale", 0, 5000, false, false}),
+                                         BuyCase{"OneCoinShortSaysOneMore", 5, -1, false, false},
+                                         BuyCase{"FarShortSaysHowFar", 4, -3650, false, false},
+                                         BuyCase{"AlreadyOwnedSaysSo", 2, 5000, true, false},
+                                         BuyCase{"TheFirstGunIsNeverForSaleItIsOwned", 0, 5000, false, false}),
                          CaseName{});
 
 TEST(ShopCoins, ANegativeTotalIsShownAsItIsAndBuysNothing) {

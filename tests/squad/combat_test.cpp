@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/squad/difficulty.h"
 #include "platform/squad/flat_math.h"
@@ -75,18 +76,21 @@ TEST(Combat, AlertedSoldierShootsAndThePlayerTakesDamage) {
 }
 
 TEST(Combat, AimFollowsTheDifficultyOverManyShots) {
-    for (float d : {0.0f, 1.0f}) {
-        SCOPED_TRACE(d);
-        SquadWorld w;
-        w.world.random().seed(7);
-        SoldierParts s = w.spawn(w.soldierTemplate(withDifficulty(d)), {0, 0, 0});
-        // At 20 m a thrown-off shot clears the player's box.
-        PlayerTarget& player = w.player({0, 0, 20});
-        w.run(60);
-        ASSERT_GT(s.gun->shotsFired(), 100);
-        double rate = static_cast<double>(player.hits.size()) / s.gun->shotsFired();
-        EXPECT_NEAR(rate, hitChance(d), 0.12);
-    }
+    // Up close as far off: a thrown-off shot clears the player's box at 4 m too.
+    for (float range : {4.0f, 20.0f})
+        for (float d : {0.0f, 1.0f}) {
+            SCOPED_TRACE("difficulty " + std::to_string(d) + " at " + std::to_string(range) + " m");
+            SquadWorld w;
+            w.world.random().seed(7);
+            SoldierParts s = w.spawn(w.soldierTemplate(withDifficulty(d)), {0, 0, 0});
+            PlayerTarget& player = w.player({0, 0, range});
+            w.run(60);
+            ASSERT_GT(s.gun->shotsFired(), 100);
+            // The warm-up's warning shots go wide by design; the rest follow the difficulty.
+            ASSERT_GT(s.ai->wideShots(), 0);
+            double rate = static_cast<double>(player.hits.size()) / (s.gun->shotsFired() - s.ai->wideShots());
+            EXPECT_NEAR(rate, hitChance(d), 0.12);
+        }
 }
 
 TEST(Combat, ShotStoppedByAWallHurtsNobody) {

@@ -28,7 +28,7 @@ struct Extent {
     float high = std::numeric_limits<float>::lowest();
 };
 void reach(const engine::GameObject& o, Extent& e) {
-    if (const auto* mesh = o.getComponent<engine::MeshRenderer>(); mesh && mesh->enabled()) {
+    if (const auto* mesh = o.getComponent<engine::MeshRenderer>(); mesh && mesh->enabled() && o.activeInHierarchy()) {
         const engine::Transform& t = o.transform();
         for (int c = 0; c < 8; ++c) {
             engine::Vec3 corner{(c & 1 ? 0.5f : -0.5f) * mesh->size.x, (c & 2 ? 0.5f : -0.5f) * mesh->size.y,

@@ -260,6 +260,14 @@ void InterfaceRenderer::drawSlider(const engine::UiNode& node, const engine::Sli
     if (t * w < end.x - min.x) cutSince(draw, mark, {{HalfPlane{1, 0, min.x + t * w}}});
 }
 
+FittedText InterfaceRenderer::fitLabel(const engine::UiNode& node, const engine::Text& text,
+                                       std::string_view content) const {
+    const float wanted = static_cast<float>(text.fontSize) * node.scale.y * fonts_->emToPixels(text.role);
+    const engine::Rect& r = node.rect;
+    return fitText(FontMeasure(*fonts_, text.role), content, wanted, r.width - 2 * kTextPad, r.height - 2 * kTextPad,
+                   text.overflow);
+}
+
 void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text, float alphaMul, ImDrawList& draw) {
     if (text.text.empty()) return;
     engine::Color color = text.color;
@@ -267,7 +275,6 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
     if (color.a <= 0) return;
     const engine::FontRole role = text.role;
     const float em = static_cast<float>(text.fontSize) * node.scale.y;
-    const float wanted = em * fonts_->emToPixels(role);
     const engine::Rect& r = node.rect;
 
     std::string content = text.text;
@@ -299,7 +306,7 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
 
     const FontMeasure measure(*fonts_, role);
     const float innerW = r.width - 2 * kTextPad, innerH = r.height - 2 * kTextPad;
-    const FittedText fit = fitText(measure, content, wanted, innerW, innerH, text.overflow);
+    const FittedText fit = fitLabel(node, text, content);
     if (!fit.hasInk) return;
     ImFont* font = fonts_->font(role, fit.pixelSize);
     if (!font) return;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/backend/headless/recording_gui.h"
+#include "platform/backend/sdl/text_fit.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/ui_layout.h"
 #include "platform/engine/world.h"
@@ -52,6 +53,9 @@ public:
     // The ImGui size (line height) that draws a role at `fontSize` reference pixels.
     float pixelSize(engine::FontRole role, float fontSize, float canvasScale) const;
     const FontLibrary& fonts() const { return *fonts_; }
+    // A label's text as it is drawn in its laid-out rectangle: its lines and its ImGui size
+    // after any shrinking to fit. `content` is the text to fit (an icon's glyph, else the text).
+    FittedText fitLabel(const engine::UiNode& node, const engine::Text& text, std::string_view content) const;
 
 private:
     // A pressed or disabled button acts on everything drawn for it and its children.

@@ -19,7 +19,7 @@
 //   how_to_play               the controls diagram: a stick on the left, pads on the right
 //   control_<Pad>             an on-screen pad: a translucent disc with its symbol (Fire, Reload,
 //                             Zoom, Jump, Run; Fire is red)
-//   gun_<n>                   the side silhouette of gun n: 0 pistol, 1 magnum, 2 SMG,
+//   gun_<n>                   the side silhouette of gun n: 0 pistol, 1 revolver, 2 SMG,
 //                             3 assault rifle, 4 machine gun, 5 sniper rifle
 //   gun_badge_<n>             a pill with gun n's silhouette at its left end
 //   scope_overlay             black around a clear circle with a crosshair, over the screen

@@ -130,16 +130,20 @@ void soundOff(const SpriteCanvas& c) {
     line(d, b.at(0.88f, 0.36f), b.at(0.62f, 0.64f), ink, 0.08f * b.side());
 }
 
+// Four thin ticks round an open centre: what is aimed at stays in sight between them, however
+// small it is in the distance. No centre dot, for the same reason.
 void crosshair(const SpriteCanvas& c) {
     ImDrawList& d = *c.draw;
     const Box b = boxOf(c).fit(1);
     const ImVec2 o = b.centre();
-    const float r = 0.5f * b.side(), t = std::max(1.5f, 0.07f * r);
+    const float r = 0.5f * b.side(), t = std::max(1.5f, 0.05f * r);
+    constexpr float kGap = 0.55f;  // of the half side: the open centre
     for (int pass = 0; pass < 2; ++pass) {
+        // A dark rim first, so the ticks read on snow and on sky alike.
         const engine::Color ink = pass == 0 ? alpha(pal::kBackdrop, 0.7f * c.tint.a) : toned(c, pal::kText);
-        const float w = pass == 0 ? t + 2.5f : t;
-        for (float deg : {0.0f, 90.0f, 180.0f, 270.0f}) line(d, polar(o, 0.3f * r, deg), polar(o, r, deg), ink, w);
-        disc(d, o, pass == 0 ? t + 1.2f : t * 0.6f, ink);
+        const float w = pass == 0 ? t + 2.0f : t;
+        const float from = kGap * r + (pass == 0 ? 0 : 1.0f), to = r - (pass == 0 ? 0 : 1.0f);
+        for (float deg : {0.0f, 90.0f, 180.0f, 270.0f}) line(d, polar(o, from, deg), polar(o, to, deg), ink, w);
     }
 }
 
