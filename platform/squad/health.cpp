@@ -41,6 +41,10 @@ std::vector<HitBox*> Health::hitBoxes() const {
 void Health::deathCheck() {
     killRoutine();
     if (SoldierAI* brain = ai.get()) brain->kill();
+    // Also when the kill routine was skipped (health switched off beforehand): the AI is dead
+    // either way, and a body must not be found as a living enemy.
+    // Written once: a tag write makes every look-up by tag search again.
+    if (!(gameObject().tag == deadTag)) gameObject().tag = deadTag;
     setEnabled(false);
 }
 
@@ -59,7 +63,6 @@ void Health::killRoutine() {
     if (AimRotation* a = aimRotation.get()) a->setEnabled(false);
     if (engine::Animator* a = animator.get()) a->setEnabled(false);
     if (SoldierGun* g = gun.get()) g->setEnabled(false);
-    gameObject().tag = deadTag;
     setEnabled(false);
 }
 

@@ -20,15 +20,15 @@ class SoldierAI;
 class SoldierGun;
 
 // Sits on the soldier's root. After every hit that leaves health at 0 or less the death check
-// runs: the kill routine, then the AI's own kill routine, then this component switches off.
+// runs: the kill routine, then the AI's own kill routine; then the root's tag becomes `deadTag`
+// and this component switches off.
 //
 // The kill routine, in order:
 //   1 if this component is already disabled (the soldier died before), nothing happens;
 //   2 the listed ragdoll bodies stop being kinematic, the listed ragdoll colliders switch on,
 //     and every hit box of the soldier gets its death notice;
 //   3 onKilled(): the game's own steps;
-//   4 aim rotation, animator and gun switch off where present; the root's tag becomes
-//     `deadTag`; this component switches off.
+//   4 aim rotation, animator and gun switch off where present; this component switches off.
 // So a soldier dies once, however often it is hit afterwards, and whatever finds enemies by tag
 // (a radar, a game's target list) no longer finds the body.
 //

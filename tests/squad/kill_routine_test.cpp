@@ -190,6 +190,7 @@ TEST(KillRoutine, AlreadyDisabledHealthSkipsTheRoutineButTheDeathCheckStillStops
     EXPECT_TRUE(s.ragdoll->isKinematic);
     EXPECT_TRUE(s.gun->enabled());
     EXPECT_EQ(s.ai->state(), SoldierState::Dead);
+    EXPECT_EQ(s.root->tag, Health::kDeadTag) << "uncounted, but a body all the same";
 }
 
 TEST(KillRoutine, GameSubclassAndItsOperationsSurviveTheCopy) {
