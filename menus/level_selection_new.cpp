@@ -157,7 +157,7 @@ void LevelSelectionNew::UnlockLevel() {
         typeMessage(networkpb, 0);
         return;
     }
-    requestRewardedVideo(keys::UnlockLevelAds);
+    requestRewardedVideo(keys::UnlockLevelAds, presentation::typerOn(networkpb, kMessageTypeDelay));
     // Raised before the video's outcome is known, as the player was promised the level. The
     // count stops at 31, the value a won level 30 leaves: past it there is no level to open.
     // A count below 1 is read as the tutorial alone, so the request opens level 2.
@@ -183,7 +183,12 @@ void LevelSelectionNew::FreeCash() {
         typeMessage(networkpb, 0);
         return;
     }
-    requestRewardedVideo(keys::FreeCashLevelSelection);
+    // The message line lies under the panel, so the panel makes way for it, as without a connection.
+    const auto say = presentation::typerOn(networkpb, kMessageTypeDelay);
+    requestRewardedVideo(keys::FreeCashLevelSelection, [this, &say](std::string_view text) {
+        if (FreeCashPanel) FreeCashPanel->hide();
+        say(text);
+    });
 }
 
 void LevelSelectionNew::BackButton() { leaveToMainMenu(); }

@@ -128,10 +128,8 @@ void WeaponsSelection::UnlockGun() {
         typeMessage(networkpb, kNoConnectionText, kRungTextDelay);
         return;
     }
-    shouldReward = true;
-    ShowRewarded();
+    requestRewardedVideo(keys::UnlockGun, sayOnMessageLine());
     ++counter;
-    world().settings().writeInt(keys::UnlockGun, 1);
 }
 
 void WeaponsSelection::payUnlockRung() {

@@ -163,6 +163,11 @@ void WeaponsSelection::typeText(engine::Text* line, const std::string& text, flo
     if (auto* typing = line->gameObject().getComponent<presentation::Typing>()) typing->Typer(text, startTime);
 }
 
+std::function<void(std::string_view)> WeaponsSelection::sayOnMessageLine() {
+    constexpr float kStartDelay = 0.1f;
+    return presentation::typerOn(networkpb ? &networkpb->gameObject() : nullptr, kStartDelay);
+}
+
 void WeaponsSelection::setView(bool gunSelection) {
     setShown(slot(panel, 0), gunSelection);
     setShown(slot(panel, 1), !gunSelection);
@@ -221,7 +226,7 @@ void WeaponsSelection::backFreeCash() {
 void WeaponsSelection::FreeCash() {
     ClickFun();
     if (world().device().internetReachable()) {
-        requestRewardedVideo(keys::FreeCashMainMenu);
+        requestRewardedVideo(keys::FreeCashMainMenu, sayOnMessageLine());
         return;
     }
     setShown(slot(panel, 3), false);

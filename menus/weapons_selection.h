@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -118,6 +119,8 @@ private:
     void setView(bool gunSelection);
     void typeMessage(engine::Text* line, int index, float startTime);
     void typeText(engine::Text* line, const std::string& text, float startTime);
+    // The message line, for what the advert requests tell the player.
+    std::function<void(std::string_view)> sayOnMessageLine();
 
     // Opening sequence.
     engine::Sequence opening();

@@ -98,8 +98,14 @@ void GameOver::HomeBtnFun() {
 void GameOver::SkipLevel() {
     ClickFun();
     if (world().device().internetReachable()) {
-        requestRewardedVideo(keys::skiplevel);
+        requestRewardedVideo(keys::skiplevel, [this](std::string_view) {
+            if (netproblem) netproblem->hide();
+            if (novideo) novideo->show();
+            cancelInvoke("novideoFalse");
+            invoke("novideoFalse", 4.0);
+        });
     } else {
+        if (novideo) novideo->hide();
         if (netproblem) netproblem->show();
         invoke("netproblemFalse", 7.0);
     }
@@ -117,6 +123,10 @@ void GameOver::AdBreakFalse() {
 
 void GameOver::netproblemFalse() {
     if (netproblem) netproblem->hide();
+}
+
+void GameOver::novideoFalse() {
+    if (novideo) novideo->hide();
 }
 
 void GameOver::ClickFun() {
@@ -147,6 +157,7 @@ void GameOver::listOperations(engine::Operations& ops) {
     ops.add("AdmobAd", &GameOver::AdmobAd);
     ops.add("AdBreakFalse", &GameOver::AdBreakFalse);
     ops.add("netproblemFalse", &GameOver::netproblemFalse);
+    ops.add("novideoFalse", &GameOver::novideoFalse);
     addAdOperations(ops);
 }
 

@@ -20,6 +20,7 @@ public:
     // Scene content.
     engine::GameObject* adsbreakText = nullptr;
     engine::GameObject* netproblem = nullptr;
+    engine::GameObject* novideo = nullptr;  // notice of the skip-level button: no video is ready
     engine::GameObject* levelComplete = nullptr;
     engine::GameObject* crash = nullptr;
     engine::GameObject* timeUp = nullptr;
@@ -47,6 +48,7 @@ private:
     void AdmobAd();
     void AdBreakFalse();
     void netproblemFalse();
+    void novideoFalse();
     void ClickFun();
     void applyUnlockRule();
     void setPulse(engine::GameObject* object, bool on);

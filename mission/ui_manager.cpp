@@ -95,8 +95,8 @@ void UIManager::openBriefing() {
     // Scheduled calls, not a timed sequence: the two are due a hundredth of a second apart, so at
     // 60 frames a second they must both land in one frame, the button first; a sequence's wait
     // lasts at least a frame.
-    invoke("timeoff", 2.2);
-    invoke("btnactive", 2.19);
+    invoke("timeoff", kBriefingFreeze);
+    invoke("btnactive", kStartReady);
 }
 
 void UIManager::SetLevelValues() {
@@ -143,6 +143,9 @@ void UIManager::skipbtn() {
     if (objectivepanel) objectivepanel->hide();
     setRadar(true);
     play(skipbtnSound);
+    // START comes on a hundredth of a second before the freeze; above 100 frames a second those
+    // are two frames, and a press in between must not be followed by the freeze.
+    cancelInvoke("timeoff");
     world().time().setTimeScale(1);
     if (world().settings().readInt(keys::Level, 0) > 1) {
         invoke("gofn", 2);

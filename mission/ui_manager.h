@@ -16,6 +16,10 @@ namespace mission {
 class UIManager : public engine::Behaviour<UIManager, services::ScreenAds> {
 public:
     static constexpr std::string_view kClassName = "UIManager";
+    // The briefing freezes the world this long after it opens (the clock stops with it); START
+    // comes on a hundredth of a second before.
+    static constexpr double kBriefingFreeze = 2.2;
+    static constexpr double kStartReady = 2.19;
     // The current mission controller, set on start.
     static UIManager* instance(engine::World& world);
 
@@ -31,6 +35,7 @@ public:
     engine::GameObject* rebirthPanel = nullptr;
     engine::GameObject* rebirthCash = nullptr;
     engine::GameObject* rebirthNetwork = nullptr;
+    engine::GameObject* rebirthVideo = nullptr;  // notice: no video is ready
     engine::Text* timeText = nullptr;
     engine::Text* numOfTargets = nullptr;
     std::shared_ptr<const engine::AudioClip> click;

@@ -83,7 +83,10 @@ void UIManager::WatchAdToLive() {
         if (rebirthNetwork) rebirthNetwork->show();
         return;
     }
-    requestRewardedVideo(keys::Rebirth);
+    requestRewardedVideo(keys::Rebirth, [this](std::string_view) {
+        if (rebirthCash) rebirthCash->hide();
+        if (rebirthVideo) rebirthVideo->show();
+    });
 }
 
 void UIManager::SpendMoney() {
@@ -91,6 +94,7 @@ void UIManager::SpendMoney() {
     engine::SettingsStore& store = world().settings();
     int coins = store.readInt(keys::TotalEarning, 0);
     if (coins <= services::kReviveCost) {
+        if (rebirthVideo) rebirthVideo->hide();
         if (rebirthCash) rebirthCash->show();
         return;
     }

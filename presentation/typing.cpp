@@ -8,6 +8,12 @@
 
 namespace presentation {
 
+std::function<void(std::string_view)> typerOn(engine::GameObject* line, float startTime) {
+    return [line, startTime](std::string_view text) {
+        if (auto* typing = line ? line->getComponent<Typing>() : nullptr) typing->Typer(std::string(text), startTime);
+    };
+}
+
 void Typing::onCreate() { textComp = gameObject().getComponent<engine::Text>(); }
 
 void Typing::Typer(std::string msg, float startTime) {

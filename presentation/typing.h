@@ -1,6 +1,7 @@
 // typing.h: a label that types the message a screen hands it, and clears itself afterwards.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,9 @@ public:
 private:
     engine::Sequence clearText();
 };
+
+// A screen's message line as something to tell the player through: each text given is typed
+// with Typer after `startTime`. A line that is missing or carries no Typing tells nothing.
+std::function<void(std::string_view)> typerOn(engine::GameObject* line, float startTime);
 
 }  // namespace presentation

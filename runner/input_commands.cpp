@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "platform/engine/ui.h"
+#include "platform/engine/ui_pointer.h"
 #include "runner/core_commands.h"
 #include "runner/run_context.h"
 
@@ -145,6 +146,25 @@ void registerInputCommands(CommandTable& table) {
                       ctx.atNextInputStep(
                           [op = a.text(0), arg = optionalInt(a, 1)](RunContext& c) { call(c, op, arg); });
                   }));
+    table.add(command("key")
+                  .withArgs({textArg("NAME")})
+                  .withHelp("the key NAME (P, H, ...) is pressed in the next frame: it clicks the uncovered button "
+                            "whose shortcut it is, as the window's keyboard does")
+                  .executing([](RunContext& ctx, const Args& a) {
+                      ctx.atNextInputStep([key = a.text(0)](RunContext& c) {
+                          c.world().service<engine::UiPointer>().pressShortcut(key);
+                      });
+                  }));
+    table.add(
+        command("controls")
+            .withArgs({choiceArg("KIND", {"touch", "desktop"})})
+            .withHelp("the player plays on touch (the pads) or with a mouse and keyboard (the key hints) from the "
+                      "next frame on, as the window switches at a finger or at the mouse")
+            .executing([](RunContext& ctx, const Args& a) {
+                ctx.atNextInputStep([desktop = a.text(0) == "desktop"](RunContext& c) {
+                    c.world().input().setDesktopControls(desktop);
+                });
+            }));
     table.add(command("back")
                   .withHelp("the back key is pressed in the next frame")
                   .executing([](RunContext& ctx, const Args&) {

@@ -1,5 +1,5 @@
 // play_waits.cpp: waits on what a player's real keys and mouse do in a window: the pointer
-// captured or free, an object moved, a label changed. They let a shell that sends the events
+// captured or free, an object moved or shown, a label changed. They let a shell that sends the events
 // (xdotool) take its time, and fail after SECONDS of unscaled time when nothing happens.
 #include <cmath>
 #include <functional>
@@ -53,6 +53,19 @@ void registerPlayWaits(CommandTable& table) {
                           ctx, a.number(2), [&] { return moved() >= a.number(1); },
                           [&] { return quoted(a.text(0)) + " has moved only " + formatNumber(moved()) + " m"; });
                       if (!ctx.failed()) ctx.out() << "moved " << quoted(a.text(0)) << '\n';
+                  }));
+    table.add(command("until-shown")
+                  .withArgs({textArg("OBJECT"), numberArg("SECONDS", 0)})
+                  .withHelp("run frames until OBJECT is shown (active in the hierarchy)")
+                  .runningFrames()
+                  .executing([](RunContext& ctx, const Args& a) {
+                      engine::GameObject* o = ctx.findObject(a.text(0));
+                      if (!o) return;
+                      const engine::WeakRef<engine::GameObject> ref = o;
+                      runUntil(
+                          ctx, a.number(1), [&] { return ref.get() && ref.get()->activeInHierarchy(); },
+                          [&] { return quoted(a.text(0)) + " is still hidden"; });
+                      if (!ctx.failed()) ctx.out() << "shown " << quoted(a.text(0)) << '\n';
                   }));
     table.add(command("until-label-changes")
                   .withArgs({textArg("OBJECT"), numberArg("SECONDS", 0)})

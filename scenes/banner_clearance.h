@@ -1,4 +1,4 @@
-// banner_clearance.h: keeps the mission's top-edge controls out from under an advert banner.
+// banner_clearance.h: keeps every screen's top-bound controls out from under an advert banner.
 #pragma once
 
 #include <string_view>
@@ -21,17 +21,39 @@ inline constexpr float kBannerClearanceGap = 12;
 // in reference pixels: the banners' reach plus `gap`, or 0 with no banner.
 float bannerPush(engine::World& world, float gap);
 
-// The mission hides the banner when it starts, but a banner asked for earlier can still come up
-// once the ad service is ready. While one is on show, everything pinned to the top of the
-// screen in `canvases` (the clock, the status card, the pause button, the tutorial's top row)
-// hang below it instead of under it, and go back up when it goes. (The radar, drawn in screen
-// pixels, asks bannerPush itself.)
-// An object pinned to the top edge moves with its whole subtree; below an object stretched
-// over the full height the search goes on, since its top is the screen's top.
+// How a whole screen fits under the banners on show: the part of the screen its interface
+// keeps (from the bottom up, as a share of the height) and the scale that lays it out there.
+struct ScreenFit {
+    float scale = 1;
+    float top = 0;  // reference pixels left empty at the top
+};
+// (`scale` is at most 1; with `top` 0 the screen is the whole screen.)
+// The menus hang their top row from a band of kit::kBannerShare of the height, which a smart
+// banner never reaches on a landscape screen; a taller banner (a standard 320 x 50 one on a
+// 16:9 screen) does. Then the screen is laid out below the banner, so that the band ends where the
+// banner does: shortened where the screen has height to spare, scaled down where it has not (never
+// below the reference height), so everything keeps its place relative to the rest, nothing hides
+// under the banner and nothing is pushed into what lies below it.
+ScreenFit screenFit(float bannerBottom, float canvasHeight);
+
+// Keeps whatever the screens bind to their top out from under the banners on show, and lets it
+// back up when the banners go.
+//
+// `screens`: the menus and the results, drawn on a backdrop of their own. Each is laid out in
+// the part of the screen that screenFit leaves (see above).
+//
+// `canvases`: the mission's interface over the world, whose middle (the crosshair) must stay the
+// screen's middle. The mission hides the banner when it starts, but a banner asked for earlier can
+// still come up once the ad service is ready. While one is on show, everything pinned to the top
+// edge (the clock, the status card, the pause button, the tutorial's top row) hangs below it.
+// (The radar, drawn in screen pixels, asks bannerPush itself.) An object pinned to the top edge
+// moves with its whole subtree; below an object stretched over the full height the search goes on,
+// since its top is the screen's top.
 class BannerClearance : public engine::Behaviour<BannerClearance> {
 public:
     static constexpr std::string_view kClassName = "BannerClearance";
 
+    std::vector<engine::WeakRef<engine::GameObject>> screens;
     std::vector<engine::WeakRef<engine::GameObject>> canvases;
     float gap = kBannerClearanceGap;
 
@@ -40,11 +62,16 @@ public:
 
     // How far down the top-pinned controls are pushed now, in reference pixels.
     float pushedBy() const { return push_; }
+    // How the screens are fitted now.
+    ScreenFit fit() const { return fit_; }
 
 private:
     void shift(engine::GameObject& object, float push);
+    void fitScreens(engine::Vec2 canvas);
 
     float push_ = 0;
+    ScreenFit fit_;
+    bool fitted_ = false;  // some screen is laid out smaller than the whole screen
     // How far each moved object has been pushed so far, so only the change is applied and the
     // object's own animation of its position is kept. Held weakly: an object that goes leaves
     // no entry another object could be mistaken for.

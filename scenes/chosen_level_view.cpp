@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "mission/countdown.h"
+#include "mission/ui_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/palette.h"
 #include "scenes/level_table.h"
@@ -41,8 +42,13 @@ std::string ChosenLevelView::targetLine(int level) {
 std::string ChosenLevelView::clockLine(int level) {
     const auto seconds = mission::levelSeconds(level);
     if (!seconds) return {};
-    const int s = *seconds % 60;
-    return std::to_string(*seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s) + " ON THE CLOCK";
+    // The clock runs from the mission's first frame, through level 1's intro and the briefing
+    // up to the freeze, so the time to play is what it shows when START comes on; the HUD's own
+    // label rule writes it (it rounds to milliseconds first, as the HUD does).
+    const double opening = (level == 1 ? kIntroSeconds : 0.0) + mission::UIManager::kBriefingFreeze;
+    std::string figure = mission::countdownLabel(static_cast<float>(*seconds - opening));
+    if (!figure.empty() && figure.front() == ' ') figure.erase(0, 1);
+    return figure + " ON THE CLOCK";
 }
 
 void ChosenLevelView::onUpdate() {

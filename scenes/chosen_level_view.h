@@ -31,7 +31,7 @@ public:
     static int markedLevel(const menus::LevelSelectionNew& screen);
     // "Destroy 7 enemy soldiers", with the tutorial said so.
     static std::string targetLine(int level);
-    // "2:10 ON THE CLOCK".
+    // "2:00 ON THE CLOCK": what the mission clock shows when START comes on.
     static std::string clockLine(int level);
 };
 

@@ -9,9 +9,11 @@
 #include "mission/game_over.h"
 #include "platform/engine/palette.h"
 #include "presentation/bubble_fast.h"
+#include "scenes/banner_clearance.h"
 #include "scenes/outcome_actions.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
+#include "services/screen_ads.h"
 
 namespace scenes {
 
@@ -60,6 +62,7 @@ engine::Text& tile(engine::Scene& scene, engine::GameObject& canvas, std::string
 
 void buildGameOverScene(engine::Scene& scene) {
     engine::GameObject& canvas = kit::canvas(scene, "Canvas");
+    scene.create("bannerClearance").addComponent<BannerClearance>().screens.emplace_back(&canvas);
     backdrop(scene, "resultsBackdrop", &canvas);
     engine::GameObject& controller = scene.create("GameOver");
     auto& go = controller.addComponent<mission::GameOver>();
@@ -91,6 +94,8 @@ void buildGameOverScene(engine::Scene& scene) {
     engine::Button& next =
         button(scene, "nextButton", &canvas, go, "NextBtnFun", std::nullopt, "NEXT", {360, kActionsY}, kActionSize);
     next.gameObject().addComponent<presentation::BubbleFast>().setEnabled(false);
+    // Only a win opens the next level, and only a win makes Next usable.
+    next.interactable = false;
     go.nextButton = &next.gameObject();
     engine::Button& restart =
         button(scene, "restart", &canvas, go, "RestartBtnFun", std::nullopt, "RESTART", {0, kActionsY}, kActionSize);
@@ -119,6 +124,10 @@ void buildGameOverScene(engine::Scene& scene) {
     go.netproblem = &panel(scene, "netproblem", &canvas);
     engine::Image& toast = card(scene, "netproblemToast", go.netproblem, {0, -478}, {900, 60}, palette::kDanger, 30);
     label(scene, "netproblemCaption", &toast.gameObject(), "No internet connection. Try again later.", {0, 0}, 32,
+          sentenceStyle({840, 50}));
+    go.novideo = &panel(scene, "novideo", &canvas);
+    engine::Image& wait = card(scene, "novideoToast", go.novideo, {0, -478}, {900, 60}, palette::kSlateRaised, 30);
+    label(scene, "novideoCaption", &wait.gameObject(), std::string(services::kNoVideoReadyText), {0, 0}, 32,
           sentenceStyle({840, 50}));
     go.loading = &modal(scene, "loading", &canvas, {640, 220});
     label(scene, "loadingCaption", go.loading, "LOADING...", {0, 0}, 64, titleStyle({560, 90}));

@@ -4,7 +4,9 @@
 // Interface positions are in reference pixels of the 1920 x 1080 canvas, Y up. Edge-bound
 // things are pinned to their edge or corner and placed inwards from it, so on a wide phone they
 // reach the real corners and on a 4:3 tablet nothing is cut.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "mission/game_play_manager.h"
 #include "mission/ui_manager.h"
@@ -16,6 +18,7 @@
 #include "platform/fps/touch_stick_view.h"
 #include "presentation/bubble_effect.h"
 #include "presentation/damage_feedback.h"
+#include "scenes/desktop_controls.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/health_tint.h"
 #include "scenes/scene_kit.h"
@@ -70,6 +73,19 @@ void plate(engine::Scene& scene, GameObject& object, float cornerRadius) {
 
 GameObject& cardOf(GameObject& modalPanel) { return *modalPanel.findChild(modalPanel.name + "Card"); }
 
+float keyCapWidth(std::string_view key) {
+    return std::max(kKeyCapHeight, 0.5f * static_cast<float>(kKeyHintFont) * static_cast<float>(key.size()) + 28);
+}
+
+GameObject& keyCap(engine::Scene& scene, std::string name, GameObject& parent, std::string key, engine::Vec2 pos) {
+    const float width = keyCapWidth(key);
+    const std::string keyName = name + "Key";
+    engine::Image& cap = card(scene, std::move(name), &parent, pos, {width, kKeyCapHeight}, palette::kText, 8);
+    LabelStyle style = figureStyle({width - 8, kKeyCapHeight - 6}, palette::kSlate);
+    label(scene, keyName, &cap.gameObject(), std::move(key), {}, kKeyHintFont, style);
+    return cap.gameObject();
+}
+
 namespace {
 
 // The HUD's own spacing: everything keeps the kit's edge margin; a gap between neighbours.
@@ -80,7 +96,9 @@ constexpr engine::Vec2 kStatusSize{480, 124};
 
 void buildHitMarker(engine::Scene& scene, GameObject& control);
 
-void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePlayManager& gpm) {
+void buildKeyHints(engine::Scene& scene, GameObject& control, DesktopControls& desk);
+
+void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePlayManager& gpm, DesktopControls& desk) {
     // The touch controls; each pad names the input control a pointer holds while it is down on
     // the pad. Movement and looking are the free halves of the screen.
     GameObject& control = kit::canvas(scene, "_control");
@@ -138,6 +156,7 @@ void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePl
     for (const Pad& p : pads) {
         const std::string name(p.name);
         GameObject& pad = uiObject(scene, name, &control, {}, {p.diameter, p.diameter});
+        desk.touchOnly.emplace_back(&pad);
         centreOn(pad, p.corner, p.centre);
         pad.addComponent<engine::InputControl>().control = name;
         // A translucent disc with the pad's symbol in its upper half; the caption sits under it.
@@ -145,6 +164,51 @@ void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePl
         image(pad, "control_" + name, d, d);
         LabelStyle caption = titleStyle({p.diameter * 0.8f, p.diameter * 0.3f});
         label(scene, name + "Caption", &pad, p.caption, {0, -p.diameter * 0.12f}, p.fontSize, caption);
+    }
+    buildKeyHints(scene, control, desk);
+}
+
+// In the pads' place on a desktop: two small cards of keys, movement in the bottom-left corner and
+// the gun in the bottom-right one, each row a key cap and what it does.
+void buildKeyHints(engine::Scene& scene, GameObject& control, DesktopControls& desk) {
+    struct Row {
+        const char* key;
+        const char* action;
+    };
+    struct Hints {
+        const char* name;
+        engine::Vec2 corner;
+        std::vector<Row> rows;
+    };
+    const Hints cards[] = {
+        {"keyHintsMove", {0, 0}, {{"W A S D", "MOVE"}, {"MOUSE", "LOOK"}, {"SHIFT", "RUN"}, {"SPACE", "JUMP"}}},
+        {"keyHintsGun", {1, 0}, {{"LEFT CLICK", "FIRE"}, {"RIGHT CLICK", "ZOOM"}, {"R", "RELOAD"}, {"P", "PAUSE"}}},
+    };
+    constexpr float kRow = kKeyCapHeight + 10;
+    constexpr float kPad = 16;
+    constexpr float kActionColumn = 150;  // "RELOAD" in the title font
+    float capColumn = 0;
+    for (const Hints& h : cards)
+        for (const Row& r : h.rows) capColumn = std::max(capColumn, keyCapWidth(r.key));
+    const float kWidth = kPad + capColumn + 16 + kActionColumn + kPad;
+    for (const Hints& h : cards) {
+        const float height = kPad * 2 + kRow * static_cast<float>(h.rows.size()) - 10;
+        GameObject& c = uiObject(scene, h.name, &control, {}, {kWidth, height});
+        pin(c, h.corner, {kMargin, kMargin});
+        plate(scene, c, kCardRadius);
+        for (std::size_t i = 0; i < h.rows.size(); ++i) {
+            const std::string row = std::string(h.name) + "[" + std::to_string(i) + "]";
+            const float y = height / 2 - kPad - kKeyCapHeight / 2 - kRow * static_cast<float>(i);
+            const std::string key = h.rows[i].key;
+            const float capWidth = keyCapWidth(key);
+            keyCap(scene, row + "Cap", c, key, {-kWidth / 2 + kPad + capWidth / 2, y});
+            LabelStyle action = captionStyle({kActionColumn, kKeyCapHeight}, engine::TextAlign::MiddleLeft);
+            action.color = palette::kText;
+            label(scene, row + "Action", &c, h.rows[i].action,
+                  {-kWidth / 2 + kPad + capColumn + 16 + kActionColumn / 2, y}, kKeyHintFont, action);
+        }
+        c.hide();
+        desk.desktopOnly.emplace_back(&c);
     }
 }
 
@@ -159,13 +223,20 @@ void buildClock(engine::Scene& scene, GameObject& canvas, mission::UIManager& ui
 }
 
 // Top left: the pause button, then one card with the kills and the health bar.
-void buildStatus(engine::Scene& scene, GameObject& canvas, mission::UIManager& ui, mission::GamePlayManager& gpm) {
+void buildStatus(engine::Scene& scene, GameObject& canvas, mission::UIManager& ui, mission::GamePlayManager& gpm,
+                 DesktopControls& desk) {
     engine::Button& pause =
         button(scene, "pauseButton", &canvas, ui, "PauseBtnFun", std::nullopt, {}, {}, {kPauseSize, kPauseSize});
     setLook(pause, Look::Quiet);
     plate(scene, pause.gameObject(), kPauseSize / 2);
     pin(pause.gameObject(), {0, 1}, {kMargin, kMargin + (kStatusSize.y - kPauseSize) / 2});
     icon(scene, "pauseButtonIcon", &pause.gameObject(), engine::kIconPause, {0, 0}, 52);
+    pause.shortcut = "P";
+    // Under the button on a desktop: the mouse looks in play, so the key is the way in.
+    GameObject& cap =
+        keyCap(scene, "pauseButtonKeyCap", pause.gameObject(), "P", {0, -kPauseSize / 2 - 12 - kKeyCapHeight / 2});
+    cap.hide();
+    desk.desktopOnly.emplace_back(&cap);
 
     GameObject& s = uiObject(scene, "hudStatus", &canvas, {}, kStatusSize);
     plate(scene, s, kCardRadius);
@@ -275,12 +346,12 @@ void buildDamageFeedback(engine::Scene& scene, GameObject& canvas) {
     }
 }
 
-void buildCanvas(engine::Scene& scene, mission::UIManager& ui, mission::GamePlayManager& gpm) {
+void buildCanvas(engine::Scene& scene, mission::UIManager& ui, mission::GamePlayManager& gpm, DesktopControls& desk) {
     GameObject& canvas = kit::canvas(scene, "_canvas");
     ui._canvas = &canvas;
 
     buildClock(scene, canvas, ui);
-    buildStatus(scene, canvas, ui, gpm);
+    buildStatus(scene, canvas, ui, gpm, desk);
     buildGunBadges(scene, canvas, gpm);
     buildAmmo(scene, canvas);
     buildDamageFeedback(scene, canvas);
@@ -289,8 +360,9 @@ void buildCanvas(engine::Scene& scene, mission::UIManager& ui, mission::GamePlay
 }  // namespace
 
 void buildHud(engine::Scene& scene, mission::UIManager& ui, mission::GamePlayManager& gpm) {
-    buildControls(scene, ui, gpm);
-    buildCanvas(scene, ui, gpm);
+    auto& desk = scene.create("desktopControls").addComponent<DesktopControls>();
+    buildControls(scene, ui, gpm, desk);
+    buildCanvas(scene, ui, gpm, desk);
     buildPanels(scene, ui);
 }
 

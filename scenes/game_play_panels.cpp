@@ -14,6 +14,7 @@
 #include "scenes/scene_kit.h"
 #include "services/coin_amounts.h"
 #include "services/coins.h"
+#include "services/screen_ads.h"
 
 namespace scenes::game_play {
 
@@ -76,6 +77,7 @@ void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& u
     engine::Button& resume = primaryButton(scene, "resumeButton", ui.pauseMenu, ui, "Resume", std::nullopt, "RESUME",
                                            {kLeft, kRows[0]}, kSize);
     leadingIcon(scene, resume, engine::kIconPlay);
+    resume.shortcut = std::string("P");  // the key that paused resumes
     button(scene, "restartButton", ui.pauseMenu, ui, "Restart", std::nullopt, "RESTART", {kLeft, kRows[1]}, kSize);
     engine::Button& home =
         button(scene, "homeButton", ui.pauseMenu, ui, "Home", std::nullopt, "HOME", {kLeft, kRows[2]}, kSize);
@@ -179,6 +181,8 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
                  "Not enough coins: a revive needs more than " + services::coinLabel(services::kReviveCost));
     ui.rebirthNetwork = &panel(scene, "rebirthNetwork", &p);
     reviveNotice(scene, "rebirthNetwork", *ui.rebirthNetwork, "No internet connection. Try again later.");
+    ui.rebirthVideo = &panel(scene, "rebirthVideo", &p);
+    reviveNotice(scene, "rebirthVideo", *ui.rebirthVideo, std::string(services::kNoVideoReadyText));
 }
 
 // A small modal card with a heading and a muted line under it.

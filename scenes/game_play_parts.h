@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/scene.h"
@@ -72,6 +73,20 @@ engine::Color overWorld(float alpha = 0.8f);
 // Gives `object` the look of a HUD plate: a faint light rim (its own image) round a dark face
 // (a child `<name>Face`, made first so the object's other children draw over it).
 void plate(engine::Scene& scene, engine::GameObject& object, float cornerRadius);
+
+// Key hints on a desktop: caps this tall (reference pixels) with their text in this size, which
+// stays 12 screen pixels tall on an 800 x 480 screen.
+inline constexpr float kKeyCapHeight = 56;
+inline constexpr int kKeyHintFont = 42;
+// The width of the cap of `key`: the narrow figure font's letters and a margin, never narrower
+// than it is tall.
+float keyCapWidth(std::string_view key);
+// A key cap: `key` ("P", "SHIFT") in dark on a light rounded key, at `pos` on `parent`.
+engine::GameObject& keyCap(engine::Scene& scene, std::string name, engine::GameObject& parent, std::string key,
+                           engine::Vec2 pos);
+
+// A hidden key cap `key` just left of `button`, for the desktop's hints (returned).
+engine::GameObject& capBeside(engine::Scene& scene, engine::Button& button, std::string key);
 
 // The card of a modal panel made by kit::modal: content that must sit at the card's corners
 // goes under it.

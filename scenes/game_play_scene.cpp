@@ -6,7 +6,6 @@
 //   "_cam"    is UIManager._cam: the camera child of the player (the kit's "camera", renamed),
 //             with the battlefield sound the pause menu mutes.
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -31,6 +30,7 @@
 #include "presentation/movement_sounds.h"
 #include "presentation/radar_system.h"
 #include "scenes/banner_clearance.h"
+#include "scenes/desktop_controls.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/level_table.h"
 #include "scenes/radar_fit.h"
@@ -87,8 +87,8 @@ engine::GameObject& buildMissionPlayer(engine::Scene& scene, mission::GamePlayMa
     return player;
 }
 
-// Sets the rival's difficulty from the level table once mission setup has read the level, and
-// before it copies the rival for the squad (copies carry the template's fields).
+// Sets the rival's difficulty and the squad's fire from the level table once mission setup has
+// read the level, and before it copies the rival for the squad (copies carry the template's fields).
 class LevelDifficulty : public engine::Behaviour<LevelDifficulty> {
 public:
     static constexpr std::string_view kClassName = "LevelDifficulty";
@@ -96,16 +96,9 @@ public:
     void onCreate() override {
         mission::GamePlayManager* m = gpm.get();
         if (!m || !m->rival) return;
-        float d = levelDifficulty(m->levelpref);
-        if (const char* tune = std::getenv("SQUAD_TUNE_DIFFICULTY")) d = std::strtof(tune, nullptr);  // TUNING ONLY
-        if (auto* ai = m->rival->getComponent<squad::SoldierAI>()) ai->difficulty = d;
-        if (auto* gun = m->rival->getComponent<squad::SoldierGun>()) {
-            gun->damage = soldierShotDamage(d);
-            if (const char* tune = std::getenv("SQUAD_TUNE_DAMAGE")) gun->damage = std::strtof(tune, nullptr);
-        }
-        auto& tokens = world().service<squad::FireTokens>();
-        tokens.limit = shootersAtOnce(d);
-        if (const char* tune = std::getenv("SQUAD_TUNE_TOKENS")) tokens.limit = std::atoi(tune);
+        if (auto* ai = m->rival->getComponent<squad::SoldierAI>()) ai->difficulty = levelDifficulty(m->levelpref);
+        if (auto* gun = m->rival->getComponent<squad::SoldierGun>()) gun->damage = kSoldierShotDamage;
+        world().service<squad::FireTokens>().limit = kShootersAtOnce;
     }
 };
 
@@ -192,6 +185,11 @@ void buildGamePlayScene(engine::Scene& scene) {
     for (engine::GameObject* cover :
          {ui.objectivepanel, ui.pauseMenu, ui.exitpanel, ui.rebirthPanel, ui.adsbreak, ui.loading, ui._canvas1})
         fit.covers.emplace_back(cover);
+
+    // Every panel with buttons lets the mouse go while it is up, whatever the time scale.
+    auto& desk = *scene.find("desktopControls")->getComponent<DesktopControls>();
+    for (engine::GameObject* panel : {ui.pauseMenu, ui.exitpanel, ui.rebirthPanel, ui.adsbreak, ui.loading})
+        desk.pointerFreeWhileShown.emplace_back(panel);
 
     auto& clearance = scene.create("bannerClearance").addComponent<BannerClearance>();
     for (const char* name : {"_control", "_canvas", "_canvas1", "overlayCanvas"})

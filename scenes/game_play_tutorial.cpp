@@ -1,5 +1,6 @@
 // game_play_tutorial.cpp: the level 1 intro, the objective briefing and the tutorial's pictures,
 // hints and skip button.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -10,7 +11,11 @@
 #include "presentation/bubble_fast.h"
 #include "presentation/fly_over.h"
 #include "presentation/typing.h"
+#include "scenes/desktop_controls.h"
+#include "scenes/dismiss.h"
 #include "scenes/game_play_parts.h"
+#include "scenes/intro_cut.h"
+#include "scenes/level_table.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes::game_play {
@@ -21,10 +26,12 @@ namespace palette = engine::palette;
 
 namespace {
 
-// One frame per letter at 60 frames a second: the longest objective (63 steps) is then typed
-// out 2.05 s after the briefing opens, before the world freezes at 2.2 s. Slower typing would
-// leave the sentence cut off on the frozen screen.
-constexpr float kObjectiveLetterDelay = 0.01f;
+// One letter a frame, counted in frames rather than game time: the world freezes 2.2 s into the
+// briefing, and a wait of game time would freeze the sentence with it wherever it had got to (at
+// 30 frames a second, half-way). At 60 frames a second the longest objective (63 steps) stands
+// whole 2.05 s after the briefing opens, before the freeze; slower screens finish it while the
+// world waits for START.
+constexpr float kObjectiveLetterDelay = 0.0f;
 
 // The cinema bars of the intro, top and bottom.
 constexpr float kBarHeight = 120;
@@ -40,6 +47,14 @@ void edgeBar(engine::Scene& scene, std::string name, GameObject& parent, float y
 
 }  // namespace
 
+GameObject& capBeside(engine::Scene& scene, engine::Button& button, std::string key) {
+    GameObject& b = button.gameObject();
+    const float width = keyCapWidth(key);
+    GameObject& cap = keyCap(scene, b.name + "KeyCap", b, std::move(key), {-b.rect()->size.x / 2 - 12 - width / 2, 0});
+    cap.hide();
+    return cap;
+}
+
 void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
     // The intro: a slow sweep over the compound with the story told in three lines.
     GameObject& intro = scene.create("startscene");
@@ -47,15 +62,19 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
     // player's camera while the intro is shown.
     GameObject& rig = scene.create("introRig", &intro);
     GameObject& flyover = scene.create("introCamera", &rig);
+    // One sweep over a quarter of the compound in the intro's time, easing out at the end.
     auto& path = flyover.addComponent<presentation::FlyOver>();
-    path.waypoints = {{0, 30, -75}, {-55, 26, -40}, {-60, 32, 20}, {-20, 28, 60}, {40, 30, 50}, {60, 26, -20}};
+    path.waypoints = {{0, 30, -75}, {-55, 26, -40}, {-62, 30, 18}};
     path.lookAt = {0, 2, 0};
-    path.secondsPerLeg = 9;
+    path.secondsPerLeg = static_cast<float>(kIntroSeconds / 2);
     auto& shot = flyover.addComponent<engine::Camera>();
     shot.depth = kIntroCameraDepth;
     shot.fieldOfView = 50;
     engine::AudioSource& music = sound(scene, "introMusic", &intro, "intro_theme", 30.0f, true);
     music.loop = true;
+    auto& cut = intro.addComponent<IntroCut>();
+    cut.ui = &ui;
+    cut.lineSeconds = kIntroSeconds / 3;
     intro.hide();
     ui.startscene = &intro;
 
@@ -84,6 +103,10 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
     engine::Button& skip =
         button(scene, "skipIntroButton", &canvas1, ui, "skipStartScene", std::nullopt, "SKIP", {}, {220, kThumb});
     pin(skip.gameObject(), {1, 1}, {kEdgeMargin, (kBarHeight - kThumb) / 2});
+    skip.isDefault = true;  // Enter skips too
+    DesktopControls& desk = *scene.find("desktopControls")->getComponent<DesktopControls>();
+    desk.desktopOnly.emplace_back(&capBeside(scene, skip, "ENTER"));
+    desk.pointerFreeWhileShown.emplace_back(&canvas1);
     canvas1.hide();
 
     // The briefing, on the HUD canvas: the objective types itself out, then the start button.
@@ -105,6 +128,8 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
     icon(scene, "startbtnIcon", &start.gameObject(), engine::kIconPlay, {-190 + 32 + 26, 0}, 52,
          palette::kTextOnAccent);
     start.interactable = false;  // the controller makes it usable once the briefing is read
+    desk.desktopOnly.emplace_back(&capBeside(scene, start, "ENTER"));
+    desk.pointerFreeWhileShown.emplace_back(&briefing);
     start.gameObject().addComponent<presentation::BubbleFast>().setEnabled(false);
     ui.startbtn = &start;
 }
@@ -120,12 +145,13 @@ constexpr float kColumnTop = 336;  // under the radar (its square ends 320 from 
 
 struct Step {
     const char* sprite;
-    const char* caption;
+    const char* caption;         // on touch
+    const char* desktopCaption;  // with a mouse and keyboard
 };
 
 // One picture of the tutorial: a dark strip with the step's symbol on an accent disc at its left
 // end and the instruction beside it.
-GameObject& picture(engine::Scene& scene, GameObject& canvas, std::size_t i, const Step& step) {
+GameObject& picture(engine::Scene& scene, GameObject& canvas, std::size_t i, const Step& step, DesktopControls& desk) {
     const std::string index = "[" + std::to_string(i) + "]";
     GameObject& p = uiObject(scene, "tutorialImages" + index, &canvas, {}, kPicture);
     pin(p, {0.5f, 1}, {0, kPictureTop});
@@ -138,34 +164,69 @@ GameObject& picture(engine::Scene& scene, GameObject& canvas, std::size_t i, con
     const float textRight = kPicture.x / 2 - 48;
     LabelStyle line = sentenceStyle({textRight - textLeft, kPicture.y - 20});
     line.align = engine::TextAlign::MiddleLeft;
-    label(scene, "tutorialCaption" + index, &p, step.caption, {(textLeft + textRight) / 2, 0}, 36, line);
+    const engine::Vec2 at{(textLeft + textRight) / 2, 0};
+    desk.touchOnly.emplace_back(&label(scene, "tutorialCaption" + index, &p, step.caption, at, 36, line).gameObject());
+    engine::Text& keys = label(scene, "tutorialCaptionDesktop" + index, &p, step.desktopCaption, at, 36, line);
+    keys.gameObject().hide();
+    desk.desktopOnly.emplace_back(&keys.gameObject());
     return p;
 }
 
-// The card the HOW TO PLAY button opens: the two halves of the screen and the pads.
-GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas) {
+// The card the HOW TO PLAY button opens: the two halves of the screen and the pads on touch, the
+// keys and the mouse on a desktop. Its cross (or the key that opened it) closes it.
+GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas, DesktopControls& desk) {
     // Below the tutorial's pictures and the radar's hint, between the pads.
     constexpr engine::Vec2 kCard{880, 440};
     GameObject& c = uiObject(scene, "howtoplayimg", &canvas, {0, -100}, kCard);
     flat(c, palette::kSlate, kModalRadius);
-    label(scene, "howtoplayimgTitle", &c, "HOW TO PLAY", {0, 160}, 56, titleStyle({800, 70}));
+    label(scene, "howtoplayimgTitle", &c, "HOW TO PLAY", {0, 160}, 56, titleStyle({600, 70}));
     struct Half {
         const char* name;
         float x;
         const char* action;
         const char* where;
     };
-    constexpr Half kHalves[] = {{"howtoplayimgWalk", -215, "DRAG TO WALK", "left half of the screen"},
-                                {"howtoplayimgLook", 215, "DRAG TO LOOK", "right half of the screen"}};
-    for (const Half& h : kHalves) {
-        engine::Image& half = card(scene, h.name, &c, {h.x, 10}, {400, 170}, palette::kSlateRaised);
-        label(scene, std::string(h.name) + "Action", &half.gameObject(), h.action, {0, 24}, 44,
-              titleStyle({360, 60}, palette::kAccent));
-        label(scene, std::string(h.name) + "Where", &half.gameObject(), h.where, {0, -34}, kSmallestFont,
-              sentenceStyle({360, 44}, palette::kTextMuted));
+    struct Way {
+        const char* name;
+        Half halves[2];
+        const char* caption;
+        bool desktop;
+    };
+    const Way kWays[] = {
+        {"howtoplayimgTouch",
+         {{"howtoplayimgWalk", -215, "DRAG TO WALK", "left half of the screen"},
+          {"howtoplayimgLook", 215, "DRAG TO LOOK", "right half of the screen"}},
+         "RUN on the left; JUMP, ZOOM, FIRE and RELOAD on the right",
+         false},
+        {"howtoplayimgDesktop",
+         {{"howtoplayimgKeysWalk", -215, "W A S D TO WALK", "or the arrow keys"},
+          {"howtoplayimgKeysLook", 215, "MOUSE TO LOOK", "click fires, right click zooms"}},
+         "SHIFT runs, SPACE jumps, R reloads, P pauses",
+         true},
+    };
+    for (const Way& way : kWays) {
+        GameObject& group = uiObject(scene, way.name, &c, {}, kCard);
+        for (const Half& h : way.halves) {
+            engine::Image& half = card(scene, h.name, &group, {h.x, 10}, {400, 170}, palette::kSlateRaised);
+            label(scene, std::string(h.name) + "Action", &half.gameObject(), h.action, {0, 24}, 44,
+                  titleStyle({360, 60}, palette::kAccent));
+            label(scene, std::string(h.name) + "Where", &half.gameObject(), h.where, {0, -34}, kSmallestFont,
+                  sentenceStyle({360, 44}, palette::kTextMuted));
+        }
+        label(scene, way.desktop ? "howtoplayimgDesktopCaption" : "howtoplayimgCaption", &group, way.caption, {0, -145},
+              30, sentenceStyle({840, 70}));
+        (way.desktop ? desk.desktopOnly : desk.touchOnly).emplace_back(&group);
+        if (way.desktop) group.hide();
     }
-    label(scene, "howtoplayimgCaption", &c, "RUN on the left; JUMP, ZOOM, FIRE and RELOAD on the right", {0, -145}, 30,
-          sentenceStyle({840, 70}));
+    c.addComponent<Dismiss>();
+    constexpr float kClose = kThumb;
+    engine::Button& close = button(scene, "howtoplayimgClose", &c, *c.getComponent<Dismiss>(), "Close", std::nullopt,
+                                   "X", {}, {kClose, kClose});
+    setLook(close, Look::Quiet);
+    close.gameObject().getComponent<engine::Image>()->cornerRadius = kClose / 2;
+    pin(close.gameObject(), {1, 1}, {12, 12});  // clear of the halves below it
+    close.shortcut = "H";
+    desk.pointerFreeWhileShown.emplace_back(&c);
     return c;
 }
 
@@ -178,18 +239,20 @@ void buildTutorial(engine::Scene& scene, mission::UIManager& ui, const std::vect
     ui.tutorial = &holder;
     GameObject& canvas = *ui._canvas;
 
+    DesktopControls& desk = *scene.find("desktopControls")->getComponent<DesktopControls>();
     constexpr std::array<Step, kTutorialSteps> kSteps{{
-        {"tutorial_move", "Drag on the left of the screen to walk to the marker"},
-        {"tutorial_look", "Drag on the right of the screen to look around"},
-        {"tutorial_run", "Hold RUN to sprint to the next marker"},
-        {"tutorial_jump", "Press JUMP to get up on the crate"},
-        {"tutorial_zoom", "Press ZOOM to aim down the sights"},
-        {"tutorial_shoot", "Hold FIRE to shoot"},
-        {"tutorial_reload", "Press RELOAD before the magazine runs dry"},
+        {"tutorial_move", "Drag on the left of the screen to walk to the marker",
+         "Press W A S D to walk to the marker"},
+        {"tutorial_look", "Drag on the right of the screen to look around", "Move the mouse to look around"},
+        {"tutorial_run", "Hold RUN to sprint to the next marker", "Hold SHIFT to sprint to the next marker"},
+        {"tutorial_jump", "Press JUMP to get up on the crate", "Press SPACE to get up on the crate"},
+        {"tutorial_zoom", "Press ZOOM to aim down the sights", "Right-click to aim down the sights"},
+        {"tutorial_shoot", "Hold FIRE to shoot", "Hold the left mouse button to shoot"},
+        {"tutorial_reload", "Press RELOAD before the magazine runs dry", "Press R before the magazine runs dry"},
     }};
     // The pictures share one spot: each new one covers the one before.
     for (std::size_t i = 0; i < kSteps.size(); ++i) {
-        GameObject& p = picture(scene, canvas, i, kSteps[i]);
+        GameObject& p = picture(scene, canvas, i, kSteps[i], desk);
         p.addComponent<engine::Animator>();
         p.hide();
         ts.tutorialImages.push_back(&p);
@@ -209,10 +272,13 @@ void buildTutorial(engine::Scene& scene, mission::UIManager& ui, const std::vect
 
     GameObject& howto = uiObject(scene, "howtoPlay", &canvas, {}, kColumnButton);
     pin(howto, {1, 1}, {kEdgeMargin, kColumnTop});
-    button(scene, "howtoPlayButton", &howto, ts, "play", std::nullopt, "HOW TO PLAY", {0, 0}, kColumnButton);
+    engine::Button& howtoButton =
+        button(scene, "howtoPlayButton", &howto, ts, "play", std::nullopt, "HOW TO PLAY", {0, 0}, kColumnButton);
+    howtoButton.shortcut = "H";
+    desk.desktopOnly.emplace_back(&capBeside(scene, howtoButton, "H"));
     howto.hide();
     ts.howtoPlay = &howto;
-    GameObject& howtoImage = howToPlayCard(scene, canvas);
+    GameObject& howtoImage = howToPlayCard(scene, canvas, desk);
     howtoImage.hide();
     ts.howtoplayimg = &howtoImage;
 
@@ -236,10 +302,13 @@ void buildTutorial(engine::Scene& scene, mission::UIManager& ui, const std::vect
         button(scene, "tutorialskip", &canvas, ui, "skipToturial", std::nullopt, "SKIP TUTORIAL", {}, kColumnButton);
     pin(skip.gameObject(), {1, 1}, {kEdgeMargin, kColumnTop + kColumnButton.y + 12});
     skip.gameObject().hide();
+    skip.shortcut = "T";
+    desk.desktopOnly.emplace_back(&capBeside(scene, skip, "T"));
     ui.tutorialskip = &skip.gameObject();
     // The pointing hand, left of the skip button, pointing at it.
     GameObject& hand = uiObject(scene, "handskip", &canvas, {}, {100, 100});
-    pin(hand, {1, 1}, {kEdgeMargin + kColumnButton.x + 12, kColumnTop + kColumnButton.y + 2});
+    // Left of the key cap the button carries on a desktop, so the hand never hides the key.
+    pin(hand, {1, 1}, {kEdgeMargin + kColumnButton.x + 12 + keyCapWidth("T") + 12, kColumnTop + kColumnButton.y + 2});
     image(hand, "hand_point", 100, 100);
     hand.addComponent<presentation::BubbleFast>();  // pulses whenever it is shown
     hand.hide();

@@ -22,6 +22,7 @@
 #include "platform/squad/soldier_template.h"
 #include "presentation/object_rotation.h"
 #include "presentation/typing.h"
+#include "scenes/banner_clearance.h"
 #include "scenes/gun_ownership_marks.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
@@ -393,6 +394,7 @@ void buildGunSelectionScene(engine::Scene& scene) {
 
     buildSoldier(scene, ws);
     engine::GameObject& canvas = kit::canvas(scene, "Canvas");
+    scene.create("bannerClearance").addComponent<BannerClearance>().screens.emplace_back(&canvas);
     // The home view stands on the dark backdrop; the shop lets the gun stand show through.
     engine::Image& menuBackdrop = backdrop(scene, "menuBackdrop", &canvas);
     ws.panel.assign(4, nullptr);

@@ -6,6 +6,7 @@
 #include "platform/engine/ui.h"
 #include "presentation/typing.h"
 #include "presentation/typing1.h"
+#include "scenes/banner_clearance.h"
 #include "scenes/chosen_level_view.h"
 #include "scenes/level_table.h"
 #include "scenes/scene_builders.h"
@@ -114,6 +115,7 @@ void buildLevelSelectionScene(engine::Scene& scene) {
     // The canvas comes first, so every label's typing component is ready before the controller
     // types the captions on its creation.
     engine::GameObject& canvas = kit::canvas(scene, "Canvas");
+    scene.create("bannerClearance").addComponent<BannerClearance>().screens.emplace_back(&canvas);
     backdrop(scene, "levelBackdrop", &canvas);
     auto& screen = scene.create("LevelSelectionNew").addComponent<menus::LevelSelectionNew>();
     auto& view = scene.create("ChosenLevelView").addComponent<ChosenLevelView>();

@@ -20,13 +20,20 @@ inline constexpr std::array<int, kLevelCount> kLevelTargets = {
 
 inline constexpr int kMaxLevelTarget = 20;
 
-// The soldiers' difficulty per level (index = level - 1), on the squad kit's 0..1 scale: slow to
-// react and wide of the mark on level 1, quick and accurate by level 30, each level a small
-// step harder than the one before.
+// Level 1's intro: three story lines over a sweep of the compound, then the briefing. The mission
+// clock runs through it, so it is kept short: a new player needs the time for the tutorial.
+inline constexpr double kIntroSeconds = 7.5;
+
+// The soldiers' difficulty per level (index = level - 1), on the squad kit's 0..1 scale: their
+// reaction, warm-up and aim. It is not the level's whole difficulty: the squad grows with the
+// target, the player's start differs from level to level and the guns improve, so the column was
+// set with the simulated player (docs/playtest.md) so that an average player's win rate falls
+// level by level, from every mission on the first levels to about a third on the last. The
+// column dips where a level's start and squad already make the first contact harder.
 inline constexpr std::array<float, kLevelCount> kLevelDifficulty = {
-    0.10f, 0.12f, 0.13f, 0.16f, 0.18f, 0.20f, 0.22f, 0.25f, 0.27f, 0.30f,  // 1-10
-    0.32f, 0.35f, 0.37f, 0.40f, 0.42f, 0.45f, 0.48f, 0.51f, 0.53f, 0.56f,  // 11-20
-    0.59f, 0.62f, 0.65f, 0.67f, 0.70f, 0.73f, 0.76f, 0.79f, 0.82f, 0.85f,  // 21-30
+    0.00f, 0.01f, 0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.07f, 0.08f, 0.09f,  // 1-10
+    0.10f, 0.11f, 0.12f, 0.13f, 0.10f, 0.00f, 0.30f, 0.30f, 0.10f, 0.20f,  // 11-20
+    0.50f, 0.70f, 0.60f, 0.40f, 0.60f, 0.70f, 0.80f, 0.80f, 0.80f, 0.90f,  // 21-30
 };
 
 // The difficulty of `level`, clamped into the table.
@@ -35,11 +42,12 @@ constexpr float levelDifficulty(int level) {
     return kLevelDifficulty[static_cast<std::size_t>(i)];
 }
 
-// What a soldier's hit costs the player at a difficulty: a few points on the first levels, a
-// tenth of the health by the last.
-constexpr float soldierShotDamage(float difficulty) { return 5.0f + 5.0f * difficulty; }
+// What a soldier's hit costs the player: eleven of them, without a pickup, are a death.
+inline constexpr float kSoldierShotDamage = 9.0f;
 
-// How many soldiers may shoot to hurt at once: one while the player learns, two from the middle on.
-constexpr int shootersAtOnce(float difficulty) { return difficulty < 0.45f ? 1 : 2; }
+// How many soldiers may shoot to hurt at once. The rest fire wide until a token comes round, so
+// a squad of twenty is a longer fight, not a quicker death (the playtest's table in
+// docs/playtest.md is the measure).
+inline constexpr int kShootersAtOnce = 1;
 
 }  // namespace scenes

@@ -31,7 +31,8 @@ inline constexpr int kSmallestFont = 30;
 inline constexpr engine::Vec2 kButtonSize{280, kThumb};
 // The menus show a smart banner hanging from the top edge: 96 reference pixels on a phone or a
 // 16:9 screen (an eleventh of the height), 150 on a 4:3 tablet (a tenth). What the menus bind to
-// the top edge sits under this share of the screen height, so the banner never covers it.
+// the top edge sits under this share of the screen height, so that banner never covers it; under a
+// taller one (a standard banner on a wide screen) BannerClearance lays the screen out below it.
 inline constexpr float kBannerShare = 0.105f;
 inline constexpr float kBannerGap = 12;
 

@@ -69,23 +69,20 @@ void AdOperations::ShowRewarded() { showRewardedVideo(true); }
 
 void AdOperations::ShowRewardedWOAdmob() { showRewardedVideo(false); }
 
-void AdOperations::showRewardedVideo(bool tryAdMob) {
+bool AdOperations::showRewardedVideo(bool tryAdMob) {
     ads::AdService& ads = service();
-    if (ads.isRewardedReady()) {
-        ads.showRewarded();
-        return;
-    }
+    if (ads.isRewardedReady()) return ads.showRewarded();
     const ads::Placement placement = ads::defaultPlacement();
-    if (tryAdMob && CheckAdLoadStatus(true, Network::AdMob, Network::AdMob, placement)) {
-        ads.showRewarded(Network::AdMob, placement);
-        return;
-    }
+    if (tryAdMob && CheckAdLoadStatus(true, Network::AdMob, Network::AdMob, placement))
+        return ads.showRewarded(Network::AdMob, placement);
     // The engine's network is preloaded by the frame step but never asked to show here.
     if (CheckAdLoadStatus(true, Network::IronSource, Network::IronSource, placement)) {
-        ads.showRewarded(Network::IronSource, placement);
+        const bool shown = ads.showRewarded(Network::IronSource, placement);
         constexpr Network reload[] = {Network::Default, Network::AdMob, Network::IronSource};
         loadRewardedVideos(ads, reload);
+        return shown;
     }
+    return false;
 }
 
 void AdOperations::RewardAdCompleteHandler(engine::World& world, bool rewardDue) {

@@ -40,6 +40,8 @@ protected:
     void DestroyBannerAd();
 
     const AdProfile& adProfile() const { return *profile_; }
+    // ShowRewarded or ShowRewardedWOAdmob; true when a video went on show.
+    bool showRewardedVideo(bool tryAdMob);
     void runAdSteps(std::span<const AdStep> steps);
     // The profile's advert operations by name, for the owner's listOperations.
     void addAdOperations(engine::Operations& ops);
@@ -56,7 +58,6 @@ private:
 
     void runAdStep(AdStep step);
     void registerListeners();
-    void showRewardedVideo(bool tryAdMob);
     ads::AdService& service() const;
 
     const AdProfile* profile_;

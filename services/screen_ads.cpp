@@ -5,10 +5,12 @@
 
 namespace services {
 
-void ScreenAds::requestRewardedVideo(std::string_view requestKey) {
+bool ScreenAds::requestRewardedVideo(std::string_view requestKey, const std::function<void(std::string_view)>& tell) {
     shouldReward = true;
-    ShowRewarded();
+    const bool shown = showRewardedVideo(true);
     world().settings().writeInt(requestKey, 1);
+    if (!shown && tell) tell(kNoVideoReadyText);
+    return shown;
 }
 
 }  // namespace services

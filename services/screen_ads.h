@@ -1,12 +1,17 @@
 // screen_ads.h: the advert operations and steps of a screen controller.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/engine/operations.h"
 #include "services/ad_operations.h"
 
 namespace services {
+
+// What a screen tells the player when it asked for a video to pay for and none could be shown:
+// the request still stands and is paid by the next completed video.
+inline constexpr std::string_view kNoVideoReadyText = "No video is ready yet. Try again in a moment.";
 
 // Base of the four advertising screens:
 //   class GameOver : public engine::Behaviour<GameOver, services::ScreenAds> {
@@ -32,8 +37,10 @@ protected:
 
     // A video the screen will pay for: the flag goes up, the video is asked for and the request
     // is recorded, in that order. The request stands even when no video could be shown; the
-    // screen's frame check (reward_request.h) pays it when an outcome arrives.
-    void requestRewardedVideo(std::string_view requestKey);
+    // screen's frame check (reward_request.h) pays it when an outcome arrives. With no video
+    // shown, `tell` gets kNoVideoReadyText for the screen's message line, so the press is not
+    // met with silence. True when a video went on show.
+    bool requestRewardedVideo(std::string_view requestKey, const std::function<void(std::string_view)>& tell = {});
 };
 
 }  // namespace services

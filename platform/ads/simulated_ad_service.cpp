@@ -132,6 +132,10 @@ bool SimulatedAdService::doShow(AdKind kind, Network network, const Placement& p
 void SimulatedAdService::doLoad(AdKind kind, Network network, const Placement&) {
     const Network concrete = resolve(kind, network);
     record(kindCall("load", kind, concrete));
+    beginLoad(kind, concrete);
+}
+
+void SimulatedAdService::beginLoad(AdKind kind, Network concrete) {
     AdSlot& advert = slot(kind, concrete);
     if (!config_.autofill || advert.ready || advert.loadRemaining) return;
     advert.loadRemaining = config_.loadLatencySeconds;
@@ -167,8 +171,10 @@ std::size_t SimulatedAdService::listenerCount(VideoOutcome outcome) const {
 
 bool SimulatedAdService::endRewarded(VideoOutcome outcome) {
     if (onShow_ && onShow_->kind == AdKind::Rewarded) {
-        queued_.push_back(QueuedOutcome{outcome, onShow_->network, std::move(onShow_->placement)});
+        const Network played = onShow_->network;
+        queued_.push_back(QueuedOutcome{outcome, played, std::move(onShow_->placement)});
         onShow_.reset();
+        if (config_.reloadRewardedAfterShow) beginLoad(AdKind::Rewarded, played);
         return true;
     }
     queued_.push_back(QueuedOutcome{outcome, resolve(AdKind::Rewarded, Network::Default), defaultPlacement()});

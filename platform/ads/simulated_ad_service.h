@@ -40,6 +40,11 @@ struct SimulatedAdConfig {
     // that closes so ends with `autoCloseOutcome`. Unset: it stays on show until closed.
     std::optional<double> autoCloseSeconds;
     VideoOutcome autoCloseOutcome = VideoOutcome::Completed;
+
+    // A network that has just played a rewarded video fetches the next one by itself, as
+    // mediation SDKs do, so a player can watch one video after another. The fetch is a load like
+    // the game's (latency, fill rate, autofill), but it is the network's own and not recorded.
+    bool reloadRewardedAfterShow = true;
 };
 
 // A banner that was never shown reads as destroyed.
@@ -69,7 +74,10 @@ struct AdvertOnShow {
 //   initialised; ready queries report false and shows are refused. A banner asked for before
 //   then is remembered and becomes visible once initialised.
 // - Forcing the state (setInitialised) is final: later initialise() calls start no timer.
-// - It never loads by itself and never reloads after a show: only the game's loads fill.
+// - It never loads by itself, except that a network whose rewarded video ended (completed or
+//   skipped) starts loading its next one (reloadRewardedAfterShow). A video set ready by hand and
+//   played is followed by that load too, so a script that wants no second video switches
+//   autofill off or sets the advert not ready.
 // - A load for an advert that is already loaded, or already loading, changes nothing.
 // - A show is refused while another full-screen advert is on show.
 // - Every call it receives is recorded, refused shows included: the log says what the game
@@ -145,6 +153,7 @@ private:
     void doAddListener(VideoOutcome outcome, VideoListener listener) override;
 
     void record(std::string call);
+    void beginLoad(AdKind kind, Network concrete);
     AdSlot& slot(AdKind kind, Network concrete);
     const AdSlot& slot(AdKind kind, Network concrete) const;
     bool endRewarded(VideoOutcome outcome);

@@ -17,8 +17,8 @@ void Input::latch() {
     lookStaged_ = {};
     lookSource_ = lookSourceStaged_;
     stick_ = stickStaged_;
-    captureWanted_ = captureClaimed_;
-    captureClaimed_ = false;
+    captureWanted_ = captureClaimed_ && !freeHeld_;
+    captureClaimed_ = freeHeld_ = false;
     pointerLast_ = pointerHeld_;
     pointerHeld_ = pointerStaged_;
     for (auto& [name, c] : controls_) {

@@ -50,6 +50,13 @@ public:
     // latch, so the claim lapses by itself once nothing makes it (a panel disabled the handler,
     // the scene went, the world is paused).
     void claimPointerCapture() { captureClaimed_ = true; }
+    // Whatever shows something the mouse must reach (an intro's skip, a briefing, a card) holds
+    // the pointer free in every frame it is shown; that outweighs the claims of the same frame.
+    void holdPointerFree() { freeHeld_ = true; }
+    // Which controls are in the player's hands: a desktop's mouse and keyboard, or a touch
+    // screen (the default, as on a phone). The backend says so from the last device that
+    // played; scenes show the on-screen pads or the key hints to match.
+    void setDesktopControls(bool on) { desktopControls_ = on; }
     // The backend says whether it holds the mouse captured now (for scripts and checks).
     void setPointerCaptured(bool captured) { captured_ = captured; }
     void setPointer(Vec2 position, bool held) {
@@ -68,6 +75,7 @@ public:
     const TouchStick& touchStick() const { return stick_; }
     bool pointerCaptureWanted() const { return captureWanted_; }
     bool pointerCaptured() const { return captured_; }
+    bool desktopControls() const { return desktopControls_; }
     Vec2 pointer() const { return pointer_; }
     bool pointerHeld() const { return pointerHeld_; }
     bool pointerPressed() const { return pointerHeld_ && !pointerLast_; }
@@ -85,7 +93,8 @@ private:
     Vec2 lookStaged_{}, look_{};
     LookSource lookSourceStaged_ = LookSource::Mouse, lookSource_ = LookSource::Mouse;
     TouchStick stickStaged_{}, stick_{};
-    bool captureClaimed_ = false, captureWanted_ = false, captured_ = false;
+    bool captureClaimed_ = false, captureWanted_ = false, captured_ = false, freeHeld_ = false;
+    bool desktopControls_ = false;
     Vec2 pointer_{};
     bool pointerStaged_ = false, pointerHeld_ = false, pointerLast_ = false;
 };

@@ -159,6 +159,9 @@ public:
     Looks looks;
     // Enter presses the topmost shown default button (a panel's main action).
     bool isDefault = false;
+    // A key that presses this button as a click on it would, while nothing covers it ("P"; the
+    // backend's key names, compared without case). Empty: none.
+    std::string shortcut;
 
     void bind(Component& target, std::string operation, std::optional<int> arg = std::nullopt) {
         onClick.push_back({&target, std::move(operation), arg});

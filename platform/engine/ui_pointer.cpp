@@ -1,6 +1,8 @@
 // ui_pointer.cpp: presses, releases and held pads, all through the layout's one hit test.
 #include "platform/engine/ui_pointer.h"
 
+#include <cctype>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/input_control.h"
 #include "platform/engine/ui.h"
@@ -70,6 +72,34 @@ bool UiPointer::pressDefault() {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         for (Button* b : it->object->getComponents<Button>())
             if (b->isDefault && b->clickable()) return b->click();
+    }
+    return false;
+}
+
+namespace {
+
+bool sameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool UiPointer::pressShortcut(std::string_view key) {
+    if (key.empty()) return false;
+    const UiLayout layout = UiLayout::compute(world_);
+    const auto& nodes = layout.nodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        for (Button* b : it->object->getComponents<Button>()) {
+            if (!sameKey(b->shortcut, key) || !b->clickable()) continue;
+            // A panel over the button takes a click at its centre, and so its key.
+            const Rect& r = it->rect;
+            if (layout.hitTest({r.x + r.width / 2, r.y + r.height / 2}).button != b) continue;
+            return b->click();
+        }
     }
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/lifetime.h"
 #include "platform/engine/math.h"
@@ -33,6 +34,9 @@ public:
     void releaseAll();
     // Enter: clicks the topmost shown, clickable default button. Returns whether one was.
     bool pressDefault();
+    // A key: clicks the topmost shown, clickable button with that shortcut that a click at its
+    // centre would reach (nothing over it takes the click). Returns whether one was.
+    bool pressShortcut(std::string_view key);
 
     // For drawing the looks: the button a pointer holds down, the one the mouse is over.
     bool isPressed(const Button& b) const;

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "mission/game_play_manager.h"
 #include "platform/backend/headless/headless_backend.h"
@@ -88,10 +87,6 @@ RunResult playMission(const PlaytestSetup& setup, int level, std::uint32_t seed)
             break;
         }
     }
-    if (std::getenv("PLAYTEST_DEBUG"))
-        std::fprintf(stderr, "run seed %u level %d: outcome %d t=%.1f started=%d kills=%d shots=%d lost=%.0f\n", seed,
-                     level, static_cast<int>(result.outcome), world.time().unscaledTime, player.started(), kills,
-                     player.shotsFired(), player.healthLost());
     result.healthLost = player.healthLost();
     result.shots = player.shotsFired();
     result.kills = kills;

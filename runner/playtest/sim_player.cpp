@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <numbers>
 
 #include "platform/engine/game_object.h"
@@ -260,23 +258,6 @@ void SimPlayer::beforeFrame(engine::World& world) {
         }
     }
 
-    if (std::getenv("PLAYTEST_TRACE") && static_cast<int>(now * 4) != static_cast<int>((now - dt) * 4)) {
-        const Vec3 p = body.root->transform().position();
-        const auto* w = body.root->getComponent<fps::Weapons>();
-        std::fprintf(stderr,
-                     "t=%.2f pos=(%.1f,%.1f) hd=%.0f hp=%.0f seen=%zu tgt=%s d=%.1f mag=%d res=%d shots=%d path=%zu\n",
-                     now, p.x, p.z, headingOf(body.eye->transform().forward()), health, seen.size(),
-                     pick ? "yes" : "no", pick ? pick->distance : 0.0f, w ? w->state(w->currentGun()).magazine : -1,
-                     w ? w->state(w->currentGun()).reserve : -1, shotsFired_, path_.size());
-        if (!path_.empty())
-            std::fprintf(stderr, "   path front (%.1f,%.1f) hold=%.1f fall=%.1f axis=%.1f\n", path_.front().x,
-                         path_.front().z, holdUntil_, fallBackUntil_, world.input().axis(controls::kVertical));
-        if (static_cast<int>(now * 4) % 20 == 0)
-            for (squad::Health* h : squad::livingSoldiers(*world.activeScene())) {
-                const Vec3 q = h->gameObject().transform().position();
-                std::fprintf(stderr, "   soldier at (%.1f,%.1f,%.1f)\n", q.x, q.y, q.z);
-            }
-    }
     const Vec3 at = body.root->transform().position();
     if (seen.empty() && now - lastHurtAt_ > kQuietSeconds && now - quietSpotAt_ > 0.5) {
         quietSpot_ = at;
@@ -410,10 +391,16 @@ bool SimPlayer::steer(engine::World& world, const Body& body, Vec3 goal, double 
     engine::Input& input = world.input();
     const Vec3 at = body.root->transform().position();
     input.setAxis(controls::kHorizontal, 0);
-    if (!pathGoal_ || flatDistance(*pathGoal_, goal) > 3.0f || now >= replanAt_ || path_.empty()) {
+    // An empty path after a plan means the goal cannot be reached from here; it is not planned
+    // again until the goal moves or the plan is due, so a shut-in goal costs one search.
+    if (!pathGoal_ || flatDistance(*pathGoal_, goal) > 3.0f || now >= replanAt_) {
         path_ = grid_->path(at, goal);
         pathGoal_ = goal;
         replanAt_ = now + kReplanSeconds;
+        if (path_.empty() && flatDistance(at, goal) > 2.0f) {
+            wanderGoal_.reset();
+            lastSeenAt_.reset();
+        }
     }
     while (!path_.empty() && flatDistance(path_.front(), at) < kWaypointReached) path_.erase(path_.begin());
 

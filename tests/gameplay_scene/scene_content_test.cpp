@@ -176,7 +176,6 @@ TEST(SceneContent, WhatTheControllersSwitchOnStartsOff) {
     EXPECT_FALSE(u.timeText->gameObject().getComponent<presentation::bubbleEffect>()->enabled());
     EXPECT_FALSE(u.startbtn->gameObject().getComponent<presentation::BubbleFast>()->enabled());
     EXPECT_FALSE(t.enabled());
-    EXPECT_GT(u.objectivetext->gameObject().getComponent<presentation::Typing>()->typingDelayGunText, 0.0f);
 
     auto* radar = g.player->getComponent<presentation::RadarSystem>();
     ASSERT_NE(radar, nullptr);

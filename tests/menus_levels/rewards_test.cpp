@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "services/keys.h"
+#include "services/screen_ads.h"
 #include "tests/menus_levels/level_screen.h"
 
 namespace level_selection_test {
@@ -52,6 +53,7 @@ TEST_F(Rewards, FreeCoinsPayExactlyOneHundredOnceTheVideoCompletes) {
 TEST_F(Rewards, ASkippedFreeCoinsVideoPaysNothingAndTheRequestWaits) {
     openWith(2);
     openFreeCoins();
+    env.ads().setReady(ads::AdKind::Rewarded, ads::Network::Default, true);  // a video to skip
     ASSERT_TRUE(env.click("watchVideoButton"));
     env.ads().skipRewarded();
     env.frames(1);
@@ -223,6 +225,37 @@ INSTANTIATE_TEST_SUITE_P(Buttons, WithoutAConnection,
                          ::testing::Values(Offline{"FreeCoins", "watchVideoButton"},
                                            Offline{"UnlockLevel", "unlockLevelButton"}),
                          CaseName{});
+
+}  // namespace
+}  // namespace level_selection_test
+
+namespace level_selection_test {
+namespace {
+
+// With no video ready anywhere, both paid buttons say so on the message line (the free-coins
+// panel makes way for it) and their requests stand for the next completed video.
+TEST(NoVideoReady, BothPaidButtonsSaySoOnTheMessageLine) {
+    for (const char* pressed : {"unlockLevelButton", "watchVideoButton"}) {
+        SCOPED_TRACE(pressed);
+        LevelScreen env;
+        env.write(keys::UnlockedLevel, 2);
+        env.write(keys::Hand1, 1);
+        env.open();
+        env.frames(2);
+        if (std::string(pressed) == "watchVideoButton") {
+            ASSERT_TRUE(env.click("freeCoinsButton"));
+        }
+        ASSERT_TRUE(env.click(pressed));
+        EXPECT_FALSE(env.ads().advertOnShow().has_value());
+        EXPECT_FALSE(env.object("FreeCashPanel").activeSelf());
+        bool said = false;
+        for (int i = 0; i < 240 && !said; ++i) {
+            env.frames(1);
+            said = env.text("networkpb") == services::kNoVideoReadyText;
+        }
+        EXPECT_TRUE(said);
+    }
+}
 
 }  // namespace
 }  // namespace level_selection_test

@@ -189,15 +189,23 @@ TEST(MissionLevels, StoredLevelsOutsideTheTableNeitherCrashNorIndexOutside) {
     }
 }
 
-TEST(MissionIntro, AStaleSkipKeyOnlyClearsItselfAndTheIntroStays) {
+// A skip key left at 1 by an earlier visit makes the controller's own switch at 26 s only clear
+// it; the intro still hands over to the briefing by itself, so the player is never left in it.
+TEST(MissionIntro, AStaleSkipKeyOnlyClearsItselfAndTheIntroStillEnds) {
     Mission m;
     m.world.settings().writeInt(keys::skipStartScene, 1);
     m.open(1);
     m.frames(2);
-    m.seconds(26.2);
+    m.seconds(7.6);
+    EXPECT_FALSE(m.shown("startscene"));
+    EXPECT_TRUE(m.shown("objectivepanel"));
+    m.seconds(2.25);
+    ASSERT_TRUE(m.press("startbtn"));
+    m.seconds(16.6);  // 26.2 s of the mission's scaled time
     EXPECT_EQ(m.world.settings().readInt(keys::skipStartScene), 0);
-    EXPECT_TRUE(m.shown("startscene"));
+    EXPECT_FALSE(m.shown("startscene"));
     EXPECT_FALSE(m.shown("objectivepanel"));
+    EXPECT_EQ(m.logged("tutorial script played"), 1);
 }
 
 TEST(MissionTutorial, ScaleZeroHoldsThePicturesButNotTheRealTimeCalls) {

@@ -2,6 +2,7 @@
 // exactly from a seed, and the level list it takes is read strictly.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "platform/engine/operations.h"
@@ -134,3 +135,64 @@ TEST(Playtest, LevelListsAreReadStrictly) {
 }
 
 }  // namespace
+
+// Twenty frames a second or 144 play the same mission: the soldiers, the clock and the player's
+// limits all run on time, not on frames, so the win rate holds within the noise of the seeds.
+TEST(Playtest, TheFrameRateDoesNotChangeTheOdds) {
+    auto wins = [](double dt) {
+        const playtest::PlaytestSetup setup = gameSetup(playtest::averageProfile(), dt);
+        std::vector<playtest::RunResult> runs;
+        for (std::uint32_t seed = 1; seed <= 16; ++seed) runs.push_back(playtest::playMission(setup, 5, seed));
+        return playtest::summarise(5, runs).wins;
+    };
+    const int slow = wins(0.05), fast = wins(0.007);
+    EXPECT_GE(slow, 8);
+    EXPECT_GE(fast, 8);
+    EXPECT_LE(std::abs(slow - fast), 4) << slow << " wins at 20 fps, " << fast << " at 144 fps";
+}
+
+// The balance the game ships with, pinned: these seeded runs repeat exactly, so a change to a
+// gun, a soldier or a level that moves the curve shows here first (and docs/playtest.md gives
+// the whole table to measure it again).
+TEST(Playtest, TheSeededDifficultyCurveHolds) {
+    struct Case {
+        const playtest::Profile& profile;
+        int level;
+        int wins;  // of ten runs, seeds 1 to 10
+    };
+    const Case cases[] = {
+        {playtest::noviceProfile(), 1, 9},   {playtest::noviceProfile(), 2, 10},  {playtest::averageProfile(), 10, 10},
+        {playtest::averageProfile(), 20, 9}, {playtest::averageProfile(), 30, 3},
+    };
+    int before = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.profile.name) + " level " + std::to_string(c.level));
+        const playtest::PlaytestSetup setup = gameSetup(c.profile);
+        std::vector<playtest::RunResult> runs;
+        for (std::uint32_t seed = 1; seed <= 10; ++seed) runs.push_back(playtest::playMission(setup, c.level, seed));
+        const playtest::LevelSummary s = playtest::summarise(c.level, runs);
+        EXPECT_EQ(s.wins, c.wins) << playtest::summaryLine(s);
+        if (&c.profile == &playtest::averageProfile()) {
+            EXPECT_LE(s.wins, before) << "a later level is won more often";
+            before = s.wins;
+        }
+    }
+}
+
+TEST(Playtest, ASummaryTakesMediansOverTheRunsThatCount) {
+    using playtest::Outcome;
+    const std::vector<playtest::RunResult> runs = {
+        {Outcome::Won, 60, 10, 9, 3},
+        {Outcome::Won, 80, 30, 12, 3},
+        {Outcome::Died, 0, 100, 20, 1},
+        {Outcome::TimeUp, 0, 20, 0, 0},
+    };
+    const playtest::LevelSummary s = playtest::summarise(7, runs);
+    EXPECT_EQ(s.wins, 2);
+    EXPECT_DOUBLE_EQ(s.medianSecondsLeft.value(), 70);  // over the two wins only
+    EXPECT_DOUBLE_EQ(s.medianHealthLost, 25);           // over all four
+    EXPECT_DOUBLE_EQ(s.medianShotsPerKill.value(), 4);  // 3, 4 and 20: the run with no kill left out
+    EXPECT_EQ(playtest::summaryLine(s), "level 7: won 2/4 (50%), time left 70 s, health lost 25, shots per kill 4.0");
+    const playtest::LevelSummary none = playtest::summarise(3, {{Outcome::TimeUp, 0, 0, 0, 0}});
+    EXPECT_EQ(playtest::summaryLine(none), "level 3: won 0/1 (0%), time left -, health lost 0, shots per kill -");
+}

@@ -43,9 +43,9 @@ TEST(ChosenLevelLook, FollowsTheScreensMarkAndShowsItsMission) {
         std::string clock;
     };
     const Step steps[] = {
-        {0, 6, "Destroy 6 enemy soldiers", "3:20 ON THE CLOCK"},
-        {1, 1, "Tutorial: learn the controls, then destroy 3 enemy soldiers", "2:10 ON THE CLOCK"},
-        {3, 3, "Destroy 5 enemy soldiers", "2:30 ON THE CLOCK"},
+        {0, 6, "Destroy 6 enemy soldiers", "3:17 ON THE CLOCK"},
+        {1, 1, "Tutorial: learn the controls, then destroy 3 enemy soldiers", "2:00 ON THE CLOCK"},
+        {3, 3, "Destroy 5 enemy soldiers", "2:27 ON THE CLOCK"},
     };
     for (const Step& s : steps) {
         if (s.pick > 0) screen.LoadLevel(s.pick);

@@ -5,13 +5,17 @@
 #   escape  Escape in a mission opens the exit prompt, a click on its YES leaves the mission
 #   play    in a mission the mouse is captured; W held walks the player, a click fires (the
 #           ammunition figure changes) and Escape lets the mouse go
+#   desktop level 1 with the mouse: a click on the intro's SKIP after moving the mouse over it,
+#           one on START, P for the pause menu and a click on its RESUME all work, and none of
+#           them fires the gun
 # The game's exit status decides: its scenario passes only if the scene changed. Everything is
 # bounded, so a lost event fails the test instead of hanging it.
 set -u
 
-game=${1:?usage: xvfb_test.sh GAME SCENARIO_DIR click|escape|play}
-scenarios=${2:?usage: xvfb_test.sh GAME SCENARIO_DIR click|escape|play}
-case_name=${3:?usage: xvfb_test.sh GAME SCENARIO_DIR click|escape|play}
+usage="usage: xvfb_test.sh GAME SCENARIO_DIR click|escape|play|desktop"
+game=${1:?$usage}
+scenarios=${2:?$usage}
+case_name=${3:?$usage}
 # Seconds for the whole run; a loaded two-core machine renders slowly on Mesa's software GL.
 limit=${SQUAD_XVFB_LIMIT:-150}
 
@@ -154,8 +158,13 @@ case "$case_name" in
     args=(--scene "Game Play")
     ready=ammoText
     ;;
+  desktop)
+    scenario="$scenarios/xvfb_desktop_panels.scenario"
+    args=(--scene "Game Play")
+    ready=skipIntroButton
+    ;;
   *)
-    say "unknown case $case_name (click, escape or play)"
+    say "unknown case $case_name (click, escape, play or desktop)"
     exit 1
     ;;
 esac
@@ -242,6 +251,41 @@ case "$case_name" in
     for round in 1 2 3; do
       xdotool key Escape
       await 10 printed "pointer free" && break
+    done
+    ;;
+  desktop)
+    printed() { grep -q "^$1" "$work/out"; }
+    freed_twice() { [ "$(grep -c '^pointer free' "$work/out")" -ge 2 ]; }
+    read -r skip_x skip_y < <(centre_of skipIntroButton)
+    point_at "$wid" 640 360 || finish 5
+    timeout 10 xdotool windowfocus --sync "$wid" 2>/dev/null
+    # Over the world first, as a player looking for the button would: a captured mouse would
+    # turn the view instead, and its click would fire.
+    for round in 1 2 3; do
+      say "round $round: the mouse over the intro, then SKIP at $skip_x $skip_y"
+      point_at "$wid" 300 400 || break
+      sleep 0.2
+      point_at "$wid" 900 300 || break
+      click_at "$wid" "$skip_x" "$skip_y" || break
+      await 2 printed 'shown "objectivepanel"' && break
+    done
+    await 30 printed 'rect "startbtn"' || finish 5
+    read -r start_x start_y < <(centre_of startbtn)
+    for round in 1 2 3; do
+      say "round $round: START at $start_x $start_y"
+      click_at "$wid" "$start_x" "$start_y" || break
+      await 10 printed "pointer captured" && break
+    done
+    await 60 printed 'rect "pauseButton"' || finish 5
+    read -r resume_x resume_y < <(centre_of resumeButton)
+    for round in 1 2 3; do
+      say "round $round: P, then RESUME at $resume_x $resume_y"
+      xdotool key p
+      # The menu is up and the mouse let go (the second "pointer free" of the run).
+      await 10 freed_twice || continue
+      sleep 0.5
+      click_at "$wid" "$resume_x" "$resume_y" || break
+      await 10 game_exited && break
     done
     ;;
 esac

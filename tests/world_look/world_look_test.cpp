@@ -8,7 +8,9 @@
 #include "platform/engine/transform.h"
 #include "platform/fps/player_camera.h"
 #include "platform/squad/difficulty.h"
+#include "platform/squad/fire_tokens.h"
 #include "platform/squad/soldier_ai.h"
+#include "platform/squad/soldier_gun.h"
 #include "platform/squad/soldier_template.h"
 #include "scenes/level_table.h"
 #include "tests/gameplay_scene/mission_world.h"
@@ -109,15 +111,13 @@ TEST(WorldLook, ASoldiersPartsFallWithHim) {
     EXPECT_LT(helmet->transform().position().y, standing - 0.8f) << "the head stays up after the fall";
 }
 
-TEST(LevelDifficulty, RisesGentlyInsideTheKitsRangeAndReachesTheSoldiers) {
+// The column is set by the measured win rates (the playtest test pins those), not by a rule of
+// its own; it stays inside the kit's range and reaches every soldier with the squad's fire.
+TEST(LevelDifficulty, StaysInsideTheKitsRangeAndReachesTheSoldiers) {
     const auto& d = scenes::kLevelDifficulty;
     for (std::size_t i = 0; i < d.size(); ++i) {
         SCOPED_TRACE("level " + std::to_string(i + 1));
         EXPECT_FLOAT_EQ(squad::clampDifficulty(d[i]), d[i]);
-        if (i > 0) {
-            EXPECT_GT(d[i], d[i - 1]);
-            EXPECT_LT(d[i] - d[i - 1], 0.05f);  // no sudden wall between two levels
-        }
     }
     EXPECT_LT(d.front(), 0.2f);  // level 1 is forgiving
     EXPECT_GT(d.back(), 0.75f);  // level 30 is a fight
@@ -131,8 +131,11 @@ TEST(LevelDifficulty, RisesGentlyInsideTheKitsRangeAndReachesTheSoldiers) {
         m.frames(2);
         auto soldiers = m.soldiers();
         ASSERT_FALSE(soldiers.empty());
-        for (squad::Health* s : soldiers)
+        for (squad::Health* s : soldiers) {
             EXPECT_FLOAT_EQ(s->gameObject().getComponent<squad::SoldierAI>()->difficulty,
                             scenes::levelDifficulty(level));
+            EXPECT_FLOAT_EQ(s->gameObject().getComponent<squad::SoldierGun>()->damage, scenes::kSoldierShotDamage);
+        }
+        EXPECT_EQ(m.world.service<squad::FireTokens>().limit, scenes::kShootersAtOnce);
     }
 }

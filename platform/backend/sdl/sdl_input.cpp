@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/engine/ui_layout.h"
 #include "platform/engine/ui_pointer.h"
 
@@ -228,6 +230,7 @@ KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
             // Touches also arrive as synthetic mouse events; the finger events carry them.
             if (e.button.which == SDL_TOUCH_MOUSEID || !pointerToGame) break;
             onTouch_ = false;
+            world_.input().setDesktopControls(true);
             if (captured_) {
                 if (e.button.button == SDL_BUTTON_LEFT) world_.input().pressControl(kFire);
                 if (e.button.button == SDL_BUTTON_RIGHT) world_.input().pressControl(kZoom);
@@ -240,6 +243,7 @@ KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !pointerToGame) break;
+            world_.input().setDesktopControls(true);
             if (captured_) {
                 world_.input().addLook({static_cast<float>(e.motion.xrel) * kMouseDegreesPerPixel,
                                         -static_cast<float>(e.motion.yrel) * kMouseDegreesPerPixel},
@@ -266,8 +270,9 @@ KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
             SDL_GL_GetDrawableSize(window_, &pw, &ph);
             engine::Vec2 at{e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph)};
             if (e.type == SDL_FINGERDOWN) {
-                // A thumb plays: the mouse is not captured under it.
+                // A thumb plays: the mouse is not captured under it, and the pads come back.
                 onTouch_ = true;
+                world_.input().setDesktopControls(false);
                 setCaptured(false);
                 fingerDown(fingerPointer(e.tfinger.fingerId), at);
             } else if (e.type == SDL_FINGERMOTION) {
@@ -282,6 +287,7 @@ KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
             playKey(e.key.keysym.scancode, false);
             break;
         case SDL_KEYDOWN:
+            if (!e.key.repeat && pointerToGame) world_.input().setDesktopControls(true);
             if (!e.key.repeat && pointerToGame && playKey(e.key.keysym.scancode, true)) break;
             switch (e.key.keysym.sym) {
                 case SDLK_ESCAPE:
@@ -305,6 +311,12 @@ KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
                     if (!e.key.repeat) return KeyAction::ToggleOverlay;
                     break;
                 default:
+                    // Any other key may be a button's shortcut (P pauses).
+                    if (!e.key.repeat && pointerToGame) {
+                        engine::World& w = world_;
+                        std::string key = SDL_GetKeyName(e.key.keysym.sym);
+                        w.atNextInputStep([&w, key] { w.service<engine::UiPointer>().pressShortcut(key); });
+                    }
                     break;
             }
             break;

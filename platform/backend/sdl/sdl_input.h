@@ -35,6 +35,9 @@ engine::Vec2 stickAxes(engine::Vec2 centre, engine::Vec2 at, float radiusPixels)
 // Play on desktop: W A S D (or the arrows) set the movement axes, Space jumps, Shift runs, R
 // reloads; while the pointer is captured (see updateCapture) the mouse looks in relative mode,
 // its left button fires and its right button zooms, and no click reaches the interface.
+// Any other key presses the button whose shortcut it is (engine::Button::shortcut), so P opens
+// the pause menu while the mouse looks. A mouse or a key that plays switches the scenes to the
+// desktop's key hints (engine::Input::desktopControls); a finger switches them back to the pads.
 // Play on touch: a finger that lands on nothing of the interface is the floating movement stick
 // on the left half of the screen, and looks on the right half; the pads are held through
 // UiPointer as before. Several fingers at once each keep their role until they lift.
