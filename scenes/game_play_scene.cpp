@@ -64,6 +64,7 @@ engine::GameObject& buildMissionPlayer(engine::Scene& scene, mission::GamePlayMa
     eye->name = "_cam";
     engine::AudioSource& battle = eye->addComponent<engine::AudioSource>();
     battle.clip = kit::clip("battlefield_ambience", 60.0f);
+    battle.category = kit::categoryOf(battle.clip->name);
     battle.loop = true;
     battle.playOnEnable = true;
 

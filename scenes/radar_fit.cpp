@@ -1,9 +1,12 @@
 // radar_fit.cpp
 #include "scenes/radar_fit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/render_model.h"
 #include "platform/engine/ui_layout.h"
 #include "platform/engine/world.h"
 #include "presentation/radar_system.h"
@@ -24,11 +27,21 @@ void RadarFit::onUpdate() {
     const float k = radar->Scale > 1 ? radar->Scale : 1.0f;
     radar->ScaleIndicator = scale * k;
     for (engine::Texture& icon : radar->Navtexture) icon.width = icon.height = static_cast<int>(dot);
-    radar->NavCompass.width = radar->NavCompass.height = static_cast<int>(std::lround(compass * scale));
+    radar->NavCompass.width = radar->NavCompass.height = static_cast<int>(std::lround(radar->Size));
+    const auto* camera = gameObject().getComponentInChildren<engine::Camera>();
+    const int view = camera ? viewDegrees(camera->fieldOfView, world().screenWidth(), world().screenHeight()) : 90;
+    radar->NavCompass.name = "radar_compass_" + std::to_string(view);
     bool covered = false;
     for (const auto& cover : covers)
         if (const engine::GameObject* c = cover.get(); c && c->activeInHierarchy()) covered = true;
     radar->Show = !covered;
+}
+
+int RadarFit::viewDegrees(float verticalFieldOfView, int width, int height) {
+    if (!(verticalFieldOfView > 0) || width <= 0 || height <= 0) return 90;
+    const double half = std::min(static_cast<double>(verticalFieldOfView), 179.0) * 0.5 * engine::kDegToRad;
+    const double across = 2 * std::atan(std::tan(half) * width / height) * engine::kRadToDeg;
+    return static_cast<int>(std::lround(std::clamp(across, 5.0, 175.0)));
 }
 
 void RadarFit::remapReferences(const engine::CloneMap& map) {

@@ -231,10 +231,21 @@ std::shared_ptr<const engine::AudioClip> clip(std::string name, float seconds) {
     return std::make_shared<engine::AudioClip>(engine::AudioClip{std::move(name), seconds});
 }
 
+engine::SoundCategory categoryOf(std::string_view clipName) {
+    static constexpr std::string_view kVoices[] = {"goodtogo", "go_go_go", "ready", "enemy_down", "all_enemies_down"};
+    static constexpr std::string_view kAmbience[] = {"battlefield_ambience", "intro_theme", "splash_theme"};
+    for (std::string_view v : kVoices)
+        if (v == clipName) return engine::SoundCategory::Voices;
+    for (std::string_view a : kAmbience)
+        if (a == clipName) return engine::SoundCategory::Ambience;
+    return engine::SoundCategory::Effects;
+}
+
 engine::AudioSource& sound(engine::Scene& scene, std::string name, engine::GameObject* parent, std::string clipName,
                            float seconds, bool playWhenShown) {
     engine::GameObject& o = scene.create(std::move(name), parent);
     auto& s = o.addComponent<engine::AudioSource>();
+    s.category = categoryOf(clipName);
     s.clip = clip(std::move(clipName), seconds);
     s.playOnEnable = playWhenShown;
     return s;

@@ -8,27 +8,53 @@
 
 namespace engine {
 
+std::string_view categoryName(SoundCategory category) {
+    switch (category) {
+        case SoundCategory::Effects:
+            return "effects";
+        case SoundCategory::Voices:
+            return "voices";
+        case SoundCategory::Ambience:
+            return "ambience";
+    }
+    return "effects";
+}
+
+namespace {
+// A category outside the enum (a cast from stored data) is mixed as an effect.
+std::size_t slot(SoundCategory category) {
+    const auto i = static_cast<std::size_t>(category);
+    return i < kSoundCategoryCount ? i : 0;
+}
+}  // namespace
+
 void AudioSystem::setMasterVolume(float v) { masterVolume_ = std::clamp(v, 0.0f, 1.0f); }
 
-void AudioSystem::record(AudioEvent e) {
-    if (e.kind == AudioEvent::Kind::OneShot) {
-        OneShotRequest shot;
-        shot.clip = e.clip;
-        shot.volume = e.volume;
-        oneShots_.push_back(std::move(shot));
-    }
-    events_.push_back(std::move(e));
+float AudioSystem::categoryGain(SoundCategory category) const { return categoryGain_[slot(category)]; }
+
+void AudioSystem::setCategoryGain(SoundCategory category, float gain) {
+    categoryGain_[slot(category)] = gain > 0 ? std::min(gain, 1.0f) : 0.0f;  // NaN too: silent
 }
 
-void AudioSystem::playOneShot(const std::string& clip, float volume) {
-    if (clip.empty()) return;
-    record({AudioEvent::Kind::OneShot, "", clip, volume});
+void AudioSystem::record(AudioEvent e) { events_.push_back(std::move(e)); }
+
+void AudioSystem::queueOneShot(const std::string& clip, float volume, SoundCategory category) {
+    OneShotRequest shot;
+    shot.clip = clip;
+    shot.volume = volume;
+    shot.category = category;
+    oneShots_.push_back(std::move(shot));
 }
 
-void AudioSystem::playOneShotAt(const std::string& clip, float volume, Vec3 position) {
+void AudioSystem::playOneShot(const std::string& clip, float volume, SoundCategory category) {
     if (clip.empty()) return;
     record({AudioEvent::Kind::OneShot, "", clip, volume});
-    placeLast(position);
+    queueOneShot(clip, volume, category);
+}
+
+void AudioSystem::playOneShotAt(const std::string& clip, float volume, Vec3 position, SoundCategory category) {
+    playOneShot(clip, volume, category);
+    if (!clip.empty()) placeLast(position);
 }
 
 void AudioSystem::placeLast(Vec3 position) {
@@ -62,6 +88,7 @@ void AudioSource::playOneShot(const std::shared_ptr<const AudioClip>& oneShot, f
     if (!isActiveAndEnabled() || !oneShot) return;
     AudioSystem& audio = world().audio();
     audio.record({AudioEvent::Kind::OneShot, gameObject().name, oneShot->name, atVolume});
+    audio.queueOneShot(oneShot->name, atVolume, category);
     if (placed) audio.placeLast(transform().position());
 }
 

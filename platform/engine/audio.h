@@ -1,14 +1,27 @@
 // audio.h: sound sources, one-shot clips and the master volume.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 
 namespace engine {
+
+// What a sound is to the mix. Each kind has its own gain, so the radio calls stay clear over the
+// gunfire and the ambience and music lie under both.
+enum class SoundCategory { Effects = 0, Voices = 1, Ambience = 2 };
+inline constexpr std::size_t kSoundCategoryCount = 3;
+std::string_view categoryName(SoundCategory category);
+
+// The gain each category starts with: headroom, so that a busy fight (a burst of the player's
+// gun over soldiers' shots, a call and the ambience) mostly stays under full scale before the
+// output's limiter has to act. Indexed by SoundCategory.
+inline constexpr std::array<float, kSoundCategoryCount> kCategoryHeadroom{0.5f, 0.75f, 0.45f};
 
 struct AudioClip {
     std::string name;
@@ -23,12 +36,12 @@ struct AudioEvent {
     float volume;
 };
 
-// A one-shot clip waiting for the backend's mixer.
 // A one-shot clip waiting for the backend's mixer. A placed one sounds from a point in the world
 // (a soldier's shot): panned and quieter with distance from the camera that is drawn.
 struct OneShotRequest {
     std::string clip;
     float volume = 1.0f;
+    SoundCategory category = SoundCategory::Effects;
     bool placed = false;
     Vec3 position{};
 };
@@ -38,6 +51,11 @@ public:
     float masterVolume() const { return masterVolume_; }
     // Clamped to 0..1.
     void setMasterVolume(float v);
+    // The mix by category: every voice and one-shot is heard at its own volume times its
+    // category's gain (kCategoryHeadroom until set; a volume setting scales that). Clamped to
+    // 0..1, so a category can be lowered or silenced but never pushed past its headroom's sense.
+    float categoryGain(SoundCategory category) const;
+    void setCategoryGain(SoundCategory category, float gain);
     void record(AudioEvent e);
     const std::vector<AudioEvent>& events() const { return events_; }
     // A backend that keeps its own sound state drops the record it has acted on, so a long
@@ -46,15 +64,18 @@ public:
     // The one-shot clips asked for since the last call; the queue is emptied.
     std::vector<OneShotRequest> takeOneShots();
     // A one-shot with no source object (the player's gun, an impact): queued and recorded.
-    void playOneShot(const std::string& clip, float volume);
-    void playOneShotAt(const std::string& clip, float volume, Vec3 position);
+    void playOneShot(const std::string& clip, float volume, SoundCategory category = SoundCategory::Effects);
+    void playOneShotAt(const std::string& clip, float volume, Vec3 position,
+                       SoundCategory category = SoundCategory::Effects);
 
 private:
     friend class AudioSource;
     // Gives the one-shot queued last a place in the world.
     void placeLast(Vec3 position);
+    void queueOneShot(const std::string& clip, float volume, SoundCategory category);
 
     float masterVolume_ = 1.0f;
+    std::array<float, kSoundCategoryCount> categoryGain_ = kCategoryHeadroom;
     std::vector<AudioEvent> events_;
     std::vector<OneShotRequest> oneShots_;
 };
@@ -70,6 +91,8 @@ public:
     bool mute = false;
     bool loop = false;
     bool playOnEnable = false;
+    // Its clip and its one-shots are mixed in this category.
+    SoundCategory category = SoundCategory::Effects;
     // One-shots from a placed source sound from the object's position in the world.
     bool placed = false;
 

@@ -53,7 +53,8 @@ void SoundMixer::sync(World& world, SoundOutput& out) {
     forEachSoundingSource(world, [&](AudioSource& source) {
         const std::uint64_t key = source.serial();
         heard.insert(key);
-        const float volume = source.mute ? 0.0f : clamp01(source.volume) * master;
+        const float volume =
+            source.mute ? 0.0f : clamp01(source.volume) * world.audio().categoryGain(source.category) * master;
         auto it = voices_.find(key);
         if (it == voices_.end()) {
             voices_[key] = Voice{source.clip->name, source.playCount(), volume};
@@ -86,7 +87,7 @@ void SoundMixer::sync(World& world, SoundOutput& out) {
     if (Camera* camera = activeCamera(world))
         listener_ = Listener{camera->transform().position(), camera->transform().rotation()};
     for (const OneShotRequest& shot : world.audio().takeOneShots()) {
-        const float volume = clamp01(shot.volume) * master;
+        const float volume = clamp01(shot.volume) * world.audio().categoryGain(shot.category) * master;
         // A silenced game does not spend channels on clips nobody hears.
         if (!(volume > 0)) continue;
         if (shot.placed && listener_) {

@@ -49,10 +49,12 @@ SoundPlacement placeSound(const Listener& listener, Vec3 point);
 
 // Each sync: a source that plays and has no voice starts one; a voice whose source's play
 // count changed restarts; a voice whose source stopped, went hidden or was destroyed halts;
-// every voice gets the source volume x the master volume x the duck factor (0 when muted).
+// every voice gets the source volume x its category's gain x the master volume x the duck
+// factor (0 when muted), and a changed category gain reaches the voices already playing.
 // One-shot clips queued since the last sync are drained from the world's audio system and
-// played; a placed one-shot is placed around the drawn camera, or played plainly when no camera
-// is drawn. A source that started and stopped within one frame never plays.
+// played at their volume x their category's gain x master x duck; a placed one-shot is placed
+// around the drawn camera, or played plainly when no camera is drawn. A source that started and
+// stopped within one frame never plays.
 class SoundMixer {
 public:
     void sync(World& world, SoundOutput& out);

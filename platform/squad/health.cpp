@@ -41,6 +41,10 @@ std::vector<HitBox*> Health::hitBoxes() const {
 void Health::deathCheck() {
     killRoutine();
     if (SoldierAI* brain = ai.get()) brain->kill();
+    // Also when the kill routine was skipped (health switched off beforehand): the AI is dead
+    // either way, and a body must not be found as a living enemy.
+    // Written once: a tag write makes every look-up by tag search again.
+    if (!(gameObject().tag == deadTag)) gameObject().tag = deadTag;
     setEnabled(false);
 }
 

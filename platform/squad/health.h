@@ -20,7 +20,8 @@ class SoldierAI;
 class SoldierGun;
 
 // Sits on the soldier's root. After every hit that leaves health at 0 or less the death check
-// runs: the kill routine, then the AI's own kill routine, then this component switches off.
+// runs: the kill routine, then the AI's own kill routine; then the root's tag becomes `deadTag`
+// and this component switches off.
 //
 // The kill routine, in order:
 //   1 if this component is already disabled (the soldier died before), nothing happens;
@@ -28,13 +29,15 @@ class SoldierGun;
 //     and every hit box of the soldier gets its death notice;
 //   3 onKilled(): the game's own steps;
 //   4 aim rotation, animator and gun switch off where present; this component switches off.
-// So a soldier dies once, however often it is hit afterwards.
+// So a soldier dies once, however often it is hit afterwards, and whatever finds enemies by tag
+// (a radar, a game's target list) no longer finds the body.
 //
 // A game extends it through engine::Behaviour<EnemyHealth, squad::Health>, overriding
 // onKilled() and listOperations() (call Health::listOperations first).
 class Health : public engine::Behaviour<Health> {
 public:
     static constexpr std::string_view kClassName = "Health";
+    static constexpr std::string_view kDeadTag = "Dead";
 
     float maxHealth = 100.0f;
     float currentHealth = 100.0f;
@@ -48,6 +51,8 @@ public:
     // Played where the soldier falls, once, when the kill routine runs; empty: silent.
     std::string deathClip;
     float deathVolume = 1.0f;
+    // The tag the body carries once it has fallen, in place of the living soldier's.
+    std::string deadTag = std::string(kDeadTag);
 
     // One hit. A negative amount, or one that is not a number, counts as a hit of 0. A living
     // soldier that survives the hit is alerted to where it came from.

@@ -1,6 +1,7 @@
 // The mixer follows the sources' state after each frame: what starts, restarts, halts and how loud.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -59,6 +60,8 @@ struct MixerWorld {
     std::function<void(Scene&)> buildTwo = [](Scene&) {};
 
     MixerWorld() {
+        // Unity gains, so the figures read as the sources' own; the mix by category has its own test.
+        for (std::size_t c = 0; c < kSoundCategoryCount; ++c) world.audio().setCategoryGain(SoundCategory(c), 1);
         world.registerScene("One", 0, [this](Scene& s) { buildOne(s); });
         world.registerScene("Two", 1, [this](Scene& s) { buildTwo(s); });
         world.loadSceneNow("One");
@@ -278,4 +281,60 @@ TEST(SoundMixer, HaltAllSilencesEveryVoice) {
     EXPECT_EQ(m.mixer.voiceCount(), 0u);
     // The sources still play: the next sync brings them back.
     EXPECT_EQ(m.frame().size(), 2u);
+}
+
+TEST(SoundMixer, EachCategoryIsHeardAtItsOwnGain) {
+    {
+        // A fresh world leaves headroom in every category, and the calls stand above the rest.
+        World fresh;
+        const AudioSystem& a = fresh.audio();
+        for (std::size_t c = 0; c < kSoundCategoryCount; ++c) EXPECT_LT(a.categoryGain(SoundCategory(c)), 1.0f);
+        EXPECT_GT(a.categoryGain(SoundCategory::Voices), a.categoryGain(SoundCategory::Effects));
+        EXPECT_LE(a.categoryGain(SoundCategory::Ambience), a.categoryGain(SoundCategory::Effects));
+    }
+    MixerWorld m;
+    AudioSystem& audio = m.world.audio();
+    audio.setMasterVolume(0.5f);
+    audio.setCategoryGain(SoundCategory::Effects, 0.5f);
+    audio.setCategoryGain(SoundCategory::Voices, 0.75f);
+    audio.setCategoryGain(SoundCategory::Ambience, 0.4f);
+    auto& gun = addSource(m.scene(), "gun", "shot_pistol");
+    auto& call = addSource(m.scene(), "gogogo", "go_go_go");
+    call.category = SoundCategory::Voices;
+    auto& battle = addSource(m.scene(), "_cam", "battlefield_ambience");
+    battle.category = SoundCategory::Ambience;
+    battle.loop = true;
+    for (AudioSource* s : {&gun, &call, &battle}) {
+        s->volume = 0.8f;
+        s->play();
+    }
+    // One-shots: from a source in its category, and from the kits (effects unless they say).
+    call.playOneShot(std::make_shared<AudioClip>(AudioClip{"enemy_down", 1}), 1.0f);
+    audio.playOneShot("reload", 1.0f);
+    audio.playOneShotAt("intro_theme", 1.0f, {0, 0, 5}, SoundCategory::Ambience);
+    EXPECT_EQ(m.frame(),
+              (Calls{"start " + key(gun) + " shot_pistol 0.200 once", "start " + key(call) + " go_go_go 0.300 once",
+                     "start " + key(battle) + " battlefield_ambience 0.160 loop", "shot enemy_down 0.375",
+                     "shot reload 0.250", "shot intro_theme 0.200"}));
+
+    // A category turned down reaches its voices already playing, and only them.
+    audio.setCategoryGain(SoundCategory::Voices, 0.25f);
+    EXPECT_EQ(m.frame(), (Calls{"volume " + key(call) + " 0.100"}));
+
+    // Out-of-range gains are clamped: never louder than unity, and a bad figure is silence.
+    struct Case {
+        float gain;
+        const char* heard;
+    };
+    for (const Case& c : {Case{3.0f, "0.400"}, Case{-1.0f, "0.000"}, Case{std::nanf(""), "0.000"}}) {
+        SCOPED_TRACE(c.gain);
+        audio.setCategoryGain(SoundCategory::Ambience, c.gain);
+        EXPECT_EQ(m.frame(), (Calls{"volume " + key(battle) + " " + c.heard}));
+        audio.setCategoryGain(SoundCategory::Ambience, 0.4f);
+        m.frame();
+    }
+    // A silenced category spends no channel on its one-shots.
+    audio.setCategoryGain(SoundCategory::Effects, 0);
+    audio.playOneShot("reload", 1.0f);
+    EXPECT_EQ(m.frame(), (Calls{"volume " + key(gun) + " 0.000"}));
 }

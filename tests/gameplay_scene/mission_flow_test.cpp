@@ -3,6 +3,7 @@
 
 #include "mission_world.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/render_model.h"
 #include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/squad/sight.h"
@@ -10,6 +11,8 @@
 #include "presentation/bubble_fast.h"
 #include "presentation/radar_system.h"
 #include "scenes/level_table.h"
+#include "scenes/radar_fit.h"
+#include "tests/presentation/recording_gui.h"
 
 namespace {
 
@@ -134,6 +137,90 @@ TEST(MissionFlow, PlayerDeathOffersTheReviveAndSwitchesTheRadarOff) {
     m.frames(1);
     EXPECT_EQ(m.scene(), "Game Over");
     EXPECT_EQ(m.world.settings().readText(keys::GameOver), "Crash");
+}
+
+// The radar finds enemies by tag; a soldier that has fallen must drop off it, while the kill
+// still counts once.
+TEST(MissionFlow, TheRadarShowsLivingSoldiersOnlyAndEveryKillCountsOnce) {
+    Mission m;
+    m.open(3);
+    m.startPlaying();
+    presentation_test::RecordingGui gui;
+    m.world.setGui(&gui);
+    const engine::Vec3 at = m.obj("player").transform().position();
+    std::vector<squad::Health*> squad = m.soldiers();
+    ASSERT_GE(squad.size(), 3u);
+    // Two soldiers a few metres off, well inside the radar's reach.
+    for (int i = 0; i < 2; ++i) squad[i]->transform().setPosition(at + engine::Vec3{4.0f + 3.0f * i, 0, 5});
+    auto dots = [&] {
+        gui.clear();
+        m.frames(1);
+        const auto names = gui.textures();
+        return std::count(names.begin(), names.end(), std::string("radar_enemy"));
+    };
+    const long before = dots();
+    ASSERT_GE(before, 2);
+    ASSERT_TRUE(squad::killSoldier(*squad[0]));
+    EXPECT_EQ(dots(), before - 1);
+    m.frames(60);  // the body falls and lies where it fell, still in range
+    EXPECT_EQ(dots(), before - 1);
+    squad[0]->applyDamage(500, {});
+    EXPECT_EQ(m.gpm().enmieCounter, 1);
+    EXPECT_EQ(label(m, "numOfTargets"), "1/" + std::to_string(m.gpm().targetFor(3)));
+    m.world.setGui(nullptr);
+}
+
+// The view drawn on the radar is the player's: it turns with the heading, spans the square and
+// is as wide as the camera sees.
+TEST(MissionFlow, TheRadarsViewTurnsWithThePlayer) {
+    Mission m;
+    m.open(2);
+    m.startPlaying();
+    presentation_test::RecordingGui gui;
+    gui.width = m.world.screenWidth();
+    gui.height = m.world.screenHeight();
+    m.world.setGui(&gui);
+    engine::GameObject& player = m.obj("player");
+    const auto& radar = *player.getComponent<presentation::RadarSystem>();
+    const auto* camera = player.getComponentInChildren<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    for (float heading : {0.0f, 90.0f, 200.0f, 315.0f}) {
+        SCOPED_TRACE(heading);
+        player.transform().setRotation(engine::Quat::euler(0, heading, 0));
+        gui.clear();
+        m.frames(1);
+        const float yaw = player.transform().rotation().yawDegrees();
+        const auto view = std::find_if(gui.drawn.begin(), gui.drawn.end(),
+                                       [](const auto& d) { return d.texture.starts_with("radar_compass_"); });
+        ASSERT_NE(view, gui.drawn.end());
+        EXPECT_NEAR(std::remainder(view->angle - yaw, 360.0f), 0, 0.5f);
+        EXPECT_NEAR(view->rect.width, radar.Size, 1.0f);
+        const int degrees =
+            scenes::RadarFit::viewDegrees(camera->fieldOfView, m.world.screenWidth(), m.world.screenHeight());
+        EXPECT_EQ(view->texture, "radar_compass_" + std::to_string(degrees));
+        // Nothing else on the radar turns: the map stays north-up.
+        for (const auto& d : gui.drawn) {
+            if (&d == &*view) continue;
+            EXPECT_NEAR(d.angle, 0, 1e-3f) << d.texture;
+        }
+    }
+    m.world.setGui(nullptr);
+}
+
+TEST(MissionFlow, TheRadarsViewIsTheCamerasWidthAcrossTheScreen) {
+    struct Case {
+        float fieldOfView;
+        int width, height;
+        int degrees;
+    };
+    const Case cases[] = {
+        {60, 1920, 1080, 91},  {60, 1024, 768, 75},  {60, 800, 480, 88},
+        {60, 2340, 1080, 103}, {20, 1920, 1080, 35},  // zoomed in, the view narrows
+        {0, 1920, 1080, 90},   {60, 0, 0, 90},        // nothing to go by: a plain view
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scenes::RadarFit::viewDegrees(c.fieldOfView, c.width, c.height), c.degrees)
+            << c.fieldOfView << " at " << c.width << "x" << c.height;
 }
 
 TEST(MissionFlow, PauseMutesTheBattleAndResumeBringsItBack) {

@@ -144,6 +144,28 @@ TEST(SceneContent, ControllerSoundsWaitToBePlayedButTheWarningSoundsWhenShown) {
     ASSERT_NE(u._cam->getComponent<engine::AudioSource>(), nullptr);
 }
 
+// The mix keeps the radio calls over the fight and the bed under it, so each sound must be in
+// the right category: a call mixed as an effect is lost under gunfire.
+TEST(SceneContent, EverySoundIsMixedInItsCategory) {
+    using engine::SoundCategory;
+    Mission m;
+    m.open(1);
+    const std::pair<const char*, SoundCategory> cases[] = {
+        {"gogogo", SoundCategory::Voices},        {"move", SoundCategory::Voices},
+        {"die", SoundCategory::Voices},           {"everybodyoff", SoundCategory::Voices},
+        {"_cam", SoundCategory::Ambience},        {"introMusic", SoundCategory::Ambience},
+        {"source", SoundCategory::Effects},       {"timewarning", SoundCategory::Effects},
+        {"skipbtnSound", SoundCategory::Effects}, {"writetextSound", SoundCategory::Effects},
+    };
+    for (const auto& [name, category] : cases) {
+        auto* s = m.obj(name).getComponent<engine::AudioSource>();
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(engine::categoryName(s->category), engine::categoryName(category)) << name;
+    }
+    for (const auto& ref : m.obj("ManualSound").getComponent<presentation::ManualSound>()->sound)
+        EXPECT_EQ(ref->getComponent<engine::AudioSource>()->category, SoundCategory::Effects) << ref->name;
+}
+
 TEST(SceneContent, WhatTheControllersSwitchOnStartsOff) {
     Mission m;
     m.open(2);

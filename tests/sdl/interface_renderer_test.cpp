@@ -521,6 +521,58 @@ TEST(FontLibrary, BakesForTheScaleAndPicksABakeAtOrAboveTheSize) {
     ImGui::DestroyContext();
 }
 
+// The player's view on the radar is as wide as its name says, pointing up from the middle (the
+// radar turns it with the player), and nothing of it reaches below the player's badge.
+TEST(Sprites, TheRadarsViewIsAsWideAsTheCameraSees) {
+    std::ostringstream err;
+    sdl::SpriteLibrary sprites(err);
+    sdl::InterfaceRenderer renderer(err);
+    Frame frame(renderer, 1920, 1080);
+    auto drawn = [&](const std::string& name) {
+        ImDrawList& d = frame.draw();
+        const int from = d.VtxBuffer.Size;
+        sdl::SpriteCanvas c;
+        c.draw = &d;
+        c.min = {800, 400};
+        c.max = {1200, 800};  // centre (1000, 600), 200 to the rim
+        c.name = name;
+        sprites.draw(c);
+        return anyVertices(d, from);
+    };
+    const Bounds narrow = drawn("radar_compass_40"), wide = drawn("radar_compass_120"), plain = drawn("radar_compass");
+    EXPECT_LT(narrow.x1 - narrow.x0, wide.x1 - wide.x0);
+    for (const Bounds& b : {narrow, wide, plain}) {
+        EXPECT_LT(b.y0, 600 - 150) << "the view reaches towards the rim, upwards";
+        EXPECT_LT(b.y1, 600 + 30) << "and not behind the player";
+        EXPECT_NEAR(b.x0 + b.x1, 2 * 1000, 2) << "centred on the player";
+    }
+    // A 40-degree view at 190 px reaches 65 px to each side; a 120-degree one 165 px.
+    EXPECT_NEAR(narrow.x1 - 1000, 190 * std::sin(20 * 3.14159f / 180), 6);
+    EXPECT_NEAR(wide.x1 - 1000, 190 * std::sin(60 * 3.14159f / 180), 6);
+
+    // The background stays put while the player turns, so nothing in it may point anywhere: its
+    // ink weighs the same on every side of the centre.
+    ImDrawList& d = frame.draw();
+    const int from = d.VtxBuffer.Size;
+    sdl::SpriteCanvas c;
+    c.draw = &d;
+    c.min = {800, 400};
+    c.max = {1200, 800};
+    c.name = "radar_background";
+    sprites.draw(c);
+    double weight = 0, x = 0, y = 0;
+    for (int i = from; i < d.VtxBuffer.Size; ++i) {
+        const double a = (d.VtxBuffer[i].col >> IM_COL32_A_SHIFT) & 0xff;
+        weight += a;
+        x += a * (d.VtxBuffer[i].pos.x - 1000);
+        y += a * (d.VtxBuffer[i].pos.y - 600);
+    }
+    ASSERT_GT(weight, 0);
+    EXPECT_NEAR(x / weight, 0, 1.0) << "the background leans to one side";
+    EXPECT_NEAR(y / weight, 0, 1.0) << "the background leans up or down";
+    EXPECT_EQ(err.str(), "");
+}
+
 TEST(Sprites, EveryNameTheGameUsesDrawsWithinItsBox) {
     const std::vector<std::string> names = {"control_Fire",
                                             "control_Reload",
@@ -529,6 +581,8 @@ TEST(Sprites, EveryNameTheGameUsesDrawsWithinItsBox) {
                                             "control_Run",
                                             "gun_badge_0",
                                             "gun_badge_5",
+                                            "radar_compass_91",
+                                            "radar_compass_35",
                                             "scope_overlay",
                                             "pauseMenu_background",
                                             "exitpanel_background",

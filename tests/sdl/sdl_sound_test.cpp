@@ -120,6 +120,26 @@ TEST_F(SdlSoundTest, WhenNoDeviceOpensTheDummyDriverTakesOverWithOneLine) {
     EXPECT_TRUE(sound.channelOf(1));
 }
 
+// The device's own clock drives this one: it waits (a fraction of a second) for the audio
+// thread to mix what was started, then reads what went out.
+TEST_F(SdlSoundTest, ManyLoudSoundsAtOnceReachTheDeviceUnderFullScale) {
+    SdlSound sound(assets(), err);
+    ASSERT_TRUE(sound.isOpen());
+    ASSERT_TRUE(sound.limiting()) << err.str();
+    for (int i = 0; i < 10; ++i) sound.playOneShot(i % 2 ? "shot_magnum" : "shot_machine_gun", 1.0f);
+    sound.start(1, "all_enemies_down", 1.0f, false);
+    const double until = sound.mixedSeconds() + 0.4;
+    for (int waited = 0; sound.mixedSeconds() < until && waited < 300; ++waited) SDL_Delay(10);
+    ASSERT_GE(sound.mixedSeconds(), until) << "the audio thread mixed nothing";
+    const sdl::OutputLevels l = sound.levels();
+    EXPECT_GT(l.peakInMix, 1.0f) << "ten shots at once sum past full scale";
+    EXPECT_GT(l.fullScaleInMix, 0u);
+    EXPECT_EQ(l.fullScaleOut, 0u);
+    EXPECT_LE(l.peakOut, 0.95f);
+    EXPECT_GT(l.peakOut, 0.6f) << "limited, not silenced";
+    EXPECT_EQ(err.str(), "");
+}
+
 TEST(SdlSoundVolume, ZeroToOneMapsOntoTheMixersScale) {
     struct Case {
         float in;

@@ -160,6 +160,26 @@ TEST(KillRoutine, DeathNoticeReachesEveryHitBoxAndTheGameStepTakesThemOutOfPlay)
     EXPECT_EQ(hit.collider, s.health->ragdollColliders.at(0).get());
 }
 
+TEST(KillRoutine, AFallenBodyNoLongerCarriesTheLivingTag) {
+    KillFixture f;
+    SoldierParts fallen = f.spawn(*f.tmpl, {0, 0, 0});
+    SoldierParts standing = f.spawn(*f.tmpl, {3, 0, 0});
+    std::string tagInGameStep;
+    f.healthOf(fallen).during = [&](RecordingHealth& h) { tagInGameStep = h.gameObject().tag.str(); };
+    f.run(0.1);
+    ASSERT_EQ(f.world.findWithTag("Enemy").size(), 2u);
+    f.headShot(fallen, 1000);
+    EXPECT_EQ(tagInGameStep, "Enemy") << "the game's step still sees the soldier it counts";
+    EXPECT_EQ(fallen.root->tag, Health::kDeadTag);
+    EXPECT_EQ(f.world.findWithTag("Enemy"), (std::vector<engine::GameObject*>{standing.root}));
+    // Shot again as a body, or killed again by a script, it stays what it is.
+    f.headShot(fallen, 50);
+    EXPECT_FALSE(killSoldier(*fallen.health));
+    f.run(1.0);
+    EXPECT_EQ(f.world.findWithTag(Health::kDeadTag), (std::vector<engine::GameObject*>{fallen.root}));
+    EXPECT_EQ(standing.root->tag, "Enemy");
+}
+
 TEST(KillRoutine, AlreadyDisabledHealthSkipsTheRoutineButTheDeathCheckStillStopsTheAi) {
     KillFixture f;
     SoldierParts s = f.spawn(*f.tmpl, {0, 0, 0});
@@ -170,6 +190,7 @@ TEST(KillRoutine, AlreadyDisabledHealthSkipsTheRoutineButTheDeathCheckStillStops
     EXPECT_TRUE(s.ragdoll->isKinematic);
     EXPECT_TRUE(s.gun->enabled());
     EXPECT_EQ(s.ai->state(), SoldierState::Dead);
+    EXPECT_EQ(s.root->tag, Health::kDeadTag) << "uncounted, but a body all the same";
 }
 
 TEST(KillRoutine, GameSubclassAndItsOperationsSurviveTheCopy) {

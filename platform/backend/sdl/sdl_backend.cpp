@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "platform/backend/sdl/screenshot.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_sound.h"
+#include "platform/backend/sdl/sound_meter.h"
 #include "platform/backend/sdl/world_renderer.h"
 #include "platform/engine/palette.h"
 #include "platform/engine/render_model.h"
@@ -131,6 +133,8 @@ bool SdlBackend::init(std::string& error) {
     renderer_ = std::make_unique<InterfaceRenderer>(err_);
     input_ = std::make_unique<SdlInput>(world_, window_);
     sound_ = std::make_unique<SdlSound>(options_.assets, err_);
+    if (options_.scripted && std::getenv(SoundMeter::kVariable))
+        soundMeter_ = std::make_unique<SoundMeter>(*sound_, err_);
     overlay_ = std::make_unique<DevOverlay>(world_, adService_);
 
     world_.setGui(&gui_);
@@ -148,6 +152,8 @@ SdlBackend::~SdlBackend() {
     if (drawSlot_) *drawSlot_ = nullptr;
     world_.setGui(nullptr);
     if (sound_) mixer_.haltAll(*sound_);
+    if (soundMeter_) soundMeter_->report();
+    soundMeter_.reset();
     cards_.reset();
     overlay_.reset();
     frameCache_.reset();
@@ -296,6 +302,7 @@ void SdlBackend::runFrame() {
     // Sound follows the world as it stands after the frame's removals and loads.
     mixer_.setDuck(cardOnShow_ || (cards_ && cards_->modal()) ? kDuckWhileAdvert : 1.0f);
     mixer_.sync(world_, *sound_);
+    if (soundMeter_) soundMeter_->afterFrame(dt);
     // What the window has acted on is dropped, so a long session does not grow without bound;
     // the log's sink and the runner's own records have seen every line and link already.
     world_.audio().clearEvents();

@@ -32,6 +32,7 @@ class WorldRenderer;
 class InterfaceRenderer;
 class SdlInput;
 class SdlSound;
+class SoundMeter;
 
 struct WindowOptions {
     int width = 1280;
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<InterfaceRenderer> renderer_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<SdlSound> sound_;
+    std::unique_ptr<SoundMeter> soundMeter_;  // a scripted run asked to measure its sound
     std::unique_ptr<AdCards> cards_;
     std::unique_ptr<DevOverlay> overlay_;
     std::unique_ptr<FrameCache> frameCache_;

@@ -51,14 +51,27 @@ bool SdlSound::openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audioInit_ = true;
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) return false;
+    // Floating point, so a sum of loud channels passes full scale instead of being clipped
+    // sample by sample, and the limiter can bring it back; SDL converts for the device after.
+    if (Mix_OpenAudio(kFrequency, AUDIO_F32SYS, 2, kBufferSamples) != 0) return false;
     open_ = true;
     channels_ = Mix_AllocateChannels(kInitialChannels);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_F32SYS && rate > 0 && channels > 0) {
+        rate_ = rate;
+        outChannels_ = channels;
+        limiter_.emplace(rate, channels);
+        Mix_SetPostMix(&SdlSound::postMix, this);
+    } else {
+        err_ << "sound: the mixer did not open in floating point; loud moments may clip\n";
+    }
     return true;
 }
 
 void SdlSound::closeDevice() {
     if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         for (auto& [name, c] : chunks_)
             if (c) Mix_FreeChunk(c);
@@ -68,6 +81,7 @@ void SdlSound::closeDevice() {
     voices_.clear();
     channels_ = 0;
     open_ = false;
+    limiter_.reset();
     if (audioInit_) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -88,6 +102,58 @@ std::optional<int> SdlSound::channelOf(std::uint64_t voice) const {
 }
 
 std::filesystem::path SdlSound::clipPath(const std::string& clip) const { return sounds_ / (clip + ".ogg"); }
+
+void SdlSound::postMix(void* self, std::uint8_t* stream, int bytes) {
+    if (!self || !stream || bytes <= 0) return;
+    // The device's buffer of floats, aligned as SDL allocates it.
+    static_cast<SdlSound*>(self)->limitAndCount(reinterpret_cast<float*>(stream),  // NOLINT
+                                                static_cast<std::size_t>(bytes) / sizeof(float));
+}
+
+void SdlSound::limitAndCount(float* samples, std::size_t count) {
+    // Where a 16-bit output writes its largest value.
+    constexpr float kFullScale = 32767.0f / 32768.0f;
+    const auto channels = static_cast<std::size_t>(outChannels_);
+    const std::size_t frames = count / channels;
+    std::uint64_t inMix = 0, out = 0;
+    float peakIn = 0, peakOut = 0;
+    for (std::size_t i = 0; i < frames * channels; ++i) {
+        const float a = std::abs(samples[i]);
+        peakIn = std::max(peakIn, a);
+        if (a >= kFullScale) ++inMix;
+    }
+    limiter_->process(samples, frames);
+    for (std::size_t i = 0; i < frames * channels; ++i) {
+        const float a = std::abs(samples[i]);
+        peakOut = std::max(peakOut, a);
+        if (a >= kFullScale) ++out;
+    }
+    const std::lock_guard<std::mutex> hold(levelsLock_);
+    OutputLevels& l = levels_;
+    l.frames += frames;
+    l.fullScaleInMix += inMix;
+    l.fullScaleOut += out;
+    l.peakInMix = std::max(l.peakInMix, peakIn);
+    l.peakOut = std::max(l.peakOut, peakOut);
+    secondFrames_ += frames;
+    secondInMix_ += inMix;
+    secondOut_ += out;
+    if (secondFrames_ >= static_cast<std::uint64_t>(rate_)) {
+        if (secondInMix_ > OutputLevels::kLoudSecond) ++l.loudSecondsInMix;
+        if (secondOut_ > OutputLevels::kLoudSecond) ++l.loudSecondsOut;
+        secondFrames_ = secondInMix_ = secondOut_ = 0;
+    }
+}
+
+OutputLevels SdlSound::levels() const {
+    const std::lock_guard<std::mutex> hold(levelsLock_);
+    return levels_;
+}
+
+double SdlSound::mixedSeconds() const {
+    const std::lock_guard<std::mutex> hold(levelsLock_);
+    return static_cast<double>(levels_.frames) / rate_;
+}
 
 int SdlSound::mixVolume(float volume) {
     if (!(volume > 0)) return 0;  // also NaN

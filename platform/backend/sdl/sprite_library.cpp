@@ -64,6 +64,7 @@ SpritePainter SpriteLibrary::find(std::string_view name) {
         if (n.name == name) return n.paint;
     if (numbered(name, "gun_badge_")) return sprites::gunBadge;
     if (numbered(name, "gun_")) return sprites::gun;
+    if (numbered(name, "radar_compass_")) return sprites::radarCompass;
     if (named(name, "control_")) return sprites::pad;
     if (named(name, "tutorial_")) return sprites::tutorialStrip;
     if (named(name, "hint_")) return sprites::hint;

@@ -24,9 +24,10 @@
 //   gun_badge_<n>             a pill with gun n's silhouette at its left end
 //   scope_overlay             black around a clear circle with a crosshair, over the screen
 //   crosshair                 four ticks and a dot
-//   radar_background          the radar's rounded square with rings and a sweep
+//   radar_background          the radar's rounded square with rings and a cross
 //   radar_enemy               a red dot
-//   radar_compass             the player's arrow, pointing up
+//   radar_compass[_<deg>]     the player's view, a wedge <deg> degrees wide (90 without),
+//                             pointing up from a badge with a chevron at its centre
 //   arrow                     a chevron pointing right (the shop's selected gun)
 //   priceTag                  a price tag with a gold rim and hole
 //   hand, hand_point          a pointing hand

@@ -1,8 +1,10 @@
 // sprites_hud.cpp: the mission's pads, scope and radar.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/backend/sdl/sprite_painters.h"
@@ -88,19 +90,13 @@ void radarBackground(const SpriteCanvas& c) {
     const float half = 0.5f * b.side();
     const float rounding = 0.14f * b.side();
     // The radar draws this over its icons, so it is glass: a light tint inside, lines and rim.
+    // Nothing in it points anywhere: the only wedge on the radar is the player's view.
     const engine::Color fill = alpha(toned(c, pal::kSlate), 0.3f);
     roundRect(d, b.min(), b.max(), fill, rounding);
     const engine::Color grid = alpha(pal::kOliveLight, 0.3f * c.tint.a);
     for (float k : {0.33f, 0.66f, 0.95f}) ring(d, o, k * half, grid, std::max(1.0f, 1.5f * c.scale));
     line(d, {o.x - half, o.y}, {o.x + half, o.y}, alpha(grid, 0.7f), 1);
     line(d, {o.x, o.y - half}, {o.x, o.y + half}, alpha(grid, 0.7f), 1);
-    // The sweep: a soft wedge trailing the beam.
-    std::vector<ImVec2> wedge;
-    for (int i = 0; i <= 12; ++i) wedge.push_back(polar(o, 0.95f * half, 10.0f + 4.0f * static_cast<float>(i)));
-    wedge.push_back(o);
-    starShaped(d, polar(o, 0.5f * half, 34), wedge.data(), static_cast<int>(wedge.size()),
-               alpha(pal::kOliveLight, 0.14f * c.tint.a));
-    line(d, o, polar(o, 0.95f * half, 58), alpha(pal::kOliveLight, 0.5f * c.tint.a), std::max(1.0f, 2 * c.scale));
     d.AddRect(b.min(), b.max(), u32(alpha(pal::kSlateLine, c.tint.a)), rounding, ImDrawFlags_RoundCornersAll,
               std::max(1.0f, 2 * c.scale));
 }
@@ -120,15 +116,45 @@ void radarCompass(const SpriteCanvas& c) {
     ImDrawList& d = *c.draw;
     const Box b = boxOf(c).fit(1);
     const ImVec2 o = b.centre();
-    const auto head = [&](float k) {
-        return std::vector<ImVec2>{{o.x, o.y - 0.48f * k * b.side()},
-                                   {o.x + 0.38f * k * b.side(), o.y + 0.4f * k * b.side()},
-                                   {o.x, o.y + 0.2f * k * b.side()},
-                                   {o.x - 0.38f * k * b.side(), o.y + 0.4f * k * b.side()}};
-    };
-    const std::vector<ImVec2> outline = head(1.0f), fill = head(0.78f);
-    starShaped(d, o, outline.data(), 4, alpha(pal::kBackdrop, 0.9f * c.tint.a));
-    starShaped(d, o, fill.data(), 4, toned(c, pal::kText));
+    const float half = 0.5f * b.side();
+    // The view: a wedge as wide as the camera sees, brightest at the player and fading out
+    // before the rim. Its width is the number after "radar_compass_", degrees (90 without one).
+    float view = 90;
+    if (const std::size_t at = c.name.rfind('_'); at != std::string_view::npos && at + 1 < c.name.size()) {
+        int degrees = 0;
+        const char* first = c.name.data() + at + 1;
+        const char* last = c.name.data() + c.name.size();
+        if (auto [end, ec] = std::from_chars(first, last, degrees); ec == std::errc() && end == last)
+            view = static_cast<float>(std::clamp(degrees, 5, 175));
+    }
+    const float reach = 0.95f * half;
+    const engine::Color lit = toned(c, pal::kText);
+    constexpr int kSteps = 24;
+    const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+    const ImU32 near = u32(alpha(lit, 0.34f * c.tint.a)), far = u32(alpha(lit, 0.03f * c.tint.a));
+    d.PrimReserve(kSteps * 3, kSteps * 3);
+    for (int i = 0; i < kSteps; ++i) {
+        const float a0 = -0.5f * view + view * static_cast<float>(i) / kSteps;
+        const float a1 = -0.5f * view + view * static_cast<float>(i + 1) / kSteps;
+        d.PrimVtx(o, uv, near);
+        d.PrimVtx(polar(o, reach, a0), uv, far);
+        d.PrimVtx(polar(o, reach, a1), uv, far);
+    }
+    const float edge = std::max(1.0f, 1.5f * c.scale);
+    for (float side : {-0.5f * view, 0.5f * view})
+        line(d, polar(o, 0.07f * half, side), polar(o, 0.8f * reach, side), alpha(lit, 0.22f * c.tint.a), edge);
+
+    // The player: a round badge with a broad chevron pointing the way the view looks, so it
+    // reads as "you, facing this way" at any turn, never as a mouse pointer.
+    const float r = 0.09f * half;
+    disc(d, o, r, alpha(pal::kBackdrop, 0.85f * c.tint.a));
+    ring(d, o, r, alpha(lit, 0.9f * c.tint.a), std::max(1.0f, 1.5f * c.scale));
+    const engine::Color mark = toned(c, pal::kAccent);
+    const std::vector<ImVec2> chevron{{o.x, o.y - 0.7f * r},
+                                      {o.x + 0.6f * r, o.y + 0.5f * r},
+                                      {o.x, o.y + 0.2f * r},
+                                      {o.x - 0.6f * r, o.y + 0.5f * r}};
+    starShaped(d, {o.x, o.y}, chevron.data(), 4, mark);
 }
 
 }  // namespace sdl::sprites
