@@ -406,8 +406,9 @@ void buildGunSelectionScene(engine::Scene& scene) {
         if (engine::GameObject* picture = scene.find(indexed("gunPicture", i)))
             window.silhouettes.push_back(picture->getComponent<engine::Image>());
     buildHomeView(scene, canvas, ws);
-    // The hint points at PLAY; the modal panels built after it cover it.
-    ws.hand = &uiObject(scene, "hand", &canvas, {-300, -275}, {120, 120});
+    // The hint points at PLAY and belongs to the home view, so it goes with it when the shop
+    // opens; the modal panels built after it cover it.
+    ws.hand = &uiObject(scene, "hand", ws.panel[1], {-300, -275}, {120, 120});
     picture(*ws.hand, "hand_point");
     ws.hand->addComponent<engine::Button>().bind(ws, "HideHand");
     ws.hand->hide();

@@ -58,6 +58,11 @@ TEST(MainMenuOpening, FreshInstallOwnsTheFirstGunShowsNoCoinsAndRunsTheHandHint)
     EXPECT_NEAR(m.object("hand").rect()->anchoredPosition.x, -508.0f, 1.0f);
     m.runFor(2.0);
     EXPECT_NEAR(m.object("hand").rect()->anchoredPosition.x, startX, 1.0f) << "ping-pong back";
+
+    // The hint points at PLAY: it goes with the home view, and never lies over the shop's list.
+    m.press("playMainMenu");
+    m.frames(1);
+    EXPECT_FALSE(m.shown("hand"));
 }
 
 TEST(MainMenuOpening, ReopeningKeepsCoinsGunsAndOtherKeys) {
