@@ -1,11 +1,10 @@
-// bare_window.cpp: the yardstick for the game's window: SDL2 + OpenGL 3.3 + Dear ImGui, a window
-// that clears and draws one label, set up the way the game sets up its own. It reports the same
+// bare_window.cpp: the yardstick for the game's window: SDL2 + OpenGL (the build's flavour) +
+// Dear ImGui, a window that clears and draws one label, set up the way the game sets up its own. It reports the same
 // figures as window_bench (time to the first presented frame, frames per second), so the two can
 // be compared in one run.
 //
 //   bare_window [--size WxH] [--frames N] [--since-ns NS]
 #include <SDL.h>
-#include <SDL_opengl.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "bench/window/bench_clock.h"
+#include "platform/backend/sdl/gl_flavour.h"
 
 int main(int argc, char** argv) {
     bench::WindowBenchArgs args;
@@ -24,12 +24,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 2;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    sdl::gl::requestContext();
     SDL_Window* window =
         SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, args.width, args.height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -44,7 +39,7 @@ int main(int argc, char** argv) {
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
     ImGui_ImplSDL2_InitForOpenGL(window, gl);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(sdl::gl::kInfo.glslVersion);
 
     bench::FrameClock clock(args);
     for (int frame = 0; frame < args.frames; ++frame) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/backend/sdl/frame_cache.h"
+#include "platform/backend/sdl/gl_flavour.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui_layout.h"
@@ -143,7 +144,8 @@ std::vector<std::vector<std::uint8_t>> runMenus(bool fullRedraw) {
 TEST(FrameCacheWindow, ShowsExactlyWhatAFullRedrawShows) {
     const auto cached = runMenus(false);
     const auto full = runMenus(true);
-    if (cached.empty() && full.empty()) GTEST_SKIP() << "no offscreen OpenGL 3.3 context on this machine";
+    if (cached.empty() && full.empty())
+        GTEST_SKIP() << "no offscreen " << sdl::gl::kInfo.name << " context on this machine";
     ASSERT_EQ(cached.size(), full.size());
     ASSERT_FALSE(cached.empty());
     for (std::size_t i = 0; i < cached.size(); ++i) {

@@ -4,7 +4,6 @@
 #include "platform/backend/sdl/gl_api.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 #include <imgui.h>
 
 #include <algorithm>

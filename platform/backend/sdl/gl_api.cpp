@@ -10,14 +10,15 @@ SQUAD_GL_FUNCTIONS(SQUAD_GL_DEFINE)
 #undef SQUAD_GL_DEFINE
 
 bool load(std::string& error) {
+    const std::string needed = std::string(" (") + kInfo.name + " is needed)";
     // A function pointer from a void pointer: the one cast the platform's loaders all make.
 // `name` is pasted into identifiers and a string, so it cannot be parenthesised.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define SQUAD_GL_LOAD(type, name)                                              \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));          \
-    if (!name) {                                                               \
-        error = "the OpenGL driver has no gl" #name " (OpenGL 3.3 is needed)"; \
-        return false;                                                          \
+#define SQUAD_GL_LOAD(type, name)                                     \
+    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name)); \
+    if (!name) {                                                      \
+        error = "the OpenGL driver has no gl" #name + needed;         \
+        return false;                                                 \
     }
     SQUAD_GL_FUNCTIONS(SQUAD_GL_LOAD)
 #undef SQUAD_GL_LOAD

@@ -1,10 +1,10 @@
-// gl_api.h: the OpenGL 3.3 entry points the backend needs (the world renderer's, the frame
-// cache's framebuffer objects), looked up through SDL once a
-// context is current. They live in their own namespace so they never collide with the symbols
-// a system libGL exports under the gl* names.
+// gl_api.h: the OpenGL entry points past GL 1.1 the backend needs (the world renderer's, the
+// frame cache's framebuffer objects), looked up through SDL once a context is current. Each is
+// in both OpenGL 3.3 core and OpenGL ES 3.0. They live in their own namespace so they never
+// collide with the symbols a system libGL exports under the gl* names.
 #pragma once
 
-#include <SDL_opengl.h>
+#include "platform/backend/sdl/gl_flavour.h"
 
 #include <string>
 

@@ -2,7 +2,6 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
@@ -17,6 +16,7 @@
 #include "platform/backend/sdl/ad_cards.h"
 #include "platform/backend/sdl/dev_overlay.h"
 #include "platform/backend/sdl/frame_cache.h"
+#include "platform/backend/sdl/gl_flavour.h"
 #include "platform/backend/sdl/interface_renderer.h"
 #include "platform/backend/sdl/quiet_stderr.h"
 #include "platform/backend/sdl/screenshot.h"
@@ -73,13 +73,7 @@ bool SdlBackend::init(std::string& error) {
                 "\"): set SDL_VIDEODRIVER=offscreen to draw without one, or run --headless --script FILE";
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    gl::requestContext();
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -93,7 +87,7 @@ bool SdlBackend::init(std::string& error) {
     SDL_SetWindowMinimumSize(window_, 1, 1);
     gl_ = SDL_GL_CreateContext(window_);
     if (!gl_) {
-        error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+        error = std::string("cannot create an ") + gl::kInfo.name + " context: " + SDL_GetError();
         return false;
     }
     SDL_GL_MakeCurrent(window_, gl_);
@@ -109,8 +103,8 @@ bool SdlBackend::init(std::string& error) {
     io.IniFilename = nullptr;  // nothing of the overlay's layout is written next to the game
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
-    if (!ImGui_ImplSDL2_InitForOpenGL(window_, gl_) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
-        error = "cannot start Dear ImGui on the OpenGL 3.3 context";
+    if (!ImGui_ImplSDL2_InitForOpenGL(window_, gl_) || !ImGui_ImplOpenGL3_Init(gl::kInfo.glslVersion)) {
+        error = std::string("cannot start Dear ImGui on the ") + gl::kInfo.name + " context";
         return false;
     }
     // Made now, so the first frame does not make them again from the atlas the fonts replace.

@@ -1,5 +1,5 @@
-// sdl_backend.h: the windowed backend: an SDL2 window with an OpenGL 3.3 context, Dear ImGui for
-// the interface, SDL2_mixer for sound. See README.md one folder up for what it supports.
+// sdl_backend.h: the windowed backend: an SDL2 window with an OpenGL 3.3 or ES 3.0 context, Dear
+// ImGui for the interface, SDL2_mixer for sound. See README.md one folder up for what it supports.
 #pragma once
 
 #include <chrono>

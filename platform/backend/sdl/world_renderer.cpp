@@ -64,8 +64,7 @@ bool fillInstance(const engine::Affine& object, const engine::MeshRenderer& r, M
 // Flat shading: every face has one normal, so the light on it is the same all over and is
 // worked out once a vertex; only the ground's tiles, the walls' joints and the fog, which change
 // across a face, are left to each pixel. On a software renderer the pixels are the cost.
-const char* const kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kVertexShader = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iModel0;
 layout(location = 3) in vec4 iModel1;
@@ -127,8 +126,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 330 core
-in vec3 vWorld;
+const char* const kFragmentShader = R"(in vec3 vWorld;
 in vec3 vLit;
 in float vAlpha;
 in float vTiled;
@@ -159,9 +157,11 @@ void main() {
 }
 )";
 
-unsigned compile(GLenum kind, const char* source, std::string& error) {
+unsigned compile(GLenum kind, const char* prelude, const char* body, std::string& error) {
     const GLuint shader = gl::CreateShader(kind);
-    gl::ShaderSource(shader, 1, &source, nullptr);
+    // The flavour's version line and precision first, then the shader itself.
+    const char* const parts[2] = {prelude, body};
+    gl::ShaderSource(shader, 2, parts, nullptr);
     gl::CompileShader(shader);
     GLint ok = 0;
     gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -260,32 +260,38 @@ void WorldRenderer::release() {
     ready_ = false;
 }
 
-bool WorldRenderer::init(std::string& error) {
-    release();
-    if (!gl::load(error)) return false;
-    const unsigned vs = compile(GL_VERTEX_SHADER, kVertexShader, error);
-    if (!vs) return false;
-    const unsigned fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+unsigned buildWorldProgram(gl::Flavour f, std::string& error) {
+    const char* const prelude = gl::flavourInfo(f).prelude;
+    const unsigned vs = compile(GL_VERTEX_SHADER, prelude, kVertexShader, error);
+    if (!vs) return 0;
+    const unsigned fs = compile(GL_FRAGMENT_SHADER, prelude, kFragmentShader, error);
     if (!fs) {
         gl::DeleteShader(vs);
-        return false;
+        return 0;
     }
-    program_ = gl::CreateProgram();
-    gl::AttachShader(program_, vs);
-    gl::AttachShader(program_, fs);
-    gl::LinkProgram(program_);
+    const GLuint program = gl::CreateProgram();
+    gl::AttachShader(program, vs);
+    gl::AttachShader(program, fs);
+    gl::LinkProgram(program);
     gl::DeleteShader(vs);
     gl::DeleteShader(fs);
     GLint ok = 0;
-    gl::GetProgramiv(program_, GL_LINK_STATUS, &ok);
+    gl::GetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
         char log[1024] = {};
-        gl::GetProgramInfoLog(program_, sizeof log, nullptr, log);
+        gl::GetProgramInfoLog(program, sizeof log, nullptr, log);
         error = std::string("the world's shaders do not link: ") + log;
-        gl::DeleteProgram(program_);
-        program_ = 0;
-        return false;
+        gl::DeleteProgram(program);
+        return 0;
     }
+    return program;
+}
+
+bool WorldRenderer::init(std::string& error) {
+    release();
+    if (!gl::load(error)) return false;
+    program_ = buildWorldProgram(gl::kFlavour, error);
+    if (!program_) return false;
     uViewProj_ = gl::GetUniformLocation(program_, "uViewProj");
     uEye_ = gl::GetUniformLocation(program_, "uEye");
     uLightDir_ = gl::GetUniformLocation(program_, "uLightDir");

@@ -1,5 +1,6 @@
-// world_renderer.h: draws the 3D world of the active camera with OpenGL 3.3, under the
-// interface: one instanced draw per mesh, flat shading, one sun, ambient light and distance fog.
+// world_renderer.h: draws the 3D world of the active camera with OpenGL 3.3 or ES 3.0 (the
+// build's flavour, gl_flavour.h), under the interface: one instanced draw per mesh, flat shading, one sun, ambient
+// light and distance fog.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/sdl/gl_flavour.h"
 #include "platform/backend/sdl/mesh_library.h"
 #include "platform/engine/render_model.h"
 #include "platform/engine/transform.h"
@@ -60,6 +62,10 @@ struct FrameBatches {
 // templates, nothing being removed), grouped by mesh. `out` keeps its storage between frames.
 void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out);
 
+// The world's shader program for flavour `f`, compiled and linked on the current context (whose
+// entry points gl::load has looked up); 0 with the driver's reason in `error`.
+unsigned buildWorldProgram(gl::Flavour f, std::string& error);
+
 class WorldRenderer {
 public:
     WorldRenderer() = default;
@@ -67,7 +73,7 @@ public:
     WorldRenderer& operator=(const WorldRenderer&) = delete;
     ~WorldRenderer();
 
-    // Needs the window's OpenGL 3.3 context current: loads the entry points, compiles the
+    // Needs the window's context current: loads the entry points, compiles the
     // shaders, uploads the meshes.
     bool init(std::string& error);
     // Clears to the sky and draws the world as the active camera sees it; with no camera it
