@@ -332,7 +332,7 @@ void SdlBackend::runFrame() {
         // Nothing advances while the player is away. The desktop sleeps until something happens;
         // a browser calls again on its own schedule, and a script must not wait.
 #ifndef __EMSCRIPTEN__
-        if (!options_.scripted) SDL_WaitEventTimeout(nullptr, kAwayWaitMs);
+        if (!options_.scripted && SDL_WaitEventTimeout(&e, kAwayWaitMs)) handleEvent(e);
 #endif
         return;
     }

@@ -77,6 +77,7 @@ public:
     void runFrame() override;
     // The player is away, as the world was last told.
     bool away() const { return away_; }
+    const engine::SoundMixer& mixer() const { return mixer_; }
     // Presents the last frame now instead of at the start of the next (benchmarks).
     void presentNow();
     const std::vector<headless::DrawCommand>& guiCommands() const override { return lastGui_; }
