@@ -262,3 +262,34 @@ TEST(WindowSession, LeavingAMenuOnlyQuietsAndStopsIt) {
     EXPECT_EQ(session->backend->mixer().duck(), 1.0f);
     EXPECT_EQ(session->finish(), runner::kExitPassed);
 }
+
+// A browser runs no frame while its page is hidden: gone and back between two frames still
+// pauses the mission, in the one frame that follows, and the game then runs on.
+TEST(WindowSession, ATripAwayBetweenTwoFramesStillPausesTheMission) {
+    std::string error;
+    auto session = openGame("Game Play", error);
+    ASSERT_TRUE(session) << error;
+    engine::World& world = *session->world;
+    session->backend->setFrameTime(kFrame);
+    steps(*session, 150);
+    ASSERT_TRUE(test_support::pressButton(world, "startbtn"));
+    steps(*session, 30);
+    mission::UIManager& ui = *mission::UIManager::instance(world);
+    ASSERT_FALSE(ui.isPause);
+
+    SDL_Event hidden = windowEvent(*session, SDL_WINDOWEVENT_HIDDEN);
+    SDL_Event shown = windowEvent(*session, SDL_WINDOWEVENT_SHOWN);
+    SDL_PushEvent(&hidden);
+    SDL_PushEvent(&shown);
+    const auto before = world.time().frameCount;
+    ASSERT_TRUE(session->step());
+    EXPECT_TRUE(ui.isPause);
+    EXPECT_TRUE(world.device().inBackground());
+    EXPECT_EQ(session->backend->mixer().duck(), 0.0f);
+    ASSERT_TRUE(session->step());
+    EXPECT_EQ(world.time().frameCount, before + 2);
+    EXPECT_FALSE(world.device().inBackground());
+    EXPECT_EQ(session->backend->mixer().duck(), 1.0f);
+    EXPECT_TRUE(ui.isPause);
+    EXPECT_EQ(session->finish(), runner::kExitPassed);
+}

@@ -241,12 +241,14 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 unfocused_ = true;
+                leftSinceFrame_ = true;
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 unfocused_ = false;
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 minimised_ = true;
+                leftSinceFrame_ = true;
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
@@ -254,6 +256,7 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
                 break;
             case SDL_WINDOWEVENT_HIDDEN:
                 hidden_ = true;
+                leftSinceFrame_ = true;
                 break;
             case SDL_WINDOWEVENT_SHOWN:
                 hidden_ = false;
@@ -262,7 +265,8 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
                 break;
         }
     }
-    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND) backgrounded_ = true;
+    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND)
+        backgrounded_ = leftSinceFrame_ = true;
     if (e.type == SDL_APP_DIDENTERFOREGROUND) backgrounded_ = false;
     // A card on show takes every pointer event, a banner the presses on it; the overlay takes
     // the ones over its windows. Keys go on (with the game cut off while a card is up), so F1
@@ -299,12 +303,19 @@ double SdlBackend::measureFrameTime() {
 }
 
 bool SdlBackend::followAway() {
-    const bool away = unfocused_ || minimised_ || hidden_ || backgrounded_;
-    if (away == away_) return away;
-    away_ = away;
-    world_.device().setInBackground(away);
-    // The time away is no frame time: the first frame back is an ordinary one.
-    if (!away) ticked_ = false;
+    const bool awayNow = unfocused_ || minimised_ || hidden_ || backgrounded_;
+    // A browser runs no frame while its page is hidden, so the player may be gone and back
+    // between two frames: that still counts as leaving, for one frame.
+    const bool left = leftSinceFrame_;
+    leftSinceFrame_ = false;
+    if (away_ && awayNow) return true;
+    if (away_ || awayNow || left) {
+        away_ = !away_;
+        world_.device().setInBackground(away_);
+        // The time away is no frame time: the frame either side of it is an ordinary one (the
+        // leaving frame, too, may run only once a browser shows the page again).
+        ticked_ = false;
+    }
     return false;
 }
 

@@ -121,6 +121,7 @@ private:
     bool minimised_ = false;
     bool hidden_ = false;
     bool backgrounded_ = false;
+    bool leftSinceFrame_ = false;  // an event of leaving came since the last frame
     bool away_ = false;
     double unscaledDt_ = 0;
     std::shared_ptr<SdlBackend*> drawSlot_;
