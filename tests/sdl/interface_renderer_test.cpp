@@ -8,14 +8,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/backend/sdl/asset_paths.h"
 #include "platform/backend/sdl/draw_edit.h"
 #include "platform/backend/sdl/font_library.h"
 #include "platform/backend/sdl/interface_renderer.h"
@@ -433,23 +437,40 @@ TEST_F(InterfaceTest, IconsDrawTheirGlyphAndUnknownNamesAreReportedOnce) {
     EXPECT_EQ(log.find("rocket"), log.rfind("rocket")) << log;
 }
 
+TEST(FontLibrary, TheGamesOwnFacesComeFromItsAssetsFolderWithoutAWord) {
+    const std::optional<std::filesystem::path> assets = sdl::findAssetDir(static_cast<const char*>(nullptr));
+    ASSERT_TRUE(assets.has_value());
+    std::ostringstream err;
+    sdl::FontLibrary fonts(err);
+    EXPECT_EQ(err.str(), "");
+    const std::pair<engine::FontRole, const char*> faces[] = {{engine::FontRole::Title, "BebasNeue-Regular.otf"},
+                                                              {engine::FontRole::Figure, "BebasNeue-Regular.otf"},
+                                                              {engine::FontRole::Body, "Roboto-Medium.ttf"},
+                                                              {engine::FontRole::Icon, "MaterialIcons-Regular.ttf"}};
+    for (const auto& [role, name] : faces) {
+        EXPECT_EQ(std::filesystem::path(fonts.file(role)), *assets / "fonts" / name) << name;
+    }
+    EXPECT_TRUE(fonts.hasIconFont());
+}
+
 TEST(FontLibrary, AMissingFontIsNamedOnceAndAFallbackDraws) {
     struct Case {
         const char* what;
         sdl::FontFiles files;
         std::vector<std::string> mentioned;  // in the one line
     };
-    sdl::FontFiles noDisplay;
+    const sdl::FontFiles own = sdl::FontFiles::forThisProgram();
+    sdl::FontFiles noDisplay = own;
     noDisplay.display = "/nowhere/Display.otf";
-    sdl::FontFiles nothing;
+    sdl::FontFiles nothing = own;
     nothing.body = "/nowhere/Body.ttf";
     nothing.fallback = "/nowhere/Fallback.ttf";
-    sdl::FontFiles noIcons;
+    sdl::FontFiles noIcons = own;
     noIcons.icon = "/nowhere/Icons.ttf";
     // A file that is there but is no font.
     const std::string garbage = ::testing::TempDir() + "not_a_font.ttf";
     std::ofstream(garbage) << "this is not a font, though it is named like one";
-    sdl::FontFiles garbled;
+    sdl::FontFiles garbled = own;
     garbled.body = garbage;
     const Case cases[] = {
         {"display face: DejaVu Bold", noDisplay, {"/nowhere/Display.otf", "DejaVuSans-Bold.ttf"}},

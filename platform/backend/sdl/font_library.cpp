@@ -3,6 +3,8 @@
 
 #include <imgui.h>
 
+#include "platform/backend/sdl/asset_paths.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -130,6 +132,19 @@ unsigned decodeUtf8(std::string_view text, std::size_t& i) {
     }
     i += static_cast<std::size_t>(extra) + 1;
     return cp;
+}
+
+FontFiles FontFiles::inAssets(const std::filesystem::path& assets) {
+    const std::filesystem::path dir = assets.empty() ? std::filesystem::path("fonts") : assets / "fonts";
+    FontFiles files;
+    files.display = (dir / "BebasNeue-Regular.otf").string();
+    files.body = (dir / "Roboto-Medium.ttf").string();
+    files.icon = (dir / "MaterialIcons-Regular.ttf").string();
+    return files;
+}
+
+FontFiles FontFiles::forThisProgram() {
+    return inAssets(findAssetDir(static_cast<const char*>(nullptr)).value_or(std::filesystem::path()));
 }
 
 FontLibrary::FontLibrary(std::ostream& err, const FontFiles& files) : err_(err) {
