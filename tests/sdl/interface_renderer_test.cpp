@@ -453,6 +453,38 @@ TEST(FontLibrary, TheGamesOwnFacesComeFromItsAssetsFolderWithoutAWord) {
     EXPECT_TRUE(fonts.hasIconFont());
 }
 
+// The committed fonts are cut down to what the game writes; a character or icon the game asks
+// for and the cut left out would draw as nothing.
+TEST(FontLibrary, TheGamesFontsHoldEveryCharacterAndIconItWrites) {
+    std::ostringstream err;
+    sdl::FontLibrary fonts(err);
+    ImGui::CreateContext();
+    ASSERT_TRUE(fonts.prepare(1.0f));
+    std::vector<unsigned> text;
+    for (unsigned c = 0x20; c <= 0x7E; ++c) text.push_back(c);
+    for (unsigned c : {0xA9u, 0xB0u, 0xB7u, 0xD7u, 0xE9u, 0x2014u, 0x2019u, 0x2022u, 0x2026u}) text.push_back(c);
+    for (engine::FontRole role : {engine::FontRole::Title, engine::FontRole::Body}) {
+        const ImFont* font = fonts.font(role, 40);
+        ASSERT_NE(font, nullptr);
+        for (unsigned c : text)
+            EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
+                << "U+" << std::hex << c << " in " << fonts.file(role);
+    }
+    const std::string_view icons[] = {engine::kIconCoin,  engine::kIconLock,    engine::kIconPlay,
+                                      engine::kIconPause, engine::kIconSoundOn, engine::kIconSoundOff,
+                                      engine::kIconBack,  engine::kIconStar,    engine::kIconGear};
+    const ImFont* iconFont = fonts.font(engine::FontRole::Icon, 40);
+    ASSERT_TRUE(fonts.hasIconFont());
+    for (std::string_view name : icons) {
+        const std::optional<std::string> glyph = sdl::FontLibrary::iconGlyph(name);
+        ASSERT_TRUE(glyph.has_value()) << name;
+        std::size_t at = 0;
+        EXPECT_NE(iconFont->FindGlyphNoFallback(static_cast<ImWchar>(sdl::decodeUtf8(*glyph, at))), nullptr) << name;
+    }
+    EXPECT_EQ(err.str(), "");
+    ImGui::DestroyContext();
+}
+
 TEST(FontLibrary, AMissingFontIsNamedOnceAndAFallbackDraws) {
     struct Case {
         const char* what;

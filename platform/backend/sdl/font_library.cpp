@@ -22,7 +22,8 @@ constexpr int kMaxAtlasSide = 4096;
 // The scale may drift this far (a ratio) before the atlas is baked again.
 constexpr float kRebakeRatio = 1.1f;
 
-// ASCII and the few other characters the game writes.
+// ASCII and the few other characters the game writes. The committed fonts hold only these and
+// the icons below (tools/make_fonts.sh cuts them; a test checks every one is there).
 constexpr ImWchar kTextRanges[] = {0x0020, 0x007E, 0x00A9, 0x00A9, 0x00B0, 0x00B0, 0x00B7,
                                    0x00B7, 0x00D7, 0x00D7, 0x00E9, 0x00E9, 0x2014, 0x2014,
                                    0x2019, 0x2019, 0x2022, 0x2022, 0x2026, 0x2026, 0};
