@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "runner/playtest/playtest_run.h"
+#include "runner/text_format.h"
 
 #include <charconv>
 #include <cmath>
@@ -38,24 +39,7 @@ bool parseWhole(std::string_view text, T& out) {
 
 // An argument as an error line shows it: control characters, a line break above all, are
 // written as escapes, so the error stays one line on the terminal whatever was typed.
-std::string shown(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-            out += hex;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+std::string shown(std::string_view text) { return runner::printable(text); }
 
 bool parseSize(const std::string& text, int& width, int& height) {
     std::size_t x = text.find('x');

@@ -10,6 +10,9 @@ namespace runner {
 
 // "text" with quotes and backslashes escaped.
 std::string quoted(std::string_view text);
+// `text` with control characters written as escapes (\n, \t, \x1b, ...), so a message that
+// shows what was typed stays one line.
+std::string printable(std::string_view text);
 // Up to 9 significant digits, no trailing zeros: 0.001, 2.5, 30.
 std::string formatNumber(double value);
 // Up to 6 significant digits: a float the game computed, without its rounding noise.

@@ -11,6 +11,7 @@
 #include "platform/engine/world.h"
 #include "platform/store/memory_settings_store.h"
 #include "runner/playtest/sim_player.h"
+#include "runner/text_format.h"
 #include "services/keys.h"
 #include "services/level_count.h"
 #include "services/mission_result.h"
@@ -146,16 +147,17 @@ bool parseLevels(const std::string& text, std::vector<int>& levels, std::string&
         std::size_t comma = text.find(',', at);
         if (comma == std::string::npos) comma = text.size();
         const std::string part = text.substr(at, comma - at);
+        const std::string shownPart = runner::printable(part);
         const std::size_t dash = part.find('-');
         int from = 0, to = 0;
         if (dash == std::string::npos) {
-            if (!parseLevel(part, from)) return bad("\"" + part + "\" is not a level");
+            if (!parseLevel(part, from)) return bad("\"" + shownPart + "\" is not a level");
             to = from;
         } else if (!parseLevel(std::string_view(part).substr(0, dash), from) ||
                    !parseLevel(std::string_view(part).substr(dash + 1), to) || to < from) {
-            return bad("\"" + part + "\" is not a range of levels");
+            return bad("\"" + shownPart + "\" is not a range of levels");
         }
-        if (from < 1 || to > last) return bad("\"" + part + "\" is outside 1 to " + std::to_string(last));
+        if (from < 1 || to > last) return bad("\"" + shownPart + "\" is outside 1 to " + std::to_string(last));
         for (int l = from; l <= to; ++l)
             if (std::find(levels.begin(), levels.end(), l) == levels.end()) levels.push_back(l);
         at = comma + 1;

@@ -105,6 +105,8 @@ TEST(CommandLine, BadCommandLinesGiveOneLineAndExitTwo) {
          "--playtest takes levels from 1 to 30 such as 2, 1-10, 1,2,30 or all: \"0-3\" is outside 1 to 30"},
         {{"--headless", "--playtest", "5-2"},
          "--playtest takes levels from 1 to 30 such as 2, 1-10, 1,2,30 or all: \"5-2\" is not a range of levels"},
+        {{"--headless", "--playtest", "2\n3"},
+         "--playtest takes levels from 1 to 30 such as 2, 1-10, 1,2,30 or all: \"2\\n3\" is not a level"},
         {{"--headless", "--playtest", "2,,3"},
          "--playtest takes levels from 1 to 30 such as 2, 1-10, 1,2,30 or all: \"\" is not a level"},
         {{"--headless", "--playtest", "2", "--runs", "0"},
