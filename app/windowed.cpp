@@ -52,7 +52,7 @@ sdl::WindowOptions windowOptions(const runner::Options& options, bool scripted, 
         w.assets = *dir;
     else
         err << kProgram << ": no assets folder next to the game or under " << SQUAD_INSTALL_DATADIR
-            << "; playing without sound\n";
+            << "; playing without sound, the text in a fallback font\n";
     if (!warning.empty()) err << kProgram << ": " << warning << '\n';
     return w;
 }
