@@ -35,8 +35,8 @@ struct FontFiles {
     std::string fallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string fallbackBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-    // The game's faces in `assets`/fonts/ (the assets folder itself; empty when none was found,
-    // which leaves the bare file names, for the messages to name).
+    // The game's faces in `assets`/fonts/ (`assets` is the assets folder itself; when none was
+    // found it is empty and the paths are just fonts/<file>, for the messages to name).
     static FontFiles inAssets(const std::filesystem::path& assets);
     // The same in the assets folder the running program finds (see asset_paths.h).
     static FontFiles forThisProgram();
