@@ -146,17 +146,27 @@ int runWindowed(const runner::Options& options, const runner::RunSetup& setup, s
         err << kProgram << ": " << error << '\n';
         return runner::kExitUsage;
     }
-    auto stopSignal = [&setup] { return setup.stopSignal ? setup.stopSignal() : 0; };
-    // A signal lets the frame in progress finish; the game then ends as closing the window ends it.
-    while (!session->backend->closeRequested() && stopSignal() == 0) session->backend->runFrame();
-    // The window goes, then the game; whatever the last frame and the unloading wrote reaches
-    // the save in its last flush, or one line says what was lost.
-    session->backend.reset();
-    std::unique_ptr<engine::SettingsStore> settings = session->world->shutDown();
-    session.reset();
-    const bool saved = settings->saveAtExit();
+    session->stopSignal = setup.stopSignal;
+    while (session->step()) {
+    }
+    return session->finish();
+}
+
+bool WindowSession::step() {
+    auto signalled = [this] { return stopSignal && stopSignal() != 0; };
+    if (!backend || backend->closeRequested() || signalled()) return false;
+    backend->runFrame();
+    return !backend->closeRequested() && !signalled();
+}
+
+int WindowSession::finish() {
+    backend.reset();
+    std::unique_ptr<engine::SettingsStore> settings = world ? world->shutDown() : nullptr;
+    world.reset();
+    // Or one line says what was lost.
+    const bool saved = !settings || settings->saveAtExit();
     settings.reset();
-    if (const int signal = stopSignal()) return runner::kExitSignalBase + signal;
+    if (const int signal = stopSignal ? stopSignal() : 0) return runner::kExitSignalBase + signal;
     return saved ? runner::kExitPassed : runner::kExitUnsaved;
 }
 

@@ -33,6 +33,7 @@
 #include "scenes/desktop_controls.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/level_table.h"
+#include "scenes/pause_when_away.h"
 #include "scenes/radar_fit.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
@@ -144,6 +145,9 @@ void buildManualSound(engine::Scene& scene) {
 }  // namespace
 
 void buildGamePlayScene(engine::Scene& scene) {
+    // First of all, so that in the frame the player leaves, the pause lands before anything of
+    // the mission steps, as a press of the button at the frame's input would.
+    auto& away = scene.create("pauseWhenAway").addComponent<PauseWhenAway>();
     // Mission setup first: its creation step hides the start points and lays the pickups before
     // anything else in the scene comes alive.
     auto& gpm = scene.create("GamePlayManager").addComponent<mission::GamePlayManager>();
@@ -190,6 +194,8 @@ void buildGamePlayScene(engine::Scene& scene) {
     auto& desk = *scene.find("desktopControls")->getComponent<DesktopControls>();
     for (engine::GameObject* panel : {ui.pauseMenu, ui.exitpanel, ui.rebirthPanel, ui.adsbreak, ui.loading})
         desk.pointerFreeWhileShown.emplace_back(panel);
+
+    away.pauseButton = scene.find("pauseButton")->getComponent<engine::Button>();
 
     auto& clearance = scene.create("bannerClearance").addComponent<BannerClearance>();
     for (const char* name : {"_control", "_canvas", "_canvas1", "overlayCanvas"})

@@ -27,6 +27,11 @@ public:
     void openUrl(std::string_view url);
     void quit();
     void keepScreenAwake() { keepAwake_ = true; }
+    // The backend says when the player has left the game (another app or window in front, the
+    // window minimised or hidden, the lock screen) and when they come back. Scenes react in the
+    // frame that follows the change; the backend runs no further frame until the player is back.
+    void setInBackground(bool away) { inBackground_ = away; }
+    bool inBackground() const { return inBackground_; }
 
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     // A long session would otherwise keep every link; whoever needs them keeps its own copy
@@ -45,6 +50,7 @@ private:
     std::vector<std::string> openedUrls_;
     bool quitRequested_ = false;
     bool keepAwake_ = false;
+    bool inBackground_ = false;
 };
 
 const char* toString(Reachability r);

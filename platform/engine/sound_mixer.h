@@ -62,6 +62,7 @@ public:
     void haltAll(SoundOutput& out);
     // 1 normally; lower while a full-screen advert covers the game. Not the master volume.
     void setDuck(float factor);
+    float duck() const { return duck_; }
     std::size_t voiceCount() const { return voices_.size(); }
     // The drawn camera at the last sync, if there was one.
     const std::optional<Listener>& listener() const { return listener_; }

@@ -86,21 +86,27 @@ bool sameKey(std::string_view a, std::string_view b) {
     return true;
 }
 
+// A panel over the button takes a click at its centre, and so its key.
+bool reachable(const UiLayout& layout, const Rect& r, const Button& b) {
+    return b.clickable() && layout.hitTest({r.x + r.width / 2, r.y + r.height / 2}).button == &b;
+}
+
 }  // namespace
 
 bool UiPointer::pressShortcut(std::string_view key) {
     if (key.empty()) return false;
     const UiLayout layout = UiLayout::compute(world_);
     const auto& nodes = layout.nodes();
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        for (Button* b : it->object->getComponents<Button>()) {
-            if (!sameKey(b->shortcut, key) || !b->clickable()) continue;
-            // A panel over the button takes a click at its centre, and so its key.
-            const Rect& r = it->rect;
-            if (layout.hitTest({r.x + r.width / 2, r.y + r.height / 2}).button != b) continue;
-            return b->click();
-        }
-    }
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        for (Button* b : it->object->getComponents<Button>())
+            if (sameKey(b->shortcut, key) && reachable(layout, it->rect, *b)) return b->click();
+    return false;
+}
+
+bool UiPointer::press(Button& b) {
+    const UiLayout layout = UiLayout::compute(world_);
+    for (const auto& node : layout.nodes())
+        if (node.object == &b.gameObject()) return reachable(layout, node.rect, b) && b.click();
     return false;
 }
 

@@ -37,6 +37,10 @@ public:
     // A key: clicks the topmost shown, clickable button with that shortcut that a click at its
     // centre would reach (nothing over it takes the click). Returns whether one was.
     bool pressShortcut(std::string_view key);
+    // Clicks `b` if it is shown and clickable and a click at its centre would reach it (nothing
+    // over it takes the click): the press of a finger on it, without a pointer. Returns whether
+    // it clicked.
+    bool press(Button& b);
 
     // For drawing the looks: the button a pointer holds down, the one the mouse is over.
     bool isPressed(const Button& b) const;

@@ -8,11 +8,13 @@
 #   desktop level 1 with the mouse: a click on the intro's SKIP after moving the mouse over it,
 #           one on START, P for the pause menu and a click on its RESUME all work, and none of
 #           them fires the gun
+#   away    in a mission in play the window is unmapped (hidden): the pause menu opens as the
+#           pause button opens it; the window mapped again, the game runs on with it up
 # The game's exit status decides: its scenario passes only if the scene changed. Everything is
 # bounded, so a lost event fails the test instead of hanging it.
 set -u
 
-usage="usage: xvfb_test.sh GAME SCENARIO_DIR click|escape|play|desktop"
+usage="usage: xvfb_test.sh GAME SCENARIO_DIR click|escape|play|desktop|away"
 game=${1:?$usage}
 scenarios=${2:?$usage}
 case_name=${3:?$usage}
@@ -163,8 +165,13 @@ case "$case_name" in
     args=(--scene "Game Play")
     ready=skipIntroButton
     ;;
+  away)
+    scenario="$scenarios/xvfb_away_mission.scenario"
+    args=(--scene "Game Play")
+    ready=ammoText
+    ;;
   *)
-    say "unknown case $case_name (click, escape, play or desktop)"
+    say "unknown case $case_name (click, escape, play, desktop or away)"
     exit 1
     ;;
 esac
@@ -287,6 +294,14 @@ case "$case_name" in
       click_at "$wid" "$resume_x" "$resume_y" || break
       await 10 game_exited && break
     done
+    ;;
+  away)
+    printed() { grep -q "^$1" "$work/out"; }
+    say "hiding the window"
+    xdotool windowunmap --sync "$wid"
+    await 60 printed 'shown "pauseMenu"' || say "the pause menu did not open"
+    say "showing the window again"
+    xdotool windowmap --sync "$wid"
     ;;
 esac
 finish "$(time_left)"

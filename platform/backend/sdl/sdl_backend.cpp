@@ -34,6 +34,11 @@ namespace {
 
 // While an advert card covers the game its sound is turned down, not off, as on phones.
 constexpr float kDuckWhileAdvert = 0.15f;
+// While the player is away the game makes no sound at all.
+constexpr float kDuckWhileAway = 0.0f;
+// How long the desktop window sleeps between looks at its events while the player is away, so
+// a stop signal is still seen quickly.
+constexpr int kAwayWaitMs = 100;
 
 }  // namespace
 
@@ -230,9 +235,40 @@ void SdlBackend::updateScreenSize() {
 void SdlBackend::handleEvent(const SDL_Event& e) {
     if (imguiReady_) ImGui_ImplSDL2_ProcessEvent(&e);
     if (e.type == SDL_QUIT) closeRequested_ = true;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
-        e.window.windowID == SDL_GetWindowID(window_))
-        closeRequested_ = true;
+    if (e.type == SDL_WINDOWEVENT && e.window.windowID == SDL_GetWindowID(window_)) {
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                closeRequested_ = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                unfocused_ = true;
+                leftSinceFrame_ = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                unfocused_ = false;
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimised_ = true;
+                leftSinceFrame_ = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                minimised_ = false;
+                break;
+            case SDL_WINDOWEVENT_HIDDEN:
+                hidden_ = true;
+                leftSinceFrame_ = true;
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+                hidden_ = false;
+                break;
+            default:
+                break;
+        }
+    }
+    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND)
+        backgrounded_ = leftSinceFrame_ = true;
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) backgrounded_ = false;
     // A card on show takes every pointer event, a banner the presses on it; the overlay takes
     // the ones over its windows. Keys go on (with the game cut off while a card is up), so F1
     // and F11 still work and the back key never reaches the game under a card.
@@ -267,6 +303,23 @@ double SdlBackend::measureFrameTime() {
     return std::min(dt, kMaxFrameTime);
 }
 
+bool SdlBackend::followAway() {
+    const bool awayNow = unfocused_ || minimised_ || hidden_ || backgrounded_;
+    // A browser runs no frame while its page is hidden, so the player may be gone and back
+    // between two frames: that still counts as leaving, for one frame.
+    const bool left = leftSinceFrame_;
+    leftSinceFrame_ = false;
+    if (away_ && awayNow) return true;
+    if (away_ || awayNow || left) {
+        away_ = !away_;
+        world_.device().setInBackground(away_);
+        // The time away is no frame time: the frame either side of it is an ordinary one (the
+        // leaving frame, too, may run only once a browser shows the page again).
+        ticked_ = false;
+    }
+    return false;
+}
+
 void SdlBackend::presentNow() {
     if (!presentPending_) return;
     SDL_GL_SwapWindow(window_);
@@ -278,13 +331,23 @@ void SdlBackend::runFrame() {
     // between frames reads the frame as drawn from the back buffer.
     if (presentPending_) {
         presentNow();
+#ifndef __EMSCRIPTEN__  // a browser paces its animation callbacks itself
         if (!vsync_ && !options_.scripted) {
             auto due = lastTick_ + std::chrono::microseconds(1000000 / kFrameCap);
             std::this_thread::sleep_until(due);
         }
+#endif
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e);
+    if (followAway()) {
+        // Nothing advances while the player is away. The desktop sleeps until something happens;
+        // a browser calls again on its own schedule, and a script must not wait.
+#ifndef __EMSCRIPTEN__
+        if (!options_.scripted && SDL_WaitEventTimeout(&e, kAwayWaitMs)) handleEvent(e);
+#endif
+        return;
+    }
     updateScreenSize();
     if (world_.device().screenKeptAwake() && !screenSaverBlocked_) {
         SDL_DisableScreenSaver();
@@ -301,8 +364,12 @@ void SdlBackend::runFrame() {
     input_->updateCapture(!cardOnShow_ && !(cards_ && cards_->modal()) && !overlay_->visible());
 
     // Sound follows the world as it stands after the frame's removals and loads.
-    mixer_.setDuck(cardOnShow_ || (cards_ && cards_->modal()) ? kDuckWhileAdvert : 1.0f);
+    const bool advert = cardOnShow_ || (cards_ && cards_->modal());
+    mixer_.setDuck(away_ ? kDuckWhileAway : advert ? kDuckWhileAdvert : 1.0f);
     mixer_.sync(world_, *sound_);
+    // The player may not come back (a phone may end an app in the background): the save is
+    // whole before anything else can happen.
+    if (away_) world_.settings().flush();
     if (soundMeter_) soundMeter_->afterFrame(dt);
     // What the window has acted on is dropped, so a long session does not grow without bound;
     // the log's sink and the runner's own records have seen every line and link already.

@@ -70,7 +70,14 @@ public:
     bool setFrameTime(double seconds) override;
     // Resizes the window (a script's `screen W H`); the world sees the drawable size.
     void setScreenSize(int width, int height) override;
+    // One frame of the window: its events, the world's frame (which draws it), sound, and the
+    // present of the frame before. Runs no world frame while the player is away (the window
+    // minimised, hidden or not focused; the app in the background): the frame in which they
+    // leave tells the world and flushes the save, and the ones after only watch for their return.
     void runFrame() override;
+    // The player is away, as the world was last told.
+    bool away() const { return away_; }
+    const engine::SoundMixer& mixer() const { return mixer_; }
     // Presents the last frame now instead of at the start of the next (benchmarks).
     void presentNow();
     const std::vector<headless::DrawCommand>& guiCommands() const override { return lastGui_; }
@@ -93,6 +100,9 @@ private:
     void updateScreenSize();
     void drawFrame();  // the world's Draw hook
     double measureFrameTime();
+    // Passes on a change of whether the player is away; returns whether they were already away
+    // before this frame and still are.
+    bool followAway();
 
     engine::World& world_;
     WindowOptions options_;
@@ -106,6 +116,13 @@ private:
     bool presentPending_ = false;
     bool drawn_ = false;
     bool screenSaverBlocked_ = false;
+    // Why the player may be away, as the window's events last said.
+    bool unfocused_ = false;
+    bool minimised_ = false;
+    bool hidden_ = false;
+    bool backgrounded_ = false;
+    bool leftSinceFrame_ = false;  // an event of leaving came since the last frame
+    bool away_ = false;
     double unscaledDt_ = 0;
     std::shared_ptr<SdlBackend*> drawSlot_;
     std::optional<double> loadingSince_;  // unscaled time the pending load was first drawn
