@@ -12,6 +12,7 @@
 #include "app/window_session.h"
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/backend/sdl/asset_paths.h"
+#include "platform/backend/sdl/save_folder.h"
 #include "platform/store/open_settings_store.h"
 #include "services/ads.h"
 #include "services/web_links.h"
@@ -51,17 +52,18 @@ sdl::WindowOptions windowOptions(const runner::Options& options, bool scripted, 
         w.assets = *dir;
     else
         err << kProgram << ": no assets folder next to the game or under " << SQUAD_INSTALL_DATADIR
-            << "; playing without sound\n";
+            << "; playing without sound, the text in a fallback font\n";
     if (!warning.empty()) err << kProgram << ": " << warning << '\n';
     return w;
 }
 
-// The options' save or the default one; null, with the reason in `inUse`, when another running
+// The options' save or the default one (by the XDG rules on the desktop, else in the folder the
+// system keeps the game's data in); null, with the reason in `inUse`, when another running
 // copy of the game holds it.
 std::unique_ptr<engine::SettingsStore> openPlayersStore(const runner::Options& options, std::ostream& err,
                                                         std::string& inUse) {
     return options.savePath ? engine::openSettingsStore(*options.savePath, err, &inUse)
-                            : engine::openDefaultSettingsStore(err, &inUse);
+                            : engine::openDefaultSettingsStore(err, &inUse, sdl::systemSaveFolder());
 }
 
 // The player may have started the game from a menu, with no terminal to read: the reason goes

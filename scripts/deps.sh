@@ -9,7 +9,9 @@ squad_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libimgui-dev libglm-dev libstb-dev libgl-dev
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0
-  fonts-bebas-neue fonts-roboto fonts-material-design-icons-iconfont fonts-dejavu-core
+  # The game brings its own fonts (assets/fonts/); DejaVu is its fallback for a damaged one,
+  # which the tests try.
+  fonts-dejavu-core
   xvfb xauth xdotool
 )
 

@@ -36,7 +36,11 @@ std::unique_ptr<SettingsStore> openSettingsStore(const std::string& path, std::o
     return inMemory(why, err);
 }
 
-std::unique_ptr<SettingsStore> openDefaultSettingsStore(std::ostream& err, std::string* inUse) {
+std::unique_ptr<SettingsStore> openDefaultSettingsStore(std::ostream& err, std::string* inUse,
+                                                        std::string_view systemFolder) {
+    if (!systemFolder.empty()) {
+        return openSettingsStore(settingsPathIn(systemFolder), err, inUse);
+    }
     const std::string path = defaultSettingsPathFromEnvironment();
     if (path.empty()) {
         return inMemory("neither XDG_DATA_HOME nor HOME is set, so there is no place for a save file", err);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "platform/store/settings_store.h"
 
@@ -17,7 +18,10 @@ namespace engine {
 std::unique_ptr<SettingsStore> openSettingsStore(const std::string& path, std::ostream& err,
                                                  std::string* inUse = nullptr);
 
-// The same at defaultSettingsPathFromEnvironment().
-std::unique_ptr<SettingsStore> openDefaultSettingsStore(std::ostream& err, std::string* inUse = nullptr);
+// The same at the player's default save: progress.db in `systemFolder` when it is given (the
+// folder a system without XDG folders keeps the game's data in, as the window backend finds
+// it), else at defaultSettingsPathFromEnvironment().
+std::unique_ptr<SettingsStore> openDefaultSettingsStore(std::ostream& err, std::string* inUse = nullptr,
+                                                        std::string_view systemFolder = {});
 
 }  // namespace engine

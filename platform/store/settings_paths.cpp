@@ -57,6 +57,8 @@ std::string defaultSettingsPathFromEnvironment() {
     return defaultSettingsPath(xdg == nullptr ? "" : xdg, home == nullptr ? "" : home);
 }
 
+std::string settingsPathIn(std::string_view folder) { return joined(folder, kFileName); }
+
 std::string parentFolder(std::string_view path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string_view::npos) {

@@ -21,6 +21,9 @@ std::string defaultSettingsPath(std::string_view xdgDataHome, std::string_view h
 // The same, read from this process's environment.
 std::string defaultSettingsPathFromEnvironment();
 
+// The save file's path in a folder of the game's own (with or without a trailing slash).
+std::string settingsPathIn(std::string_view folder);
+
 // The folder part of a file path ("" for a bare file name, "/" for a file in the root).
 std::string parentFolder(std::string_view path);
 

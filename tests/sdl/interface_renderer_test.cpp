@@ -8,14 +8,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/backend/sdl/asset_paths.h"
 #include "platform/backend/sdl/draw_edit.h"
 #include "platform/backend/sdl/font_library.h"
 #include "platform/backend/sdl/interface_renderer.h"
@@ -433,23 +437,72 @@ TEST_F(InterfaceTest, IconsDrawTheirGlyphAndUnknownNamesAreReportedOnce) {
     EXPECT_EQ(log.find("rocket"), log.rfind("rocket")) << log;
 }
 
+TEST(FontLibrary, TheGamesOwnFacesComeFromItsAssetsFolderWithoutAWord) {
+    const std::optional<std::filesystem::path> assets = sdl::findAssetDir(static_cast<const char*>(nullptr));
+    ASSERT_TRUE(assets.has_value());
+    std::ostringstream err;
+    sdl::FontLibrary fonts(err);
+    EXPECT_EQ(err.str(), "");
+    const std::pair<engine::FontRole, const char*> faces[] = {{engine::FontRole::Title, "BebasNeue-Regular.otf"},
+                                                              {engine::FontRole::Figure, "BebasNeue-Regular.otf"},
+                                                              {engine::FontRole::Body, "Roboto-Medium.ttf"},
+                                                              {engine::FontRole::Icon, "MaterialIcons-Regular.ttf"}};
+    for (const auto& [role, name] : faces) {
+        EXPECT_EQ(std::filesystem::path(fonts.file(role)), *assets / "fonts" / name) << name;
+    }
+    EXPECT_TRUE(fonts.hasIconFont());
+}
+
+// The committed fonts are cut down to what the game writes; a character or icon the game asks
+// for and the cut left out would draw as nothing.
+TEST(FontLibrary, TheGamesFontsHoldEveryCharacterAndIconItWrites) {
+    std::ostringstream err;
+    sdl::FontLibrary fonts(err);
+    ImGui::CreateContext();
+    ASSERT_TRUE(fonts.prepare(1.0f));
+    std::vector<unsigned> text;
+    for (unsigned c = 0x20; c <= 0x7E; ++c) text.push_back(c);
+    for (unsigned c : {0xA9u, 0xB0u, 0xB7u, 0xD7u, 0xE9u, 0x2014u, 0x2019u, 0x2022u, 0x2026u}) text.push_back(c);
+    for (engine::FontRole role : {engine::FontRole::Title, engine::FontRole::Body}) {
+        const ImFont* font = fonts.font(role, 40);
+        ASSERT_NE(font, nullptr);
+        for (unsigned c : text)
+            EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
+                << "U+" << std::hex << c << " in " << fonts.file(role);
+    }
+    const std::string_view icons[] = {engine::kIconCoin,  engine::kIconLock,    engine::kIconPlay,
+                                      engine::kIconPause, engine::kIconSoundOn, engine::kIconSoundOff,
+                                      engine::kIconBack,  engine::kIconStar,    engine::kIconGear};
+    const ImFont* iconFont = fonts.font(engine::FontRole::Icon, 40);
+    ASSERT_TRUE(fonts.hasIconFont());
+    for (std::string_view name : icons) {
+        const std::optional<std::string> glyph = sdl::FontLibrary::iconGlyph(name);
+        ASSERT_TRUE(glyph.has_value()) << name;
+        std::size_t at = 0;
+        EXPECT_NE(iconFont->FindGlyphNoFallback(static_cast<ImWchar>(sdl::decodeUtf8(*glyph, at))), nullptr) << name;
+    }
+    EXPECT_EQ(err.str(), "");
+    ImGui::DestroyContext();
+}
+
 TEST(FontLibrary, AMissingFontIsNamedOnceAndAFallbackDraws) {
     struct Case {
         const char* what;
         sdl::FontFiles files;
         std::vector<std::string> mentioned;  // in the one line
     };
-    sdl::FontFiles noDisplay;
+    const sdl::FontFiles own = sdl::FontFiles::forThisProgram();
+    sdl::FontFiles noDisplay = own;
     noDisplay.display = "/nowhere/Display.otf";
-    sdl::FontFiles nothing;
+    sdl::FontFiles nothing = own;
     nothing.body = "/nowhere/Body.ttf";
     nothing.fallback = "/nowhere/Fallback.ttf";
-    sdl::FontFiles noIcons;
+    sdl::FontFiles noIcons = own;
     noIcons.icon = "/nowhere/Icons.ttf";
     // A file that is there but is no font.
     const std::string garbage = ::testing::TempDir() + "not_a_font.ttf";
     std::ofstream(garbage) << "this is not a font, though it is named like one";
-    sdl::FontFiles garbled;
+    sdl::FontFiles garbled = own;
     garbled.body = garbage;
     const Case cases[] = {
         {"display face: DejaVu Bold", noDisplay, {"/nowhere/Display.otf", "DejaVuSans-Bold.ttf"}},

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/store/open_settings_store.h"
 #include "platform/store/sqlite_settings_store.h"
@@ -140,6 +141,31 @@ TEST_F(StorePrivateFolder, WithoutXdgDataHomeTheGameSavesUnderHome) {
     for (const char* folder : {"home", "home/.local", "home/.local/share", "home/.local/share/squadstrike"}) {
         EXPECT_EQ(modeOf(dir.file(folder)), 0700U) << folder;
     }
+}
+
+TEST_F(StorePrivateFolder, ASystemFolderTakesTheSaveWhateverXdgSays) {
+    const ScopedEnv xdg("XDG_DATA_HOME", dir.file("data").c_str());
+    const ScopedEnv home("HOME", dir.file("home").c_str());
+    // SDL names its folders with a trailing slash; a folder named without one is the same.
+    const std::pair<std::string, std::string> folders[] = {{dir.file("system/a/"), dir.file("system/a/progress.db")},
+                                                           {dir.file("system/b"), dir.file("system/b/progress.db")}};
+    for (const auto& [folder, file] : folders) {
+        SCOPED_TRACE(folder);
+        std::ostringstream err;
+        {
+            auto store = engine::openDefaultSettingsStore(err, nullptr, folder);
+            EXPECT_NE(dynamic_cast<engine::SqliteSettingsStore*>(store.get()), nullptr) << err.str();
+            store->writeInt("Level", 3);
+            store->flush();
+        }
+        EXPECT_EQ(err.str(), "");
+        EXPECT_TRUE(store_test::exists(file));
+        EXPECT_EQ(modeOf(engine::parentFolder(file)), 0700U);
+        auto again = engine::openDefaultSettingsStore(err, nullptr, folder);
+        EXPECT_EQ(again->readInt("Level"), 3) << "the save is found again in the same place";
+    }
+    EXPECT_FALSE(store_test::exists(dir.file("data")));
+    EXPECT_FALSE(store_test::exists(dir.file("home")));
 }
 
 TEST(StoreDefaultLocation, NoHomeAndNoXdgFallsBackToMemoryWithOneLine) {

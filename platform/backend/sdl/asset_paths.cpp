@@ -1,5 +1,8 @@
-// asset_paths.cpp: finding assets/ from the executable, an override or the install prefix.
+// asset_paths.cpp: finding assets/ from the program's folder, an override, the source tree or the
+// install prefix.
 #include "platform/backend/sdl/asset_paths.h"
+
+#include <SDL.h>
 
 #include <cstdlib>
 #include <system_error>
@@ -12,6 +15,9 @@ namespace {
 
 #ifndef SQUAD_INSTALL_DATADIR
 #define SQUAD_INSTALL_DATADIR "/usr/local/share/squadstrike"
+#endif
+#ifndef SQUAD_SOURCE_ASSETS
+#define SQUAD_SOURCE_ASSETS ""
 #endif
 
 constexpr int kLevelsUp = 4;
@@ -36,17 +42,20 @@ std::optional<fs::path> findAssetDir(const AssetSearch& search, std::string* war
             *warning = "SQUAD_ASSETS=" + search.override->string() +
                        " is not an assets folder (it has no sounds/); looking next to the game instead";
     }
-    if (!search.executable.empty()) {
-        fs::path dir = canonicalOr(search.executable).parent_path();
+    if (!search.programFolder.empty()) {
+        fs::path folder = canonicalOr(search.programFolder);
+        // A trailing slash (SDL's base path has one) would make the folder its own parent.
+        if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
+        fs::path dir = folder;
         for (int level = 0; level <= kLevelsUp && !dir.empty(); ++level) {
             if (isAssetDir(dir / "assets")) return dir / "assets";
             if (dir == dir.root_path()) break;
             dir = dir.parent_path();
         }
-        fs::path beside =
-            canonicalOr(search.executable).parent_path().parent_path() / "share" / "squadstrike" / "assets";
+        fs::path beside = folder.parent_path() / "share" / "squadstrike" / "assets";
         if (isAssetDir(beside)) return beside;
     }
+    if (isAssetDir(search.sourceTree)) return canonicalOr(search.sourceTree);
     if (!search.installDataDir.empty() && isAssetDir(search.installDataDir / "assets"))
         return search.installDataDir / "assets";
     return std::nullopt;
@@ -54,10 +63,15 @@ std::optional<fs::path> findAssetDir(const AssetSearch& search, std::string* war
 
 AssetSearch processAssetSearch(const char* argv0) {
     AssetSearch s;
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec && argv0 && *argv0) self = fs::absolute(argv0, ec);
-    if (!ec) s.executable = self;
+    if (char* base = SDL_GetBasePath()) {
+        s.programFolder = base;
+        SDL_free(base);
+    } else if (argv0 && *argv0) {
+        std::error_code ec;
+        fs::path self = fs::absolute(argv0, ec);
+        if (!ec) s.programFolder = self.parent_path();
+    }
+    s.sourceTree = SQUAD_SOURCE_ASSETS;
     s.installDataDir = SQUAD_INSTALL_DATADIR;
     if (const char* env = std::getenv("SQUAD_ASSETS"); env && *env) s.override = fs::path(env);
     return s;

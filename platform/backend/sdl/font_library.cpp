@@ -3,6 +3,8 @@
 
 #include <imgui.h>
 
+#include "platform/backend/sdl/asset_paths.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -20,7 +22,8 @@ constexpr int kMaxAtlasSide = 4096;
 // The scale may drift this far (a ratio) before the atlas is baked again.
 constexpr float kRebakeRatio = 1.1f;
 
-// ASCII and the few other characters the game writes.
+// ASCII and the few other characters the game writes. The committed fonts hold only these and
+// the icons below (tools/make_fonts.sh cuts them; a test checks every one is there).
 constexpr ImWchar kTextRanges[] = {0x0020, 0x007E, 0x00A9, 0x00A9, 0x00B0, 0x00B0, 0x00B7,
                                    0x00B7, 0x00D7, 0x00D7, 0x00E9, 0x00E9, 0x2014, 0x2014,
                                    0x2019, 0x2019, 0x2022, 0x2022, 0x2026, 0x2026, 0};
@@ -130,6 +133,19 @@ unsigned decodeUtf8(std::string_view text, std::size_t& i) {
     }
     i += static_cast<std::size_t>(extra) + 1;
     return cp;
+}
+
+FontFiles FontFiles::inAssets(const std::filesystem::path& assets) {
+    const std::filesystem::path dir = assets.empty() ? std::filesystem::path("fonts") : assets / "fonts";
+    FontFiles files;
+    files.display = (dir / "BebasNeue-Regular.otf").string();
+    files.body = (dir / "Roboto-Medium.ttf").string();
+    files.icon = (dir / "MaterialIcons-Regular.ttf").string();
+    return files;
+}
+
+FontFiles FontFiles::forThisProgram() {
+    return inAssets(findAssetDir(static_cast<const char*>(nullptr)).value_or(std::filesystem::path()));
 }
 
 FontLibrary::FontLibrary(std::ostream& err, const FontFiles& files) : err_(err) {

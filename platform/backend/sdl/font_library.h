@@ -5,12 +5,15 @@
 //   Body           Roboto Medium   running text
 //   Icon           Material Icons  the glyphs named by engine::kIcon*
 //
-// A missing file falls back to DejaVu Sans (Bold for the display face), then to ImGui's
-// built-in font, each with one line on the error stream. Without the icon font, icons are left
-// to the caller (the renderer draws them as generated sprites).
+// The faces are the game's own, in assets/fonts/, so every platform draws the same letters. A
+// missing or damaged file falls back to the system's DejaVu Sans (Bold for the display face)
+// where there is one, then to ImGui's built-in font, each with one line on the error stream.
+// Without the icon font, icons are left to the caller (the renderer draws them as generated
+// sprites).
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,17 +29,23 @@ struct ImFontAtlas;
 namespace sdl {
 
 struct FontFiles {
-    std::string display = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
-    std::string body = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Medium.ttf";
-    std::string icon = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+    std::string display;
+    std::string body;
+    std::string icon;
     std::string fallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string fallbackBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+    // The game's faces in `assets`/fonts/ (`assets` is the assets folder itself; when none was
+    // found it is empty and the paths are just fonts/<file>, for the messages to name).
+    static FontFiles inAssets(const std::filesystem::path& assets);
+    // The same in the assets folder the running program finds (see asset_paths.h).
+    static FontFiles forThisProgram();
 };
 
 class FontLibrary {
 public:
     // Reads the files now (the messages about missing ones go out here, once); bakes nothing.
-    explicit FontLibrary(std::ostream& err, const FontFiles& files = {});
+    explicit FontLibrary(std::ostream& err, const FontFiles& files = FontFiles::forThisProgram());
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
@@ -54,6 +63,9 @@ public:
     ImFont* font(engine::FontRole role) const;
     // Line height per em of the role's face: a font size of N pixels draws at N x this.
     float emToPixels(engine::FontRole role) const;
+
+    // The file the role's face was read from; empty: ImGui's built-in font.
+    const std::string& file(engine::FontRole role) const { return face(role).path; }
 
     // Whether the icon face is loaded, and the UTF-8 of an icon's glyph (none: unknown name).
     bool hasIconFont() const;

@@ -83,7 +83,7 @@ int column(engine::TextAlign a) { return static_cast<int>(a) % 3; }  // 0 left, 
 
 }  // namespace
 
-InterfaceRenderer::InterfaceRenderer(std::ostream& err) : InterfaceRenderer(err, FontFiles{}) {}
+InterfaceRenderer::InterfaceRenderer(std::ostream& err) : InterfaceRenderer(err, FontFiles::forThisProgram()) {}
 
 InterfaceRenderer::InterfaceRenderer(std::ostream& err, const FontFiles& files)
     : err_(err), fonts_(std::make_unique<FontLibrary>(err, files)), sprites_(std::make_unique<SpriteLibrary>(err)) {}

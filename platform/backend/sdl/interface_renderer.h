@@ -28,6 +28,7 @@ struct FontFiles;
 class InterfaceRenderer {
 public:
     // `err` takes one line per missing font (with the fallback used), unknown sprite or icon.
+    // Without `files`, the faces come from the assets folder the running program finds.
     explicit InterfaceRenderer(std::ostream& err);
     InterfaceRenderer(std::ostream& err, const FontFiles& files);
     ~InterfaceRenderer();

@@ -15,6 +15,7 @@
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/backend/sdl/ad_cards.h"
 #include "platform/backend/sdl/dev_overlay.h"
+#include "platform/backend/sdl/font_library.h"
 #include "platform/backend/sdl/frame_cache.h"
 #include "platform/backend/sdl/gl_flavour.h"
 #include "platform/backend/sdl/interface_renderer.h"
@@ -129,7 +130,7 @@ bool SdlBackend::init(std::string& error) {
         err_ << "squadstrike: the 3D world cannot be drawn (" << why << "); only the interface is\n";
         world3d_.reset();
     }
-    renderer_ = std::make_unique<InterfaceRenderer>(err_);
+    renderer_ = std::make_unique<InterfaceRenderer>(err_, FontFiles::inAssets(options_.assets));
     input_ = std::make_unique<SdlInput>(world_, window_);
     sound_ = std::make_unique<SdlSound>(options_.assets, err_);
     if (options_.scripted && std::getenv(SoundMeter::kVariable))
