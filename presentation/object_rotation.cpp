@@ -1,18 +1,27 @@
 // object_rotation.cpp: a prop that spins about its own axes.
 #include "presentation/object_rotation.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/engine/transform.h"
 #include "platform/engine/world.h"
 
 namespace presentation {
 
+namespace {
+// The float's bits, so two frame lengths compare exactly (a NaN equals itself).
+std::uint32_t bitsOf(float f) {
+    std::uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+}  // namespace
+
 void ObjectRotation::onUpdate() {
     const float degrees = speed * static_cast<float>(world().time().deltaTime);
     // Frames of one length turn by one step: its sine and cosine are kept until it changes.
-    if (!sameStep_ || std::bit_cast<std::uint32_t>(degrees) != std::bit_cast<std::uint32_t>(step_)) {
+    if (!sameStep_ || bitsOf(degrees) != bitsOf(step_)) {
         step_ = degrees;
         sameStep_ = true;
         turns_[0] = engine::Quat::axisAngle({1, 0, 0}, degrees);

@@ -39,11 +39,7 @@ bool parseWhole(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-bool parseDecimal(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::fixed);
-    return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out);
-}
+bool parseDecimal(const std::string& text, double& out) { return parseFixedDecimal(text, out) && std::isfinite(out); }
 
 std::string bindOne(const ArgDef& arg, const std::string& word, Args::Value& value) {
     value.text = word;

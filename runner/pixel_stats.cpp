@@ -116,8 +116,7 @@ std::optional<ScreenCoordinate> parseScreenCoordinate(std::string_view text, int
     if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
     const char* end = text.data() + text.size();
     if (c.percent) {
-        auto [ptr, ec] = std::from_chars(text.data(), end, c.value, std::chars_format::fixed);
-        if (ec != std::errc() || ptr != end || c.value > 100) return std::nullopt;
+        if (!parseFixedDecimal(text, c.value) || c.value > 100) return std::nullopt;
     } else {
         int pixel = 0;
         auto [ptr, ec] = std::from_chars(text.data(), end, pixel);

@@ -2,9 +2,15 @@
 #include "runner/text_format.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <sstream>
+#include <system_error>
 
 namespace runner {
 
@@ -34,6 +40,45 @@ std::string printable(std::string_view text) {
         }
     }
     return out;
+}
+
+bool parseFixedDecimalByStrtod(std::string_view text, double& out) {
+    // Check the fixed form here, then let strtod read it; from_chars also takes the words for
+    // infinity and not-a-number, in any case, which callers then refuse as they see fit.
+    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    std::string word(text.substr(i));
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word == "inf" || word == "infinity" || word == "nan") {
+        const double v =
+            word == "nan" ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
+        out = i == 1 ? -v : v;
+        return true;
+    }
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            digits = true;
+        else if (text[i] == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    if (!digits) return false;
+    const std::string copy(text);
+    errno = 0;
+    out = std::strtod(copy.c_str(), nullptr);
+    return errno != ERANGE;
+}
+
+bool parseFixedDecimal(std::string_view text, double& out) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::fixed);
+    return ec == std::errc() && ptr == end && !text.empty();
+#else
+    // An older libc++ (emscripten 3.1's) reads only whole numbers with from_chars.
+    return parseFixedDecimalByStrtod(text, out);
+#endif
 }
 
 namespace {

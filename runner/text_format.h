@@ -13,6 +13,11 @@ std::string quoted(std::string_view text);
 // `text` with control characters written as escapes (\n, \t, \x1b, ...), so a message that
 // shows what was typed stays one line.
 std::string printable(std::string_view text);
+// A decimal in fixed notation ("2", "-0.5", "12.25"; no sign "+", no exponent), the whole text,
+// read as std::from_chars reads it, also where the library lacks floating-point from_chars.
+bool parseFixedDecimal(std::string_view text, double& out);
+// The same through strtod, for a library without floating-point from_chars (tested against it).
+bool parseFixedDecimalByStrtod(std::string_view text, double& out);
 // Up to 9 significant digits, no trailing zeros: 0.001, 2.5, 30.
 std::string formatNumber(double value);
 // Up to 6 significant digits: a float the game computed, without its rounding noise.

@@ -1,9 +1,9 @@
 // sequence.h: timed sequences, the engine's coroutines (`co_await wait(seconds)`).
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+#include "platform/engine/coroutine_support.h"
 
 #include "platform/engine/time.h"
 
@@ -22,13 +22,13 @@ public:
         double waitSeconds = 0;
         std::exception_ptr error;
 
-        Sequence get_return_object() { return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)}; }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Sequence get_return_object() { return Sequence{co::coroutine_handle<promise_type>::from_promise(*this)}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : handle_(h) {}
