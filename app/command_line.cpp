@@ -6,8 +6,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <initializer_list>
 #include <string_view>
 #include <system_error>
@@ -18,14 +16,6 @@ namespace {
 constexpr int kMostPlaytestRuns = 10000;
 constexpr double kShortestFrame = 0.001;
 constexpr double kLongestPlaytestFrame = 0.1;
-
-// Seconds as a plain decimal ("0.05", "1e-2"); the whole text must be the number.
-bool parseSeconds(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(out);
-}
 
 // Far beyond any display, and small enough that width times height cannot overflow.
 constexpr int kMaxSide = 16384;
@@ -203,7 +193,7 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
         } else if (a == "--dt") {
             if (!value(out.frameTime.has_value(), text)) return false;
             double dt = 0;
-            if (!parseSeconds(text, dt) || !(dt >= kShortestFrame && dt <= kLongestPlaytestFrame)) {
+            if (!runner::parseFixedDecimal(text, dt) || !(dt >= kShortestFrame && dt <= kLongestPlaytestFrame)) {
                 error = "--dt must be a frame time in seconds from 0.001 to 0.1, got \"" + shown(text) + "\"";
                 return false;
             }

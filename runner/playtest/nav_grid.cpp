@@ -161,7 +161,7 @@ std::vector<engine::Vec3> NavGrid::path(engine::Vec3 from, engine::Vec3 to) cons
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const bool last = i + 1 == cells.size();
         if (!last && i > 0) {
-            const int p = i >= 1 ? cells[i - 1] : start, q = cells[i], r = cells[i + 1];
+            const int p = cells[i - 1], q = cells[i], r = cells[i + 1];
             if (q - p == r - q) continue;
         }
         out.push_back(centre(cells[i] % width_, cells[i] / width_));

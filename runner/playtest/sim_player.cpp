@@ -147,7 +147,7 @@ void SimPlayer::startNewAim(double now) {
     targetSince_ = now;
 }
 
-float SimPlayer::turnToward(engine::World& world, const Body& body, Vec3 direction, float dt, bool aiming) {
+float SimPlayer::turnToward(engine::World& world, const Body& body, Vec3 direction, float dt) {
     const Vec3 forward = body.eye->transform().forward();
     const float yaw = wrapDegrees(headingOf(direction) - headingOf(forward));
     const float pitch = elevationOf(direction) - elevationOf(forward);
@@ -162,7 +162,6 @@ float SimPlayer::turnToward(engine::World& world, const Body& body, Vec3 directi
         dy /= sensitivity;
         if (input->invertY) dy = -dy;
     }
-    (void)aiming;
     world.input().addLook({dx, dy}, engine::LookSource::Touch);
     return std::hypot(yaw, pitch);
 }
@@ -310,7 +309,7 @@ void SimPlayer::fight(engine::World& world, const Body& body, const Seen& target
     const Vec2 error = aimError(now);
     const Vec3 aimed = fromAngles(headingOf(to) + error.x, elevationOf(to) + error.y);
     float off = 180.0f;
-    if (reacted) off = turnToward(world, body, aimed, dt, true);
+    if (reacted) off = turnToward(world, body, aimed, dt);
     const auto* weapons = body.root->getComponent<fps::Weapons>();
     const float range = weapons ? weapons->currentSpec().range : 100.0f;
     const bool close = target.distance <= profile_.closeInBeyond;
@@ -341,7 +340,7 @@ void SimPlayer::roam(engine::World& world, const Body& body, double now, float d
         input.setAxis(controls::kVertical, 0);
         input.setControl(controls::kRun, false);
         if (now < hurtTurnFrom_) return;
-        const float left = turnToward(world, body, fromAngles(*hurtHeading_, 0), dt, false);
+        const float left = turnToward(world, body, fromAngles(*hurtHeading_, 0), dt);
         if (left < 10.0f) hurtHeading_.reset();
         return;
     }
@@ -381,7 +380,7 @@ void SimPlayer::roam(engine::World& world, const Body& body, double now, float d
         input.setControl(controls::kRun, false);
         Vec3 toDot = *goal - at;
         toDot.y = 0;
-        turnToward(world, body, toDot, dt, false);
+        turnToward(world, body, toDot, dt);
         return;
     }
     steer(world, body, *goal, now, dt, profile_.runsBetweenFights && nearestDot > kRadarReach);
@@ -424,7 +423,7 @@ bool SimPlayer::steer(engine::World& world, const Body& body, Vec3 goal, double 
     }
     Vec3 way = path_.front() - at;
     way.y = 0;
-    const float left = turnToward(world, body, way, dt, false);
+    const float left = turnToward(world, body, way, dt);
     const bool ahead = left < kWalkWithinDegrees;
     input.setAxis(controls::kVertical, ahead ? 1.0f : 0.0f);
     input.setControl(controls::kRun, ahead && run);

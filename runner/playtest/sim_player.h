@@ -61,7 +61,7 @@ private:
     void fight(engine::World& world, const Body& body, const Seen& target, double now, float dt);
     void roam(engine::World& world, const Body& body, double now, float dt);
     // Turns the view toward a direction at the profile's rate; returns the angle still to go.
-    float turnToward(engine::World& world, const Body& body, engine::Vec3 direction, float dt, bool aiming);
+    float turnToward(engine::World& world, const Body& body, engine::Vec3 direction, float dt);
     engine::Vec2 aimError(double now) const;
     void startNewAim(double now);
 
