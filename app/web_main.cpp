@@ -54,6 +54,7 @@ struct Page {
     engine::SyncSchedule schedule;
     std::unique_ptr<app::WindowSession> session;
     bool keptAwake = false;
+    bool drawn = false;
 };
 
 Page& page() {
@@ -83,6 +84,10 @@ void frame() {
         copySaveIfDue(true);
         web::gameEnded(status);
         return;
+    }
+    if (!p.drawn) {
+        p.drawn = true;
+        web::markFirstFrame();
     }
     if (!p.keptAwake && p.session->world->device().screenKeptAwake()) {
         p.keptAwake = true;

@@ -57,7 +57,12 @@
     var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
     if (m) $('loading').querySelector('.fill').style.width = (100 * m[1] / m[2]) + '%';
   };
-  Module.onRuntimeInitialized = function () { if (!coveredBy) hideCards(); };
+  page.firstFrame = function () {
+    performance.mark('squadstrike-first-frame');
+    if (!coveredBy && !$('blocked').classList.contains('shown')) hideCards();
+  };
+  // A scenario draws no frame through the page's loop: its card goes when it starts.
+  Module.onRuntimeInitialized = function () { if (scriptPath !== null) hideCards(); };
 
   // ---- the scenario a URL names ----
   var params = new URLSearchParams(location.search);
@@ -285,7 +290,7 @@
     var wasCovered = coveredBy !== null;
     coveredBy = card;
     if (card) showCard(card);
-    else if (!$('blocked').classList.contains('shown') && runtimeInitialized) hideCards();
+    else if (!$('blocked').classList.contains('shown') && runtimeInitialized) hideCards();  // the game shows again
     if (runtimeInitialized && wasCovered !== (card !== null)) Module._squad_web_set_covered(card ? 1 : 0);
   }
   window.addEventListener('resize', followViewport);

@@ -17,6 +17,7 @@ EM_JS(void, squad_page_notice, (const char* line), { Module.squadPage.notice(UTF
 EM_JS(void, squad_page_title, (const char* title), { document.title = UTF8ToString(title); });
 EM_JS(void, squad_page_keep_awake, (), { Module.squadPage.keepAwake(); });
 EM_JS(void, squad_page_open_link, (const char* url), { Module.squadPage.openLink(UTF8ToString(url)); });
+EM_JS(void, squad_page_first_frame, (), { Module.squadPage.firstFrame(); });
 EM_JS(void, squad_page_ended, (int status), { Module.squadPage.ended(status); });
 // clang-format on
 
@@ -44,6 +45,7 @@ void showNotice(const std::string& line) { squad_page_notice(line.c_str()); }
 void setTitle(const std::string& title) { squad_page_title(title.c_str()); }
 void keepScreenAwake() { squad_page_keep_awake(); }
 void openLink(const std::string& url) { squad_page_open_link(url.c_str()); }
+void markFirstFrame() { squad_page_first_frame(); }
 void gameEnded(int status) { squad_page_ended(status); }
 
 }  // namespace sdl::web

@@ -36,6 +36,9 @@ void setTitle(const std::string& title);
 void keepScreenAwake();
 // A new tab with the link; where the browser blocks it, the notice offers the link to tap.
 void openLink(const std::string& url);
+// The first frame is drawn: a performance mark ("squadstrike-first-frame") for the start-up's
+// measure, and the loading card goes.
+void markFirstFrame();
 // The game has ended (the player quit): the page says so instead of a frozen last frame.
 void gameEnded(int status);
 
