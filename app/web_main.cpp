@@ -6,8 +6,11 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -18,6 +21,9 @@
 #include "app/window_session.h"
 #include "app/windowed.h"
 #include "platform/backend/sdl/web_page.h"
+#include "platform/engine/render_model.h"
+#include "platform/engine/ui.h"
+#include "platform/engine/ui_layout.h"
 #include "platform/store/memory_settings_store.h"
 #include "platform/store/open_settings_store.h"
 #include "platform/store/save_sync.h"
@@ -130,6 +136,21 @@ int playInPage(const runner::Options& options, const runner::RunSetup& setup, st
     return runner::kExitPassed;
 }
 
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
 }  // namespace
 
 // Called by the page.
@@ -145,6 +166,62 @@ EMSCRIPTEN_KEEPALIVE void squad_web_leaving() {
     Page& p = page();
     if (p.session && p.session->world) p.session->world->settings().flush();
     copySaveIfDue(true);
+}
+
+// What an outside test of the page (tests/web/) reads of the game, as JSON, for `what`:
+//   "scene"        {"scene":"Main Menu"}
+//   "rect NAME"    {"rect":[x,y,w,h]} in CSS pixels from the canvas's top-left, null when hidden
+//   "text NAME"    {"text":"..."}: the label on the first object so named, null without one
+//   "camera"       {"camera":[x,y,z]}, null with no 3D view
+// The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* squad_web_probe(const char* what) {
+    std::ostringstream json;
+    const std::string request = what != nullptr ? what : "";
+    Page& p = page();
+    engine::World* world = p.session ? p.session->world.get() : nullptr;
+    if (world == nullptr) {
+        json << "null";
+    } else if (request == "scene") {
+        engine::Scene* scene = world->activeScene();
+        json << "{\"scene\":" << jsonString(scene ? scene->name() : std::string()) << '}';
+    } else if (request.rfind("rect ", 0) == 0) {
+        std::optional<engine::Rect> rect;
+        for (engine::GameObject* o : world->findAll(request.substr(5)))
+            if ((rect = engine::screenRectOf(*world, *o))) break;
+        const double css = emscripten_get_device_pixel_ratio();
+        json << "{\"rect\":";
+        if (rect)
+            json << '[' << rect->x / css << ',' << rect->y / css << ',' << rect->width / css << ','
+                 << rect->height / css << ']';
+        else
+            json << "null";
+        json << '}';
+    } else if (request.rfind("text ", 0) == 0) {
+        const engine::Text* label = nullptr;
+        for (engine::GameObject* o : world->findAll(request.substr(5)))
+            if ((label = o->getComponent<engine::Text>())) break;
+        json << "{\"text\":";
+        if (label)
+            json << jsonString(label->text);
+        else
+            json << "null";
+        json << '}';
+    } else if (request == "camera") {
+        json << "{\"camera\":";
+        if (engine::Camera* camera = engine::activeCamera(*world)) {
+            const engine::Vec3 at = camera->transform().position();
+            json << '[' << at.x << ',' << at.y << ',' << at.z << ']';
+        } else {
+            json << "null";
+        }
+        json << '}';
+    } else {
+        json << "null";
+    }
+    const std::string text = json.str();
+    char* out = static_cast<char*>(std::malloc(text.size() + 1));
+    if (out != nullptr) std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
 }
 
 // The page covers the game with a card (a phone held upright, a window too small to play in):

@@ -72,6 +72,8 @@
     var base = scriptName.split(/[\/?#]/).filter(Boolean).pop() || 'scenario';
     scriptPath = '/scenarios/' + base.replace(/[^A-Za-z0-9._-]/g, '_');
     Module.arguments = ['--script', scriptPath];
+    // A scenario sizes the window itself (`screen W H`): the canvas takes SDL's size, not the page's.
+    canvas.classList.add('scripted');
   }
 
   function endScript(message) {
@@ -276,6 +278,20 @@
     else page.notice('Open in a new tab:', url);
   };
 
+  // For tests of the page: what the game shows (app/web_main.cpp, squad_web_probe).
+  page.probe = function (what) {
+    if (!runtimeInitialized || !Module._squad_web_probe) return null;
+    var text = withStackUTF8(what, function (ptr) { return Module._squad_web_probe(ptr); });
+    if (!text) return null;
+    var json = UTF8ToString(text);
+    Module._free(text);
+    return JSON.parse(json);
+  };
+  function withStackUTF8(s, fn) {
+    var sp = stackSave();
+    try { return fn(allocateUTF8OnStack(s)); } finally { stackRestore(sp); }
+  }
+
   page.ended = function (status) {
     showCard('blocked', status === 0 ? 'The game has ended.' : 'The game stopped (status ' + status + ').');
   };
@@ -307,6 +323,13 @@
     showCard('blocked', 'The graphics stopped working (the browser took them back). Your progress is saved.');
   }, false);
 
+  // A crash ends a scenario as it ends a native run, with the status of an abort.
+  Module.onAbort = function (what) {
+    if (scriptPath !== null) {
+      console.error('squadstrike: the game stopped: ' + what);
+      document.title = 'squadstrike: exit 134';
+    }
+  };
   window.addEventListener('error', function (e) {
     if (/abort|RuntimeError/.test(String(e.message)))
       showCard('blocked', 'Something went wrong and the game stopped. Your progress up to the last moment is saved.');
