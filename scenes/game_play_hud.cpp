@@ -92,7 +92,7 @@ namespace {
 constexpr float kMargin = kEdgeMargin;
 constexpr float kGap = 16;
 constexpr float kPauseSize = kThumb;
-constexpr engine::Vec2 kStatusSize{480, 124};
+constexpr engine::Vec2 kStatusSize{480, kThumb};  // as tall as the pause button beside it
 // The gun badge and the ammo pill beside it, the pair centred between the thumbs' pads.
 constexpr engine::Vec2 kGunBadge{380, 76};
 constexpr engine::Vec2 kAmmoSize{220, 76};
@@ -151,10 +151,10 @@ void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePl
     // a thumb on one never touches the next. RUN is for the left thumb, above where it walks.
     constexpr float kSmallPad = kThumb + 18;
     const Pad pads[] = {
-        {fps::controls::kFire, {1, 0}, {-230, 210}, 220, "FIRE", 46},
-        {fps::controls::kReload, {1, 0}, {-470, 120}, kSmallPad, "RELOAD", kSmallestFont},
-        {fps::controls::kJump, {1, 0}, {-450, 350}, kSmallPad, "JUMP", kSmallestFont},
-        {fps::controls::kZoom, {1, 0}, {-200, 450}, kSmallPad, "ZOOM", kSmallestFont},
+        {fps::controls::kFire, {1, 0}, {-190, 170}, 200, "FIRE", 46},
+        {fps::controls::kReload, {1, 0}, {-430, 120}, kSmallPad, "RELOAD", kSmallestFont},
+        {fps::controls::kJump, {1, 0}, {-400, 310}, kSmallPad, "JUMP", kSmallestFont},
+        {fps::controls::kZoom, {1, 0}, {-130, 375}, kSmallPad, "ZOOM", kSmallestFont},
         {fps::controls::kRun, {0, 0}, {200, 290}, kSmallPad, "RUN", kSmallestFont},
     };
     for (const Pad& p : pads) {

@@ -129,11 +129,11 @@ void reviveNotice(engine::Scene& scene, const std::string& name, GameObject& not
 
 void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
     // Tall enough that the close cross in its corner stays clear of the heading.
-    constexpr engine::Vec2 kCard{1040, 740};
-    GameObject& p = titledModal(scene, "rebirthPanel", overlay, kCard, "YOU ARE DOWN", 190, 84, palette::kDanger);
+    constexpr engine::Vec2 kCard{1040, 800};
+    GameObject& p = titledModal(scene, "rebirthPanel", overlay, kCard, "YOU ARE DOWN", 185, 84, palette::kDanger);
     ui.rebirthPanel = &p;
     GameObject& card = cardOf(p);
-    label(scene, "rebirthOffer", &p, "Get back into the fight?", {0, 110}, 36,
+    label(scene, "rebirthOffer", &p, "Get back into the fight?", {0, 100}, 36,
           sentenceStyle({800, 50}, palette::kTextMuted));
 
     // The wallet in the card's top-left corner, the close cross in its top-right one.
@@ -198,12 +198,12 @@ GameObject& notice(engine::Scene& scene, const std::string& name, GameObject& ov
 GameObject& winPanel(engine::Scene& scene, const std::string& name, GameObject& parent, std::string title,
                      std::string line) {
     // Narrow enough to stay clear of the pads while it is on screen.
-    constexpr engine::Vec2 kBanner{900, 300};
+    constexpr engine::Vec2 kBanner{860, 300};
     // Far enough up to stay out of sight on the tallest canvas (a 4:3 tablet's is 1440 high).
     GameObject& p = uiObject(scene, name, &parent, {0, 1200}, kBanner);
     image(p, name + "_banner", static_cast<int>(kBanner.x), static_cast<int>(kBanner.y));
-    label(scene, name + "Title", &p, std::move(title), {0, 70}, 92, titleStyle({820, 100}));
-    label(scene, name + "Line", &p, std::move(line), {0, -75}, 38, sentenceStyle({800, 56}, palette::kTextMuted));
+    label(scene, name + "Title", &p, std::move(title), {0, 70}, 92, titleStyle({780, 100}));
+    label(scene, name + "Line", &p, std::move(line), {0, -75}, 38, sentenceStyle({760, 56}, palette::kTextMuted));
     return p;
 }
 

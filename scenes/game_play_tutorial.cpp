@@ -176,10 +176,10 @@ GameObject& picture(engine::Scene& scene, GameObject& canvas, std::size_t i, con
 // keys and the mouse on a desktop. Its cross (or the key that opened it) closes it.
 GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas, DesktopControls& desk) {
     // Below the tutorial's pictures and the radar's hint, between the pads.
-    constexpr engine::Vec2 kCard{840, 500};
+    constexpr engine::Vec2 kCard{840, 480};
     GameObject& c = uiObject(scene, "howtoplayimg", &canvas, {0, -100}, kCard);
     flat(c, palette::kSlate, kModalRadius);
-    label(scene, "howtoplayimgTitle", &c, "HOW TO PLAY", {0, 190}, 56, titleStyle({600, 70}));
+    label(scene, "howtoplayimgTitle", &c, "HOW TO PLAY", {0, 180}, 56, titleStyle({600, 70}));
     struct Half {
         const char* name;
         float x;
@@ -207,7 +207,7 @@ GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas, DesktopContr
     for (const Way& way : kWays) {
         GameObject& group = uiObject(scene, way.name, &c, {}, kCard);
         for (const Half& h : way.halves) {
-            engine::Image& half = card(scene, h.name, &group, {h.x, 0}, {380, 190}, palette::kSlateRaised);
+            engine::Image& half = card(scene, h.name, &group, {h.x, -5}, {380, 190}, palette::kSlateRaised);
             label(scene, std::string(h.name) + "Action", &half.gameObject(), h.action, {0, 48}, 44,
                   titleStyle({340, 60}, palette::kAccent));
             label(scene, std::string(h.name) + "Where", &half.gameObject(), h.where, {0, -32}, kSmallestFont,

@@ -231,7 +231,7 @@ void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSel
                   GunOwnershipMarks::Gun& marks, int i) {
     namespace palette = engine::palette;
 
-    engine::GameObject& tag = uiObject(scene, indexed("prices", i), &controls, onCard({0, 30}), {260, 60});
+    engine::GameObject& tag = uiObject(scene, indexed("prices", i), &controls, onCard({0, 40}), {260, 60});
     engine::Image& pill = picture(tag, "");
     pill.sprite = {};
     pill.color = palette::kBackdrop;
@@ -246,11 +246,11 @@ void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSel
     engine::GameObject& stats = uiObject(scene, indexed("HealthList", i), &controls, kGunCardAt, kGunCardSize);
     const menus::GunStatBars bars = menus::gunStatBars(i);
     const menus::GunStatFigures figures = menus::gunStatFigures(i);
-    statBar(scene, "damage", i, "DAMAGE", &stats, bars.damage, figures.damage, -30);
-    statBar(scene, "fireRate", i, "FIRE RATE", &stats, bars.fireRate, figures.fireRate, -76);
-    statBar(scene, "range", i, "RANGE", &stats, bars.range, figures.range, -122);
+    statBar(scene, "damage", i, "DAMAGE", &stats, bars.damage, figures.damage, -20);
+    statBar(scene, "fireRate", i, "FIRE RATE", &stats, bars.fireRate, figures.fireRate, -66);
+    statBar(scene, "range", i, "RANGE", &stats, bars.range, figures.range, -112);
     label(scene, indexed("gunName", i), &stats, std::string(fps::gunSpec(i).name), {0, 320}, 64, titleStyle({900, 70}));
-    card(scene, indexed("gunPicture", i), &stats, {0, 165}, {510, 170}, palette::kText, 0, gunSprite(i));
+    card(scene, indexed("gunPicture", i), &stats, {0, 170}, {510, 170}, palette::kText, 0, gunSprite(i));
     stats.setActive(i == 0);
     ws.HealthList.push_back(&stats);
 }
@@ -425,7 +425,7 @@ void buildGunSelectionScene(engine::Scene& scene) {
 
     // Messages are typed over whatever view is open, so they carry an outline to stay readable.
     // Narrow enough to pass between the back button and the coins under the banner.
-    LabelStyle message = sentenceStyle({960, 50});
+    LabelStyle message = sentenceStyle({900, 50});
     message.overflow = engine::TextOverflow::Shrink;
     ws.networkpb = &label(scene, "networkpb", &canvas, "", {0, 300}, kSmallestFont, message);
     ws.networkpb->outlineWidth = 3;

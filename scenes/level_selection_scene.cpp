@@ -164,16 +164,16 @@ void buildLevelSelectionScene(engine::Scene& scene) {
     hint.hide();
     screen.hand = &hint;
 
-    screen.FreeCashPanel = &modal(scene, "FreeCashPanel", &canvas, {960, 600});
-    icon(scene, "freeCashIcon", screen.FreeCashPanel, engine::kIconCoin, {0, 165}, 110, palette::kCoin);
+    screen.FreeCashPanel = &modal(scene, "FreeCashPanel", &canvas, {960, 640});
+    icon(scene, "freeCashIcon", screen.FreeCashPanel, engine::kIconCoin, {0, 185}, 110, palette::kCoin);
     label(scene, "freeCashText", screen.FreeCashPanel,
-          "Watch a video and get " + std::to_string(services::kFreeCoinsVideo) + " coins!", {0, 40}, 52,
+          "Watch a video and get " + std::to_string(services::kFreeCoinsVideo) + " coins!", {0, 60}, 52,
           titleStyle({840, 80}));
     engine::Button& watch = primaryButton(scene, "watchVideoButton", screen.FreeCashPanel, screen, "FreeCash",
-                                          std::nullopt, "WATCH VIDEO", {0, -90}, {460, kThumb});
+                                          std::nullopt, "WATCH VIDEO", {0, -70}, {460, kThumb});
     icon(scene, "watchVideoIcon", &watch.gameObject(), engine::kIconPlay, {-160, 0}, 48, palette::kTextOnAccent);
     engine::Button& close = button(scene, "closeFreeCashButton", screen.FreeCashPanel, screen, "backFreeCash",
-                                   std::nullopt, "CLOSE", {0, -220}, {260, kThumb});
+                                   std::nullopt, "CLOSE", {0, -225}, {260, kThumb});
     setLook(close, Look::Quiet);
 
     screen.rateUs = &modal(scene, "rateUs", &canvas, {1160, 520});
