@@ -126,12 +126,10 @@ void buildGameOverScene(engine::Scene& scene) {
     go.netproblem = &panel(scene, "netproblem", &canvas);
     engine::Image& toast = card(scene, "netproblemToast", go.netproblem, {0, kToastY}, {900, 60}, palette::kDanger, 30);
     label(scene, "netproblemCaption", &toast.gameObject(), "No internet connection. Try again later.", {0, 0},
-          kSmallestFont,
-          sentenceStyle({840, 50}));
+          kSmallestFont, sentenceStyle({840, 50}));
     go.novideo = &panel(scene, "novideo", &canvas);
     engine::Image& wait = card(scene, "novideoToast", go.novideo, {0, kToastY}, {900, 60}, palette::kSlateRaised, 30);
-    label(scene, "novideoCaption", &wait.gameObject(), std::string(services::kNoVideoReadyText), {0, 0},
-          kSmallestFont,
+    label(scene, "novideoCaption", &wait.gameObject(), std::string(services::kNoVideoReadyText), {0, 0}, kSmallestFont,
           sentenceStyle({840, 50}));
     go.loading = &modal(scene, "loading", &canvas, {640, 220});
     label(scene, "loadingCaption", go.loading, "LOADING...", {0, 0}, 64, titleStyle({560, 90}));

@@ -154,7 +154,7 @@ void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePl
         {fps::controls::kFire, {1, 0}, {-190, 170}, 200, "FIRE", 46},
         {fps::controls::kReload, {1, 0}, {-430, 120}, kSmallPad, "RELOAD", kSmallestFont},
         {fps::controls::kJump, {1, 0}, {-400, 310}, kSmallPad, "JUMP", kSmallestFont},
-        {fps::controls::kZoom, {1, 0}, {-130, 375}, kSmallPad, "ZOOM", kSmallestFont},
+        {fps::controls::kZoom, {1, 0}, {-115, 362}, kSmallPad, "ZOOM", kSmallestFont},
         {fps::controls::kRun, {0, 0}, {200, 290}, kSmallPad, "RUN", kSmallestFont},
     };
     for (const Pad& p : pads) {

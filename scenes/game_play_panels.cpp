@@ -92,7 +92,8 @@ void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& u
           captionStyle({300, 40}, engine::TextAlign::MiddleLeft));
     LabelStyle value = figureStyle({120, 40});
     value.align = engine::TextAlign::MiddleRight;
-    look.speedValue = &label(scene, "lookSpeedValue", ui.pauseMenu, "", {kRight + 150, kCaptionY}, kSmallestFont, value);
+    look.speedValue =
+        &label(scene, "lookSpeedValue", ui.pauseMenu, "", {kRight + 150, kCaptionY}, kSmallestFont, value);
     engine::Button& slower = button(scene, "lookSlowerButton", ui.pauseMenu, look, "SensitivityDown", std::nullopt, "-",
                                     {kRight - kSize.x / 2 + kStepSize / 2, kRows[0]}, {kStepSize, kStepSize});
     setLook(slower, Look::Quiet);
@@ -189,7 +190,8 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
 GameObject& notice(engine::Scene& scene, const std::string& name, GameObject& overlay, std::string title,
                    std::string line) {
     GameObject& p = titledModal(scene, name, overlay, {780, 280}, std::move(title), 36, 72);
-    label(scene, name + "Line", &p, std::move(line), {0, -64}, kSmallestFont, sentenceStyle({720, 50}, palette::kTextMuted));
+    label(scene, name + "Line", &p, std::move(line), {0, -64}, kSmallestFont,
+          sentenceStyle({720, 50}, palette::kTextMuted));
     return p;
 }
 

@@ -123,8 +123,8 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
     auto& typing = objective.gameObject().addComponent<presentation::Typing>();
     typing.typingDelayGunText = kObjectiveLetterDelay;
     ui.objectivetext = &objective;
-    engine::Button& start =
-        primaryButton(scene, "startbtn", &briefing, ui, "skipbtn", std::nullopt, "START", {0, -190}, {380, kPulsingHeight});
+    engine::Button& start = primaryButton(scene, "startbtn", &briefing, ui, "skipbtn", std::nullopt, "START", {0, -190},
+                                          {380, kPulsingHeight});
     icon(scene, "startbtnIcon", &start.gameObject(), engine::kIconPlay, {-190 + 32 + 26, 0}, 52,
          palette::kTextOnAccent);
     start.interactable = false;  // the controller makes it usable once the briefing is read

@@ -199,9 +199,9 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
 void buildGunListRow(engine::Scene& scene, engine::GameObject& controls, WeaponsSelection& ws,
                      GunOwnershipMarks::Gun& marks, int i) {
     namespace palette = engine::palette;
-    const auto column = static_cast<float>(i % kListColumns), row = static_cast<float>(i / kListColumns);
-    const engine::Vec2 at{kListLeft + kListCard.x / 2 + column * (kListCard.x + kListGap),
-                          kContentTop - kListCard.y / 2 - row * (kListCard.y + kListGap)};
+    const int column = i % kListColumns, row = i / kListColumns;
+    const engine::Vec2 at{kListLeft + kListCard.x / 2 + static_cast<float>(column) * (kListCard.x + kListGap),
+                          kContentTop - kListCard.y / 2 - static_cast<float>(row) * (kListCard.y + kListGap)};
     engine::Button& select =
         button(scene, indexed("SelectGunButton", i), &controls, ws, "SelectGun", i, {}, at, kListCard);
     setLook(select, Look::Quiet);
@@ -219,8 +219,8 @@ void buildGunListRow(engine::Scene& scene, engine::GameObject& controls, Weapons
           titleStyle({kTextWidth, 48}));
     LabelStyle status = figureStyle({kTextWidth - 100, 44}, palette::kCoin);
     marks.rowStatus = &label(scene, indexed("gunListStatus", i), &cell, "", {0, -82}, kSmallestFont, status);
-    marks.rowLock = &icon(scene, indexed("gunListLock", i), &cell, engine::kIconLock, {kListCard.x / 2 - 40, -82},
-                          40, palette::kTextMuted)
+    marks.rowLock = &icon(scene, indexed("gunListLock", i), &cell, engine::kIconLock, {kListCard.x / 2 - 40, -82}, 40,
+                          palette::kTextMuted)
                          .gameObject();
 }
 
@@ -231,7 +231,7 @@ void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSel
                   GunOwnershipMarks::Gun& marks, int i) {
     namespace palette = engine::palette;
 
-    engine::GameObject& tag = uiObject(scene, indexed("prices", i), &controls, onCard({0, 40}), {260, 60});
+    engine::GameObject& tag = uiObject(scene, indexed("prices", i), &controls, onCard({0, 50}), {260, 60});
     engine::Image& pill = picture(tag, "");
     pill.sprite = {};
     pill.color = palette::kBackdrop;
@@ -246,11 +246,11 @@ void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSel
     engine::GameObject& stats = uiObject(scene, indexed("HealthList", i), &controls, kGunCardAt, kGunCardSize);
     const menus::GunStatBars bars = menus::gunStatBars(i);
     const menus::GunStatFigures figures = menus::gunStatFigures(i);
-    statBar(scene, "damage", i, "DAMAGE", &stats, bars.damage, figures.damage, -20);
-    statBar(scene, "fireRate", i, "FIRE RATE", &stats, bars.fireRate, figures.fireRate, -66);
-    statBar(scene, "range", i, "RANGE", &stats, bars.range, figures.range, -112);
+    statBar(scene, "damage", i, "DAMAGE", &stats, bars.damage, figures.damage, -5);
+    statBar(scene, "fireRate", i, "FIRE RATE", &stats, bars.fireRate, figures.fireRate, -51);
+    statBar(scene, "range", i, "RANGE", &stats, bars.range, figures.range, -97);
     label(scene, indexed("gunName", i), &stats, std::string(fps::gunSpec(i).name), {0, 320}, 64, titleStyle({900, 70}));
-    card(scene, indexed("gunPicture", i), &stats, {0, 170}, {510, 170}, palette::kText, 0, gunSprite(i));
+    card(scene, indexed("gunPicture", i), &stats, {0, 180}, {510, 150}, palette::kText, 0, gunSprite(i));
     stats.setActive(i == 0);
     ws.HealthList.push_back(&stats);
 }
@@ -275,7 +275,7 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
         buildGunCard(scene, controls, ws, marks.guns[static_cast<std::size_t>(i)], i);
     }
 
-    engine::Text& description = label(scene, "guntext", &controls, menus::gunDescription(0), onCard({0, -185}),
+    engine::Text& description = label(scene, "guntext", &controls, menus::gunDescription(0), onCard({0, -175}),
                                       kSmallestFont, sentenceStyle({920, 90}, palette::kTextMuted));
     auto& typing = description.gameObject().addComponent<presentation::Typing>();
     typing.typingDelayGunText = 0.02f;
@@ -328,18 +328,18 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
 // panel[3]: free coins for a rewarded video.
 void buildFreeCoins(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelection& ws) {
     namespace palette = engine::palette;
-    engine::GameObject& freeCoins = modal(scene, "panel[3]", &canvas, {960, 640});
+    engine::GameObject& freeCoins = modal(scene, "panel[3]", &canvas, {960, 700});
     ws.panel[3] = &freeCoins;
-    label(scene, "freeCoinsTitle", &freeCoins, "FREE COINS", {0, 235}, 80, titleStyle({800, 90}, palette::kCoin));
-    icon(scene, "freeCoinsIcon", &freeCoins, engine::kIconCoin, {0, 120}, 110, palette::kCoin);
+    label(scene, "freeCoinsTitle", &freeCoins, "FREE COINS", {0, 265}, 80, titleStyle({800, 90}, palette::kCoin));
+    icon(scene, "freeCoinsIcon", &freeCoins, engine::kIconCoin, {0, 150}, 110, palette::kCoin);
     label(scene, "freeCoinsText", &freeCoins,
-          "Watch a short video and get " + std::to_string(services::kFreeCoinsVideo) + " coins.", {0, 15}, 40,
+          "Watch a short video and get " + std::to_string(services::kFreeCoinsVideo) + " coins.", {0, 40}, 40,
           sentenceStyle({820, 70}));
     engine::Button& watch = primaryButton(scene, "FreeCashButton", &freeCoins, ws, "FreeCash", std::nullopt,
-                                          "WATCH VIDEO", {0, -100}, {460, kThumb});
+                                          "WATCH VIDEO", {0, -75}, {460, kThumb});
     icon(scene, "FreeCashButtonIcon", &watch.gameObject(), engine::kIconPlay, {-160, 0}, 48, palette::kTextOnAccent);
     engine::Button& close = button(scene, "backFreeCashButton", &freeCoins, ws, "backFreeCash", std::nullopt, "CLOSE",
-                                   {0, -235}, {260, kThumb});
+                                   {0, -230}, {260, kThumb});
     setLook(close, Look::Quiet);
 }
 

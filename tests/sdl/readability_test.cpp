@@ -244,10 +244,8 @@ struct Screen {
     const char* name;
 };
 // An old 5:3 phone, and the browser's landscape phones: 16:9, 2.06:1 and 2.16:1, 360 and 390 px tall.
-constexpr Screen kScreens[] = {{800, 480, "phone_800x480"},
-                               {640, 360, "phone_640x360"},
-                               {740, 360, "phone_740x360"},
-                               {844, 390, "phone_844x390"}};
+constexpr Screen kScreens[] = {
+    {800, 480, "phone_800x480"}, {640, 360, "phone_640x360"}, {740, 360, "phone_740x360"}, {844, 390, "phone_844x390"}};
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
@@ -288,7 +286,8 @@ TEST_P(SmallScreen, ControlsTakeAThumbAndTextsAreReadable) {
     EXPECT_TRUE(g.errors.empty()) << g.errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryView, SmallScreen, testing::Combine(testing::ValuesIn(views()), testing::ValuesIn(kScreens)),
+INSTANTIATE_TEST_SUITE_P(EveryView, SmallScreen,
+                         testing::Combine(testing::ValuesIn(views()), testing::ValuesIn(kScreens)),
                          [](const testing::TestParamInfo<std::tuple<View, Screen>>& p) {
                              return std::get<0>(p.param).name + "_" + std::get<1>(p.param).name;
                          });
