@@ -36,9 +36,11 @@ namespace {
 constexpr float kDuckWhileAdvert = 0.15f;
 // While the player is away the game makes no sound at all.
 constexpr float kDuckWhileAway = 0.0f;
+#ifndef __EMSCRIPTEN__
 // How long the desktop window sleeps between looks at its events while the player is away, so
 // a stop signal is still seen quickly.
 constexpr int kAwayWaitMs = 100;
+#endif
 
 }  // namespace
 
