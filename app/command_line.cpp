@@ -207,8 +207,8 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
             if (!value(out.worldPixelBudget.has_value(), text)) return false;
             std::int64_t pixels = 0;
             if (!parseWhole(std::string_view(text), pixels) || pixels < 0 || pixels > kMostWorldPixels) {
-                error = "--world-pixels must be a whole number of pixels from 0 to " + std::to_string(kMostWorldPixels) +
-                        ", got \"" + shown(text) + "\"";
+                error = "--world-pixels must be a whole number of pixels from 0 to " +
+                        std::to_string(kMostWorldPixels) + ", got \"" + shown(text) + "\"";
                 return false;
             }
             out.worldPixelBudget = pixels;

@@ -43,8 +43,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(none.reachability, engine::Reachability::Wifi);
     EXPECT_EQ(none.platform, engine::PlatformKind::Android);
 
-    runner::Options window = parsed({"--fullscreen", "--size", "1x16384", "--net", "none", "--platform", "desktop",
-                                     "--world-pixels", "1400000"});
+    runner::Options window = parsed(
+        {"--fullscreen", "--size", "1x16384", "--net", "none", "--platform", "desktop", "--world-pixels", "1400000"});
     EXPECT_TRUE(window.fullscreen);
     EXPECT_EQ(window.worldPixelBudget, 1400000);
     EXPECT_FALSE(none.worldPixelBudget);

@@ -66,8 +66,8 @@ TEST(WorldRenderScale, ScaledSidesAreRoundedAndNeverEmpty) {
         int expected;
     };
     const Case cases[] = {{2532, 0.5f, 1266}, {1170, 0.6874f, 804}, {1280, 1.0f, 1280}, {3, 0.5f, 2},
-                          {1, 0.5f, 1},       {0, 0.5f, 1},         {-4, 0.5f, 1},       {2, 0.01f, 1},
-                          {100, 0.0f, 100},   {100, -1.0f, 100},    {100, NAN, 100},     {100, 2.0f, 100}};
+                          {1, 0.5f, 1},       {0, 0.5f, 1},         {-4, 0.5f, 1},      {2, 0.01f, 1},
+                          {100, 0.0f, 100},   {100, -1.0f, 100},    {100, NAN, 100},    {100, 2.0f, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.side) + " at " + std::to_string(c.scale));
         EXPECT_EQ(sdl::scaledSide(c.side, c.scale), c.expected);
@@ -191,7 +191,8 @@ TEST(WorldRenderScaleWindow, AHalfSizedWorldIsStretchedUnderAFullSizedInterface)
     ASSERT_GT(full.panel.width, 50);
     ASSERT_GT(full.panel.height, 20);
     const int x0 = static_cast<int>(std::ceil(full.panel.x)), y0 = static_cast<int>(std::ceil(full.panel.y));
-    const int x1 = static_cast<int>(full.panel.x + full.panel.width), y1 = static_cast<int>(full.panel.y + full.panel.height);
+    const int x1 = static_cast<int>(full.panel.x + full.panel.width),
+              y1 = static_cast<int>(full.panel.y + full.panel.height);
     int differing = 0, letters = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
