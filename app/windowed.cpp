@@ -13,6 +13,9 @@
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/backend/sdl/asset_paths.h"
 #include "platform/backend/sdl/save_folder.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/sdl/web_page.h"
+#endif
 #include "platform/store/open_settings_store.h"
 #include "services/ads.h"
 #include "services/web_links.h"
@@ -100,7 +103,11 @@ std::unique_ptr<WindowSession> openWindowSession(const runner::Options& options,
             err << kProgram << ": not opening a link that is not the game's own: " << url << '\n';
             return;
         }
+#ifdef __EMSCRIPTEN__
+        sdl::web::openLink(url);
+#else
         if (SDL_OpenURL(url.c_str()) != 0) err << kProgram << ": cannot open " << url << ": " << SDL_GetError() << '\n';
+#endif
     };
     if (setup.registerScenes) setup.registerScenes(world);
 

@@ -162,7 +162,17 @@ bool FrameCache::probePreserved(const std::function<void()>& swap, const float b
 }
 
 FrameCache::Mode FrameCache::init(const std::function<void()>& swap, const float backdrop[3], std::string& why) {
-    if (probePreserved(swap, backdrop)) {
+#ifdef __EMSCRIPTEN__
+    // A browser shows the canvas only after the animation callback returns, then clears it: a
+    // swap inside one callback presents nothing, so the probe would see a buffer that seems to
+    // keep its frames and is in fact cleared before the next one.
+    const bool preserved = false;
+    (void)swap;
+    (void)backdrop;
+#else
+    const bool preserved = probePreserved(swap, backdrop);
+#endif
+    if (preserved) {
         mode_ = Mode::Preserved;
         return mode_;
     }

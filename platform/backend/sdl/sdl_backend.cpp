@@ -37,9 +37,11 @@ namespace {
 constexpr float kDuckWhileAdvert = 0.15f;
 // While the player is away the game makes no sound at all.
 constexpr float kDuckWhileAway = 0.0f;
+#ifndef __EMSCRIPTEN__
 // How long the desktop window sleeps between looks at its events while the player is away, so
 // a stop signal is still seen quickly.
 constexpr int kAwayWaitMs = 100;
+#endif
 
 }  // namespace
 
@@ -82,7 +84,10 @@ bool SdlBackend::init(std::string& error) {
     }
     gl::requestContext();
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A script's coordinates and sizes are the drawable's pixels: its window asks for no
+    // high-density backing (a browser's device pixel ratio would triple them).
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options_.scripted ? Uint32{0} : Uint32{SDL_WINDOW_ALLOW_HIGHDPI});
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int w = std::clamp(options_.width, 1, 16384), h = std::clamp(options_.height, 1, 16384);
     window_ = SDL_CreateWindow("Squad Strike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
@@ -386,6 +391,9 @@ void SdlBackend::drawFrame() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
+    // Scripted frames come faster than a browser's coarse clock ticks (performance.now() moves
+    // in steps of 0.1 ms or more), and ImGui refuses a frame that took no time.
+    if (!(io.DeltaTime > 0.0f)) io.DeltaTime = 1e-4f;
     // The interface is laid out in drawable pixels; ImGui draws in the same units.
     int winW = 1, winH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
