@@ -136,6 +136,48 @@ int playInPage(const runner::Options& options, const runner::RunSetup& setup, st
     return runner::kExitPassed;
 }
 
+std::string jsonString(const std::string& text);
+
+std::string probe(const std::string& request) {
+    Page& p = page();
+    engine::World* world = p.session ? p.session->world.get() : nullptr;
+    if (world == nullptr) return "null";
+    std::ostringstream json;
+    if (request == "scene") {
+        engine::Scene* scene = world->activeScene();
+        json << "{\"scene\":" << jsonString(scene ? scene->name() : std::string()) << '}';
+    } else if (request.rfind("rect ", 0) == 0) {
+        std::optional<engine::Rect> rect;
+        for (engine::GameObject* o : world->findAll(request.substr(5)))
+            if ((rect = engine::screenRectOf(*world, *o))) break;
+        const double css = emscripten_get_device_pixel_ratio();
+        json << "{\"rect\":";
+        if (rect)
+            json << '[' << rect->x / css << ',' << rect->y / css << ',' << rect->width / css << ','
+                 << rect->height / css << ']';
+        else
+            json << "null";
+        json << '}';
+    } else if (request.rfind("text ", 0) == 0) {
+        const engine::Text* label = nullptr;
+        for (engine::GameObject* o : world->findAll(request.substr(5)))
+            if ((label = o->getComponent<engine::Text>())) break;
+        json << "{\"text\":" << (label ? jsonString(label->text) : std::string("null")) << '}';
+    } else if (request == "camera") {
+        json << "{\"camera\":";
+        if (engine::Camera* camera = engine::activeCamera(*world)) {
+            const engine::Vec3 at = camera->transform().position();
+            json << '[' << at.x << ',' << at.y << ',' << at.z << ']';
+        } else {
+            json << "null";
+        }
+        json << '}';
+    } else {
+        return "null";
+    }
+    return json.str();
+}
+
 std::string jsonString(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
@@ -175,50 +217,7 @@ EMSCRIPTEN_KEEPALIVE void squad_web_leaving() {
 //   "camera"       {"camera":[x,y,z]}, null with no 3D view
 // The caller frees the text.
 EMSCRIPTEN_KEEPALIVE char* squad_web_probe(const char* what) {
-    std::ostringstream json;
-    const std::string request = what != nullptr ? what : "";
-    Page& p = page();
-    engine::World* world = p.session ? p.session->world.get() : nullptr;
-    if (world == nullptr) {
-        json << "null";
-    } else if (request == "scene") {
-        engine::Scene* scene = world->activeScene();
-        json << "{\"scene\":" << jsonString(scene ? scene->name() : std::string()) << '}';
-    } else if (request.rfind("rect ", 0) == 0) {
-        std::optional<engine::Rect> rect;
-        for (engine::GameObject* o : world->findAll(request.substr(5)))
-            if ((rect = engine::screenRectOf(*world, *o))) break;
-        const double css = emscripten_get_device_pixel_ratio();
-        json << "{\"rect\":";
-        if (rect)
-            json << '[' << rect->x / css << ',' << rect->y / css << ',' << rect->width / css << ','
-                 << rect->height / css << ']';
-        else
-            json << "null";
-        json << '}';
-    } else if (request.rfind("text ", 0) == 0) {
-        const engine::Text* label = nullptr;
-        for (engine::GameObject* o : world->findAll(request.substr(5)))
-            if ((label = o->getComponent<engine::Text>())) break;
-        json << "{\"text\":";
-        if (label)
-            json << jsonString(label->text);
-        else
-            json << "null";
-        json << '}';
-    } else if (request == "camera") {
-        json << "{\"camera\":";
-        if (engine::Camera* camera = engine::activeCamera(*world)) {
-            const engine::Vec3 at = camera->transform().position();
-            json << '[' << at.x << ',' << at.y << ',' << at.z << ']';
-        } else {
-            json << "null";
-        }
-        json << '}';
-    } else {
-        json << "null";
-    }
-    const std::string text = json.str();
+    const std::string text = probe(what != nullptr ? what : "");
     char* out = static_cast<char*>(std::malloc(text.size() + 1));
     if (out != nullptr) std::memcpy(out, text.c_str(), text.size() + 1);
     return out;

@@ -58,6 +58,9 @@ cp "$build/app/squadstrike.html" "$site/index.html"
 cp "$build/app/squadstrike.js" "$build/app/squadstrike.wasm" "$build/app/squadstrike.data" "$site/"
 cp "$here/web/manifest.webmanifest" "$site/"
 cp "$here"/web/icons/*.png "$site/icons/"
+# What the site is built from keeps its licence beside it.
+mkdir -p "$site/licenses"
+cp "$here/LICENSE" "$here"/licenses/* "$here"/assets/fonts/*.copyright "$site/licenses/"
 files=(./ index.html squadstrike.js squadstrike.wasm squadstrike.data manifest.webmanifest)
 for icon in "$here"/web/icons/*.png; do files+=("icons/$(basename "$icon")"); done
 stamp="$(cd "$site" && cat index.html squadstrike.* manifest.webmanifest icons/*.png | sha256sum | cut -c1-16)"

@@ -140,7 +140,10 @@
   // The whole folder in one transaction: a tab closed halfway leaves the previous copy whole.
   var copyFailedShown = false;
   page.copySave = function () {
+    var done = false;
     var finished = function (ok, why) {
+      if (done) return;
+      done = true;
       if (!ok && !copyFailedShown) {
         copyFailedShown = true;
         page.notice('Progress cannot be saved: ' + why + '. It is kept until this page closes.');
@@ -148,33 +151,33 @@
       if (ok) copyFailedShown = false;
       Module._squad_web_save_copied(ok ? 1 : 0);
     };
+    var reason = function (e) {
+      return e && e.name === 'QuotaExceededError' ? 'the browser\'s storage for this site is full'
+                                                   : (e && e.message) || 'the browser refused to store it';
+    };
     if (!page.db) return finished(true);
-    var names;
-    try {
-      names = FS.readdir(SAVE_FOLDER).filter(function (n) { return n !== '.' && n !== '..'; });
-    } catch (e) { return finished(false, e.message); }
     var tx;
     try {
       tx = page.db.transaction(DB_STORE, 'readwrite');
-    } catch (e) { return finished(false, e.message); }
-    var store = tx.objectStore(DB_STORE);
-    var keep = {};
-    names.forEach(function (n) {
-      var path = SAVE_FOLDER + '/' + n;
-      if (!FS.isFile(FS.stat(path).mode)) return;
-      keep[n] = true;
-      store.put(FS.readFile(path), n);
-    });
-    var keys = store.getAllKeys();
-    keys.onsuccess = function () {
-      keys.result.forEach(function (k) { if (!keep[k]) store.delete(k); });
-    };
+      var store = tx.objectStore(DB_STORE);
+      var keep = {};
+      FS.readdir(SAVE_FOLDER).forEach(function (n) {
+        var path = SAVE_FOLDER + '/' + n;
+        if (n === '.' || n === '..' || !FS.isFile(FS.stat(path).mode)) return;
+        keep[n] = true;
+        store.put(FS.readFile(path), n);
+      });
+      var keys = store.getAllKeys();
+      keys.onsuccess = function () {
+        keys.result.forEach(function (k) { if (!keep[k]) store.delete(k); });
+      };
+    } catch (e) {
+      // Nothing of this copy is kept: the previous one stays whole.
+      try { if (tx) tx.abort(); } catch (ignored) { /* already ended */ }
+      return finished(false, reason(e));
+    }
     tx.oncomplete = function () { finished(true); };
-    tx.onabort = function () {
-      var e = tx.error;
-      finished(false, e && e.name === 'QuotaExceededError' ? 'the browser\'s storage for this site is full'
-                                                             : (e ? e.message : 'the browser refused to store it'));
-    };
+    tx.onabort = function () { finished(false, reason(tx.error)); };
   };
 
   function openSave(done) {

@@ -222,14 +222,90 @@ async function main() {
     await context.close();
   });
 
-  await check('the phone held upright shows the "turn your phone" card', async () => {
+  await check('the phone held upright shows the "turn your phone" card, a sliver of a window its own', async () => {
     const { context, page } = await newPhone();
     await openGame(page);
     await page.setViewportSize({ width: 390, height: 844 });
     await page.waitForSelector('#turn.shown', { timeout: 5000 });
     await page.setViewportSize({ width: 844, height: 390 });
     await page.waitForSelector('#turn.shown', { state: 'hidden', timeout: 5000 });
+    await page.setViewportSize({ width: 844, height: 120 });  // squeezed to a sliver
+    await page.waitForSelector('#small.shown', { timeout: 5000 });
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForSelector('#small.shown', { state: 'hidden', timeout: 5000 });
     noErrors(page);
+    await context.close();
+  });
+
+  await check('no IndexedDB (a private window): one line on screen, and the game plays on in memory', async () => {
+    const { context, page } = await newPhone();
+    await context.addInitScript(() => { delete window.indexedDB; Object.defineProperty(window, 'indexedDB', { value: undefined }); });
+    await openGame(page);
+    await page.waitForSelector('#notice.shown', { timeout: 10000 });
+    const line = await page.textContent('#notice');
+    if (!/only until this page closes/.test(line)) throw new Error('the notice says: ' + line);
+    await untilScene(page, 'Gun Selection', 40);
+    await tap(page, 'playMainMenuButton');
+    await rectOf(page, 'selectButton');
+    await context.close();
+  });
+
+  await check('a full storage quota: the copy fails, one line says so, the game plays on', async () => {
+    const { context, page } = await newPhone();
+    await context.addInitScript(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (window.squadFull) throw new DOMException('full', 'QuotaExceededError');
+        return put.apply(this, args);
+      };
+    });
+    await openGame(page);
+    await untilScene(page, 'Gun Selection', 40);
+    await page.evaluate(() => { window.squadFull = true; });
+    await tap(page, 'SettingOnn');  // sound off: a setting written, a copy asked for
+    await page.waitForSelector('#notice.shown', { timeout: 10000 });
+    const line = await page.textContent('#notice');
+    if (!/cannot be saved.*full/.test(line)) throw new Error('the notice says: ' + line);
+    await tap(page, 'playMainMenuButton');
+    await rectOf(page, 'selectButton');
+    await context.close();
+  });
+
+  await check('a save damaged in IndexedDB is kept aside and said on screen; the game starts afresh', async () => {
+    const { context, page } = await newPhone();
+    await page.goto(base + 'manifest.webmanifest');
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const req = indexedDB.open('squadstrike', 1);
+      req.onupgradeneeded = () => req.result.createObjectStore('files');
+      req.onerror = () => reject(req.error);
+      req.onsuccess = () => {
+        const tx = req.result.transaction('files', 'readwrite');
+        tx.objectStore('files').put(new TextEncoder().encode('this is not a save file, '.repeat(200)), 'progress.db');
+        tx.oncomplete = () => { req.result.close(); resolve(); };
+      };
+    }));
+    page.errors.length = 0;
+    await openGame(page);
+    await page.waitForSelector('#notice.shown', { timeout: 10000 });
+    const line = await page.textContent('#notice');
+    if (!/corrupt|damaged|moved|aside/i.test(line)) throw new Error('the notice says: ' + line);
+    await untilScene(page, 'Gun Selection', 40);
+    await page.waitForTimeout(1500);
+    const kept = await page.evaluate(() => FS.readdir('/save').filter((n) => /corrupt/.test(n)));
+    if (kept.length !== 1) throw new Error('the damaged save was not kept aside: ' + JSON.stringify(kept));
+    await context.close();
+  });
+
+  await check('a lost WebGL context says so and offers a reload', async () => {
+    const { context, page } = await newPhone();
+    await openGame(page);
+    await page.evaluate(() => {
+      const gl = document.getElementById('canvas').getContext('webgl2');
+      gl.getExtension('WEBGL_lose_context').loseContext();
+    });
+    await page.waitForSelector('#blocked.shown', { timeout: 5000 });
+    const why = await page.textContent('#blocked .why');
+    if (!/graphics/.test(why)) throw new Error('the card says: ' + why);
     await context.close();
   });
 
