@@ -20,6 +20,7 @@
 #include "platform/backend/sdl/gl_flavour.h"
 #include "platform/backend/sdl/interface_renderer.h"
 #include "platform/backend/sdl/quiet_stderr.h"
+#include "platform/backend/sdl/render_scale.h"
 #include "platform/backend/sdl/screenshot.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_sound.h"
@@ -425,10 +426,11 @@ void SdlBackend::drawFrame() {
     // A 3D view changes every frame: the frame is drawn in full, the world first.
     const bool threeD = world3d_ && engine::activeCamera(world_) != nullptr && !layout.hidesWorld();
     if (threeD) frameCache_->invalidate();
+    const float worldScale = worldRenderScale(w, h, options_.worldPixelBudget);
     frameCache_->draw(
         *ImGui::GetDrawData(), w, h,
-        [this, threeD, w, h] {
-            if (threeD && world3d_->draw(world_, w, h)) return;  // sky and world drawn, depth cleared
+        [this, threeD, w, h, worldScale] {
+            if (threeD && world3d_->draw(world_, w, h, worldScale)) return;  // sky and world drawn
             const engine::Color bg = engine::palette::kBackdrop;
             glClearColor(bg.r, bg.g, bg.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -474,5 +476,10 @@ bool SdlBackend::readPixels(int x, int y, int width, int height, Pixels& out, st
 namespace sdl {
 
 int SdlBackend::worldDrawCalls() const { return world3d_ ? world3d_->drawCallsLastFrame() : 0; }
+
+std::pair<int, int> SdlBackend::worldDrawnSize() const {
+    if (!world3d_) return {0, 0};
+    return {world3d_->drawnWidth(), world3d_->drawnHeight()};
+}
 
 }  // namespace sdl
