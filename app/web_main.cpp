@@ -20,6 +20,7 @@
 #include "app/run_mode.h"
 #include "app/window_session.h"
 #include "app/windowed.h"
+#include "platform/backend/sdl/render_scale.h"
 #include "platform/backend/sdl/web_page.h"
 #include "platform/engine/render_model.h"
 #include "platform/engine/ui.h"
@@ -115,7 +116,11 @@ std::unique_ptr<engine::SettingsStore> openPageStore() {
     return std::make_unique<engine::CommitWatchingStore>(std::move(store), [] { page().schedule.committed(); });
 }
 
-int playInPage(const runner::Options& options, const runner::RunSetup& setup, std::ostream& out, std::ostream& err) {
+int playInPage(const runner::Options& given, const runner::RunSetup& setup, std::ostream& out, std::ostream& err) {
+    runner::Options options = given;
+    // A phone's canvas at its device pixel ratio has three or more times a desktop window's
+    // pixels: the 3D world is drawn at most at this many and stretched, the interface stays sharp.
+    if (!options.worldPixelBudget && !options.script) options.worldPixelBudget = sdl::kPhoneWorldPixelBudget;
     if (options.script) {
         const int status = app::runWindowed(options, setup, out, err);
         std::cout << "squadstrike: exit " << status << std::endl;

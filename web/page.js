@@ -200,10 +200,17 @@
     });
   }
 
-  function holdSaveThenOpen(done) {
+  // A reload's previous page may still be letting go of the lock: it is asked for again for two
+  // seconds before this tab counts as a second one.
+  function holdSaveThenOpen(done, attempt) {
     if (!navigator.locks) return openSave(done);  // no Web Locks: nothing to guard against
+    attempt = attempt || 0;
     navigator.locks.request(LOCK_NAME, { ifAvailable: true }, function (lock) {
       if (!lock) {
+        if (attempt < 8) {
+          setTimeout(function () { holdSaveThenOpen(done, attempt + 1); }, 250);
+          return;
+        }
         page.storage = { kind: 2, reason: 'Squad Strike is already open in another tab or window.' };
         showCard('blocked', 'Squad Strike is already open in another tab or window, on the same save. ' +
                  'Close it there, then reload this page.');

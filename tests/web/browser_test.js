@@ -93,6 +93,7 @@ async function check(name, fn) {
   } catch (e) {
     failures += 1;
     console.log(`FAILED  ${name}: ${e.message.split('\n')[0]}`);
+    if (current) console.log(current.lines.slice(-8).map((l) => '        console: ' + l).join('\n'));
     // SQUAD_WEB_SHOTS names a folder for a picture of what the failed case saw.
     if (process.env.SQUAD_WEB_SHOTS && current) {
       const file = `${process.env.SQUAD_WEB_SHOTS}/failed-${failures}.png`;
@@ -201,7 +202,10 @@ async function main() {
       { timeout: 60000 });
     await untilScene(page, 'Gun Selection', 40);
     const reloaded = await coins();
-    if (reloaded !== spent) throw new Error(`after the reload the coins show "${reloaded}", not "${spent}"`);
+    if (reloaded !== spent) {
+      const notice = await page.textContent('#notice');
+      throw new Error(`after the reload the coins show "${reloaded}", not "${spent}" (the page said: "${notice}")`);
+    }
     await tap(page, 'playMainMenuButton');
     await tap(page, 'selectButton');
     await untilScene(page, 'Level Selection');
