@@ -171,7 +171,7 @@ async function tap(page, rect, shots, label) {
   const y = box.y + (rect.y + rect.h / 2) / NATIVE.height * box.h;
   await page.touchscreen.tap(x, y);
   await sleep(1500);
-  await page.screenshot({ path: path.join(shots, label + '.png') });
+  if (shots) await page.screenshot({ path: path.join(shots, label + '.png') });
 }
 
 async function gameFrameRates(browser, args, buttons) {
@@ -184,23 +184,25 @@ async function gameFrameRates(browser, args, buttons) {
   await page.goto(args.game);
   await waitForMark(page, 'squadstrike-first-frame');
   const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-  // Past the splash into the main menu.
-  await sleep(6000);
+  // Past the splash and the menu's opening, into the main menu at rest.
+  await sleep(8000);
   const shots = path.join(args.out, 'screens');
   fs.mkdirSync(shots, { recursive: true });
-  await page.screenshot({ path: path.join(shots, '1_main_menu.png') });
   const menu = await countFrames(page, args.seconds);
+  await page.screenshot({ path: path.join(shots, '1_main_menu.png') });
   await tap(page, buttons[0], shots, '2_shop');
-  await tap(page, buttons[1], shots, '3_level_selection');
+  await tap(page, buttons[1], null, '');
+  await sleep(1500);
   const levels = await countFrames(page, args.seconds);
+  await page.screenshot({ path: path.join(shots, '3_level_selection.png') });
   await tap(page, buttons[2], shots, '4_level_30_chosen');
   await tap(page, buttons[3], shots, '5_briefing');
   // The briefing's START takes taps once it has come in.
   await sleep(2500);
-  await tap(page, buttons[4], shots, '6_mission');
-  await sleep(2000);
+  await tap(page, buttons[4], null, '');
+  await sleep(3000);
   const mission = await countFrames(page, args.seconds);
-  await page.screenshot({ path: path.join(shots, '7_mission_after.png') });
+  await page.screenshot({ path: path.join(shots, '6_mission.png') });
   const log = lines.join('\n');
   const checks = { shopOpened: log.includes('play--'), missionStarted: log.includes('on play btn--') };
   await context.close();
