@@ -111,8 +111,12 @@ async function firstFrameMs(browser, url, mark) {
   const page = await context.newPage();
   await page.goto(url, { waitUntil: 'commit' });
   const ms = await waitForMark(page, mark);
+  // Where the wait went: the last byte of each file, and the runtime's start (the main loop's
+  // first callback is the first frame).
+  const loaded = await page.evaluate(() => Object.fromEntries(performance.getEntriesByType('resource')
+    .map((r) => [new URL(r.name).pathname, Math.round(r.responseEnd)])));
   await context.close();
-  return ms;
+  return { ms, loaded };
 }
 
 // Animation callbacks counted for `seconds`: the page's frame rate (the game steps once in each).
@@ -127,7 +131,7 @@ function countFrames(page, seconds) {
       else resolve(frames / ((t - start) / 1000));
     }
     requestAnimationFrame(tick);
-  }), seconds);
+  }), seconds).then((fps) => fps, (e) => fail('counting frames on ' + page.url() + ': ' + e.message.split('\n')[0]));
 }
 
 // The save written where the page reads it from, on the game's origin, before the game is opened.
@@ -161,6 +165,14 @@ function readButtons(file) {
   return rects;
 }
 
+// Screenshots of each step, in the paced run only: with frames unpaced a screenshot waits long
+// for a frame of its own, and may not get one in time.
+async function shot(page, shots, label) {
+  if (!paced || !shots) return;
+  await page.screenshot({ path: path.join(shots, label + '.png'), timeout: 20000 })
+    .catch((e) => console.error('bench.js: no screenshot ' + label + ': ' + e.message.split('\n')[0]));
+}
+
 async function tap(page, rect, shots, label) {
   // The layout scales with the canvas, so the rectangle goes over as a fraction of it.
   const box = await page.evaluate(() => {
@@ -171,7 +183,7 @@ async function tap(page, rect, shots, label) {
   const y = box.y + (rect.y + rect.h / 2) / NATIVE.height * box.h;
   await page.touchscreen.tap(x, y);
   await sleep(1500);
-  if (shots) await page.screenshot({ path: path.join(shots, label + '.png') });
+  await shot(page, shots, label);
 }
 
 async function gameFrameRates(browser, args, buttons) {
@@ -189,12 +201,12 @@ async function gameFrameRates(browser, args, buttons) {
   const shots = path.join(args.out, 'screens');
   fs.mkdirSync(shots, { recursive: true });
   const menu = await countFrames(page, args.seconds);
-  await page.screenshot({ path: path.join(shots, '1_main_menu.png') });
+  await shot(page, shots, '1_main_menu');
   await tap(page, buttons[0], shots, '2_shop');
   await tap(page, buttons[1], null, '');
   await sleep(1500);
   const levels = await countFrames(page, args.seconds);
-  await page.screenshot({ path: path.join(shots, '3_level_selection.png') });
+  await shot(page, shots, '3_level_selection');
   await tap(page, buttons[2], shots, '4_level_30_chosen');
   await tap(page, buttons[3], shots, '5_briefing');
   // The briefing's START takes taps once it has come in.
@@ -202,9 +214,9 @@ async function gameFrameRates(browser, args, buttons) {
   await tap(page, buttons[4], null, '');
   await sleep(3000);
   const mission = await countFrames(page, args.seconds);
-  await page.screenshot({ path: path.join(shots, '6_mission.png') });
+  await shot(page, shots, '6_mission');
   const log = lines.join('\n');
-  const checks = { shopOpened: log.includes('play--'), missionStarted: log.includes('on play btn--') };
+  const checks = { shopSelected: log.includes('play--'), levelPlayed: log.includes('on play btn--') };
   await context.close();
   return { canvas, menu, levels, mission, checks };
 }
@@ -246,22 +258,34 @@ async function main() {
            // Unpaced: frames as fast as they come, so the figures say how much room is left.
            ...(args.paced ? [] : ['--disable-gpu-vsync', '--disable-frame-rate-limit'])],
   }).catch((e) => fail('cannot start Chromium: ' + e.message.split('\n')[0]));
+  let closing = false;
+  browser.on('disconnected', () => { if (!closing) fail('Chromium went away in the middle of the run'); });
+  // However a step hangs, the run ends with a line saying so.
+  setTimeout(() => fail('the browser run took over 15 minutes'), 15 * 60 * 1000).unref();
+  const step = (what) => console.error('bench.js: ' + what + (paced ? ' (paced)' : ''));
   const out = {};
   try {
     const buttons = readButtons(args.buttons);
+    step('bytes of a first visit');
     out.bytes = { game: await firstVisitBytes(browser, args.game, 'squadstrike-first-frame'),
                   bare: await firstVisitBytes(browser, args.bare, 'bare-first-frame') };
-    const game = [], bare = [];
+    step('time to the first frame');
+    const game = [], bare = [], loads = [];
     for (let i = 0; i < args.runs; i++) {
       // Alternated, so a slow stretch of the machine falls on both.
-      game.push(await firstFrameMs(browser, args.game, 'squadstrike-first-frame'));
-      bare.push(await firstFrameMs(browser, args.bare, 'bare-first-frame'));
+      const g = await firstFrameMs(browser, args.game, 'squadstrike-first-frame');
+      game.push(g.ms);
+      loads.push(g.loaded);
+      bare.push((await firstFrameMs(browser, args.bare, 'bare-first-frame')).ms);
     }
-    out.firstFrame = { game: median(game), bare: median(bare), gameRuns: game, bareRuns: bare };
+    out.firstFrame = { game: median(game), bare: median(bare), gameRuns: game, bareRuns: bare, gameLoads: loads };
+    step('frame rates');
     out.bareFps = await bareFrameRate(browser, args.bare, args.seconds);
     out.gameFps = await gameFrameRates(browser, args, buttons);
+    step('the simulation step');
     out.sim = await simStep(browser, args.sim, args.simFrames, args.simBatches);
   } finally {
+    closing = true;
     await browser.close();
   }
   console.log(JSON.stringify(out));

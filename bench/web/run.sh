@@ -160,8 +160,8 @@ print(f"{'2532 x 1170 px (844 x 390 CSS px at DPR 3)':46} {'game':>20} {'bare / 
 for name, game, bare, target, ok in rows:
     mark = "" if ok is None else ("  met" if ok else "  NOT MET")
     print(f"{name:46} {game:>20} {bare:>16}  {target}{mark}")
-checks = gf["checks"]
-if not all(checks.values()):
-    print("warning: the taps did not reach the mission as expected: " + json.dumps(checks) + f" (see {out}/unpaced/screens)")
-print(f"canvas {gf['canvas'][0]} x {gf['canvas'][1]}; screenshots of each step in {out}/unpaced/screens")
+for run, figures in (("unpaced", gf), ("paced", pf)):
+    if not all(figures["checks"].values()):
+        print(f"warning: in the {run} run the taps did not get as far as expected: " + json.dumps(figures["checks"]))
+print(f"canvas {gf['canvas'][0]} x {gf['canvas'][1]}; screenshots of each step (paced run) in {out}/paced/screens")
 EOF
