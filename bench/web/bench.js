@@ -121,6 +121,11 @@ async function firstFrameMs(browser, url, mark) {
 
 // Animation callbacks counted for `seconds`: the page's frame rate (the game steps once in each).
 function countFrames(page, seconds) {
+  const timer = setTimeout(() => fail('no frames for ' + (seconds + 60) + ' s on ' + page.url()), (seconds + 60) * 1000);
+  return countFramesIn(page, seconds).finally(() => clearTimeout(timer));
+}
+
+function countFramesIn(page, seconds) {
   return page.evaluate((s) => new Promise((resolve) => {
     let frames = 0;
     let start = 0;
@@ -240,7 +245,9 @@ async function simStep(browser, url, frames, batches) {
     page.on('console', (m) => { if (m.text().startsWith('sim_bench ')) resolve(m.text()); });
   });
   await page.goto(url + '?frames=' + frames + '&batches=' + batches);
-  const line = await Promise.race([result, sleep(300000).then(() => null)]);
+  let timer;
+  const line = await Promise.race([result, new Promise((r) => { timer = setTimeout(() => r(null), 300000); })]);
+  clearTimeout(timer);
   await context.close();
   if (!line) fail('the simulation page printed no result within 300 s');
   const m = /median_ms_per_frame=([\d.]+).*scene="([^"]*)"/.exec(line);
@@ -266,24 +273,29 @@ async function main() {
   const out = {};
   try {
     const buttons = readButtons(args.buttons);
-    step('bytes of a first visit');
-    out.bytes = { game: await firstVisitBytes(browser, args.game, 'squadstrike-first-frame'),
-                  bare: await firstVisitBytes(browser, args.bare, 'bare-first-frame') };
-    step('time to the first frame');
-    const game = [], bare = [], loads = [];
-    for (let i = 0; i < args.runs; i++) {
-      // Alternated, so a slow stretch of the machine falls on both.
-      const g = await firstFrameMs(browser, args.game, 'squadstrike-first-frame');
-      game.push(g.ms);
-      loads.push(g.loaded);
-      bare.push((await firstFrameMs(browser, args.bare, 'bare-first-frame')).ms);
+    // The paced run adds only the frame rates a player gets.
+    if (!paced) {
+      step('bytes of a first visit');
+      out.bytes = { game: await firstVisitBytes(browser, args.game, 'squadstrike-first-frame'),
+                    bare: await firstVisitBytes(browser, args.bare, 'bare-first-frame') };
+      step('time to the first frame');
+      const game = [], bare = [], loads = [];
+      for (let i = 0; i < args.runs; i++) {
+        // Alternated, so a slow stretch of the machine falls on both.
+        const g = await firstFrameMs(browser, args.game, 'squadstrike-first-frame');
+        game.push(g.ms);
+        loads.push(g.loaded);
+        bare.push((await firstFrameMs(browser, args.bare, 'bare-first-frame')).ms);
+      }
+      out.firstFrame = { game: median(game), bare: median(bare), gameRuns: game, bareRuns: bare, gameLoads: loads };
     }
-    out.firstFrame = { game: median(game), bare: median(bare), gameRuns: game, bareRuns: bare, gameLoads: loads };
     step('frame rates');
     out.bareFps = await bareFrameRate(browser, args.bare, args.seconds);
     out.gameFps = await gameFrameRates(browser, args, buttons);
-    step('the simulation step');
-    out.sim = await simStep(browser, args.sim, args.simFrames, args.simBatches);
+    if (!paced) {
+      step('the simulation step');
+      out.sim = await simStep(browser, args.sim, args.simFrames, args.simBatches);
+    }
   } finally {
     closing = true;
     await browser.close();
