@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <system_error>
@@ -19,6 +20,7 @@ constexpr double kLongestPlaytestFrame = 0.1;
 
 // Far beyond any display, and small enough that width times height cannot overflow.
 constexpr int kMaxSide = 16384;
+constexpr std::int64_t kMostWorldPixels = std::int64_t{kMaxSide} * kMaxSide;
 
 template <class T>
 bool parseWhole(std::string_view text, T& out) {
@@ -41,7 +43,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 bool takesValue(std::string_view option) {
     for (std::string_view o : {"--script", "--save", "--scene", "--seed", "--monkey", "--size", "--net", "--platform",
-                               "--playtest", "--runs", "--profile", "--dt"})
+                               "--playtest", "--runs", "--profile", "--dt", "--world-pixels"})
         if (option == o) return true;
     return false;
 }
@@ -64,7 +66,7 @@ bool asksForHelp(const std::vector<std::string>& args) {
 std::string usageText() {
     return "usage: squadstrike [--size WxH] [--fullscreen] [--save PATH] [--net none|carrier|wifi]\n"
            "                   [--platform android|ios|editor-windows|desktop] [--seed N] [--scene NAME]\n"
-           "                   [--script FILE]\n"
+           "                   [--world-pixels N] [--script FILE]\n"
            "       squadstrike --headless --script FILE [--size WxH] [--save PATH] [--net ...] [--platform ...]\n"
            "                   [--seed N] [--scene NAME]\n"
            "       squadstrike --headless --monkey EVENTS [--seed N] [--save PATH] [--size WxH] [--net ...]\n"
@@ -77,6 +79,9 @@ std::string usageText() {
            "  --size WxH      the window's size in pixels, such as 1280x720 (headless: the screen's;\n"
            "                  default 1920x1080)\n"
            "  --fullscreen    start full screen (F11 toggles it)\n"
+           "  --world-pixels N draw the 3D world at no more than N pixels (down to half of each side),\n"
+           "                  scaled up under the interface; 0, the default, draws it at the window's\n"
+           "                  size\n"
            "  --save PATH     keep the settings in the save file at PATH (default: in memory, as on a\n"
            "                  fresh install)\n"
            "  --net KIND      internet reachability: none, carrier or wifi (default wifi)\n"
@@ -198,6 +203,15 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
                 return false;
             }
             out.frameTime = dt;
+        } else if (a == "--world-pixels") {
+            if (!value(out.worldPixelBudget.has_value(), text)) return false;
+            std::int64_t pixels = 0;
+            if (!parseWhole(std::string_view(text), pixels) || pixels < 0 || pixels > kMostWorldPixels) {
+                error = "--world-pixels must be a whole number of pixels from 0 to " +
+                        std::to_string(kMostWorldPixels) + ", got \"" + shown(text) + "\"";
+                return false;
+            }
+            out.worldPixelBudget = pixels;
         } else if (a == "--size") {
             if (!value(sizeSeen, text)) return false;
             sizeSeen = true;
@@ -254,6 +268,10 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
     }
     if (out.headless && out.fullscreen) {
         error = "--fullscreen needs a window, and --headless runs without one";
+        return false;
+    }
+    if (out.headless && out.worldPixelBudget) {
+        error = "--world-pixels needs a window, and --headless runs without one";
         return false;
     }
     return true;

@@ -6,8 +6,11 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -17,7 +20,11 @@
 #include "app/run_mode.h"
 #include "app/window_session.h"
 #include "app/windowed.h"
+#include "platform/backend/sdl/render_scale.h"
 #include "platform/backend/sdl/web_page.h"
+#include "platform/engine/render_model.h"
+#include "platform/engine/ui.h"
+#include "platform/engine/ui_layout.h"
 #include "platform/store/memory_settings_store.h"
 #include "platform/store/open_settings_store.h"
 #include "platform/store/save_sync.h"
@@ -109,7 +116,11 @@ std::unique_ptr<engine::SettingsStore> openPageStore() {
     return std::make_unique<engine::CommitWatchingStore>(std::move(store), [] { page().schedule.committed(); });
 }
 
-int playInPage(const runner::Options& options, const runner::RunSetup& setup, std::ostream& out, std::ostream& err) {
+int playInPage(const runner::Options& given, const runner::RunSetup& setup, std::ostream& out, std::ostream& err) {
+    runner::Options options = given;
+    // A phone's canvas at its device pixel ratio has three or more times a desktop window's
+    // pixels: the 3D world is drawn at most at this many and stretched, the interface stays sharp.
+    if (!options.worldPixelBudget && !options.script) options.worldPixelBudget = sdl::kPhoneWorldPixelBudget;
     if (options.script) {
         const int status = app::runWindowed(options, setup, out, err);
         std::cout << "squadstrike: exit " << status << std::endl;
@@ -130,6 +141,63 @@ int playInPage(const runner::Options& options, const runner::RunSetup& setup, st
     return runner::kExitPassed;
 }
 
+std::string jsonString(const std::string& text);
+
+std::string probe(const std::string& request) {
+    Page& p = page();
+    engine::World* world = p.session ? p.session->world.get() : nullptr;
+    if (world == nullptr) return "null";
+    std::ostringstream json;
+    if (request == "scene") {
+        engine::Scene* scene = world->activeScene();
+        json << "{\"scene\":" << jsonString(scene ? scene->name() : std::string()) << '}';
+    } else if (request.rfind("rect ", 0) == 0) {
+        std::optional<engine::Rect> rect;
+        for (engine::GameObject* o : world->findAll(request.substr(5)))
+            if ((rect = engine::screenRectOf(*world, *o))) break;
+        const double css = emscripten_get_device_pixel_ratio();
+        json << "{\"rect\":";
+        if (rect)
+            json << '[' << rect->x / css << ',' << rect->y / css << ',' << rect->width / css << ','
+                 << rect->height / css << ']';
+        else
+            json << "null";
+        json << '}';
+    } else if (request.rfind("text ", 0) == 0) {
+        const engine::Text* label = nullptr;
+        for (engine::GameObject* o : world->findAll(request.substr(5)))
+            if ((label = o->getComponent<engine::Text>())) break;
+        json << "{\"text\":" << (label ? jsonString(label->text) : std::string("null")) << '}';
+    } else if (request == "camera") {
+        json << "{\"camera\":";
+        if (engine::Camera* camera = engine::activeCamera(*world)) {
+            const engine::Vec3 at = camera->transform().position();
+            json << '[' << at.x << ',' << at.y << ',' << at.z << ']';
+        } else {
+            json << "null";
+        }
+        json << '}';
+    } else {
+        return "null";
+    }
+    return json.str();
+}
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
 }  // namespace
 
 // Called by the page.
@@ -145,6 +213,19 @@ EMSCRIPTEN_KEEPALIVE void squad_web_leaving() {
     Page& p = page();
     if (p.session && p.session->world) p.session->world->settings().flush();
     copySaveIfDue(true);
+}
+
+// What an outside test of the page (tests/web/) reads of the game, as JSON, for `what`:
+//   "scene"        {"scene":"Main Menu"}
+//   "rect NAME"    {"rect":[x,y,w,h]} in CSS pixels from the canvas's top-left, null when hidden
+//   "text NAME"    {"text":"..."}: the label on the first object so named, null without one
+//   "camera"       {"camera":[x,y,z]}, null with no 3D view
+// The caller frees the text.
+EMSCRIPTEN_KEEPALIVE char* squad_web_probe(const char* what) {
+    const std::string text = probe(what != nullptr ? what : "");
+    char* out = static_cast<char*>(std::malloc(text.size() + 1));
+    if (out != nullptr) std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
 }
 
 // The page covers the game with a card (a phone held upright, a window too small to play in):

@@ -49,6 +49,7 @@ sdl::WindowOptions windowOptions(const runner::Options& options, bool scripted, 
     if (options.width) w.width = *options.width;
     if (options.height) w.height = *options.height;
     w.fullscreen = options.fullscreen;
+    if (options.worldPixelBudget) w.worldPixelBudget = *options.worldPixelBudget;
     w.scripted = scripted;
     std::string warning;
     if (auto dir = sdl::findAssetDir(nullptr, &warning))

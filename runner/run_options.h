@@ -28,6 +28,8 @@ struct Options {
     std::optional<int> width;
     std::optional<int> height;
     bool fullscreen = false;
+    // The most pixels the window draws the 3D world at (0: no limit); unset, the backend's default.
+    std::optional<std::int64_t> worldPixelBudget;
     // The phone the game believes it runs on, set before the first scene.
     engine::Reachability reachability = engine::Reachability::Wifi;
     engine::PlatformKind platform = engine::PlatformKind::Android;

@@ -28,10 +28,11 @@ namespace palette = engine::palette;
 constexpr float kBadgeY = 285;
 constexpr float kHeadlineY = 160;
 constexpr float kLineY = 65;
-constexpr float kTilesY = -75;
-constexpr float kActionsY = -255;
+constexpr float kTilesY = -65;
+constexpr float kActionsY = -240;
+constexpr float kToastY = -490;  // under the skip button, never over it
 constexpr engine::Vec2 kTileSize{320, 180};
-constexpr engine::Vec2 kActionSize{320, 110};
+constexpr engine::Vec2 kActionSize{320, kPulsingHeight};  // Next and Restart pulse
 
 // An outcome panel: its badge above (built by the caller), the headline and one line under it.
 engine::GameObject& outcome(engine::Scene& scene, engine::GameObject& canvas, const std::string& name,
@@ -53,7 +54,8 @@ void badge(engine::Scene& scene, engine::GameObject& outcomePanel, const std::st
 engine::Text& tile(engine::Scene& scene, engine::GameObject& canvas, std::string tileName, std::string captionName,
                    std::string caption, std::string figureName, std::string figure, float x, float figureX = 0) {
     card(scene, std::move(tileName), &canvas, {x, kTilesY}, kTileSize);
-    label(scene, std::move(captionName), &canvas, std::move(caption), {x, kTilesY + 50}, 30, captionStyle({280, 40}));
+    label(scene, std::move(captionName), &canvas, std::move(caption), {x, kTilesY + 50}, kSmallestFont,
+          captionStyle({280, 44}));
     return label(scene, std::move(figureName), &canvas, std::move(figure), {x + figureX, kTilesY - 35}, 64,
                  figureStyle({kTileSize.x - 40 - 2 * figureX, 76}));
 }
@@ -106,7 +108,7 @@ void buildGameOverScene(engine::Scene& scene) {
     setLook(home, Look::Quiet);
     // _hidebutton[0] is the skip-level button; _hidebutton[1] is Next's own button (object nextButton).
     engine::Button& skip = button(scene, "_hidebutton[0]", &canvas, go, "SkipLevel", std::nullopt, "SKIP LEVEL (VIDEO)",
-                                  {0, kActionsY - 130}, {460, kThumb});
+                                  {0, kActionsY - kThumb - 18}, {460, kThumb});
     skip.gameObject().getComponent<engine::Text>()->fontSize = 36;
     setLook(skip, Look::Quiet);
     icon(scene, "skipIcon", &skip.gameObject(), engine::kIconPlay, {-170, 0}, 40, palette::kText);
@@ -120,14 +122,14 @@ void buildGameOverScene(engine::Scene& scene) {
     go.adsbreakText = &panel(scene, "adsbreakText", &canvas);
     engine::Image& note = card(scene, "adsbreakNote", go.adsbreakText, {}, {360, 64}, palette::kSlateRaised, 32);
     pinUnderBanner(note.gameObject(), 0.5f);
-    label(scene, "adsbreakCaption", &note.gameObject(), "Ad break...", {0, 0}, 34, captionStyle({320, 50}));
+    label(scene, "adsbreakCaption", &note.gameObject(), "Ad break...", {0, 0}, kSmallestFont, captionStyle({320, 50}));
     go.netproblem = &panel(scene, "netproblem", &canvas);
-    engine::Image& toast = card(scene, "netproblemToast", go.netproblem, {0, -478}, {900, 60}, palette::kDanger, 30);
-    label(scene, "netproblemCaption", &toast.gameObject(), "No internet connection. Try again later.", {0, 0}, 32,
-          sentenceStyle({840, 50}));
+    engine::Image& toast = card(scene, "netproblemToast", go.netproblem, {0, kToastY}, {900, 60}, palette::kDanger, 30);
+    label(scene, "netproblemCaption", &toast.gameObject(), "No internet connection. Try again later.", {0, 0},
+          kSmallestFont, sentenceStyle({840, 50}));
     go.novideo = &panel(scene, "novideo", &canvas);
-    engine::Image& wait = card(scene, "novideoToast", go.novideo, {0, -478}, {900, 60}, palette::kSlateRaised, 30);
-    label(scene, "novideoCaption", &wait.gameObject(), std::string(services::kNoVideoReadyText), {0, 0}, 32,
+    engine::Image& wait = card(scene, "novideoToast", go.novideo, {0, kToastY}, {900, 60}, palette::kSlateRaised, 30);
+    label(scene, "novideoCaption", &wait.gameObject(), std::string(services::kNoVideoReadyText), {0, 0}, kSmallestFont,
           sentenceStyle({840, 50}));
     go.loading = &modal(scene, "loading", &canvas, {640, 220});
     label(scene, "loadingCaption", go.loading, "LOADING...", {0, 0}, 64, titleStyle({560, 90}));

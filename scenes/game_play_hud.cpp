@@ -92,7 +92,10 @@ namespace {
 constexpr float kMargin = kEdgeMargin;
 constexpr float kGap = 16;
 constexpr float kPauseSize = kThumb;
-constexpr engine::Vec2 kStatusSize{480, 124};
+constexpr engine::Vec2 kStatusSize{480, kThumb};  // as tall as the pause button beside it
+// The gun badge and the ammo pill beside it, the pair centred between the thumbs' pads.
+constexpr engine::Vec2 kGunBadge{380, 76};
+constexpr engine::Vec2 kAmmoSize{220, 76};
 
 void buildHitMarker(engine::Scene& scene, GameObject& control);
 
@@ -146,12 +149,13 @@ void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePl
     };
     // FIRE sits under the right thumb; the others ring it at arm's length, far enough apart that
     // a thumb on one never touches the next. RUN is for the left thumb, above where it walks.
+    constexpr float kSmallPad = kThumb + 18;
     const Pad pads[] = {
-        {fps::controls::kFire, {1, 0}, {-230, 210}, 220, "FIRE", 46},
-        {fps::controls::kReload, {1, 0}, {-460, 120}, 130, "RELOAD", kSmallestFont},
-        {fps::controls::kJump, {1, 0}, {-440, 340}, 130, "JUMP", kSmallestFont},
-        {fps::controls::kZoom, {1, 0}, {-210, 420}, 130, "ZOOM", kSmallestFont},
-        {fps::controls::kRun, {0, 0}, {200, 290}, 150, "RUN", 32},
+        {fps::controls::kFire, {1, 0}, {-190, 170}, 200, "FIRE", 46},
+        {fps::controls::kReload, {1, 0}, {-430, 120}, kSmallPad, "RELOAD", kSmallestFont},
+        {fps::controls::kJump, {1, 0}, {-400, 310}, kSmallPad, "JUMP", kSmallestFont},
+        {fps::controls::kZoom, {1, 0}, {-115, 362}, kSmallPad, "ZOOM", kSmallestFont},
+        {fps::controls::kRun, {0, 0}, {200, 290}, kSmallPad, "RUN", kSmallestFont},
     };
     for (const Pad& p : pads) {
         const std::string name(p.name);
@@ -272,7 +276,7 @@ void buildStatus(engine::Scene& scene, GameObject& canvas, mission::UIManager& u
 // Bottom middle, between the thumbs: the gun the player brought, its silhouette at the badge's
 // left end and its name beside it; mission setup shows the one in hand.
 void buildGunBadges(engine::Scene& scene, GameObject& canvas, mission::GamePlayManager& gpm) {
-    constexpr engine::Vec2 kBadge{340, 76};
+    constexpr engine::Vec2 kBadge = kGunBadge;
     constexpr float kNameLeft = 150;  // from the badge's left end: the silhouette ends before it
     constexpr float kPad = 24;
     const float nameWidth = kBadge.x - kNameLeft - kPad;
@@ -280,12 +284,12 @@ void buildGunBadges(engine::Scene& scene, GameObject& canvas, mission::GamePlayM
     for (int g = 0; g < fps::kGunCount; ++g) {
         const std::string index = "[" + std::to_string(g) + "]";
         GameObject& b = uiObject(scene, "gunsDetectors" + index, &canvas, {}, kBadge);
-        pin(b, {0.5f, 0}, {0, kMargin});
+        pin(b, {0.5f, 0}, {-(kGap + kAmmoSize.x) / 2, kMargin});
         image(b, "gun_badge_" + std::to_string(g), static_cast<int>(kBadge.x), static_cast<int>(kBadge.y));
         LabelStyle name = titleStyle({nameWidth, 44});
         name.align = engine::TextAlign::MiddleLeft;
         name.shadow = false;
-        label(scene, "gunBadgeName" + index, &b, std::string(fps::gunSpec(g).name), {nameX, 0}, 30, name);
+        label(scene, "gunBadgeName" + index, &b, std::string(fps::gunSpec(g).name), {nameX, 0}, kSmallestFont, name);
         b.hide();
         gpm.gunsDetectors.push_back(&b);
     }
@@ -293,11 +297,10 @@ void buildGunBadges(engine::Scene& scene, GameObject& canvas, mission::GamePlayM
 
 // Right of the gun badge: the rounds in the magazine and the spare ones, in the figure font.
 void buildAmmo(engine::Scene& scene, GameObject& canvas) {
-    constexpr engine::Vec2 kBadge{340, 76};
-    constexpr engine::Vec2 kSize{220, 76};
+    constexpr engine::Vec2 kSize = kAmmoSize;
     engine::Image& back = pill(scene, "ammoPill", &canvas, {}, kSize, {});
     plate(scene, back.gameObject(), kSize.y / 2);
-    pin(back.gameObject(), {0.5f, 0}, {kBadge.x / 2 + kGap + kSize.x / 2, kMargin});
+    pin(back.gameObject(), {0.5f, 0}, {(kGunBadge.x + kGap) / 2, kMargin});
     LabelStyle figure = figureStyle({kSize.x - 40, kSize.y - 16});
     figure.shadow = false;
     engine::Text& ammo = label(scene, "ammoText", &back.gameObject(), "", {0, 0}, 44, figure);

@@ -24,7 +24,7 @@ namespace palette = engine::palette;
 
 namespace {
 
-constexpr engine::Vec2 kWideButton{400, 110};
+constexpr engine::Vec2 kWideButton{400, kThumb};
 constexpr float kIconSize = 48;
 constexpr float kIconPad = 32;  // from a button's left end to its icon
 
@@ -63,17 +63,17 @@ LookSettingsControl::Switch switchButton(engine::Scene& scene, const std::string
         card(scene, name + "State", &o, {size.x / 2 - kPad - kPill.x / 2, 0}, kPill, palette::kSlate, kPill.y / 2);
     LabelStyle state = titleStyle({kPill.x - 16, kPill.y - 12});
     state.shadow = false;
-    engine::Text& text = label(scene, name + "StateText", &pill.gameObject(), "OFF", {}, 34, state);
+    engine::Text& text = label(scene, name + "StateText", &pill.gameObject(), "OFF", {}, kSmallestFont, state);
     return {&text, &pill};
 }
 
 // The pause card: the mission's actions in the left column, the look settings in the right one,
 // row for row, so neither column crowds the other at any screen size.
 void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
-    ui.pauseMenu = &titledModal(scene, "pauseMenu", overlay, {1160, 660}, "PAUSED", 220);
+    ui.pauseMenu = &titledModal(scene, "pauseMenu", overlay, {1160, 760}, "PAUSED", 250);
     constexpr engine::Vec2 kSize{420, kThumb};
     constexpr float kLeft = -270, kRight = 270;
-    constexpr float kRows[] = {40, -86, -212};
+    constexpr float kRows[] = {40, 40 - kSize.y - 18, 40 - 2 * (kSize.y + 18)};
     engine::Button& resume = primaryButton(scene, "resumeButton", ui.pauseMenu, ui, "Resume", std::nullopt, "RESUME",
                                            {kLeft, kRows[0]}, kSize);
     leadingIcon(scene, resume, engine::kIconPlay);
@@ -92,7 +92,8 @@ void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& u
           captionStyle({300, 40}, engine::TextAlign::MiddleLeft));
     LabelStyle value = figureStyle({120, 40});
     value.align = engine::TextAlign::MiddleRight;
-    look.speedValue = &label(scene, "lookSpeedValue", ui.pauseMenu, "", {kRight + 150, kCaptionY}, 34, value);
+    look.speedValue =
+        &label(scene, "lookSpeedValue", ui.pauseMenu, "", {kRight + 150, kCaptionY}, kSmallestFont, value);
     engine::Button& slower = button(scene, "lookSlowerButton", ui.pauseMenu, look, "SensitivityDown", std::nullopt, "-",
                                     {kRight - kSize.x / 2 + kStepSize / 2, kRows[0]}, {kStepSize, kStepSize});
     setLook(slower, Look::Quiet);
@@ -113,24 +114,24 @@ void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& u
 }
 
 void buildExitPrompt(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
-    ui.exitpanel = &titledModal(scene, "exitpanel", overlay, {860, 460}, "LEAVE THE MISSION?", 120, 64);
-    label(scene, "exitpanelLine", ui.exitpanel, "The clock and the kills of this mission will be lost.", {0, 30}, 32,
-          sentenceStyle({740, 60}, palette::kTextMuted));
+    ui.exitpanel = &titledModal(scene, "exitpanel", overlay, {860, 500}, "LEAVE THE MISSION?", 150, 64);
+    label(scene, "exitpanelLine", ui.exitpanel, "The clock and the kills of this mission will be lost.", {0, 40},
+          kSmallestFont, sentenceStyle({760, 100}, palette::kTextMuted));
     // Staying is the safe answer, so it is the one Enter gives.
-    button(scene, "yesButton", ui.exitpanel, ui, "Yes", std::nullopt, "YES", {-170, -120}, {300, kThumb});
-    primaryButton(scene, "noButton", ui.exitpanel, ui, "No", std::nullopt, "NO", {170, -120}, {300, kThumb});
+    button(scene, "yesButton", ui.exitpanel, ui, "Yes", std::nullopt, "YES", {-170, -130}, {300, kThumb});
+    primaryButton(scene, "noButton", ui.exitpanel, ui, "No", std::nullopt, "NO", {170, -130}, {300, kThumb});
 }
 
 // A notice line at the foot of the revive card, on a red pill: what stopped the revive.
 void reviveNotice(engine::Scene& scene, const std::string& name, GameObject& notice, std::string line) {
-    pill(scene, name + "Pill", &notice, {0, -255}, {900, 64}, withAlpha(palette::kDanger, 0.92f));
-    label(scene, name + "Line", &notice, std::move(line), {0, -255}, kSmallestFont, sentenceStyle({840, 52}));
+    pill(scene, name + "Pill", &notice, {0, -300}, {900, 64}, withAlpha(palette::kDanger, 0.92f));
+    label(scene, name + "Line", &notice, std::move(line), {0, -300}, kSmallestFont, sentenceStyle({840, 52}));
 }
 
 void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
     // Tall enough that the close cross in its corner stays clear of the heading.
-    constexpr engine::Vec2 kCard{1040, 740};
-    GameObject& p = titledModal(scene, "rebirthPanel", overlay, kCard, "YOU ARE DOWN", 180, 84, palette::kDanger);
+    constexpr engine::Vec2 kCard{1040, 800};
+    GameObject& p = titledModal(scene, "rebirthPanel", overlay, kCard, "YOU ARE DOWN", 185, 84, palette::kDanger);
     ui.rebirthPanel = &p;
     GameObject& card = cardOf(p);
     label(scene, "rebirthOffer", &p, "Get back into the fight?", {0, 100}, 36,
@@ -150,7 +151,7 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
 
     // The two ways back: a video (the free one, so the main action) or coins.
     engine::Button& watch =
-        primaryButton(scene, "watchAdButton", &p, ui, "WatchAdToLive", std::nullopt, {}, {-215, -15}, kWideButton);
+        primaryButton(scene, "watchAdButton", &p, ui, "WatchAdToLive", std::nullopt, {}, {-215, 0}, kWideButton);
     GameObject& w = watch.gameObject();
     icon(scene, "watchAdButtonIcon", &w, engine::kIconPlay, {-kWideButton.x / 2 + kIconPad + kIconSize / 2, 0},
          kIconSize, palette::kTextOnAccent);
@@ -160,7 +161,7 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
     label(scene, "watchAdButtonCaption", &w, "WATCH VIDEO", {30, 0}, 42, watchCaption);
 
     engine::Button& spend =
-        button(scene, "spendMoneyButton", &p, ui, "SpendMoney", std::nullopt, {}, {215, -15}, kWideButton);
+        button(scene, "spendMoneyButton", &p, ui, "SpendMoney", std::nullopt, {}, {215, 0}, kWideButton);
     GameObject& s = spend.gameObject();
     // "REVIVE", the coin, the price: one group around the button's middle.
     LabelStyle revive = titleStyle({130, 60});
@@ -173,7 +174,7 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
     label(scene, "spendMoneyButtonPrice", &s, std::to_string(services::kReviveCost), {96, 0}, 42, price);
 
     engine::Button& decline =
-        button(scene, "noAdButton", &p, ui, "NoAd", std::nullopt, "NO, THANKS", {0, -145}, {320, kThumb});
+        button(scene, "noAdButton", &p, ui, "NoAd", std::nullopt, "NO, THANKS", {0, -165}, {320, kThumb});
     setLook(decline, Look::Quiet);
 
     ui.rebirthCash = &panel(scene, "rebirthCash", &p);
@@ -188,8 +189,9 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
 // A small modal card with a heading and a muted line under it.
 GameObject& notice(engine::Scene& scene, const std::string& name, GameObject& overlay, std::string title,
                    std::string line) {
-    GameObject& p = titledModal(scene, name, overlay, {680, 280}, std::move(title), 36, 72);
-    label(scene, name + "Line", &p, std::move(line), {0, -64}, 32, sentenceStyle({600, 50}, palette::kTextMuted));
+    GameObject& p = titledModal(scene, name, overlay, {780, 280}, std::move(title), 36, 72);
+    label(scene, name + "Line", &p, std::move(line), {0, -64}, kSmallestFont,
+          sentenceStyle({720, 50}, palette::kTextMuted));
     return p;
 }
 
@@ -198,12 +200,12 @@ GameObject& notice(engine::Scene& scene, const std::string& name, GameObject& ov
 GameObject& winPanel(engine::Scene& scene, const std::string& name, GameObject& parent, std::string title,
                      std::string line) {
     // Narrow enough to stay clear of the pads while it is on screen.
-    constexpr engine::Vec2 kBanner{900, 300};
+    constexpr engine::Vec2 kBanner{860, 300};
     // Far enough up to stay out of sight on the tallest canvas (a 4:3 tablet's is 1440 high).
     GameObject& p = uiObject(scene, name, &parent, {0, 1200}, kBanner);
     image(p, name + "_banner", static_cast<int>(kBanner.x), static_cast<int>(kBanner.y));
-    label(scene, name + "Title", &p, std::move(title), {0, 70}, 92, titleStyle({820, 100}));
-    label(scene, name + "Line", &p, std::move(line), {0, -75}, 38, sentenceStyle({800, 56}, palette::kTextMuted));
+    label(scene, name + "Title", &p, std::move(title), {0, 70}, 92, titleStyle({780, 100}));
+    label(scene, name + "Line", &p, std::move(line), {0, -75}, 38, sentenceStyle({760, 56}, palette::kTextMuted));
     return p;
 }
 

@@ -34,7 +34,7 @@ namespace {
 constexpr float kObjectiveLetterDelay = 0.0f;
 
 // The cinema bars of the intro, top and bottom.
-constexpr float kBarHeight = 120;
+constexpr float kBarHeight = kThumb + 24;  // room for the skip button
 
 // A full-width bar along the top (y = 1) or bottom (y = 0) edge of `parent`.
 void edgeBar(engine::Scene& scene, std::string name, GameObject& parent, float y) {
@@ -115,16 +115,16 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
     ui.objectivepanel = &briefing;
     // The briefing card has an olive header (its top 175 pixels) that carries the heading.
     cardOf(briefing).getComponent<engine::Image>()->sprite = {"objective_background", 1100, 600};
-    LabelStyle kicker = captionStyle({600, 36});
+    LabelStyle kicker = captionStyle({600, 44});
     kicker.color = palette::kAccent;
-    label(scene, "objectivepanelKicker", &briefing, "MISSION BRIEFING", {0, 262}, 30, kicker);
+    label(scene, "objectivepanelKicker", &briefing, "MISSION BRIEFING", {0, 262}, kSmallestFont, kicker);
     label(scene, "objectiveTitle", &briefing, "OBJECTIVE", {0, 190}, 80, titleStyle({900, 90}));
     engine::Text& objective = label(scene, "objectivetext", &briefing, "", {0, 10}, 44, sentenceStyle({920, 150}));
     auto& typing = objective.gameObject().addComponent<presentation::Typing>();
     typing.typingDelayGunText = kObjectiveLetterDelay;
     ui.objectivetext = &objective;
-    engine::Button& start =
-        primaryButton(scene, "startbtn", &briefing, ui, "skipbtn", std::nullopt, "START", {0, -190}, {380, 110});
+    engine::Button& start = primaryButton(scene, "startbtn", &briefing, ui, "skipbtn", std::nullopt, "START", {0, -190},
+                                          {380, kPulsingHeight});
     icon(scene, "startbtnIcon", &start.gameObject(), engine::kIconPlay, {-190 + 32 + 26, 0}, 52,
          palette::kTextOnAccent);
     start.interactable = false;  // the controller makes it usable once the briefing is read
@@ -176,10 +176,10 @@ GameObject& picture(engine::Scene& scene, GameObject& canvas, std::size_t i, con
 // keys and the mouse on a desktop. Its cross (or the key that opened it) closes it.
 GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas, DesktopControls& desk) {
     // Below the tutorial's pictures and the radar's hint, between the pads.
-    constexpr engine::Vec2 kCard{880, 440};
+    constexpr engine::Vec2 kCard{840, 480};
     GameObject& c = uiObject(scene, "howtoplayimg", &canvas, {0, -100}, kCard);
     flat(c, palette::kSlate, kModalRadius);
-    label(scene, "howtoplayimgTitle", &c, "HOW TO PLAY", {0, 160}, 56, titleStyle({600, 70}));
+    label(scene, "howtoplayimgTitle", &c, "HOW TO PLAY", {0, 180}, 56, titleStyle({600, 70}));
     struct Half {
         const char* name;
         float x;
@@ -194,27 +194,27 @@ GameObject& howToPlayCard(engine::Scene& scene, GameObject& canvas, DesktopContr
     };
     const Way kWays[] = {
         {"howtoplayimgTouch",
-         {{"howtoplayimgWalk", -215, "DRAG TO WALK", "left half of the screen"},
-          {"howtoplayimgLook", 215, "DRAG TO LOOK", "right half of the screen"}},
+         {{"howtoplayimgWalk", -200, "DRAG TO WALK", "left half of the screen"},
+          {"howtoplayimgLook", 200, "DRAG TO LOOK", "right half of the screen"}},
          "RUN on the left; JUMP, ZOOM, FIRE and RELOAD on the right",
          false},
         {"howtoplayimgDesktop",
-         {{"howtoplayimgKeysWalk", -215, "W A S D TO WALK", "or the arrow keys"},
-          {"howtoplayimgKeysLook", 215, "MOUSE TO LOOK", "click fires, right click zooms"}},
+         {{"howtoplayimgKeysWalk", -200, "W A S D TO WALK", "or the arrow keys"},
+          {"howtoplayimgKeysLook", 200, "MOUSE TO LOOK", "click fires, right click zooms"}},
          "SHIFT runs, SPACE jumps, R reloads, P pauses",
          true},
     };
     for (const Way& way : kWays) {
         GameObject& group = uiObject(scene, way.name, &c, {}, kCard);
         for (const Half& h : way.halves) {
-            engine::Image& half = card(scene, h.name, &group, {h.x, 10}, {400, 170}, palette::kSlateRaised);
-            label(scene, std::string(h.name) + "Action", &half.gameObject(), h.action, {0, 24}, 44,
-                  titleStyle({360, 60}, palette::kAccent));
-            label(scene, std::string(h.name) + "Where", &half.gameObject(), h.where, {0, -34}, kSmallestFont,
-                  sentenceStyle({360, 44}, palette::kTextMuted));
+            engine::Image& half = card(scene, h.name, &group, {h.x, -5}, {380, 190}, palette::kSlateRaised);
+            label(scene, std::string(h.name) + "Action", &half.gameObject(), h.action, {0, 48}, 44,
+                  titleStyle({340, 60}, palette::kAccent));
+            label(scene, std::string(h.name) + "Where", &half.gameObject(), h.where, {0, -32}, kSmallestFont,
+                  sentenceStyle({340, 90}, palette::kTextMuted));
         }
-        label(scene, way.desktop ? "howtoplayimgDesktopCaption" : "howtoplayimgCaption", &group, way.caption, {0, -145},
-              30, sentenceStyle({840, 70}));
+        label(scene, way.desktop ? "howtoplayimgDesktopCaption" : "howtoplayimgCaption", &group, way.caption, {0, -180},
+              kSmallestFont, sentenceStyle({800, 90}));
         (way.desktop ? desk.desktopOnly : desk.touchOnly).emplace_back(&group);
         if (way.desktop) group.hide();
     }

@@ -65,30 +65,33 @@ void setPrices(WeaponsSelection& ws) {
 // selected gun on the right; the content of each gun's card is laid out around the card's centre.
 // Both start under the row of the title, the back button and the coins, and end above the
 // connection line at the foot of the screen.
+// The list is two columns of three cards, each tall enough for a thumb and for the gun, its
+// name and its price in letters a phone can read; six rows of one column would not fit.
 constexpr float kContentTop = 270;
-constexpr engine::Vec2 kListCard{600, 110};
-constexpr float kListX = -560;
-constexpr float kListStep = 130;
-constexpr float kListTop = kContentTop - kListCard.y / 2;  // the first row's centre
 constexpr engine::Vec2 kGunCardSize{1040, 760};
+constexpr int kListColumns = 2;
+constexpr float kListGap = 16;
+constexpr float kListLeft = -860;
+constexpr engine::Vec2 kListCard{(600 - kListGap) / kListColumns, (kGunCardSize.y - 2 * kListGap) / 3};
 constexpr engine::Vec2 kGunCardAt{310, kContentTop - kGunCardSize.y / 2};
 constexpr engine::Vec2 kBigButton{400, kThumb};
-constexpr float kButtonRowY = -305;  // card space
+constexpr float kButtonRowY = -300;  // card space
 
 engine::Vec2 onCard(engine::Vec2 local) { return {kGunCardAt.x + local.x, kGunCardAt.y + local.y}; }
 
 // One stat: a muted caption left of its bar and the figure right of it, in the gun card's space.
 engine::Slider& statBar(engine::Scene& scene, std::string_view stat, int gun, std::string caption,
                         engine::GameObject* parent, float value, std::string figure, float y) {
-    label(scene, indexed(std::string(stat) + "Caption", gun), parent, std::move(caption), {-330, y}, 30,
-          captionStyle({260, 36}, engine::TextAlign::MiddleLeft));
+    label(scene, indexed(std::string(stat) + "Caption", gun), parent, std::move(caption), {-330, y}, kSmallestFont,
+          captionStyle({260, 44}, engine::TextAlign::MiddleLeft));
     auto& bar = uiObject(scene, indexed(stat, gun), parent, {90, y}, {520, 20}).addComponent<engine::Slider>();
     bar.setValue(value);
     // In the running-text face: the figure face has capitals only, and "160 M" would read as millions.
     LabelStyle number;
-    number.size = {140, 36};
+    number.size = {140, 44};
     number.align = engine::TextAlign::MiddleRight;
-    label(scene, indexed(std::string(stat) + "Figure", gun), parent, std::move(figure), {430, y}, 30, number);
+    label(scene, indexed(std::string(stat) + "Figure", gun), parent, std::move(figure), {430, y}, kSmallestFont,
+          number);
     return bar;
 }
 
@@ -190,35 +193,33 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
     pin(exit.gameObject(), {1, 0}, {kEdgeMargin, kRowInset});
 }
 
-// One row of the gun list: a card with the gun's silhouette, its name, and under the name what
-// the player has of it (OWNED, or the price with a lock at the row's end); the accent arrow left
-// of it marks the selected gun.
+// One card of the gun list: the gun's silhouette, its name under it, and under the name what
+// the player has of it (OWNED, or the price with a lock beside it); the accent arrow at the
+// card's left end marks the selected gun.
 void buildGunListRow(engine::Scene& scene, engine::GameObject& controls, WeaponsSelection& ws,
                      GunOwnershipMarks::Gun& marks, int i) {
     namespace palette = engine::palette;
-    const float y = kListTop - kListStep * static_cast<float>(i);
+    const int column = i % kListColumns, row = i / kListColumns;
+    const engine::Vec2 at{kListLeft + kListCard.x / 2 + static_cast<float>(column) * (kListCard.x + kListGap),
+                          kContentTop - kListCard.y / 2 - static_cast<float>(row) * (kListCard.y + kListGap)};
     engine::Button& select =
-        button(scene, indexed("SelectGunButton", i), &controls, ws, "SelectGun", i, {}, {kListX, y}, kListCard);
+        button(scene, indexed("SelectGunButton", i), &controls, ws, "SelectGun", i, {}, at, kListCard);
     setLook(select, Look::Quiet);
-    engine::GameObject& row = select.gameObject();
-    row.getComponent<engine::Image>()->color = palette::kSlateRaised;
+    engine::GameObject& cell = select.gameObject();
+    cell.getComponent<engine::Image>()->color = palette::kSlateRaised;
     engine::GameObject& arrow =
-        uiObject(scene, indexed("gunsSelectionArrows", i), &row, {-kListCard.x / 2 - 30, 0}, {36, 48});
+        uiObject(scene, indexed("gunsSelectionArrows", i), &cell, {-kListCard.x / 2 + 24, 50}, {28, 38});
     picture(arrow, "arrow").color = palette::kAccent;
     arrow.setActive(i == 0);
     ws.gunsSelectionArrows.push_back(&arrow);
-    card(scene, indexed("gunThumb", i), &row, {-195, 0}, {160, 60}, palette::kText, 0, gunSprite(i));
+    card(scene, indexed("gunThumb", i), &cell, {0, 50}, {200, 76}, palette::kText, 0, gunSprite(i));
 
-    constexpr float kTextLeft = -95;  // right of the thumb
-    constexpr float kTextWidth = 300;
-    constexpr float kTextX = kTextLeft + kTextWidth / 2;
-    LabelStyle name = titleStyle({kTextWidth, 44});
-    name.align = engine::TextAlign::MiddleLeft;
-    label(scene, indexed("gunListName", i), &row, std::string(fps::gunSpec(i).name), {kTextX, 20}, 36, name);
-    LabelStyle status = figureStyle({kTextWidth, 36}, palette::kCoin);
-    status.align = engine::TextAlign::MiddleLeft;
-    marks.rowStatus = &label(scene, indexed("gunListStatus", i), &row, "", {kTextX, -26}, 30, status);
-    marks.rowLock = &icon(scene, indexed("gunListLock", i), &row, engine::kIconLock, {kListCard.x / 2 - 45, 0}, 40,
+    constexpr float kTextWidth = kListCard.x - 32;
+    label(scene, indexed("gunListName", i), &cell, std::string(fps::gunSpec(i).name), {0, -34}, 40,
+          titleStyle({kTextWidth, 48}));
+    LabelStyle status = figureStyle({kTextWidth - 100, 44}, palette::kCoin);
+    marks.rowStatus = &label(scene, indexed("gunListStatus", i), &cell, "", {0, -82}, kSmallestFont, status);
+    marks.rowLock = &icon(scene, indexed("gunListLock", i), &cell, engine::kIconLock, {kListCard.x / 2 - 40, -82}, 40,
                           palette::kTextMuted)
                          .gameObject();
 }
@@ -230,7 +231,7 @@ void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSel
                   GunOwnershipMarks::Gun& marks, int i) {
     namespace palette = engine::palette;
 
-    engine::GameObject& tag = uiObject(scene, indexed("prices", i), &controls, onCard({0, 20}), {260, 60});
+    engine::GameObject& tag = uiObject(scene, indexed("prices", i), &controls, onCard({0, 50}), {260, 60});
     engine::Image& pill = picture(tag, "");
     pill.sprite = {};
     pill.color = palette::kBackdrop;
@@ -245,11 +246,11 @@ void buildGunCard(engine::Scene& scene, engine::GameObject& controls, WeaponsSel
     engine::GameObject& stats = uiObject(scene, indexed("HealthList", i), &controls, kGunCardAt, kGunCardSize);
     const menus::GunStatBars bars = menus::gunStatBars(i);
     const menus::GunStatFigures figures = menus::gunStatFigures(i);
-    statBar(scene, "damage", i, "DAMAGE", &stats, bars.damage, figures.damage, -45);
-    statBar(scene, "fireRate", i, "FIRE RATE", &stats, bars.fireRate, figures.fireRate, -85);
-    statBar(scene, "range", i, "RANGE", &stats, bars.range, figures.range, -125);
+    statBar(scene, "damage", i, "DAMAGE", &stats, bars.damage, figures.damage, -5);
+    statBar(scene, "fireRate", i, "FIRE RATE", &stats, bars.fireRate, figures.fireRate, -51);
+    statBar(scene, "range", i, "RANGE", &stats, bars.range, figures.range, -97);
     label(scene, indexed("gunName", i), &stats, std::string(fps::gunSpec(i).name), {0, 320}, 64, titleStyle({900, 70}));
-    card(scene, indexed("gunPicture", i), &stats, {0, 160}, {510, 170}, palette::kText, 0, gunSprite(i));
+    card(scene, indexed("gunPicture", i), &stats, {0, 180}, {510, 150}, palette::kText, 0, gunSprite(i));
     stats.setActive(i == 0);
     ws.HealthList.push_back(&stats);
 }
@@ -274,8 +275,8 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
         buildGunCard(scene, controls, ws, marks.guns[static_cast<std::size_t>(i)], i);
     }
 
-    engine::Text& description = label(scene, "guntext", &controls, menus::gunDescription(0), onCard({0, -195}), 30,
-                                      sentenceStyle({920, 70}, palette::kTextMuted));
+    engine::Text& description = label(scene, "guntext", &controls, menus::gunDescription(0), onCard({0, -175}),
+                                      kSmallestFont, sentenceStyle({920, 90}, palette::kTextMuted));
     auto& typing = description.gameObject().addComponent<presentation::Typing>();
     typing.typingDelayGunText = 0.02f;
     ws.guntext = &description;
@@ -327,18 +328,18 @@ void buildShop(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelectio
 // panel[3]: free coins for a rewarded video.
 void buildFreeCoins(engine::Scene& scene, engine::GameObject& canvas, WeaponsSelection& ws) {
     namespace palette = engine::palette;
-    engine::GameObject& freeCoins = modal(scene, "panel[3]", &canvas, {960, 640});
+    engine::GameObject& freeCoins = modal(scene, "panel[3]", &canvas, {960, 700});
     ws.panel[3] = &freeCoins;
-    label(scene, "freeCoinsTitle", &freeCoins, "FREE COINS", {0, 235}, 80, titleStyle({800, 90}, palette::kCoin));
-    icon(scene, "freeCoinsIcon", &freeCoins, engine::kIconCoin, {0, 120}, 110, palette::kCoin);
+    label(scene, "freeCoinsTitle", &freeCoins, "FREE COINS", {0, 265}, 80, titleStyle({800, 90}, palette::kCoin));
+    icon(scene, "freeCoinsIcon", &freeCoins, engine::kIconCoin, {0, 150}, 110, palette::kCoin);
     label(scene, "freeCoinsText", &freeCoins,
-          "Watch a short video and get " + std::to_string(services::kFreeCoinsVideo) + " coins.", {0, 15}, 40,
+          "Watch a short video and get " + std::to_string(services::kFreeCoinsVideo) + " coins.", {0, 40}, 40,
           sentenceStyle({820, 70}));
     engine::Button& watch = primaryButton(scene, "FreeCashButton", &freeCoins, ws, "FreeCash", std::nullopt,
-                                          "WATCH VIDEO", {0, -100}, {460, kThumb});
+                                          "WATCH VIDEO", {0, -75}, {460, kThumb});
     icon(scene, "FreeCashButtonIcon", &watch.gameObject(), engine::kIconPlay, {-160, 0}, 48, palette::kTextOnAccent);
     engine::Button& close = button(scene, "backFreeCashButton", &freeCoins, ws, "backFreeCash", std::nullopt, "CLOSE",
-                                   {0, -235}, {260, kThumb});
+                                   {0, -230}, {260, kThumb});
     setLook(close, Look::Quiet);
 }
 
@@ -408,7 +409,7 @@ void buildGunSelectionScene(engine::Scene& scene) {
     buildHomeView(scene, canvas, ws);
     // The hint points at PLAY and belongs to the home view, so it goes with it when the shop
     // opens; the modal panels built after it cover it.
-    ws.hand = &uiObject(scene, "hand", ws.panel[1], {-300, -275}, {120, 120});
+    ws.hand = &uiObject(scene, "hand", ws.panel[1], {-300, -275}, {kThumb, kThumb});
     picture(*ws.hand, "hand_point");
     ws.hand->addComponent<engine::Button>().bind(ws, "HideHand");
     ws.hand->hide();
@@ -424,9 +425,9 @@ void buildGunSelectionScene(engine::Scene& scene) {
 
     // Messages are typed over whatever view is open, so they carry an outline to stay readable.
     // Narrow enough to pass between the back button and the coins under the banner.
-    LabelStyle message = sentenceStyle({960, 50});
+    LabelStyle message = sentenceStyle({900, 50});
     message.overflow = engine::TextOverflow::Shrink;
-    ws.networkpb = &label(scene, "networkpb", &canvas, "", {0, 300}, 34, message);
+    ws.networkpb = &label(scene, "networkpb", &canvas, "", {0, 300}, kSmallestFont, message);
     ws.networkpb->outlineWidth = 3;
     ws.networkpb->gameObject().addComponent<presentation::Typing>();
     // Under the bottom row, clear of a phone's rounded corners and gesture bar at the very edge.

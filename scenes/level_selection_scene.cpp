@@ -28,7 +28,7 @@ constexpr engine::Vec2 kLevelButtonSize{180, 132};
 constexpr float kColumnStep = 200;
 constexpr float kRowStep = 144;
 constexpr int kRows = (kLevelCount + kColumns - 1) / kColumns;
-constexpr engine::Vec2 kGridAt{-330, -62};  // under the title row, above the message lines
+constexpr engine::Vec2 kGridAt{-330, -80};  // under the title row, above the message lines
 constexpr engine::Vec2 kGridSize{kColumnStep * (kColumns - 1) + kLevelButtonSize.x,
                                  kRowStep*(kRows - 1) + kLevelButtonSize.y};
 constexpr engine::Vec2 kCardAt{610, kGridAt.y};
@@ -75,7 +75,7 @@ engine::Button& levelButton(engine::Scene& scene, engine::GameObject& grid, menu
     // The lock is pressed where the locked button itself cannot be; each carries its level so a
     // script can press one lock among many.
     lock.addComponent<engine::Button>().bind(screen, "LockClick", level);
-    icon(scene, "lockIcon[" + n + "]", &lock, engine::kIconLock, {60, 38}, 34, palette::kTextMuted);
+    icon(scene, "lockIcon[" + n + "]", &lock, engine::kIconLock, {58, 40}, 44, palette::kTextMuted);
     return button;
 }
 
@@ -84,19 +84,19 @@ void buildChosenCard(engine::Scene& scene, engine::GameObject& canvas, menus::Le
                      ChosenLevelView& view) {
     engine::GameObject& info =
         card(scene, "chosenLevelCard", &canvas, kCardAt, kCardSize, palette::kSlate, kModalRadius).gameObject();
-    label(scene, "chosenLevelKicker", &info, "NEXT MISSION", {0, 300}, 32, captionStyle({500, 40}));
-    view.title = &label(scene, "chosenLevelTitle", &info, "", {0, 205}, 110, titleStyle({520, 120}));
-    card(scene, "chosenLevelRule", &info, {0, 128}, {120, 8}, palette::kAccent, 4);
-    view.target = &label(scene, "chosenLevelTarget", &info, "", {0, 45}, 38, sentenceStyle({500, 110}));
+    label(scene, "chosenLevelKicker", &info, "NEXT MISSION", {0, 310}, kSmallestFont, captionStyle({500, 44}));
+    view.title = &label(scene, "chosenLevelTitle", &info, "", {0, 220}, 110, titleStyle({520, 120}));
+    card(scene, "chosenLevelRule", &info, {0, 145}, {120, 8}, palette::kAccent, 4);
+    view.target = &label(scene, "chosenLevelTarget", &info, "", {0, 60}, 38, sentenceStyle({500, 110}));
     view.clock =
-        &label(scene, "chosenLevelClock", &info, "", {0, -50}, 36, figureStyle({500, 50}, palette::kTextMuted));
+        &label(scene, "chosenLevelClock", &info, "", {0, -30}, 36, figureStyle({500, 50}, palette::kTextMuted));
 
     engine::Button& unlock = button(scene, "unlockLevelButton", &canvas, screen, "UnlockLevel", std::nullopt,
-                                    "UNLOCK NEXT LEVEL (VIDEO)", onCard({0, -170}), {520, kThumb});
-    unlock.gameObject().getComponent<engine::Text>()->fontSize = 32;
+                                    "UNLOCK NEXT LEVEL (VIDEO)", onCard({0, -135}), {520, kThumb});
+    unlock.gameObject().getComponent<engine::Text>()->fontSize = kSmallestFont;
     icon(scene, "unlockLevelIcon", &unlock.gameObject(), engine::kIconPlay, {-220, 0}, 40, palette::kText);
     engine::Button& play = primaryButton(scene, "playButton", &canvas, screen, "PlayLevel", std::nullopt, "PLAY",
-                                         onCard({0, -290}), {520, 110});
+                                         onCard({0, -135 - kThumb - 13}), {520, kThumb});
     play.gameObject().getComponent<engine::Text>()->fontSize = 60;
     icon(scene, "playIcon", &play.gameObject(), engine::kIconPlay, {-90, 0}, 56, palette::kTextOnAccent);
 }
@@ -136,11 +136,11 @@ void buildLevelSelectionScene(engine::Scene& scene) {
     // Messages are typed under the grid; the outline keeps them readable over anything.
     LabelStyle message = sentenceStyle({kGridSize.x, 44});
     message.overflow = engine::TextOverflow::Shrink;
-    engine::Text& network = label(scene, "networkpb", &canvas, "", {kGridAt.x, -444}, 34, message);
+    engine::Text& network = label(scene, "networkpb", &canvas, "", {kGridAt.x, -458}, kSmallestFont, message);
     network.outlineWidth = 3;
     network.gameObject().addComponent<presentation::Typing>();
     screen.networkpb = &network.gameObject();
-    engine::Text& locked = label(scene, "LockLvlText", &canvas, "", {kGridAt.x, -494}, 34, message);
+    engine::Text& locked = label(scene, "LockLvlText", &canvas, "", {kGridAt.x, -502}, kSmallestFont, message);
     locked.outlineWidth = 3;
     locked.gameObject().addComponent<presentation::Typing>();
     screen.LockLvlText = &locked.gameObject();
@@ -158,22 +158,22 @@ void buildLevelSelectionScene(engine::Scene& scene) {
 
     // The hint swings along X over the level buttons until it is tapped once; the modal
     // panels built after it cover it.
-    engine::GameObject& hint = uiObject(scene, "hand", &canvas, {0, 160}, {120, 120});
+    engine::GameObject& hint = uiObject(scene, "hand", &canvas, {0, 160}, {kThumb, kThumb});
     hint.addComponent<engine::Image>().sprite = engine::Texture{"hand_point", 64, 64};
     hint.addComponent<engine::Button>().bind(screen, "HideHand");
     hint.hide();
     screen.hand = &hint;
 
-    screen.FreeCashPanel = &modal(scene, "FreeCashPanel", &canvas, {960, 600});
-    icon(scene, "freeCashIcon", screen.FreeCashPanel, engine::kIconCoin, {0, 165}, 110, palette::kCoin);
+    screen.FreeCashPanel = &modal(scene, "FreeCashPanel", &canvas, {960, 640});
+    icon(scene, "freeCashIcon", screen.FreeCashPanel, engine::kIconCoin, {0, 185}, 110, palette::kCoin);
     label(scene, "freeCashText", screen.FreeCashPanel,
-          "Watch a video and get " + std::to_string(services::kFreeCoinsVideo) + " coins!", {0, 40}, 52,
+          "Watch a video and get " + std::to_string(services::kFreeCoinsVideo) + " coins!", {0, 60}, 52,
           titleStyle({840, 80}));
     engine::Button& watch = primaryButton(scene, "watchVideoButton", screen.FreeCashPanel, screen, "FreeCash",
-                                          std::nullopt, "WATCH VIDEO", {0, -90}, {460, kThumb});
+                                          std::nullopt, "WATCH VIDEO", {0, -70}, {460, kThumb});
     icon(scene, "watchVideoIcon", &watch.gameObject(), engine::kIconPlay, {-160, 0}, 48, palette::kTextOnAccent);
     engine::Button& close = button(scene, "closeFreeCashButton", screen.FreeCashPanel, screen, "backFreeCash",
-                                   std::nullopt, "CLOSE", {0, -220}, {260, kThumb});
+                                   std::nullopt, "CLOSE", {0, -225}, {260, kThumb});
     setLook(close, Look::Quiet);
 
     screen.rateUs = &modal(scene, "rateUs", &canvas, {1160, 520});

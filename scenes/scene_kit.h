@@ -23,12 +23,16 @@ inline constexpr float kButtonRadius = 20;
 inline constexpr float kCardRadius = 24;
 inline constexpr float kModalRadius = 28;
 inline constexpr float kEdgeMargin = 40;  // edge-bound things keep this far from the screen edge
-// The least a player can press and read: an 800 x 480 phone draws the canvas at 5/12 of these
-// pixels, where a thumb needs 44 px and letters 12 px, so no side of anything pressed is shorter
-// than kThumb and no label's font is smaller than kSmallestFont.
-inline constexpr float kThumb = 108;
-inline constexpr int kSmallestFont = 30;
+// The least a player can press and read. A phone's browser held sideways is 360 CSS px tall
+// (740 x 360, 640 x 360), which draws the canvas at a third of these pixels whatever the device
+// pixel ratio, and a CSS px is about the same length on every phone: a thumb needs 44 of them
+// and letters 12, so no side of anything pressed is shorter than kThumb and no label's font is
+// smaller than kSmallestFont.
+inline constexpr float kThumb = 132;
+inline constexpr int kSmallestFont = 36;
 inline constexpr engine::Vec2 kButtonSize{280, kThumb};
+// A button that pulses to draw the eye shrinks a little at the low point of each beat.
+inline constexpr float kPulsingHeight = kThumb + 12;
 // The menus show a smart banner hanging from the top edge: 96 reference pixels on a phone or a
 // 16:9 screen (an eleventh of the height), 150 on a 4:3 tablet (a tenth). What the menus bind to
 // the top edge sits under this share of the screen height, so that banner never covers it; under a

@@ -33,6 +33,10 @@ if [ -n "$base" ]; then
 else
   mapfile -t sources < <(git ls-files '*.cpp' | grep -v '^\(tests\|bench\|fuzz\)/')
 fi
+# The browser build's own sources need emscripten's headers, which the native compile commands
+# lack; they are compiled with the same warnings as errors by scripts/web.sh.
+mapfile -t sources < <(printf '%s\n' "${sources[@]}" | while read -r f; do
+  [ -n "$f" ] && ! grep -q '#include <emscripten.h>' "$f" && echo "$f"; done)
 if [ "${#sources[@]}" -gt 0 ]; then
   jobs="$(nproc 2>/dev/null || echo 2)"
   if ! printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -n 4 clang-tidy -p "$build" --quiet >/tmp/lint_tidy.$$ 2>&1; then

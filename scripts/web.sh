@@ -52,15 +52,20 @@ cmake --build "$build" -j "$jobs" --target squadstrike
 # which names this build by its files' hash so a new build replaces the old one whole.
 [ -n "$site" ] || site="$build/site"
 site="$(realpath -m "$site")"
-mkdir -p "$site/icons"
+mkdir -p "$site/icons" "$site/fonts"
 rm -f "$site"/squadstrike.* "$site/index.html" "$site/sw.js"
 cp "$build/app/squadstrike.html" "$site/index.html"
 cp "$build/app/squadstrike.js" "$build/app/squadstrike.wasm" "$build/app/squadstrike.data" "$site/"
 cp "$here/web/manifest.webmanifest" "$site/"
 cp "$here"/web/icons/*.png "$site/icons/"
-files=(./ index.html squadstrike.js squadstrike.wasm squadstrike.data manifest.webmanifest)
+cp "$here/assets/fonts/BebasNeue-Regular.otf" "$here/assets/fonts/Roboto-Medium.ttf" "$site/fonts/"
+# What the site is built from keeps its licence beside it.
+mkdir -p "$site/licenses"
+cp "$here/LICENSE" "$here"/licenses/* "$here"/assets/fonts/*.copyright "$site/licenses/"
+files=(./ index.html squadstrike.js squadstrike.wasm squadstrike.data manifest.webmanifest
+  fonts/BebasNeue-Regular.otf fonts/Roboto-Medium.ttf)
 for icon in "$here"/web/icons/*.png; do files+=("icons/$(basename "$icon")"); done
-stamp="$(cd "$site" && cat index.html squadstrike.* manifest.webmanifest icons/*.png | sha256sum | cut -c1-16)"
+stamp="$(cd "$site" && cat index.html squadstrike.* manifest.webmanifest icons/*.png fonts/* | sha256sum | cut -c1-16)"
 list="$(printf "'%s', " "${files[@]}")"
 sed -e "s|@BUILD@|$stamp|" -e "s|@FILES@|${list%, }|" "$here/web/sw.js" >"$site/sw.js"
 echo "web.sh: the site is in $site (build $stamp)"

@@ -73,35 +73,33 @@ squad_web_source_dir() {
   find "$1/src/$2" -mindepth 1 -maxdepth 1 -type d | head -n 1
 }
 
+# squad_web_cmake CACHE NAME PACKAGE [CMAKE_OPTION...]: a library with its own CMake build,
+# configured by emcmake, built and installed into CACHE/prefix; CACHE/prefix/.NAME marks it done.
+squad_web_cmake() {
+  local cache="$1" name="$2" package="$3" prefix="$1/prefix" src
+  shift 3
+  [ -f "$prefix/.$name" ] && return 0
+  src="$(squad_web_source_dir "$cache" "$package")"
+  echo "web_libs: $name from $src"
+  emcmake cmake -S "$src" -B "$cache/build/$name" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >/dev/null
+  cmake --build "$cache/build/$name" -j "$jobs" >/dev/null
+  cmake --install "$cache/build/$name" >/dev/null
+  touch "$prefix/.$name"
+}
+
 squad_web_build_sdl2() {
-  local cache="$1" prefix="$1/prefix" src
-  [ -f "$prefix/.sdl2" ] && return 0
-  src="$(squad_web_source_dir "$cache" libsdl2)"
-  echo "web_libs: SDL2 from $src"
-  emcmake cmake -S "$src" -B "$cache/build/sdl2" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_THREADS=OFF >/dev/null
-  cmake --build "$cache/build/sdl2" -j "$jobs" >/dev/null
-  cmake --install "$cache/build/sdl2" >/dev/null
-  touch "$prefix/.sdl2"
+  squad_web_cmake "$1" sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_THREADS=OFF
 }
 
 squad_web_build_mixer() {
-  local cache="$1" prefix="$1/prefix" src
-  [ -f "$prefix/.mixer" ] && return 0
-  src="$(squad_web_source_dir "$cache" libsdl2-mixer)"
-  echo "web_libs: SDL2_mixer from $src"
   # emscripten's own sdl2-config.cmake would pull in its SDL2 port (a download): SDL2_DIR names ours.
   # Only the game's sounds: Ogg Vorbis through the bundled stb_vorbis, and WAV.
-  emcmake cmake -S "$src" -B "$cache/build/mixer" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
-    -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
+  squad_web_cmake "$1" mixer libsdl2-mixer -DBUILD_SHARED_LIBS=OFF -DSDL2_DIR="$1/prefix/lib/cmake/SDL2" \
     -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
     -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVPACK=OFF \
-    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF >/dev/null
-  cmake --build "$cache/build/mixer" -j "$jobs" >/dev/null
-  cmake --install "$cache/build/mixer" >/dev/null
-  touch "$prefix/.mixer"
+    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF
 }
 
 squad_web_build_sqlite() {

@@ -72,6 +72,8 @@
     var base = scriptName.split(/[\/?#]/).filter(Boolean).pop() || 'scenario';
     scriptPath = '/scenarios/' + base.replace(/[^A-Za-z0-9._-]/g, '_');
     Module.arguments = ['--script', scriptPath];
+    // A scenario sizes the window itself (`screen W H`): the canvas takes SDL's size, not the page's.
+    canvas.classList.add('scripted');
   }
 
   function endScript(message) {
@@ -138,7 +140,10 @@
   // The whole folder in one transaction: a tab closed halfway leaves the previous copy whole.
   var copyFailedShown = false;
   page.copySave = function () {
+    var done = false;
     var finished = function (ok, why) {
+      if (done) return;
+      done = true;
       if (!ok && !copyFailedShown) {
         copyFailedShown = true;
         page.notice('Progress cannot be saved: ' + why + '. It is kept until this page closes.');
@@ -146,33 +151,33 @@
       if (ok) copyFailedShown = false;
       Module._squad_web_save_copied(ok ? 1 : 0);
     };
+    var reason = function (e) {
+      return e && e.name === 'QuotaExceededError' ? 'the browser\'s storage for this site is full'
+                                                   : (e && e.message) || 'the browser refused to store it';
+    };
     if (!page.db) return finished(true);
-    var names;
-    try {
-      names = FS.readdir(SAVE_FOLDER).filter(function (n) { return n !== '.' && n !== '..'; });
-    } catch (e) { return finished(false, e.message); }
     var tx;
     try {
       tx = page.db.transaction(DB_STORE, 'readwrite');
-    } catch (e) { return finished(false, e.message); }
-    var store = tx.objectStore(DB_STORE);
-    var keep = {};
-    names.forEach(function (n) {
-      var path = SAVE_FOLDER + '/' + n;
-      if (!FS.isFile(FS.stat(path).mode)) return;
-      keep[n] = true;
-      store.put(FS.readFile(path), n);
-    });
-    var keys = store.getAllKeys();
-    keys.onsuccess = function () {
-      keys.result.forEach(function (k) { if (!keep[k]) store.delete(k); });
-    };
+      var store = tx.objectStore(DB_STORE);
+      var keep = {};
+      FS.readdir(SAVE_FOLDER).forEach(function (n) {
+        var path = SAVE_FOLDER + '/' + n;
+        if (n === '.' || n === '..' || !FS.isFile(FS.stat(path).mode)) return;
+        keep[n] = true;
+        store.put(FS.readFile(path), n);
+      });
+      var keys = store.getAllKeys();
+      keys.onsuccess = function () {
+        keys.result.forEach(function (k) { if (!keep[k]) store.delete(k); });
+      };
+    } catch (e) {
+      // Nothing of this copy is kept: the previous one stays whole.
+      try { if (tx) tx.abort(); } catch (ignored) { /* already ended */ }
+      return finished(false, reason(e));
+    }
     tx.oncomplete = function () { finished(true); };
-    tx.onabort = function () {
-      var e = tx.error;
-      finished(false, e && e.name === 'QuotaExceededError' ? 'the browser\'s storage for this site is full'
-                                                             : (e ? e.message : 'the browser refused to store it'));
-    };
+    tx.onabort = function () { finished(false, reason(tx.error)); };
   };
 
   function openSave(done) {
@@ -195,10 +200,17 @@
     });
   }
 
-  function holdSaveThenOpen(done) {
+  // A reload's previous page may still be letting go of the lock: it is asked for again for two
+  // seconds before this tab counts as a second one.
+  function holdSaveThenOpen(done, attempt) {
     if (!navigator.locks) return openSave(done);  // no Web Locks: nothing to guard against
+    attempt = attempt || 0;
     navigator.locks.request(LOCK_NAME, { ifAvailable: true }, function (lock) {
       if (!lock) {
+        if (attempt < 8) {
+          setTimeout(function () { holdSaveThenOpen(done, attempt + 1); }, 250);
+          return;
+        }
         page.storage = { kind: 2, reason: 'Squad Strike is already open in another tab or window.' };
         showCard('blocked', 'Squad Strike is already open in another tab or window, on the same save. ' +
                  'Close it there, then reload this page.');
@@ -276,6 +288,20 @@
     else page.notice('Open in a new tab:', url);
   };
 
+  // For tests of the page: what the game shows (app/web_main.cpp, squad_web_probe).
+  page.probe = function (what) {
+    if (!runtimeInitialized || !Module._squad_web_probe) return null;
+    var text = withStackUTF8(what, function (ptr) { return Module._squad_web_probe(ptr); });
+    if (!text) return null;
+    var json = UTF8ToString(text);
+    Module._free(text);
+    return JSON.parse(json);
+  };
+  function withStackUTF8(s, fn) {
+    var sp = stackSave();
+    try { return fn(allocateUTF8OnStack(s)); } finally { stackRestore(sp); }
+  }
+
   page.ended = function (status) {
     showCard('blocked', status === 0 ? 'The game has ended.' : 'The game stopped (status ' + status + ').');
   };
@@ -307,6 +333,13 @@
     showCard('blocked', 'The graphics stopped working (the browser took them back). Your progress is saved.');
   }, false);
 
+  // A crash ends a scenario as it ends a native run, with the status of an abort.
+  Module.onAbort = function (what) {
+    if (scriptPath !== null) {
+      console.error('squadstrike: the game stopped: ' + what);
+      document.title = 'squadstrike: exit 134';
+    }
+  };
   window.addEventListener('error', function (e) {
     if (/abort|RuntimeError/.test(String(e.message)))
       showCard('blocked', 'Something went wrong and the game stopped. Your progress up to the last moment is saved.');

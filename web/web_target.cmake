@@ -8,8 +8,8 @@ target_link_options(squadstrike PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_squad_web_save_copied,_squad_web_leaving,_squad_web_set_covered
-  -sEXPORTED_RUNTIME_METHODS=FS
+  -sEXPORTED_FUNCTIONS=_main,_squad_web_save_copied,_squad_web_leaving,_squad_web_set_covered,_squad_web_probe,_free
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
   -sMINIFY_HTML=0
   # What SDL2's own JavaScript calls (its emscripten port would add these itself).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_web}/library_funcs.json"

@@ -2,8 +2,10 @@
 // measures the bare SDL2 + OpenGL + Dear ImGui window: the time to the first presented frame
 // (the splash) and frames per second in the main menu; or, with --mission, frames per second in
 // a mission at that level with all its soldiers alive and acting, and the world's draw calls.
+// --world-pixels holds the 3D world to that many pixels, as a browser on a phone does.
 //
-//   window_bench [--size WxH] [--frames N] [--since-ns NS] [--mission LEVEL]
+//   window_bench [--size WxH] [--frames N] [--since-ns NS] [--mission LEVEL] [--world-pixels N]
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -21,11 +23,22 @@
 
 namespace {
 
-// Takes `--mission LEVEL` out of the arguments, leaving the shared ones for the shared parser.
-bool takeMission(int& argc, char** argv, int& level) {
+// Takes `--mission LEVEL` and `--world-pixels N` out of the arguments, leaving the shared ones
+// for the shared parser.
+bool takeOwnArgs(int& argc, char** argv, int& level, std::int64_t& worldPixels) {
     std::vector<char*> kept{argv[0]};
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) != "--mission") {
+        const std::string a = argv[i];
+        if (a == "--world-pixels") {
+            worldPixels = i + 1 < argc ? std::atoll(argv[i + 1]) : -1;
+            if (worldPixels < 0) {
+                std::fprintf(stderr, "window_bench: --world-pixels needs a number of pixels, 0 for no limit\n");
+                return false;
+            }
+            ++i;
+            continue;
+        }
+        if (a != "--mission") {
             kept.push_back(argv[i]);
             continue;
         }
@@ -46,13 +59,15 @@ bool takeMission(int& argc, char** argv, int& level) {
 
 int main(int argc, char** argv) {
     int mission = 0;
-    if (!takeMission(argc, argv, mission)) return 2;
+    std::int64_t worldPixels = 0;
+    if (!takeOwnArgs(argc, argv, mission, worldPixels)) return 2;
     bench::WindowBenchArgs args;
     if (!bench::parseWindowBenchArgs(argc, argv, args)) return 2;
 
     runner::Options options;
     options.width = args.width;
     options.height = args.height;
+    options.worldPixelBudget = worldPixels;
     // The menu, not the splash, is what the frame rate is measured in; the first frame is the
     // splash, as for a player.
     runner::RunSetup setup;
@@ -114,7 +129,8 @@ int main(int argc, char** argv) {
         most = calls > most ? calls : most;
     }
     play.report("window_bench_mission");
-    std::printf("window_bench_mission level=%d draw_calls_mean=%.1f draw_calls_max=%d\n", mission,
-                drawn ? static_cast<double>(drawCalls) / drawn : 0.0, most);
+    const auto [worldW, worldH] = backend.worldDrawnSize();
+    std::printf("window_bench_mission level=%d draw_calls_mean=%.1f draw_calls_max=%d world=%dx%d\n", mission,
+                drawn ? static_cast<double>(drawCalls) / drawn : 0.0, most, worldW, worldH);
     return 0;
 }

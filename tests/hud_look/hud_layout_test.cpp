@@ -153,12 +153,12 @@ TEST_P(HudLook, EdgeBoundPartsKeepTheirMarginFromTheRealEdges) {
         std::optional<float> left, top, right, bottom;  // reference pixels from that edge
     };
     const Edge edges[] = {
-        {rect("pauseButton"), "pauseButton", 40.0f, 48.0f, {}, {}},
-        {rect("hudStatus"), "hudStatus", 164.0f, 40.0f, {}, {}},
+        {rect("pauseButton"), "pauseButton", 40.0f, 40.0f, {}, {}},
+        {rect("hudStatus"), "hudStatus", 188.0f, 40.0f, {}, {}},
         {rect("timePill"), "timePill", {}, 32.0f, {}, {}},
         {radar(), "radar", {}, 40.0f, 40.0f, {}},
         {rect("gunsDetectors[0]"), "gunsDetectors[0]", {}, {}, {}, 40.0f},
-        {rect("Fire"), "Fire", {}, {}, 120.0f, 100.0f},
+        {rect("Fire"), "Fire", {}, {}, 90.0f, 70.0f},
         {rect("Run"), "Run", 125.0f, {}, {}, {}},
     };
     for (const Edge& e : edges) {
@@ -176,9 +176,11 @@ TEST_P(HudLook, EdgeBoundPartsKeepTheirMarginFromTheRealEdges) {
             EXPECT_NEAR(s.height - (e.r.y + e.r.height), *e.bottom * k, 1.0f);
         }
     }
-    // Top middle and bottom middle stay centred however wide the screen is.
-    for (const char* centred : {"timePill", "gunsDetectors[0]"})
-        EXPECT_NEAR(rect(centred).center().x, s.width / 2, 1.0f) << centred;
+    // Top middle and bottom middle stay centred however wide the screen is: the clock, and the
+    // gun badge with the ammo pill beside it as one pair.
+    EXPECT_NEAR(rect("timePill").center().x, s.width / 2, 1.0f);
+    const engine::Rect badge = rect("gunsDetectors[0]"), ammo = rect("ammoPill");
+    EXPECT_NEAR((badge.x + ammo.x + ammo.width) / 2, s.width / 2, 1.0f);
 }
 
 struct Modal {

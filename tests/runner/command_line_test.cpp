@@ -43,8 +43,13 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(none.reachability, engine::Reachability::Wifi);
     EXPECT_EQ(none.platform, engine::PlatformKind::Android);
 
-    runner::Options window = parsed({"--fullscreen", "--size", "1x16384", "--net", "none", "--platform", "desktop"});
+    runner::Options window = parsed(
+        {"--fullscreen", "--size", "1x16384", "--net", "none", "--platform", "desktop", "--world-pixels", "1400000"});
     EXPECT_TRUE(window.fullscreen);
+    EXPECT_EQ(window.worldPixelBudget, 1400000);
+    EXPECT_FALSE(none.worldPixelBudget);
+    EXPECT_EQ(parsed({"--world-pixels", "0"}).worldPixelBudget, 0) << "no limit";
+    EXPECT_EQ(parsed({"--world-pixels", "268435456"}).worldPixelBudget, 268435456);
     EXPECT_EQ(window.width, 1);
     EXPECT_EQ(window.height, 16384);
     EXPECT_EQ(window.reachability, engine::Reachability::None);
@@ -57,6 +62,7 @@ TEST(CommandLine, BadCommandLinesGiveOneLineAndExitTwo) {
         std::string line;
     };
     const std::string size = "--size must be WIDTHxHEIGHT in pixels, each from 1 to 16384, such as 1280x720, got ";
+    const std::string pixels = "--world-pixels must be a whole number of pixels from 0 to 268435456, got ";
     const Case cases[] = {
         {{"--headless", "--script", "a", "--fast"}, "unknown option --fast"},
         {{"--headless", "--script"}, "--script needs a value"},
@@ -99,6 +105,13 @@ TEST(CommandLine, BadCommandLinesGiveOneLineAndExitTwo) {
         {{"--fullscreen", "--fullscreen"}, "--fullscreen is given twice"},
         {{"--headless", "--script", "a", "--fullscreen"},
          "--fullscreen needs a window, and --headless runs without one"},
+        {{"--world-pixels", "-1"}, (pixels + "\"-1\"")},
+        {{"--world-pixels", "268435457"}, (pixels + "\"268435457\"")},
+        {{"--world-pixels", "1.5e6"}, (pixels + "\"1.5e6\"")},
+        {{"--world-pixels", "1", "--world-pixels", "2"}, "--world-pixels is given twice"},
+        {{"--world-pixels"}, "--world-pixels needs a value"},
+        {{"--headless", "--script", "a", "--world-pixels", "1000"},
+         "--world-pixels needs a window, and --headless runs without one"},
         {{"--headless", "--playtest", "31"},
          "--playtest takes levels from 1 to 30 such as 2, 1-10, 1,2,30 or all: \"31\" is outside 1 to 30"},
         {{"--headless", "--playtest", "0-3"},
@@ -185,7 +198,7 @@ TEST(CommandLine, HelpPrintsUsageAndExitsZeroWhateverFollows) {
         EXPECT_EQ(r.code, 0);
         EXPECT_EQ(r.out.rfind("usage: squadstrike [--size WxH] [--fullscreen] [--save PATH]", 0), 0u) << r.out;
         for (const char* option : {"\n  --size WxH ", "\n  --fullscreen ", "\n  --net KIND ", "\n  --platform KIND ",
-                                   "\n  --script FILE ", "\n  --headless "})
+                                   "\n  --script FILE ", "\n  --headless ", "\n  --world-pixels N "})
             EXPECT_NE(r.out.find(option), std::string::npos) << option;
         EXPECT_NE(r.out.find("exit status: 0 the scenario passed"), std::string::npos);
         EXPECT_NE(r.out.find("\n  until-scene NAME [SECONDS] "), std::string::npos) << r.out;

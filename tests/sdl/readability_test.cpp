@@ -1,7 +1,9 @@
 // What a player on a small phone must make out. Every screen and every panel a player can open,
-// on the smallest phone the game is laid out for (800 x 480): each control a thumb presses is at
-// least 44 x 44 px, and each text is at least 12 px tall as the renderer fits it into its
-// rectangle (after any shrinking). And the crosshair leaves a distant soldier in sight.
+// on the small phones the game is laid out for, in CSS pixels as a phone's browser reports them
+// (a 740 x 360 phone at three device pixels each draws the same picture three times as fine, so
+// its millimetres are these pixels'): each control a thumb presses is at least 44 x 44 px, and
+// each text is at least 12 px tall as the renderer fits it into its rectangle (after any
+// shrinking). And the crosshair leaves a distant soldier in sight.
 #include <gtest/gtest.h>
 
 #include <imgui.h>
@@ -13,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -236,22 +239,34 @@ std::vector<View> views() {
     };
 }
 
-bool onScreen(const engine::Rect& r) {
-    return r.x < kWidth && r.y < kHeight && r.x + r.width > 0 && r.y + r.height > 0 && r.width > 0 && r.height > 0;
+struct Screen {
+    int width, height;
+    const char* name;
+};
+// An old 5:3 phone, and the browser's landscape phones: 16:9, 2.06:1 and 2.16:1, 360 and 390 px tall.
+constexpr Screen kScreens[] = {
+    {800, 480, "phone_800x480"}, {640, 360, "phone_640x360"}, {740, 360, "phone_740x360"}, {844, 390, "phone_844x390"}};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+bool onScreen(const engine::Rect& r, const Screen& s) {
+    return r.x < static_cast<float>(s.width) && r.y < static_cast<float>(s.height) && r.x + r.width > 0 &&
+           r.y + r.height > 0 && r.width > 0 && r.height > 0;
 }
 
-class SmallScreen : public testing::TestWithParam<View> {};
+class SmallScreen : public testing::TestWithParam<std::tuple<View, Screen>> {};
 
 TEST_P(SmallScreen, ControlsTakeAThumbAndTextsAreReadable) {
-    const Gui fonts;
-    Game g;
-    GetParam().reach(g);
-    const engine::UiLayout layout = engine::UiLayout::compute(g.world, kWidth, kHeight);
-    const engine::UiNode* shown = layout.find(g.object(GetParam().shows));
-    ASSERT_TRUE(shown && onScreen(shown->rect)) << GetParam().shows << " is not on view";
+    const auto& [view, screen] = GetParam();
+    const Gui fonts(screen.width, screen.height);
+    Game g(screen.width, screen.height);
+    view.reach(g);
+    const engine::UiLayout layout = engine::UiLayout::compute(g.world, screen.width, screen.height);
+    const engine::UiNode* shown = layout.find(g.object(view.shows));
+    ASSERT_TRUE(shown && onScreen(shown->rect, screen)) << view.shows << " is not on view";
     int texts = 0;
     for (const engine::UiNode& node : layout.nodes()) {
-        if (!onScreen(node.rect)) continue;  // waiting out of sight, or scrolled away
+        if (!onScreen(node.rect, screen)) continue;  // waiting out of sight, or scrolled away
         const engine::GameObject& o = *node.object;
         const auto* button = o.getComponent<engine::Button>();
         const auto* control = o.getComponent<engine::InputControl>();
@@ -271,8 +286,11 @@ TEST_P(SmallScreen, ControlsTakeAThumbAndTextsAreReadable) {
     EXPECT_TRUE(g.errors.empty()) << g.errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryView, SmallScreen, testing::ValuesIn(views()),
-                         [](const testing::TestParamInfo<View>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryView, SmallScreen,
+                         testing::Combine(testing::ValuesIn(views()), testing::ValuesIn(kScreens)),
+                         [](const testing::TestParamInfo<std::tuple<View, Screen>>& p) {
+                             return std::get<0>(p.param).name + "_" + std::get<1>(p.param).name;
+                         });
 
 // Aimed at the middle of a soldier 40 m away, at the player's usual field of view, nothing of the
 // crosshair lies over the soldier, on the four screens players have and the small phone; and

@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/backend/sdl/gl_api.h"
 #include "platform/backend/sdl/mesh_library.h"
@@ -412,6 +415,72 @@ TEST_F(OffscreenWorld, WhatIsHeldInHandIsDrawnOverAWallItReachesInto) {
     EXPECT_LT(centre[0], 80);
     const auto side = pixel(5, kH / 2);
     EXPECT_GT(side[0], 150) << "the wall around it";
+}
+
+// The frame cache may be drawing into a framebuffer of its own: a scaled world lands in that one,
+// stretched over all of it, and leaves it bound, with the window's own buffer untouched.
+TEST_F(OffscreenWorld, AScaledWorldIsStretchedOverTheFramebufferThatWasBound) {
+    std::string error;
+    ASSERT_TRUE(renderer_->init(error)) << error;
+    engine::World world;
+    world.registerScene("View", 0, [&](engine::Scene& s) {
+        s.create("eye").addComponent<engine::Camera>().clearColor = {0.25f, 0.5f, 0.75f, 1};
+        auto& box = s.create("box");
+        box.transform().setLocalPosition({0, 0, 5});
+        auto& shape = addShape(box, engine::MeshShape::Box, {0.7f, 0.05f, 0.05f, 1});
+        shape.size = {2, 2, 2};
+        shape.material.emissive = true;
+    });
+    ASSERT_TRUE(world.loadSceneNow("View"));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    GLuint target = 0, colour = 0, depth = 0;
+    sdl::gl::GenFramebuffers(1, &target);
+    sdl::gl::GenRenderbuffers(1, &colour);
+    sdl::gl::GenRenderbuffers(1, &depth);
+    sdl::gl::BindRenderbuffer(GL_RENDERBUFFER, colour);
+    sdl::gl::RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kW, kH);
+    sdl::gl::BindRenderbuffer(GL_RENDERBUFFER, depth);
+    sdl::gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kW, kH);
+    sdl::gl::BindFramebuffer(GL_FRAMEBUFFER, target);
+    sdl::gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    sdl::gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    ASSERT_EQ(sdl::gl::CheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+
+    ASSERT_TRUE(renderer_->draw(world, kW, kH, 0.5f));
+    EXPECT_EQ(renderer_->drawnWidth(), kW / 2);
+    EXPECT_EQ(renderer_->drawnHeight(), kH / 2);
+    GLint drawBound = 0, readBound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawBound);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readBound);
+    EXPECT_EQ(drawBound, static_cast<GLint>(target));
+    EXPECT_EQ(readBound, static_cast<GLint>(target));
+    auto read = [](int x, int yFromTop) {
+        std::array<unsigned char, 4> p{};
+        glReadPixels(x, kH - 1 - yFromTop, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+        return p;
+    };
+    // Sky in all four corners (the stretch reaches every edge), the glowing box in the middle.
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{kW - 1, 0}, std::pair{0, kH - 1}, std::pair{kW - 1, kH - 1}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        const auto sky = read(x, y);
+        EXPECT_NEAR(sky[0], 64, 2);
+        EXPECT_NEAR(sky[1], 128, 2);
+        EXPECT_NEAR(sky[2], 191, 2);
+    }
+    const auto centre = read(kW / 2, kH / 2);
+    EXPECT_NEAR(centre[0], 235, 3);
+    EXPECT_NEAR(centre[1], 36, 3);
+
+    sdl::gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    EXPECT_EQ(pixel(kW / 2, kH / 2)[0], 0) << "the window's own buffer was not drawn into";
+    EXPECT_EQ(pixel(0, 0)[2], 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    sdl::gl::DeleteFramebuffers(1, &target);
+    sdl::gl::DeleteRenderbuffers(1, &colour);
+    sdl::gl::DeleteRenderbuffers(1, &depth);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/backend/sdl/gl_flavour.h"
 #include "platform/backend/sdl/interface_renderer.h"
 #include "platform/backend/sdl/quiet_stderr.h"
+#include "platform/backend/sdl/render_scale.h"
 #include "platform/backend/sdl/screenshot.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_sound.h"
@@ -83,7 +84,10 @@ bool SdlBackend::init(std::string& error) {
     }
     gl::requestContext();
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A script's coordinates and sizes are the drawable's pixels: its window asks for no
+    // high-density backing (a browser's device pixel ratio would triple them).
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options_.scripted ? Uint32{0} : Uint32{SDL_WINDOW_ALLOW_HIGHDPI});
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int w = std::clamp(options_.width, 1, 16384), h = std::clamp(options_.height, 1, 16384);
     window_ = SDL_CreateWindow("Squad Strike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
@@ -387,6 +391,9 @@ void SdlBackend::drawFrame() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
+    // Scripted frames come faster than a browser's coarse clock ticks (performance.now() moves
+    // in steps of 0.1 ms or more), and ImGui refuses a frame that took no time.
+    if (!(io.DeltaTime > 0.0f)) io.DeltaTime = 1e-4f;
     // The interface is laid out in drawable pixels; ImGui draws in the same units.
     int winW = 1, winH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
@@ -419,10 +426,11 @@ void SdlBackend::drawFrame() {
     // A 3D view changes every frame: the frame is drawn in full, the world first.
     const bool threeD = world3d_ && engine::activeCamera(world_) != nullptr && !layout.hidesWorld();
     if (threeD) frameCache_->invalidate();
+    const float worldScale = worldRenderScale(w, h, options_.worldPixelBudget);
     frameCache_->draw(
         *ImGui::GetDrawData(), w, h,
-        [this, threeD, w, h] {
-            if (threeD && world3d_->draw(world_, w, h)) return;  // sky and world drawn, depth cleared
+        [this, threeD, w, h, worldScale] {
+            if (threeD && world3d_->draw(world_, w, h, worldScale)) return;  // sky and world drawn
             const engine::Color bg = engine::palette::kBackdrop;
             glClearColor(bg.r, bg.g, bg.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -468,5 +476,10 @@ bool SdlBackend::readPixels(int x, int y, int width, int height, Pixels& out, st
 namespace sdl {
 
 int SdlBackend::worldDrawCalls() const { return world3d_ ? world3d_->drawCallsLastFrame() : 0; }
+
+std::pair<int, int> SdlBackend::worldDrawnSize() const {
+    if (!world3d_) return {0, 0};
+    return {world3d_->drawnWidth(), world3d_->drawnHeight()};
+}
 
 }  // namespace sdl

@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/frame_driver.h"
@@ -43,6 +44,10 @@ struct WindowOptions {
     std::filesystem::path assets;  // the game's assets/ folder; empty when none was found
     // Draw every frame in full instead of only what changed (to check the frame cache against).
     bool fullRedraw = false;
+    // The most pixels the 3D world is drawn at: a larger drawable has its world drawn smaller
+    // and scaled up under the full-resolution interface (render_scale.h). 0: no limit, the
+    // desktop's default; a browser on a phone sets kPhoneWorldPixelBudget.
+    std::int64_t worldPixelBudget = 0;
 };
 
 class SdlBackend final : public backend::FrameDriver {
@@ -91,6 +96,8 @@ public:
     void toggleFullscreen();
     // Draw calls of the 3D world in the last frame (0 when no camera is drawn).
     int worldDrawCalls() const;
+    // The width and height the 3D world was drawn at, the last time it was drawn (0 x 0 before).
+    std::pair<int, int> worldDrawnSize() const;
     SDL_Window* window() const { return window_; }
 
 private:

@@ -345,18 +345,33 @@ void WorldRenderer::uploadMeshes() {
     gl::BindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-bool WorldRenderer::draw(engine::World& world, int width, int height) {
+bool WorldRenderer::draw(engine::World& world, int width, int height, float scale) {
     drawCalls_ = 0;
+    drawnWidth_ = drawnHeight_ = 0;
     engine::Camera* camera = ready_ ? engine::activeCamera(world) : nullptr;
     if (!camera || width < 1 || height < 1) return false;
+    // The view keeps the window's shape whatever the rounding of the smaller sides.
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const int w = scaledSide(width, scale), h = scaledSide(height, scale);
+    if ((w != width || h != height) && scaled_.bind(w, h)) {
+        drawView(world, *camera, w, h, aspect);
+        scaled_.blitBack(width, height);
+        glViewport(0, 0, width, height);
+    } else {
+        drawView(world, *camera, width, height, aspect);
+    }
+    return true;
+}
 
-    const engine::Affine eye = camera->transform().localToWorld();
-    const glm::mat4 vp = viewProjection(eye, camera->fieldOfView, camera->nearPlane, camera->farPlane,
-                                        static_cast<float>(width) / static_cast<float>(height));
+void WorldRenderer::drawView(engine::World& world, engine::Camera& camera, int width, int height, float aspect) {
+    drawnWidth_ = width;
+    drawnHeight_ = height;
+    const engine::Affine eye = camera.transform().localToWorld();
+    const glm::mat4 vp = viewProjection(eye, camera.fieldOfView, camera.nearPlane, camera.farPlane, aspect);
     const engine::DirectionalLight fallback;
     const engine::DirectionalLight* light = engine::activeLight(world);
     const engine::DirectionalLight& sun = light ? *light : fallback;
-    const engine::Color sky = camera->clearColor;
+    const engine::Color sky = camera.clearColor;
     const engine::Color fogColor = light ? sun.fogColor : sky;
     engine::Vec3 toward = sun.direction.normalized();
     if (toward.lengthSquared() < 0.5f) toward = engine::Vec3{-0.4f, -1.0f, 0.3f}.normalized();
@@ -383,7 +398,7 @@ bool WorldRenderer::draw(engine::World& world, int width, int height) {
     gl::Uniform3f(uLightColor_, sun.color.r, sun.color.g, sun.color.b);
     gl::Uniform3f(uAmbient_, sun.ambient.r, sun.ambient.g, sun.ambient.b);
     gl::Uniform3f(uFogColor_, fogColor.r, fogColor.g, fogColor.b);
-    const float fogEnd = std::min(sun.fogEnd, camera->farPlane);
+    const float fogEnd = std::min(sun.fogEnd, camera.farPlane);
     gl::Uniform2f(uFog_, std::min(sun.fogStart, fogEnd), fogEnd);
 
     // One upload a frame: a fresh store when the frame needs more room, else the old one
@@ -436,7 +451,6 @@ bool WorldRenderer::draw(engine::World& world, int width, int height) {
         glEnable(GL_BLEND);
     else
         glDisable(GL_BLEND);
-    return true;
 }
 
 }  // namespace sdl

@@ -12,6 +12,7 @@
 
 #include "platform/backend/sdl/gl_flavour.h"
 #include "platform/backend/sdl/mesh_library.h"
+#include "platform/backend/sdl/render_scale.h"
 #include "platform/engine/render_model.h"
 #include "platform/engine/transform.h"
 
@@ -79,8 +80,14 @@ public:
     // Clears to the sky and draws the world as the active camera sees it; with no camera it
     // draws nothing and returns false (the menus are interface only). Leaves the GL state as
     // the interface renderer expects it: no depth test, no culling, no program, no arrays.
-    bool draw(engine::World& world, int width, int height);
+    // Below a `scale` of 1 the world is drawn into a framebuffer of its own, `scale` times
+    // each side (render_scale.h), and stretched over the width x height of the framebuffer that
+    // was bound; at 1, or when that framebuffer cannot be made, straight into the bound one.
+    bool draw(engine::World& world, int width, int height, float scale = 1.0f);
     int drawCallsLastFrame() const { return drawCalls_; }
+    // The width and height the world was last drawn at (0 x 0 when it was not drawn).
+    int drawnWidth() const { return drawnWidth_; }
+    int drawnHeight() const { return drawnHeight_; }
     // Named meshes are registered here; they are uploaded before the next frame that draws.
     MeshLibrary& meshes() { return meshes_; }
 
@@ -92,15 +99,18 @@ private:
     };
     void uploadMeshes();
     void release();
+    void drawView(engine::World& world, engine::Camera& camera, int width, int height, float aspect);
 
     MeshLibrary meshes_;
     FrameBatches frame_;
+    ScaledFramebuffer scaled_;
     std::vector<GpuMesh> gpu_;
     unsigned program_ = 0;
     unsigned instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     int uViewProj_ = -1, uEye_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1, uFogColor_ = -1, uFog_ = -1;
     int drawCalls_ = 0;
+    int drawnWidth_ = 0, drawnHeight_ = 0;
     bool ready_ = false;
 };
 
