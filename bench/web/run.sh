@@ -112,7 +112,9 @@ native_fps() {  # prog args... -> the median fps over RUNS runs
 echo "run.sh: the desktop build at 2532 x 1170 on llvmpipe ..." >&2
 n_bare="$(native_fps "$native/bench/window/bare_window" --size 2532x1170 --frames 600)"
 n_menu="$(native_fps "$native/bench/window/window_bench" --size 2532x1170 --frames 600)"
-n_mission="$(native_fps "$native/bench/window/window_bench" --size 2532x1170 --frames 300 --warmup 60 --mission 30)"
+# The world held to the pixels the page draws it at (kPhoneWorldPixelBudget), as in the browser.
+n_mission="$(native_fps "$native/bench/window/window_bench" --size 2532x1170 --frames 300 --warmup 60 --mission 30 \
+  --world-pixels 1400000)"
 n_sim="$(for ((i = 0; i < runs; i++)); do
   "$native/bench/web/sim_bench" --frames 5000 --batches 5 | sed -n 's/.*median_ms_per_frame=\([0-9.]*\).*/\1/p'
 done | median)"
@@ -136,6 +138,7 @@ out, n_bare, n_menu, n_mission, n_sim, runs = sys.argv[1], *map(float, sys.argv[
 u = json.load(open(f"{out}/unpaced/figures.json"))
 p = json.load(open(f"{out}/paced/figures.json"))
 mb = lambda b: f"{b / 1e6:.2f} MB"
+median = lambda xs: sorted(xs)[len(xs) // 2]
 g, b = u["bytes"]["game"], u["bytes"]["bare"]
 ff = u["firstFrame"]
 gf, pf = u["gameFps"], p["gameFps"]
@@ -145,13 +148,14 @@ rows = [
      g["page"] + g["worker"] <= 2.5e6),
     (f"first frame, median of {runs}", f"{ff['game']:.0f} ms", f"{ff['bare']:.0f} ms",
      f"<= 1.5 x bare ({ff['game'] / ff['bare']:.2f} x)", ff["game"] <= 1.5 * ff["bare"]),
+    ("  of it, the game's files all loaded", f"{median([max(l.values()) for l in ff['gameLoads']]):.0f} ms", "", "", None),
     ("fps, main menu, unpaced", f"{gf['menu']:.0f}", f"{u['bareFps']['fps']:.0f}",
      f"{gf['menu'] / u['bareFps']['fps']:.2f} x bare", None),
     ("fps, level selection, unpaced", f"{gf['levels']:.0f}", "", "", None),
     ("fps, level-30 mission, unpaced", f"{gf['mission']:.0f}", "", f"{gf['mission'] / u['bareFps']['fps']:.3f} x bare", None),
     ("fps at 60 Hz: menu / levels / mission", f"{pf['menu']:.0f} / {pf['levels']:.0f} / {pf['mission']:.0f}",
      f"{p['bareFps']['fps']:.0f}", "holds 60", min(pf["menu"], pf["levels"], pf["mission"]) >= 57),
-    ("desktop on llvmpipe 2532x1170: menu / mission", f"{n_menu:.0f} / {n_mission:.0f}", f"{n_bare:.0f}",
+    ("desktop, llvmpipe, 2532x1170: menu / mission", f"{n_menu:.0f} / {n_mission:.0f}", f"{n_bare:.0f}",
      f"page / desktop: menu {gf['menu'] / n_menu:.2f}, mission {gf['mission'] / n_mission:.2f}", None),
     ("simulation step, level 30", f"{u['sim']['msPerFrame'] * 1000:.1f} us (page)", f"{n_sim * 1000:.1f} us (native)",
      f"page / native {u['sim']['msPerFrame'] / n_sim:.2f}", None),
