@@ -262,8 +262,16 @@ void FrameCache::restoreClips(ImDrawData& data) {
 }
 
 float FrameCache::draw(ImDrawData& data, int width, int height, const std::function<void()>& clear,
-                       const std::function<void(ImDrawData&)>& render) {
+                       const std::function<void(ImDrawData&)>& render, bool everywhere) {
     std::vector<DrawPiece> pieces = drawPieces(data);
+    if (everywhere && mode_ == Mode::Offscreen) {
+        gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+        valid_ = false;
+        clear();
+        render(data);
+        last_ = std::move(pieces);
+        return 1.0f;
+    }
     const bool cacheable = bindForDrawing(width, height);
     if (!cacheable || !valid_) {
         clear();

@@ -67,9 +67,11 @@ public:
     // Draws `data` into the cached frame (all of it, or only what changed since the last frame)
     // and copies the frame to the window's back buffer. `clear` fills the background of what is
     // drawn (the scissor is set to it), `render` draws the data. Returns the share of the
-    // screen that was drawn again (0 when nothing changed).
+    // screen that was drawn again (0 when nothing changed). `everywhere` says the frame changes
+    // all over (a 3D view): it goes straight to the window, as keeping a copy would only add a
+    // full-screen copy to every frame, and the next frame is drawn in full.
     float draw(ImDrawData& data, int width, int height, const std::function<void()>& clear,
-               const std::function<void(ImDrawData&)>& render);
+               const std::function<void(ImDrawData&)>& render, bool everywhere = false);
 
 private:
     bool resize(int width, int height);

@@ -435,7 +435,7 @@ void SdlBackend::drawFrame() {
             glClearColor(bg.r, bg.g, bg.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         },
-        [](ImDrawData& data) { ImGui_ImplOpenGL3_RenderDrawData(&data); });
+        [](ImDrawData& data) { ImGui_ImplOpenGL3_RenderDrawData(&data); }, threeD);
     presentPending_ = true;
     drawn_ = true;
 }
