@@ -50,24 +50,8 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // A phone-sized landscape viewport with touch, fresh each time: no HTTP cache, no service worker,
 // no IndexedDB from an earlier run.
-// With frames unpaced, two animation callbacks can fall within one tick of the page's clock
-// (performance.now() is coarsened to 0.1 ms), and Dear ImGui aborts on a zero frame time; the
-// clock is made to move on by a microsecond at least, which a display's pacing always does.
 async function newPhone(browser) {
-  const context = await browser.newContext({ viewport: CSS, deviceScaleFactor: DPR, hasTouch: true, isMobile: true });
-  if (!paced) {
-    await context.addInitScript(() => {
-      const now = performance.now.bind(performance);
-      let last = 0;
-      performance.now = () => {
-        let t = now();
-        if (t <= last) t = last + 0.001;
-        last = t;
-        return t;
-      };
-    });
-  }
-  return context;
+  return browser.newContext({ viewport: CSS, deviceScaleFactor: DPR, hasTouch: true, isMobile: true });
 }
 
 async function waitForMark(page, mark) {
