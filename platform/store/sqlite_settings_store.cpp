@@ -38,9 +38,9 @@ constexpr int kFlushBusyTimeoutMs = 10;
 // and stops one that runs past its budget, which then fails like any other failed statement.
 // Opening checks and reads the whole file in a few steps, so it gets room for a save far
 // larger than the game writes; a frame's step writes one row, some dozens of instructions.
-constexpr int kProgressInterval = 1000;              // instructions between two counts
-constexpr std::int64_t kOpenStepBudget = 100000;     // counts: 1e8 instructions, about a second
-constexpr std::int64_t kFrameStepBudget = 1000;      // counts: 1e6 instructions, a few milliseconds
+constexpr int kProgressInterval = 1000;           // instructions between two counts
+constexpr std::int64_t kOpenStepBudget = 100000;  // counts: 1e8 instructions, about a second
+constexpr std::int64_t kFrameStepBudget = 1000;   // counts: 1e6 instructions, a few milliseconds
 
 constexpr const char* kCreateTable =
     "CREATE TABLE settings ("
@@ -375,8 +375,9 @@ int foreignSchemaObject(sqlite3* db, std::string& extra) {
         if (type == "table" && name == "settings" && sql == kCreateTable) continue;
         if (type == "index" && name == kTableIndex && sqlIsNull) continue;
         if (type == "table" && (name == "sqlite_stat1" || name == "sqlite_stat4")) continue;
-        extra = type == "table" && name == "settings" ? std::string("a settings table unlike the game's own")
-                                                      : "a " + type + " " + quoted(name) + " that the game did not make";
+        extra = type == "table" && name == "settings"
+                    ? std::string("a settings table unlike the game's own")
+                    : "a " + type + " " + quoted(name) + " that the game did not make";
         return SQLITE_OK;
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -401,8 +402,7 @@ void setRuleBreakersAside(sqlite3* db, const std::string& path, std::ostream& er
     if (rc != SQLITE_OK) {
         if (sqlite3_get_autocommit(db) == 0) run(db, "ROLLBACK");
         err << "settings store: " << shown(path) << " holds settings that break the save's rules; kept a copy at "
-            << shown(aside)
-            << ", but could not take them out (" << oneLine(sqlite3_errmsg(db)) << ")" << '\n';
+            << shown(aside) << ", but could not take them out (" << oneLine(sqlite3_errmsg(db)) << ")" << '\n';
         return;
     }
     err << "settings store: " << shown(path) << " held settings that break the save's rules; kept a copy of it at "
@@ -568,9 +568,10 @@ Attempt openOrCreate(const std::string& path, std::ostream& err, SettingsValues&
     }
     std::string why;
     if (!moveAside(path, aside, why)) {
-        return {Verdict::CannotUse,
-                shown(path) + " " + attempt.reason + ", and it could not be moved aside to " + shown(aside) + ": " + why,
-                nullptr};
+        return {
+            Verdict::CannotUse,
+            shown(path) + " " + attempt.reason + ", and it could not be moved aside to " + shown(aside) + ": " + why,
+            nullptr};
     }
     err << "settings store: " << shown(path) << " " << attempt.reason << "; moved it to " << shown(aside)
         << " and started with fresh progress" << '\n';

@@ -206,6 +206,19 @@ TEST_F(SqliteStoreOpening, AnEmptyFileIsAFreshSaveAndIsNotMoved) {
     EXPECT_EQ(SqliteSettingsStore::open(path, err, why)->readInt(keys::Level), 2);
 }
 
+// ANALYZE (run by a curious player's tool) adds SQLite's own statistics, which run nothing: the
+// save is still the game's own.
+TEST_F(SqliteStoreOpening, SqlitesOwnStatisticsAreNoForeignObject) {
+    writeRealSave(path);
+    ASSERT_EQ(RawDb(path).exec("ANALYZE"), SQLITE_OK);
+    std::string why;
+    auto store = SqliteSettingsStore::open(path, err, why);
+    ASSERT_NE(store, nullptr) << why;
+    EXPECT_EQ(store->readInt(keys::TotalEarning), 5000);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(store_test::entriesOf(dir.path()), std::vector<std::string>{"progress.db"});
+}
+
 // A log left beside the file belongs to it: SQLite would replay it into the fresh save.
 TEST_F(SqliteStoreOpening, TheLogOfAnUnreadableSaveMovesWithIt) {
     store_test::writeFile(path, garbage(4096));
