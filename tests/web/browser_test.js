@@ -185,8 +185,9 @@ async function main() {
     await openGame(page);
     await untilScene(page, 'Gun Selection', 40);
     const coins = async () => (await probe(page, 'text youhave')).text;
-    const seeded = await coins();
-    if (!/5000|5,000/.test(seeded)) throw new Error(`the seeded save shows "${seeded}"`);
+    // The counter is filled in by the menu's first frame, a moment after the scene is up.
+    const coinsBecome = (test, what) => until(page, 'text youhave', (r) => r && test(r.text), 5, what);
+    const seeded = (await coinsBecome((t) => /5000|5,000/.test(t), 'the seeded save\'s coins')).text;
     // Buying a gun spends coins in the page; the save is copied out within half a second.
     await tap(page, 'playMainMenuButton');
     await tap(page, 'SelectGunButton[1]');
@@ -201,11 +202,9 @@ async function main() {
     await page.waitForFunction(() => performance.getEntriesByName('squadstrike-first-frame').length > 0, null,
       { timeout: 60000 });
     await untilScene(page, 'Gun Selection', 40);
-    const reloaded = await coins();
-    if (reloaded !== spent) {
-      const notice = await page.textContent('#notice');
-      throw new Error(`after the reload the coins show "${reloaded}", not "${spent}" (the page said: "${notice}")`);
-    }
+    await coinsBecome((t) => t === spent, `the coins after the reload ("${spent}" before it)`).catch(async (e) => {
+      throw new Error(`${e.message} (the page said: "${await page.textContent('#notice')}")`);
+    });
     await tap(page, 'playMainMenuButton');
     await tap(page, 'selectButton');
     await untilScene(page, 'Level Selection');
