@@ -75,7 +75,7 @@ printf 'not a font at all, only its name\n' >"$moved_fonts/Roboto-Medium.ttf"
 rm "$moved_fonts/MaterialIcons-Regular.ttf"
 play moved "$work/moved/bin/squadstrike"
 expect_lines moved 2
-expect_line moved "font unreadable: $moved_fonts/Roboto-Medium.ttf; using "
+expect_line moved "font unreadable: $moved_fonts/Roboto-Medium.ttf (not a TrueType or OpenType font); using "
 expect_line moved "font missing: $moved_fonts/MaterialIcons-Regular.ttf; icons are drawn as generated shapes"
 
 # alone

@@ -5,7 +5,6 @@
 #include <imgui.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
