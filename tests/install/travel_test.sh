@@ -59,7 +59,8 @@ for file in $fonts/BebasNeue-Regular.otf $fonts/Roboto-Medium.ttf $fonts/Materia
   $fonts/Apache-2.0.txt $fonts/LICENSES.md share/doc/squadstrike/LICENSE \
   share/doc/squadstrike/licenses/SDL2.copyright share/doc/squadstrike/licenses/SDL2_mixer.copyright \
   share/doc/squadstrike/licenses/imgui.copyright share/doc/squadstrike/licenses/sqlite3.copyright \
-  share/doc/squadstrike/licenses/stb.copyright share/doc/squadstrike/licenses/glm.copyright; do
+  share/doc/squadstrike/licenses/stb.copyright share/doc/squadstrike/licenses/glm.copyright \
+  share/doc/squadstrike/licenses/freetype.copyright; do
   [ -s "$prefix/$file" ] || fail "installed: $file is missing or empty"
 done
 grep -q "SIL OPEN FONT LICENSE Version 1.1" "$prefix/$fonts/BebasNeue-Regular.copyright" ||
