@@ -68,7 +68,8 @@ void keepAdvances(ImFont& font, const std::vector<std::pair<unsigned, float>>& a
     // spacing of small text by up to a pixel a letter; the face's own advances keep it as drawn.
     bool changed = false;
     for (ImFontGlyph& glyph : font.Glyphs) {
-        const auto it = std::lower_bound(advances.begin(), advances.end(), std::make_pair(static_cast<unsigned>(glyph.Codepoint), 0.0f));
+        const auto it = std::lower_bound(advances.begin(), advances.end(),
+                                         std::make_pair(static_cast<unsigned>(glyph.Codepoint), 0.0f));
         if (it == advances.end() || it->first != glyph.Codepoint) continue;
         glyph.AdvanceX = it->second * font.FontSize;
         changed = true;

@@ -79,7 +79,7 @@ private:
         std::string path;  // the file in use; empty: ImGui's built-in font
         std::vector<unsigned char> data;
         float lineHeightPerEm = 1.0f;
-        float largestPixels = 0;                          // the largest bake its glyphs allow
+        float largestPixels = 0;                           // the largest bake its glyphs allow
         std::vector<std::pair<unsigned, float>> advances;  // per pixel of size, by code point
         std::vector<ImFont*> bakes;                        // ascending sizes
     };
