@@ -19,6 +19,10 @@ target_link_libraries(PkgConfig::SDL2 INTERFACE "${_web_lib}/libSDL2.a")
 add_library(PkgConfig::SDL2_MIXER INTERFACE IMPORTED GLOBAL)
 target_link_libraries(PkgConfig::SDL2_MIXER INTERFACE "${_web_lib}/libSDL2_mixer.a" PkgConfig::SDL2)
 
+add_library(PkgConfig::FREETYPE INTERFACE IMPORTED GLOBAL)
+target_include_directories(PkgConfig::FREETYPE SYSTEM INTERFACE "${_web_include}/freetype2")
+target_link_libraries(PkgConfig::FREETYPE INTERFACE "${_web_lib}/libfreetype.a")
+
 add_library(SQLite::SQLite3 INTERFACE IMPORTED GLOBAL)
 target_include_directories(SQLite::SQLite3 SYSTEM INTERFACE "${_web_include}")
 target_link_libraries(SQLite::SQLite3 INTERFACE "${_web_lib}/libsqlite3.a")

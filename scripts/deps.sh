@@ -7,7 +7,7 @@ squad_packages=(
   cmake g++ make pkg-config
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libimgui-dev libglm-dev libstb-dev libgl-dev
+  libsdl2-dev libsdl2-mixer-dev libimgui-dev libfreetype-dev libglm-dev libstb-dev libgl-dev
   libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   # The game brings its own fonts (assets/fonts/); DejaVu is its fallback for a damaged one,
   # which the tests try.

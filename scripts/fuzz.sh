@@ -12,7 +12,7 @@ build="${2:-$here/build-fuzz}"
 jobs="${SQUAD_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSQUAD_FUZZ=ON \
   -DSQUAD_SANITIZE=ON -DSQUAD_BUILD_TESTS=OFF -DSQUAD_BUILD_BENCH=OFF >/dev/null
-targets=(fuzz_script_reader fuzz_command_line fuzz_save_loader)
+targets=(fuzz_script_reader fuzz_command_line fuzz_save_loader fuzz_font_loader)
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 seeds_of() {
@@ -20,6 +20,12 @@ seeds_of() {
     fuzz_script_reader) echo "$here/scenarios" ;;
     fuzz_command_line) echo "$here/fuzz/corpus/command_line" ;;
     fuzz_save_loader) echo "$here/fuzz/corpus/save" ;;
+    fuzz_font_loader)
+      # The game's own faces, without the licence files beside them.
+      mkdir -p "$build/fuzz-work/font-seeds"
+      cp "$here"/assets/fonts/*.ttf "$here"/assets/fonts/*.otf "$build/fuzz-work/font-seeds/"
+      echo "$build/fuzz-work/font-seeds"
+      ;;
   esac
 }
 

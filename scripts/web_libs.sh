@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # web_libs.sh: the libraries the browser build links, built once with emscripten into a cache
 # outside the source tree. Sourced by web.sh; `squad_web_libs CACHE` leaves:
-#   CACHE/prefix/lib      libSDL2.a libSDL2_mixer.a libsqlite3.a libimgui.a libstb.a
-#   CACHE/prefix/include  SDL2/ SDL2_mixer's header, sqlite3.h, imgui/ (with backends/), glm/, stb/
+#   CACHE/prefix/lib      libSDL2.a libSDL2_mixer.a libsqlite3.a libfreetype.a libimgui.a libstb.a
+#   CACHE/prefix/include  SDL2/ SDL2_mixer's header, sqlite3.h, freetype2/, imgui/ (with backends/),
+#                         glm/, stb/
 # Debian's emscripten cannot fetch its own SDL2 port (its library cache is read-only and the
 # port would be downloaded), so the sources come from Debian's source packages: a private apt
 # configuration with deb-src lines for the archive and suite this machine's apt already uses.
 # Each library is rebuilt only when its stamp is missing; delete CACHE to start again.
 set -euo pipefail
 
-squad_web_source_packages=(libsdl2 libsdl2-mixer sqlite3 imgui)
+squad_web_source_packages=(libsdl2 libsdl2-mixer sqlite3 freetype imgui)
 
 # The deb-src lines: the same URIs and suites as this machine's "deb" entries, in either format.
 squad_web_deb_src_lines() {
@@ -102,6 +103,13 @@ squad_web_build_mixer() {
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF
 }
 
+squad_web_build_freetype() {
+  # Only what rasterising the game's TrueType and OpenType faces takes: no compressed or bitmap
+  # fonts, no shaping.
+  squad_web_cmake "$1" freetype freetype -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON \
+    -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+}
+
 squad_web_build_sqlite() {
   local cache="$1" prefix="$1/prefix" src
   [ -f "$prefix/.sqlite" ] && return 0
@@ -122,7 +130,8 @@ squad_web_build_sqlite() {
 
 squad_web_build_imgui() {
   local cache="$1" prefix="$1/prefix" src obj
-  [ -f "$prefix/.imgui" ] && return 0
+  # The stamp names the FreeType builder, so a cache from before it builds the library again.
+  [ -f "$prefix/.imgui-freetype" ] && return 0
   src="$(squad_web_source_dir "$cache" imgui)"
   echo "web_libs: Dear ImGui from $src"
   obj="$cache/build/imgui"
@@ -136,11 +145,16 @@ squad_web_build_imgui() {
   em++ -O2 -std=c++17 -c "$src/backends/imgui_impl_sdl.cpp" -o "$obj/imgui_impl_sdl.o" -I"$src" \
     -I"$prefix/include/SDL2"
   objs+=("$obj/imgui_impl_sdl.o")
+  # Fonts are rasterised by FreeType, which is built for files from anywhere.
+  em++ -O2 -std=c++17 -c "$src/misc/freetype/imgui_freetype.cpp" -o "$obj/imgui_freetype.o" -I"$src" \
+    -I"$prefix/include/freetype2"
+  objs+=("$obj/imgui_freetype.o")
+  rm -f "$prefix/lib/libimgui.a"
   emar rcs "$prefix/lib/libimgui.a" "${objs[@]}"
-  cp "$src"/*.h "$prefix/include/imgui/"
+  cp "$src"/*.h "$src/misc/freetype/imgui_freetype.h" "$prefix/include/imgui/"
   cp "$src"/backends/imgui_impl_sdl.h "$src"/backends/imgui_impl_opengl3*.h \
     "$src"/backends/imgui_impl_opengl3.cpp "$prefix/include/imgui/backends/"
-  touch "$prefix/.imgui"
+  touch "$prefix/.imgui-freetype"
 }
 
 # Header-only libraries the native build takes from Debian's -dev packages: copied, so the
@@ -166,6 +180,7 @@ squad_web_libs() {
   squad_web_build_sdl2 "$cache"
   squad_web_build_mixer "$cache"
   squad_web_build_sqlite "$cache"
+  squad_web_build_freetype "$cache"
   squad_web_build_imgui "$cache"
   squad_web_copy_headers "$cache"
 }

@@ -59,7 +59,8 @@ for file in $fonts/BebasNeue-Regular.otf $fonts/Roboto-Medium.ttf $fonts/Materia
   $fonts/Apache-2.0.txt $fonts/LICENSES.md share/doc/squadstrike/LICENSE \
   share/doc/squadstrike/licenses/SDL2.copyright share/doc/squadstrike/licenses/SDL2_mixer.copyright \
   share/doc/squadstrike/licenses/imgui.copyright share/doc/squadstrike/licenses/sqlite3.copyright \
-  share/doc/squadstrike/licenses/stb.copyright share/doc/squadstrike/licenses/glm.copyright; do
+  share/doc/squadstrike/licenses/stb.copyright share/doc/squadstrike/licenses/glm.copyright \
+  share/doc/squadstrike/licenses/freetype.copyright; do
   [ -s "$prefix/$file" ] || fail "installed: $file is missing or empty"
 done
 grep -q "SIL OPEN FONT LICENSE Version 1.1" "$prefix/$fonts/BebasNeue-Regular.copyright" ||
@@ -75,7 +76,7 @@ printf 'not a font at all, only its name\n' >"$moved_fonts/Roboto-Medium.ttf"
 rm "$moved_fonts/MaterialIcons-Regular.ttf"
 play moved "$work/moved/bin/squadstrike"
 expect_lines moved 2
-expect_line moved "font unreadable: $moved_fonts/Roboto-Medium.ttf; using "
+expect_line moved "font unreadable: $moved_fonts/Roboto-Medium.ttf (not a TrueType or OpenType font); using "
 expect_line moved "font missing: $moved_fonts/MaterialIcons-Regular.ttf; icons are drawn as generated shapes"
 
 # alone

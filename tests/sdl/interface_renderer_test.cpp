@@ -485,6 +485,28 @@ TEST(FontLibrary, TheGamesFontsHoldEveryCharacterAndIconItWrites) {
     ImGui::DestroyContext();
 }
 
+// Text is as wide for its size at every bake: the rasteriser's whole-pixel advances would open
+// small text's letter spacing by up to a pixel a letter.
+TEST(FontLibrary, EveryBakeSpacesLettersAsTheFaceDoes) {
+    std::ostringstream err;
+    sdl::FontLibrary fonts(err);
+    ImGui::CreateContext();
+    ASSERT_TRUE(fonts.prepare(1.0f));
+    const std::pair<engine::FontRole, const char*> lines[] = {
+        {engine::FontRole::Body, "Watch a short video and get 100 coins."},
+        {engine::FontRole::Title, "MISSION COMPLETE"},
+    };
+    for (const auto& [role, text] : lines) {
+        const sdl::FontMeasure measure(fonts, role);
+        const float smallest = fonts.font(role, 1)->FontSize, largest = fonts.font(role, 1000)->FontSize;
+        ASSERT_LT(smallest * 4, largest) << text;
+        const float perPixelSmall = measure.measure(text, smallest).advance / smallest;
+        const float perPixelLarge = measure.measure(text, largest).advance / largest;
+        EXPECT_NEAR(perPixelSmall, perPixelLarge, 0.002f * perPixelLarge) << text;
+    }
+    ImGui::DestroyContext();
+}
+
 TEST(FontLibrary, AMissingFontIsNamedOnceAndAFallbackDraws) {
     struct Case {
         const char* what;

@@ -2,8 +2,10 @@
 #include "platform/backend/sdl/font_library.h"
 
 #include <imgui.h>
+#include <imgui_freetype.h>
 
 #include "platform/backend/sdl/asset_paths.h"
+#include "platform/backend/sdl/font_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,8 @@ constexpr std::array<float, 7> kLadder{18, 26, 36, 50, 70, 100, 140};
 constexpr int kMaxAtlasSide = 4096;
 // The scale may drift this far (a ratio) before the atlas is baked again.
 constexpr float kRebakeRatio = 1.1f;
+// No bake is larger than this (ImGui size): the largest titles on the largest screens.
+constexpr float kLargestBake = 260.0f;
 
 // ASCII and the few other characters the game writes. The committed fonts hold only these and
 // the icons below (tools/make_fonts.sh cuts them; a test checks every one is there).
@@ -53,63 +57,24 @@ std::vector<unsigned char> readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-unsigned be16(const std::vector<unsigned char>& d, std::size_t at) {
-    return at + 1 < d.size() ? (static_cast<unsigned>(d[at]) << 8) | d[at + 1] : 0;
-}
-unsigned be32(const std::vector<unsigned char>& d, std::size_t at) { return (be16(d, at) << 16) | be16(d, at + 2); }
-int signed16(unsigned v) { return v >= 0x8000 ? static_cast<int>(v) - 0x10000 : static_cast<int>(v); }
-
-// ImGui scales a face so that ascent minus descent (from 'hhea') is the pixel size, while a
-// label's size is an em; this is their ratio, read from the 'head' and 'hhea' tables.
-float lineHeightPerEm(const std::vector<unsigned char>& d) {
-    const unsigned tables = be16(d, 4);
-    std::size_t head = 0, hhea = 0;
-    for (unsigned i = 0; i < tables; ++i) {
-        const std::size_t record = 12 + 16 * static_cast<std::size_t>(i);
-        const unsigned tag = be32(d, record);
-        if (tag == 0x68656164) head = be32(d, record + 8);  // 'head'
-        if (tag == 0x68686561) hhea = be32(d, record + 8);  // 'hhea'
-    }
-    if (head == 0 || hhea == 0) return 1.0f;
-    const unsigned unitsPerEm = be16(d, head + 18);
-    const int extent = signed16(be16(d, hhea + 4)) - signed16(be16(d, hhea + 6));
-    if (unitsPerEm == 0 || extent <= 0) return 1.0f;
-    return std::clamp(static_cast<float>(extent) / static_cast<float>(unitsPerEm), 0.5f, 2.0f);
+// What a file that could not be used was, for the one line about it: "missing: PATH" or
+// "unreadable: PATH (what is wrong)".
+std::string unusable(const std::string& path, const std::string& problem) {
+    return problem.empty() ? "missing: " + path : "unreadable: " + path + " (" + problem + ")";
 }
 
-// A single TrueType or OpenType font whose table directory lies within the file and holds the
-// tables a rasteriser needs; anything else is refused here rather than by ImGui's asserts.
-bool looksLikeFont(const std::vector<unsigned char>& d) {
-    if (d.size() < 12) return false;
-    const unsigned version = be32(d, 0);
-    if (version != 0x00010000 && version != 0x4F54544F && version != 0x74727565) return false;  // 1.0, OTTO, true
-    const std::size_t tables = be16(d, 4);
-    if (tables == 0 || 12 + 16 * tables > d.size()) return false;
-    bool head = false, hhea = false, cmap = false;
-    for (std::size_t i = 0; i < tables; ++i) {
-        const std::size_t record = 12 + 16 * i;
-        const std::size_t offset = be32(d, record + 8), length = be32(d, record + 12);
-        if (offset + length > d.size()) return false;
-        const unsigned tag = be32(d, record);
-        head = head || tag == 0x68656164;
-        hhea = hhea || tag == 0x68686561;
-        cmap = cmap || tag == 0x636D6170;
+void keepAdvances(ImFont& font, const std::vector<std::pair<unsigned, float>>& advances) {
+    // ImGui's FreeType baker rounds every advance up to a whole pixel, which opens the letter
+    // spacing of small text by up to a pixel a letter; the face's own advances keep it as drawn.
+    bool changed = false;
+    for (ImFontGlyph& glyph : font.Glyphs) {
+        const auto it = std::lower_bound(advances.begin(), advances.end(),
+                                         std::make_pair(static_cast<unsigned>(glyph.Codepoint), 0.0f));
+        if (it == advances.end() || it->first != glyph.Codepoint) continue;
+        glyph.AdvanceX = it->second * font.FontSize;
+        changed = true;
     }
-    return head && hhea && cmap;
-}
-
-// The file's bytes when it is a usable font; otherwise nothing, and `problem` says why.
-std::vector<unsigned char> readFont(const std::string& path, const char*& problem) {
-    std::vector<unsigned char> data = readFile(path);
-    if (data.empty()) {
-        problem = "missing";
-        return {};
-    }
-    if (!looksLikeFont(data)) {
-        problem = "unreadable";
-        return {};
-    }
-    return data;
+    if (changed) font.BuildLookupTable();
 }
 
 }  // namespace
@@ -151,33 +116,34 @@ FontFiles FontFiles::forThisProgram() {
 FontLibrary::FontLibrary(std::ostream& err, const FontFiles& files) : err_(err) {
     load(kDisplay, files.display, files.fallbackBold);
     load(kBody, files.body, files.fallback);
-    const char* problem = nullptr;
-    faces_[kIcon].data = readFont(files.icon, problem);
-    iconFont_ = !faces_[kIcon].data.empty();
-    if (iconFont_) {
-        faces_[kIcon].path = files.icon;
-        faces_[kIcon].lineHeightPerEm = lineHeightPerEm(faces_[kIcon].data);
-    } else {
-        err_ << "font " << problem << ": " << files.icon << "; icons are drawn as generated shapes\n";
-    }
+    const std::optional<std::string> problem = read(kIcon, files.icon);
+    iconFont_ = !problem;
+    if (problem) err_ << "font " << *problem << "; icons are drawn as generated shapes\n";
+}
+
+std::optional<std::string> FontLibrary::read(Slot slot, const std::string& path) {
+    Face& f = faces_[slot];
+    f = Face{};
+    std::vector<unsigned char> data = readFile(path);
+    if (data.empty()) return unusable(path, "");
+    FontReading reading = readFont(data, slot == kIcon ? kIconRanges : kTextRanges, kLargestBake);
+    if (!reading.problem.empty()) return unusable(path, reading.problem);
+    f.path = path;
+    f.data = std::move(data);
+    f.lineHeightPerEm = reading.lineHeightPerEm;
+    f.largestPixels = reading.largestPixels;
+    f.advances = std::move(reading.advances);
+    return std::nullopt;
 }
 
 void FontLibrary::load(Slot slot, const std::string& wanted, const std::string& fallback) {
-    Face& f = faces_[slot];
-    const char* problem = nullptr;
-    const char* fallbackProblem = nullptr;
-    f.data = readFont(wanted, problem);
-    if (!f.data.empty()) {
-        f.path = wanted;
-    } else if (f.data = readFont(fallback, fallbackProblem); !f.data.empty()) {
-        f.path = fallback;
-        err_ << "font " << problem << ": " << wanted << "; using " << fallback << " instead\n";
-    } else {
-        err_ << "font " << problem << ": " << wanted << " (and its fallback " << fallback << " " << fallbackProblem
-             << "); using the built-in font\n";
-        return;
-    }
-    f.lineHeightPerEm = lineHeightPerEm(f.data);
+    const std::optional<std::string> problem = read(slot, wanted);
+    if (!problem) return;
+    const std::optional<std::string> fallbackProblem = read(slot, fallback);
+    if (!fallbackProblem)
+        err_ << "font " << *problem << "; using " << fallback << " instead\n";
+    else
+        err_ << "font " << *problem << ", and its fallback " << *fallbackProblem << "; using the built-in font\n";
 }
 
 bool FontLibrary::prepare(float canvasScale) {
@@ -195,7 +161,7 @@ bool FontLibrary::prepare(float canvasScale) {
     }
     // Very large windows bake their biggest sizes smaller (drawn a little scaled up) until the
     // atlas fits.
-    float largest = 260.0f;
+    float largest = kLargestBake;
     for (int attempt = 0; attempt < 8; ++attempt, largest *= 0.8f)
         if (bake(canvasScale, largest)) break;
     bakedScale_ = canvasScale;
@@ -209,6 +175,10 @@ bool FontLibrary::bake(float canvasScale, float largestPixels) {
     io.FontDefault = nullptr;
     atlas.Clear();
     atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    // FreeType rasterises: unlike stb_truetype it is built for font files from anywhere. Unhinted,
+    // the outlines keep their drawn shapes (and stay within the boxes font_check measured).
+    atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_NoHinting;
     // First in the atlas: ImGui's own font, which its windows (the developer overlay) use.
     atlas.AddFontDefault();
 
@@ -216,17 +186,14 @@ bool FontLibrary::bake(float canvasScale, float largestPixels) {
         Face& f = faces_[static_cast<std::size_t>(s)];
         f.bakes.clear();
         if (s == kIcon && !iconFont_) continue;
+        const float cap = f.data.empty() ? largestPixels : std::min(largestPixels, f.largestPixels);
         float previous = 0;
         for (float em : kLadder) {
-            const float pixels = std::min(std::round(em * canvasScale * f.lineHeightPerEm), largestPixels);
+            const float pixels = std::min(std::round(em * canvasScale * f.lineHeightPerEm), cap);
             if (pixels < 6 || pixels <= previous * 1.05f) continue;
             previous = pixels;
             ImFontConfig cfg;
             cfg.FontDataOwnedByAtlas = false;  // the library keeps the bytes for the next bake
-            // Small sizes keep horizontal oversampling for even letter spacing; large ones do
-            // not need it and would only fill the atlas.
-            cfg.OversampleH = pixels < 40 ? 2 : 1;
-            cfg.OversampleV = 1;
             ImFont* font = nullptr;
             const ImWchar* ranges = s == kIcon ? kIconRanges : kTextRanges;
             if (f.data.empty()) {
@@ -240,6 +207,9 @@ bool FontLibrary::bake(float canvasScale, float largestPixels) {
         }
     }
     const bool ok = atlas.Build() && atlas.TexWidth <= kMaxAtlasSide && atlas.TexHeight <= kMaxAtlasSide;
+    for (Face& f : faces_)
+        if (!f.data.empty())
+            for (ImFont* font : f.bakes) keepAdvances(*font, f.advances);
     io.FontDefault = atlas.Fonts.Size > 0 ? atlas.Fonts[0] : nullptr;
     return ok;
 }

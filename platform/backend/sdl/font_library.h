@@ -5,9 +5,11 @@
 //   Body           Roboto Medium   running text
 //   Icon           Material Icons  the glyphs named by engine::kIcon*
 //
-// The faces are the game's own, in assets/fonts/, so every platform draws the same letters. A
+// The faces are the game's own, in assets/fonts/, so every platform draws the same letters. Each
+// file is read through FreeType before it is baked (font_check.h), and FreeType rasterises it. A
 // missing or damaged file falls back to the system's DejaVu Sans (Bold for the display face)
-// where there is one, then to ImGui's built-in font, each with one line on the error stream.
+// where there is one, then to ImGui's built-in font, with one line on the error stream naming
+// the file and what was wrong with it.
 // Without the icon font, icons are left to the caller (the renderer draws them as generated
 // sprites).
 #pragma once
@@ -18,6 +20,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/sdl/text_fit.h"
@@ -76,10 +79,15 @@ private:
         std::string path;  // the file in use; empty: ImGui's built-in font
         std::vector<unsigned char> data;
         float lineHeightPerEm = 1.0f;
-        std::vector<ImFont*> bakes;  // ascending sizes
+        float largestPixels = 0;                           // the largest bake its glyphs allow
+        std::vector<std::pair<unsigned, float>> advances;  // per pixel of size, by code point
+        std::vector<ImFont*> bakes;                        // ascending sizes
     };
     enum Slot { kDisplay, kBody, kIcon, kSlots };
 
+    // Reads the slot's face from `path`; when it cannot be used, the words for the one line
+    // about it (the slot is then left to the built-in font).
+    std::optional<std::string> read(Slot slot, const std::string& path);
     void load(Slot slot, const std::string& wanted, const std::string& fallback);
     bool bake(float canvasScale, float largestPixels);
     const Face& face(engine::FontRole role) const;
