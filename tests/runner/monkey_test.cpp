@@ -200,6 +200,44 @@ TEST(Monkey, WatchInvariantsChecksEveryFrameOfAnyScript) {
         2);
 }
 
+// A stop signal ends the run as a stop, not a finding: no reason-less finding, no replay, no
+// claim about a whole run; the exit status is the signal's.
+TEST(Monkey, AStopSignalIsAStopAndNoFinding) {
+    constexpr int kTerm = 15;
+    const Case idle{"nothing broken", nullptr, [](engine::World&, engine::GameObject&) {}, ""};
+    runner::RunSetup setup = setupFor(idle);
+    int asked = 0;
+    setup.stopSignal = [&asked] { return ++asked >= 500 ? kTerm : 0; };
+    runner_test::RunResult r = run({"--headless", "--monkey", "100000", "--seed", "3"}, setup);
+    EXPECT_EQ(r.code, 128 + kTerm) << r.out;
+    EXPECT_TRUE(r.out.starts_with("monkey: stopped during event ")) << r.out;
+    EXPECT_NE(r.out.find(" of 100000 from seed 3, no finding before it: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("monkey: seed 3, event "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("replays"), std::string::npos) << r.out;
+    EXPECT_TRUE(lastLine(r.out).starts_with("scenario stopped by SIGTERM at line 1: monkey 100000 3")) << r.out;
+
+    // A signal while a finding is replayed: the finding stands, and nothing is said of what the
+    // stopped replay would have shown.
+    const Case broken = kBroken[1];
+    runner::RunSetup replayed = setupFor(broken);
+    int worlds = 0;
+    replayed.registerScenes = [&worlds, inner = replayed.registerScenes](engine::World& w) {
+        ++worlds;
+        inner(w);
+    };
+    replayed.stopSignal = [&worlds] { return worlds >= 2 ? kTerm : 0; };
+    r = run({"--headless", "--monkey", "2000", "--seed", "3"}, replayed);
+    EXPECT_EQ(r.code, 128 + kTerm) << r.out;
+    std::uint64_t event = 0;
+    EXPECT_TRUE(findingIn(r.out, event).starts_with(broken.what)) << r.out;
+    EXPECT_NE(r.out.find("monkey: the replay of the script was stopped, so whether it reproduces the finding alone "
+                         "is not known\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("the whole run does"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("the script reproduces it"), std::string::npos) << r.out;
+}
+
 TEST(Monkey, RandomNumbersStayInRangeAndReachBothEnds) {
     monkey::MonkeyRandom r(42);
     std::set<int> seen;
