@@ -200,6 +200,16 @@ TEST(Monkey, WatchInvariantsChecksEveryFrameOfAnyScript) {
         2);
 }
 
+// On a screen of one pixel every button is a fraction of a pixel: the monkey still presses each
+// one, inside its own rectangle (the case's "Break" pushes the coins below zero).
+TEST(Monkey, OnAOnePixelScreenEachButtonIsStillPressed) {
+    const Case& broken = kBroken[1];
+    runner_test::RunResult r = run({"--headless", "--monkey", "2000", "--seed", "3", "--size", "1x1"}, setupFor(broken));
+    EXPECT_EQ(r.code, 1) << r.out;
+    std::uint64_t event = 0;
+    EXPECT_TRUE(findingIn(r.out, event).starts_with(broken.what)) << r.out;
+}
+
 // A stop signal ends the run as a stop, not a finding: no reason-less finding, no replay, no
 // claim about a whole run; the exit status is the signal's.
 TEST(Monkey, AStopSignalIsAStopAndNoFinding) {
@@ -258,7 +268,6 @@ TEST(Monkey, RandomNumbersStayInRangeAndReachBothEnds) {
     EXPECT_NE(x, c.next());
 }
 
-#ifdef SQUADSTRIKE_HAS_SCENES
 std::pair<int, std::string> runGame(const std::string& args) {
     FILE* pipe = popen((std::string(SQUADSTRIKE_EXE) + " " + args + " 2>&1").c_str(), "r");
     std::string out;
@@ -278,6 +287,17 @@ TEST(Monkey, ASeedIsOneRunOfTheGame) {
     EXPECT_NE(lastLine(first.second.substr(0, first.second.rfind("scenario passed"))),
               lastLine(other.second.substr(0, other.second.rfind("scenario passed"))));
 }
-#endif
+
+// Where whole pixels put every button's centre in one place, the monkey taps each button inside
+// its own rectangle and gets past the main menu into missions.
+TEST(Monkey, OnAOnePixelScreenTheGameIsPlayedBeyondTheMenu) {
+    auto [code, out] = runGame("--headless --monkey 3000 --seed 1 --size 1x1");
+    EXPECT_EQ(code, 0) << out;
+    const std::size_t summary = out.find("monkey: 3000 events from seed 1, no finding: ");
+    ASSERT_NE(summary, std::string::npos) << out;
+    const std::string scenes = out.substr(summary, out.find('\n', summary) - summary);
+    EXPECT_NE(scenes.find("\"Level Selection\" "), std::string::npos) << scenes;
+    EXPECT_NE(scenes.find("\"Game Play\" "), std::string::npos) << scenes;
+}
 
 }  // namespace
