@@ -22,8 +22,7 @@ inline std::string screenshotNameProblem(std::string_view path) {
     for (std::size_t begin = 0; begin <= path.size();) {
         std::size_t end = path.find('/', begin);
         if (end == std::string_view::npos) end = path.size();
-        if (path.substr(begin, end - begin) == "..")
-            return "must not climb out of a folder with \"..\"";
+        if (path.substr(begin, end - begin) == "..") return "must not climb out of a folder with \"..\"";
         begin = end + 1;
     }
     return "";

@@ -204,7 +204,8 @@ TEST(Monkey, WatchInvariantsChecksEveryFrameOfAnyScript) {
 // one, inside its own rectangle (the case's "Break" pushes the coins below zero).
 TEST(Monkey, OnAOnePixelScreenEachButtonIsStillPressed) {
     const Case& broken = kBroken[1];
-    runner_test::RunResult r = run({"--headless", "--monkey", "2000", "--seed", "3", "--size", "1x1"}, setupFor(broken));
+    runner_test::RunResult r =
+        run({"--headless", "--monkey", "2000", "--seed", "3", "--size", "1x1"}, setupFor(broken));
     EXPECT_EQ(r.code, 1) << r.out;
     std::uint64_t event = 0;
     EXPECT_TRUE(findingIn(r.out, event).starts_with(broken.what)) << r.out;

@@ -83,8 +83,8 @@ TEST(ScreenshotFile, ALinkOrAnythingButAPlainPngFileIsRefusedInOneLine) {
         {precious, "screenshot: the file name must be a file name ending in .png, got \"" + precious + "\""},
         {f.path("sub/../precious.png"), "screenshot: the file name must not climb out of a folder with \"..\", got \"" +
                                             f.path("sub/../precious.png") + "\""},
-        {f.path("missing/menu.png"), "screenshot: cannot write " + f.path("missing/menu.png") +
-                                         ": No such file or directory"},
+        {f.path("missing/menu.png"),
+         "screenshot: cannot write " + f.path("missing/menu.png") + ": No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
