@@ -52,6 +52,7 @@ sdl::WindowOptions windowOptions(const runner::Options& options, bool scripted, 
     w.fullscreen = options.fullscreen;
     if (options.worldPixelBudget) w.worldPixelBudget = *options.worldPixelBudget;
     w.scripted = scripted;
+    w.developer = options.developer;
     std::string warning;
     if (auto dir = sdl::findAssetDir(nullptr, &warning))
         w.assets = *dir;
