@@ -23,25 +23,6 @@ std::string quoted(std::string_view text) {
     return out + "\"";
 }
 
-std::string printable(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-            out += hex;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 bool parseFixedDecimalByStrtod(std::string_view text, double& out) {
     // Check the fixed form here, then let strtod read it; from_chars also takes the words for
     // infinity and not-a-number, in any case, which callers then refuse as they see fit.

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "platform/engine/math.h"
+#include "platform/store/printable_text.h"
 
 namespace runner {
 
 // "text" with quotes and backslashes escaped.
 std::string quoted(std::string_view text);
-// `text` with control characters written as escapes (\n, \t, \x1b, ...), so a message that
-// shows what was typed stays one line.
-std::string printable(std::string_view text);
+// `text` with control characters written as escapes; the store's messages show paths the same way.
+using engine::printable;
 // A decimal in fixed notation ("2", "-0.5", "12.25"; no sign "+", no exponent), the whole text,
 // read as std::from_chars reads it, also where the library lacks floating-point from_chars.
 bool parseFixedDecimal(std::string_view text, double& out);

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """serve_web.py DIR [PORT]: the browser build's folder on http://127.0.0.1:PORT/ (default 8080),
 as a static host would serve it: the right types for .wasm, .data and the manifest, gzip for
-whoever asks for it, and no caching by the browser's HTTP cache (the service worker keeps the
-offline copy). Port 0 picks a free one; the URL is printed either way. Loopback only."""
+whoever asks for it, validators (ETag, Last-Modified) and "no-cache", so the browser asks again
+each time and a file it has is a 304 (the service worker keeps the offline copy). Port 0 picks a free one; the URL is printed either way. Loopback only."""
 import functools
 import gzip
 import io
@@ -42,7 +42,19 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 cached = (stamp, gzip.compress(f.read(), 9))
             self._gzipped[path] = cached
         body = cached[1]
+        # A validator, so a revalidation (the service worker's, after the page's own load) costs
+        # a 304 rather than the file again.
+        # (Chromium keeps an HTTP/1.0 response only with a Last-Modified.)
+        tag = f'"{stamp:x}-{len(body):x}-gz"'
+        modified = self.date_time_string(stamp // 1_000_000_000)
+        if tag in self.headers.get("If-None-Match", "") or self.headers.get("If-Modified-Since") == modified:
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.end_headers()
+            return None
         self.send_response(200)
+        self.send_header("ETag", tag)
+        self.send_header("Last-Modified", modified)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))

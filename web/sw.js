@@ -10,7 +10,9 @@ const CACHE = 'squadstrike-' + BUILD;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+    // Revalidated, not fetched again: the page has just loaded these, so a host with validators
+    // answers 304 and a first visit costs the files once.
+    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' }))))
     .then(() => self.skipWaiting()));
 });
 

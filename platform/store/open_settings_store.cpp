@@ -2,6 +2,7 @@
 #include "platform/store/open_settings_store.h"
 
 #include "platform/store/memory_settings_store.h"
+#include "platform/store/printable_text.h"
 #include "platform/store/settings_paths.h"
 #include "platform/store/sqlite_settings_store.h"
 
@@ -26,7 +27,8 @@ std::unique_ptr<SettingsStore> openSettingsStore(const std::string& path, std::o
     }
     if (held) {
         // Running on without saving would lose this copy's progress, or the other's.
-        const std::string line = "the save " + path + " is in use by another running copy of the game; close it first";
+        const std::string line =
+            "the save " + printable(path) + " is in use by another running copy of the game; close it first";
         err << "squadstrike: " << line << '\n';
         if (inUse != nullptr) {
             *inUse = line;

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/store/printable_text.h"
+
 namespace engine {
 namespace {
 
@@ -41,19 +43,19 @@ SaveLock::Outcome SaveLock::lock(const std::string& path, std::string& why) {
     int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
-        why = "cannot open " + path + ": " + std::error_code(errno, std::generic_category()).message();
+        why = "cannot open " + printable(path) + ": " + std::error_code(errno, std::generic_category()).message();
         return Outcome::Failed;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK) return Outcome::InUse;
-        why = "cannot lock " + path + ": " + std::error_code(error, std::generic_category()).message();
+        why = "cannot lock " + printable(path) + ": " + std::error_code(error, std::generic_category()).message();
         return Outcome::Failed;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        why = "cannot read " + path + ": " + std::error_code(errno, std::generic_category()).message();
+        why = "cannot read " + printable(path) + ": " + std::error_code(errno, std::generic_category()).message();
         ::close(fd);
         return Outcome::Failed;
     }

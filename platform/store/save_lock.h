@@ -21,7 +21,8 @@ public:
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
-    // Locks the file at `path` (which must exist), dropping a lock held on another file before.
+    // Locks the file at `path` (which must exist, and is not itself a link: the store follows a
+    // link to its file first), dropping a lock held on another file before.
     // InUse: another running game holds it. Failed: `why` says why the file cannot be locked.
     Outcome lock(const std::string& path, std::string& why);
     // Whether the lock is held on the file now at `path` (false after it was moved or replaced).

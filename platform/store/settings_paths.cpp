@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/store/printable_text.h"
+
 namespace engine {
 namespace {
 
@@ -97,7 +99,7 @@ bool createPrivateFolder(const std::string& folder, std::string& why, std::vecto
         if (error == EEXIST && ::stat(prefix.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
             continue;
         }
-        why = "cannot create folder " + prefix + ": " +
+        why = "cannot create folder " + printable(prefix) + ": " +
               (error == EEXIST ? std::string("a file of that name is in the way") : errnoText(error));
         return false;
     }

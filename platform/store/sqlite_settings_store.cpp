@@ -3,9 +3,13 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <limits>
@@ -13,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/store/printable_text.h"
 #include "platform/store/save_lock.h"
 #include "platform/store/settings_paths.h"
 
@@ -28,6 +33,14 @@ constexpr std::int32_t kFormatVersion = 1;
 constexpr int kOpenBusyTimeoutMs = 2000;
 constexpr int kExitBusyTimeoutMs = 2000;
 constexpr int kFlushBusyTimeoutMs = 10;
+// A save holds only the game's table, but another program may add to the file while the game
+// runs (a trigger, say, whose query never ends). SQLite counts the instructions of every step
+// and stops one that runs past its budget, which then fails like any other failed statement.
+// Opening checks and reads the whole file in a few steps, so it gets room for a save far
+// larger than the game writes; a frame's step writes one row, some dozens of instructions.
+constexpr int kProgressInterval = 1000;           // instructions between two counts
+constexpr std::int64_t kOpenStepBudget = 100000;  // counts: 1e8 instructions, about a second
+constexpr std::int64_t kFrameStepBudget = 1000;   // counts: 1e6 instructions, a few milliseconds
 
 constexpr const char* kCreateTable =
     "CREATE TABLE settings ("
@@ -35,6 +48,9 @@ constexpr const char* kCreateTable =
     "int_value INTEGER, "
     "text_value TEXT, "
     "CHECK ((int_value IS NULL) <> (text_value IS NULL)))";
+// What the game's own schema holds besides the table: the index of its primary key. SQLite's
+// statistics tables (made by ANALYZE) only steer its choice of plan and run nothing.
+constexpr const char* kTableIndex = "sqlite_autoindex_settings_1";
 constexpr const char* kSelectAll = "SELECT key, int_value, text_value FROM settings";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings (key, int_value, text_value) VALUES (?1, ?2, ?3)";
 
@@ -54,6 +70,33 @@ struct Attempt {
 };
 
 std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// A path as the player's log shows it: on one line, whatever characters it holds.
+std::string shown(const std::string& path) { return printable(path); }
+
+// The budget of the step in progress on this thread (see kProgressInterval).
+thread_local std::int64_t stepCountsLeft = 0;
+thread_local std::int64_t stepBudget = kOpenStepBudget;
+
+int onProgress(void*) { return --stepCountsLeft < 0 ? 1 : 0; }
+
+// Every step of the store's statements goes through here, so each gets its own budget.
+int step(sqlite3_stmt* statement) {
+    stepCountsLeft = stepBudget;
+    return sqlite3_step(statement);
+}
+
+// While it lives, steps get the frame's budget instead of the open's.
+class FrameBudget {
+public:
+    FrameBudget() : old_(stepBudget) { stepBudget = kFrameStepBudget; }
+    ~FrameBudget() { stepBudget = old_; }
+    FrameBudget(const FrameBudget&) = delete;
+    FrameBudget& operator=(const FrameBudget&) = delete;
+
+private:
+    std::int64_t old_;
+};
 
 // SQLite's integrity report spans several lines; the player's log gets one.
 std::string oneLine(std::string text) {
@@ -79,7 +122,7 @@ Statement prepare(sqlite3* db, const char* sql, int& rc) {
 
 // Steps a statement that returns no rows and makes it ready for the next use.
 int runOnce(sqlite3_stmt* statement) {
-    const int rc = sqlite3_step(statement);
+    const int rc = step(statement);
     sqlite3_reset(statement);
     return rc;
 }
@@ -100,7 +143,7 @@ int queryInt(sqlite3* db, const char* sql, std::int64_t& out) {
     if (rc != SQLITE_OK) {
         return rc;
     }
-    rc = sqlite3_step(statement.get());
+    rc = step(statement.get());
     if (rc != SQLITE_ROW) {
         return rc == SQLITE_DONE ? SQLITE_ERROR : rc;
     }
@@ -108,18 +151,27 @@ int queryInt(sqlite3* db, const char* sql, std::int64_t& out) {
     return SQLITE_OK;
 }
 
+// SQLite's reason for a failed statement, on one line; a step stopped for running past its
+// budget says so, since SQLite's own word for it ("interrupted") explains nothing.
+std::string errorText(sqlite3* db, int rc) {
+    if ((rc & 0xFF) == SQLITE_INTERRUPT) {
+        return "a statement ran on past its budget and was stopped";
+    }
+    return oneLine(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
+
 // Damage shows as these codes; anything else (locks, permissions, I/O) says nothing about the
 // file's contents, so such a file must be left where it is.
 Attempt failure(sqlite3* db, int rc, const std::string& path, const char* doing) {
     const int primary = rc & 0xFF;
-    const std::string message = oneLine(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    const std::string message = errorText(db, rc);
     if (primary == SQLITE_NOTADB) {
         return {Verdict::NotAStore, "is not a database", nullptr};
     }
     if (primary == SQLITE_CORRUPT) {
         return {Verdict::NotAStore, "is damaged (" + message + ")", nullptr};
     }
-    return {Verdict::CannotUse, std::string("cannot ") + doing + " " + path + ": " + message, nullptr};
+    return {Verdict::CannotUse, std::string("cannot ") + doing + " " + shown(path) + ": " + message, nullptr};
 }
 
 int createSchema(sqlite3* db) {
@@ -139,15 +191,22 @@ int createSchema(sqlite3* db) {
     return SQLITE_OK;
 }
 
+// SQLite may read a name as a URI ("file:...") or as its in-memory database (":memory:"); a
+// save path is a path, and one that starts with a folder is only ever read as one.
+std::string sqliteName(const std::string& path) { return path.starts_with('/') ? path : "./" + path; }
+
 Attempt connectTo(const std::string& path, int flags) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    const int rc = sqlite3_open_v2(sqliteName(path).c_str(), &raw, flags, nullptr);
     Db db(raw);
     if (rc != SQLITE_OK) {
         return failure(db.get(), rc, path, "open");
     }
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), kOpenBusyTimeoutMs);
+    // Nothing a file's schema names may call a function with side effects, and no step runs on.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_progress_handler(db.get(), kProgressInterval, onProgress, nullptr);
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
         return {Verdict::ReadOnly, "the file is read-only", std::move(db)};
     }
@@ -170,10 +229,10 @@ int loadRows(sqlite3* db, const std::string& path, std::ostream& err, SettingsVa
     if (rc != SQLITE_OK) {
         return rc;
     }
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    while ((rc = step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* row = select.get();
         if (sqlite3_column_type(row, 0) == SQLITE_NULL) {
-            err << "settings store: " << path << ": ignoring a setting stored without a key" << '\n';
+            err << "settings store: " << shown(path) << ": ignoring a setting stored without a key" << '\n';
             continue;
         }
         const auto* keyBytes = sqlite3_column_text(row, 0);
@@ -187,7 +246,7 @@ int loadRows(sqlite3* db, const std::string& path, std::ostream& err, SettingsVa
             constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
             const std::int64_t clamped = stored < low ? low : (stored > high ? high : stored);
             if (clamped != stored) {
-                err << "settings store: " << path << ": " << quoted(key) << " holds " << stored
+                err << "settings store: " << shown(path) << ": " << quoted(key) << " holds " << stored
                     << ", beyond a 32-bit integer; reading it as " << clamped << '\n';
             }
             loaded.setInt(key, static_cast<std::int32_t>(clamped));
@@ -196,7 +255,7 @@ int loadRows(sqlite3* db, const std::string& path, std::ostream& err, SettingsVa
             loaded.setText(key, std::string_view(textBytes == nullptr ? "" : reinterpret_cast<const char*>(textBytes),
                                                  static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
         } else {
-            err << "settings store: " << path << ": ignoring " << quoted(key)
+            err << "settings store: " << shown(path) << ": ignoring " << quoted(key)
                 << ", whose stored value is neither one integer nor one text" << '\n';
         }
     }
@@ -230,7 +289,7 @@ Attempt lockFile(const std::string& path, SaveLock& lock) {
         case SaveLock::Outcome::Locked:
             return {Verdict::Usable, {}, nullptr};
         case SaveLock::Outcome::InUse:
-            return {Verdict::InUse, path + " is in use by another running copy of the game", nullptr};
+            return {Verdict::InUse, shown(path) + " is in use by another running copy of the game", nullptr};
         case SaveLock::Outcome::Failed:
             break;
     }
@@ -254,7 +313,7 @@ int integrityComplaints(sqlite3* db, std::vector<std::string>& complaints) {
     if (rc != SQLITE_OK) {
         return rc;
     }
-    while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+    while ((rc = step(check.get())) == SQLITE_ROW) {
         const auto* text = sqlite3_column_text(check.get(), 0);
         std::string line = text == nullptr ? "" : reinterpret_cast<const char*>(text);
         if (constexpr std::string_view header = "*** in database main ***\n"; line.starts_with(header)) {
@@ -270,12 +329,12 @@ int integrityComplaints(sqlite3* db, std::vector<std::string>& complaints) {
 bool copyFile(const std::string& from, const std::string& to, std::string& why) {
     std::FILE* in = std::fopen(from.c_str(), "rb");
     if (in == nullptr) {
-        why = "cannot read " + from + ": " + errnoText(errno);
+        why = "cannot read " + shown(from) + ": " + errnoText(errno);
         return false;
     }
     std::FILE* out = std::fopen(to.c_str(), "wbx");
     if (out == nullptr) {
-        why = "cannot create " + to + ": " + errnoText(errno);
+        why = "cannot create " + shown(to) + ": " + errnoText(errno);
         std::fclose(in);
         return false;
     }
@@ -288,10 +347,40 @@ bool copyFile(const std::string& from, const std::string& to, std::string& why) 
     std::fclose(in);
     ok = std::fclose(out) == 0 && ok;
     if (!ok) {
-        why = "cannot write " + to;
+        why = "cannot write " + shown(to);
         std::remove(to.c_str());
     }
     return ok;
+}
+
+// Anything in the file's schema that the game did not make would run on the game's own writes
+// (a trigger), be read in place of its table (a view) or be worked out on every write (an
+// index on an expression, a changed table). Such a file is not the game's own save: `extra`
+// names the first such object, or stays empty.
+int foreignSchemaObject(sqlite3* db, std::string& extra) {
+    int rc = SQLITE_OK;
+    Statement list = prepare(db, "SELECT type, name, sql FROM sqlite_master ORDER BY rowid", rc);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    const auto text = [&list](int column) {
+        const auto* bytes = sqlite3_column_text(list.get(), column);
+        return bytes == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(bytes));
+    };
+    while ((rc = step(list.get())) == SQLITE_ROW) {
+        const std::string type = text(0);
+        const std::string name = text(1);
+        const bool sqlIsNull = sqlite3_column_type(list.get(), 2) == SQLITE_NULL;
+        const std::string sql = text(2);
+        if (type == "table" && name == "settings" && sql == kCreateTable) continue;
+        if (type == "index" && name == kTableIndex && sqlIsNull) continue;
+        if (type == "table" && (name == "sqlite_stat1" || name == "sqlite_stat4")) continue;
+        extra = type == "table" && name == "settings"
+                    ? std::string("a settings table unlike the game's own")
+                    : "a " + type + " " + quoted(name) + " that the game did not make";
+        return SQLITE_OK;
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 constexpr const char* kDeleteRuleBreakers =
@@ -303,7 +392,7 @@ void setRuleBreakersAside(sqlite3* db, const std::string& path, std::ostream& er
     const std::string aside = corruptAsidePath(path, std::time(nullptr));
     std::string why = "no free name was found for a copy";
     if (aside.empty() || !copyFile(path, aside, why)) {
-        err << "settings store: " << path << " holds settings that break the save's rules, and " << why
+        err << "settings store: " << shown(path) << " holds settings that break the save's rules, and " << why
             << "; going on with the rest and leaving the file as it is" << '\n';
         return;
     }
@@ -312,12 +401,12 @@ void setRuleBreakersAside(sqlite3* db, const std::string& path, std::ostream& er
     if (rc == SQLITE_OK) rc = run(db, "COMMIT");
     if (rc != SQLITE_OK) {
         if (sqlite3_get_autocommit(db) == 0) run(db, "ROLLBACK");
-        err << "settings store: " << path << " holds settings that break the save's rules; kept a copy at " << aside
-            << ", but could not take them out (" << oneLine(sqlite3_errmsg(db)) << ")" << '\n';
+        err << "settings store: " << shown(path) << " holds settings that break the save's rules; kept a copy at "
+            << shown(aside) << ", but could not take them out (" << oneLine(sqlite3_errmsg(db)) << ")" << '\n';
         return;
     }
-    err << "settings store: " << path << " held settings that break the save's rules; kept a copy of it at " << aside
-        << " and went on with the rest" << '\n';
+    err << "settings store: " << shown(path) << " held settings that break the save's rules; kept a copy of it at "
+        << shown(aside) << " and went on with the rest" << '\n';
 }
 
 Attempt openExisting(const std::string& path, std::ostream& err, SettingsValues& loaded, SaveLock& lock) {
@@ -365,6 +454,13 @@ Attempt openExisting(const std::string& path, std::ostream& err, SettingsValues&
                     std::to_string(kFormatVersion),
                 nullptr};
     }
+    std::string extra;
+    if (const int rc = foreignSchemaObject(db, extra); rc != SQLITE_OK) {
+        return failure(db, rc, path, "read");
+    }
+    if (!extra.empty()) {
+        return {Verdict::NotAStore, "holds " + extra, nullptr};
+    }
     std::vector<std::string> complaints;
     if (const int rc = integrityComplaints(db, complaints); rc != SQLITE_OK) {
         return failure(db, rc, path, "check");
@@ -388,10 +484,34 @@ Attempt openExisting(const std::string& path, std::ostream& err, SettingsValues&
     return attempt;
 }
 
+// The files a fresh save that could not be made leaves (the empty file SQLite creates at once,
+// a journal begun on a full disk) go again; companions that were there before are not ours.
+class FreshFiles {
+public:
+    explicit FreshFiles(const std::string& path) : path_(path) {
+        for (std::size_t i = 0; i < kSaveCompanionSuffixes.size(); ++i) {
+            hadCompanion_[i] = exists(path + std::string(kSaveCompanionSuffixes[i]));
+        }
+    }
+    // Only while `lock` holds the file at the path: then it is the one this open created.
+    void remove(const SaveLock& lock) const {
+        if (!lock.holds(path_)) return;
+        std::remove(path_.c_str());
+        for (std::size_t i = 0; i < kSaveCompanionSuffixes.size(); ++i) {
+            if (!hadCompanion_[i]) std::remove((path_ + std::string(kSaveCompanionSuffixes[i])).c_str());
+        }
+    }
+
+private:
+    std::string path_;
+    std::array<bool, kSaveCompanionSuffixes.size()> hadCompanion_{};
+};
+
 Attempt createFresh(const std::string& path, SaveLock& lock) {
+    const FreshFiles fresh(path);
     Attempt attempt = connectTo(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (attempt.verdict == Verdict::ReadOnly) {
-        return {Verdict::CannotUse, "cannot write " + path + ": the file is read-only", nullptr};
+        return {Verdict::CannotUse, "cannot write " + shown(path) + ": the file is read-only", nullptr};
     }
     if (attempt.verdict != Verdict::Usable) {
         return attempt;
@@ -400,7 +520,11 @@ Attempt createFresh(const std::string& path, SaveLock& lock) {
         return locked;
     }
     if (const int rc = createSchema(attempt.db.get()); rc != SQLITE_OK) {
-        return failure(attempt.db.get(), rc, path, "create");
+        Attempt failed = failure(attempt.db.get(), rc, path, "create");
+        attempt.db.reset();
+        fresh.remove(lock);
+        lock.release();
+        return failed;
     }
     return attempt;
 }
@@ -414,7 +538,7 @@ bool moveAside(const std::string& path, const std::string& aside, std::string& w
     for (const auto suffix : kSaveCompanionSuffixes) {
         const std::string from = path + std::string(suffix);
         if (exists(from) && std::rename(from.c_str(), (aside + std::string(suffix)).c_str()) != 0) {
-            why = "cannot move " + from + ": " + errnoText(errno);
+            why = "cannot move " + shown(from) + ": " + errnoText(errno);
             return false;
         }
     }
@@ -425,12 +549,12 @@ Attempt openOrCreate(const std::string& path, std::ostream& err, SettingsValues&
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         if (errno != ENOENT) {
-            return {Verdict::CannotUse, "cannot read " + path + ": " + errnoText(errno), nullptr};
+            return {Verdict::CannotUse, "cannot read " + shown(path) + ": " + errnoText(errno), nullptr};
         }
         return createFresh(path, lock);
     }
     if (!S_ISREG(info.st_mode)) {
-        return {Verdict::CannotUse, "cannot use " + path + ": it is not a regular file", nullptr};
+        return {Verdict::CannotUse, "cannot use " + shown(path) + ": it is not a regular file", nullptr};
     }
     Attempt attempt = openExisting(path, err, loaded, lock);
     if (attempt.verdict != Verdict::NotAStore) {
@@ -439,17 +563,45 @@ Attempt openOrCreate(const std::string& path, std::ostream& err, SettingsValues&
     loaded = SettingsValues{};
     const std::string aside = corruptAsidePath(path, std::time(nullptr));
     if (aside.empty()) {
-        return {Verdict::CannotUse, path + " " + attempt.reason + ", and no free name was found to move it aside",
-                nullptr};
+        return {Verdict::CannotUse,
+                shown(path) + " " + attempt.reason + ", and no free name was found to move it aside", nullptr};
     }
     std::string why;
     if (!moveAside(path, aside, why)) {
-        return {Verdict::CannotUse,
-                path + " " + attempt.reason + ", and it could not be moved aside to " + aside + ": " + why, nullptr};
+        return {
+            Verdict::CannotUse,
+            shown(path) + " " + attempt.reason + ", and it could not be moved aside to " + shown(aside) + ": " + why,
+            nullptr};
     }
-    err << "settings store: " << path << " " << attempt.reason << "; moved it to " << aside
+    err << "settings store: " << shown(path) << " " << attempt.reason << "; moved it to " << shown(aside)
         << " and started with fresh progress" << '\n';
     return createFresh(path, lock);
+}
+
+// The file a save path names: the path itself, or the file a link there points to, which is
+// then the one locked, checked, moved aside and replaced (SQLite keeps its journal beside it
+// too). A link to nothing is refused before anything could create the file it points to.
+bool saveFileAt(const std::string& path, std::string& file, std::string& why) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        file = path;  // a missing path is made; any other trouble is met where it is opened
+        return true;
+    }
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) != nullptr) {
+        file = resolved;
+        return true;
+    }
+    const int error = errno;
+    if (error != ENOENT) {
+        why = "cannot follow the link " + shown(path) + ": " + errnoText(error);
+        return false;
+    }
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
+    const std::string to = length > 0 ? std::string(target, static_cast<std::size_t>(length)) : std::string("?");
+    why = "cannot use " + shown(path) + ": it is a link to " + shown(to) + ", which does not exist";
+    return false;
 }
 
 bool fileIdentity(const std::string& path, dev_t& device, ino_t& inode) {
@@ -512,11 +664,18 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string
 bool SqliteSettingsStore::connect(std::string& why, bool& inUse) {
     std::vector<std::string> madeFolders;
     if (std::string folderWhy; !createPrivateFolder(parentFolder(path_), folderWhy, &madeFolders)) {
-        why = "cannot save to " + path_ + ": " + folderWhy;
+        // Those made before one failed (a name too long, say) go again.
+        removeFolders(madeFolders);
+        why = "cannot save to " + shown(path_) + ": " + folderWhy;
+        return false;
+    }
+    std::string file;
+    if (!saveFileAt(path_, file, why)) {
+        removeFolders(madeFolders);
         return false;
     }
     SettingsValues loaded;
-    Attempt attempt = openOrCreate(path_, *err_, loaded, *lock_);
+    Attempt attempt = openOrCreate(file, *err_, loaded, *lock_);
     if (attempt.verdict != Verdict::Usable && attempt.verdict != Verdict::ReadOnly) {
         // A save that cannot be used leaves no empty folders behind it.
         removeFolders(madeFolders);
@@ -527,7 +686,7 @@ bool SqliteSettingsStore::connect(std::string& why, bool& inUse) {
     if (attempt.verdict == Verdict::ReadOnly && !readOnly_) {
         readOnly_ = true;
         unsavedWhy_ = attempt.reason;
-        *err_ << "settings store: " << path_ << " is read-only; showing the progress it holds, but nothing "
+        *err_ << "settings store: " << shown(path_) << " is read-only; showing the progress it holds, but nothing "
               << "this run changes can be saved" << '\n';
     }
     auto connection = std::make_unique<Connection>();
@@ -541,13 +700,13 @@ bool SqliteSettingsStore::connect(std::string& why, bool& inUse) {
     for (const auto& [statement, sql] : statements) {
         *statement = prepare(db, sql, rc);
         if (rc != SQLITE_OK) {
-            why = "cannot prepare " + path_ + ": " + oneLine(sqlite3_errmsg(db));
+            why = "cannot prepare " + shown(path_) + ": " + oneLine(sqlite3_errmsg(db));
             return false;
         }
     }
     sqlite3_busy_timeout(db, kFlushBusyTimeoutMs);
     if (!fileIdentity(path_, connection->device, connection->inode)) {
-        why = "cannot read " + path_ + ": " + errnoText(errno);
+        why = "cannot read " + shown(path_) + ": " + errnoText(errno);
         return false;
     }
     for (const auto& [key, value] : loaded.all()) {
@@ -579,6 +738,7 @@ bool SqliteSettingsStore::saveFileReplaced() const {
 bool SqliteSettingsStore::writePending(std::string& why) {
     Connection& c = *connection_;
     sqlite3* db = c.db.get();
+    const FrameBudget frame;
     int rc = runOnce(c.begin.get());
     if (rc == SQLITE_DONE) {
         for (const auto& key : dirty_) {
@@ -606,7 +766,7 @@ bool SqliteSettingsStore::writePending(std::string& why) {
     if (rc == SQLITE_DONE) {
         return true;
     }
-    why = oneLine(sqlite3_errmsg(db));
+    why = errorText(db, rc);
     if (sqlite3_get_autocommit(db) == 0) {
         runOnce(c.rollback.get());
     }
@@ -619,7 +779,7 @@ void SqliteSettingsStore::reportFlushFailure(const std::string& why) {
         return;
     }
     failureReported_ = true;
-    *err_ << "settings store: saving progress to " << path_ << " failed (" << why
+    *err_ << "settings store: saving progress to " << shown(path_) << " failed (" << why
           << "); keeping it in memory and trying again" << '\n';
 }
 
@@ -641,7 +801,7 @@ void SqliteSettingsStore::flush() {
         return;
     }
     if (reconnecting) {
-        *err_ << "settings store: " << path_
+        *err_ << "settings store: " << shown(path_)
               << " went missing or was replaced while the game ran; wrote all progress to it again" << '\n';
     }
     dirty_.clear();
@@ -658,7 +818,7 @@ bool SqliteSettingsStore::saveAtExit() {
     }
     const std::size_t lost = dirty_.size();
     *err_ << "settings store: " << lost << (lost == 1 ? " change" : " changes")
-          << " made in this run could not be saved to " << path_ << " (" << unsavedWhy_ << ") and "
+          << " made in this run could not be saved to " << shown(path_) << " (" << unsavedWhy_ << ") and "
           << (lost == 1 ? "is" : "are") << " lost" << '\n';
     dirty_.clear();  // said once; the store's end does not try again
     return false;

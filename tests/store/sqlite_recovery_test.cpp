@@ -46,6 +46,11 @@ std::string garbage(std::size_t size) {
     return bytes;
 }
 
+// A trigger whose recursive query never ends, run by any insert.
+constexpr const char* kEndlessTrigger =
+    "CREATE TRIGGER t AFTER INSERT ON settings BEGIN SELECT count(*) FROM "
+    "(WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT x FROM c); END";
+
 struct BadSave {
     const char* name;
     std::function<void(const std::string& path)> make;
@@ -101,6 +106,42 @@ const BadSave kBadSaves[] = {
      [](const std::string& p) {
          writeRealSave(p);
          RawDb(p).exec("DROP TABLE settings");
+     }},
+    // Whatever else a save's schema holds would run, or be read, on the game's own statements: a
+    // trigger like this one never returns from the first write.
+    {"TriggerOnTheTable",
+     [](const std::string& p) {
+         writeRealSave(p);
+         RawDb(p).exec(kEndlessTrigger);
+     }},
+    {"TriggerThatGrowsTheFile",
+     [](const std::string& p) {
+         writeRealSave(p);
+         RawDb(p).exec(
+             "CREATE TABLE junk (x); CREATE TRIGGER grow AFTER INSERT ON settings BEGIN "
+             "INSERT INTO junk SELECT randomblob(4096) FROM settings; END");
+     }},
+    {"ViewBesideTheTable",
+     [](const std::string& p) {
+         writeRealSave(p);
+         RawDb(p).exec("CREATE VIEW everything AS SELECT * FROM settings");
+     }},
+    {"ViewInPlaceOfTheTable",
+     [](const std::string& p) {
+         writeRealSave(p);
+         RawDb(p).exec(
+             "DROP TABLE settings; CREATE VIEW settings (key, int_value, text_value) AS "
+             "SELECT 'TotalEarning', 5000, NULL");
+     }},
+    {"IndexOfItsOwn",
+     [](const std::string& p) {
+         writeRealSave(p);
+         RawDb(p).exec("CREATE INDEX by_value ON settings (int_value * 2)");
+     }},
+    {"TableChangedByHand",
+     [](const std::string& p) {
+         writeRealSave(p);
+         RawDb(p).exec("ALTER TABLE settings ADD COLUMN note TEXT DEFAULT 'x'");
      }},
 };
 
@@ -163,6 +204,19 @@ TEST_F(SqliteStoreOpening, AnEmptyFileIsAFreshSaveAndIsNotMoved) {
     store->writeInt(keys::Level, 2);
     store.reset();
     EXPECT_EQ(SqliteSettingsStore::open(path, err, why)->readInt(keys::Level), 2);
+}
+
+// ANALYZE (run by a curious player's tool) adds SQLite's own statistics, which run nothing: the
+// save is still the game's own.
+TEST_F(SqliteStoreOpening, SqlitesOwnStatisticsAreNoForeignObject) {
+    writeRealSave(path);
+    ASSERT_EQ(RawDb(path).exec("ANALYZE"), SQLITE_OK);
+    std::string why;
+    auto store = SqliteSettingsStore::open(path, err, why);
+    ASSERT_NE(store, nullptr) << why;
+    EXPECT_EQ(store->readInt(keys::TotalEarning), 5000);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(store_test::entriesOf(dir.path()), std::vector<std::string>{"progress.db"});
 }
 
 // A log left beside the file belongs to it: SQLite would replay it into the fresh save.
@@ -235,6 +289,16 @@ const Unusable kUnusable[] = {
     // The folders are made before the file's name turns out too long; none of them stays behind.
     {"NameTooLong", [](const std::string& d) { return d + "/new/folders/" + std::string(300, 'x') + ".db"; },
      "/new/folders/"},
+    {"FolderNameTooLong", [](const std::string& d) { return d + "/new/" + std::string(300, 'x') + "/progress.db"; },
+     "/new/xxx"},
+    // The line names the path with its newline written as an escape, so it stays one line.
+    {"NewlineInThePath",
+     [](const std::string& d) {
+         std::filesystem::create_directory(d + "/two\nlines");
+         store_test::writeFile(d + "/two\nlines/blocker", "not a folder");
+         return d + "/two\nlines/blocker/progress.db";
+     },
+     "/two\\nlines/blocker"},
 };
 
 class SettingsStoreFallback : public ::testing::TestWithParam<Unusable> {};
@@ -262,6 +326,25 @@ INSTANTIATE_TEST_SUITE_P(Paths, SettingsStoreFallback, ::testing::ValuesIn(kUnus
                          [](const ::testing::TestParamInfo<Unusable>& unusable) {
                              return std::string(unusable.param.name);
                          });
+
+// A full disk lets SQLite create the file but not write it: neither the empty file nor the
+// folders made for it stay behind. The file-size limit stands in for the disk here (a write
+// past it fails as one to a full disk does), so the test needs no file system of its own.
+TEST(SettingsStoreFallbackOnAFullDisk, LeavesNoFileAndNoFolderBehind) {
+    store_test::TempDir dir;
+    std::ostringstream err;
+    std::unique_ptr<engine::SettingsStore> store;
+    {
+        const store_test::ScopedFileSizeLimit full(0);
+        store = engine::openSettingsStore(dir.file("made/for/it/progress.db"), err);
+    }
+    ASSERT_NE(store, nullptr);
+    EXPECT_NE(dynamic_cast<engine::MemorySettingsStore*>(store.get()), nullptr);
+    const auto reported = store_test::lines(err.str());
+    ASSERT_EQ(reported.size(), 1U) << err.str();
+    EXPECT_NE(reported[0].find(dir.file("made/for/it/progress.db")), std::string::npos) << reported[0];
+    EXPECT_EQ(store_test::entriesOf(dir.path()), std::vector<std::string>{});
+}
 
 TEST(SettingsStoreFactory, AUsablePathGivesThePersistentStoreSilently) {
     store_test::TempDir dir;

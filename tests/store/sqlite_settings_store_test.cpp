@@ -155,6 +155,29 @@ TEST_F(SqliteStore, AFailedFlushSavesNoneOfTheFrameAndIsRetried) {
     EXPECT_EQ(store_test::lines(err.str()).size(), 1U);
 }
 
+// Another program may add to the file while the game runs; what it adds must not stop the
+// frame. A statement that runs on past its budget fails like any other failed flush.
+TEST_F(SqliteStore, AnEndlessTriggerAddedWhileTheGameRunsFailsTheFlushInsteadOfHangingIt) {
+    auto store = open();
+    RawDb other(path);
+    ASSERT_EQ(other.exec("CREATE TRIGGER t AFTER INSERT ON settings BEGIN SELECT count(*) FROM "
+                         "(WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT x FROM c); END"),
+              SQLITE_OK);
+    store->writeInt(keys::TotalEarning, 40);
+    store->flush();
+    EXPECT_EQ(store->pendingWrites(), 1U);
+    EXPECT_EQ(store->readInt(keys::TotalEarning), 40);
+    const auto reported = store_test::lines(err.str());
+    ASSERT_EQ(reported.size(), 1U) << err.str();
+    EXPECT_NE(reported[0].find("ran on past its budget"), std::string::npos) << reported[0];
+    EXPECT_EQ(other.count("settings"), 0);
+
+    ASSERT_EQ(other.exec("DROP TRIGGER t"), SQLITE_OK);
+    store->flush();
+    EXPECT_EQ(store->pendingWrites(), 0U);
+    EXPECT_EQ(other.count("settings"), 1);
+}
+
 TEST_F(SqliteStore, AFlushWithNothingPendingDoesNotTouchTheFile) {
     auto store = open();
     store->writeInt(keys::Level, 3);

@@ -103,8 +103,11 @@ bool SdlBackend::init(std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, gl_);
+    // The offscreen driver draws into a pbuffer, whose swap shows nothing and waits for nothing
+    // whatever swap interval it accepts: its frames are paced by our own cap.
+    swapIntoNothing_ = driver == "offscreen";
     // Adaptive vsync where the driver offers it, else plain vsync, else our own frame cap.
-    vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    vsync_ = !swapIntoNothing_ && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!vsync_) SDL_GL_SetSwapInterval(0);
     // The phone game lets the screen sleep unless it asks otherwise.
     SDL_EnableScreenSaver();
@@ -323,6 +326,10 @@ bool SdlBackend::followAway() {
 void SdlBackend::presentNow() {
     if (!presentPending_) return;
     SDL_GL_SwapWindow(window_);
+    // A window's swap waits for the frame it shows; a pbuffer's does not even flush it, and
+    // Mesa then queues frame after unfinished frame (gigabytes within seconds of short frames,
+    // held until exit). The frame is finished here as a window's swap would finish it.
+    if (swapIntoNothing_) glFinish();
     presentPending_ = false;
 }
 

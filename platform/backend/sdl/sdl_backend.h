@@ -121,6 +121,7 @@ private:
     void* gl_ = nullptr;
     bool imguiReady_ = false;
     bool vsync_ = false;
+    bool swapIntoNothing_ = false;  // the swap presents no window (the offscreen driver)
     bool closeRequested_ = false;
     bool cardOnShow_ = false;
     bool presentPending_ = false;
