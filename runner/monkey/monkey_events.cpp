@@ -81,7 +81,10 @@ std::vector<Target> pressableButtons(const engine::UiLayout& layout) {
         const engine::Vec2 c = node.rect.center();
         for (const auto& [x, y] : {std::pair{whole(c.x), whole(c.y)}, std::pair{decimals(c.x), decimals(c.y)}}) {
             if (!landsOn(layout, b, x, y)) continue;
-            out.push_back({b, x + " " + y});
+            std::string at = x;
+            at += ' ';
+            at += y;
+            out.push_back({b, std::move(at)});
             break;
         }
     }

@@ -34,7 +34,14 @@ int createBeside(const std::string& path, std::string& temp) {
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = folder + "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(++counter) + ".tmp";
+        temp = folder;
+        temp += '.';
+        temp += name;
+        temp += '.';
+        temp += std::to_string(::getpid());
+        temp += '.';
+        temp += std::to_string(++counter);
+        temp += ".tmp";
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
