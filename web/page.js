@@ -91,9 +91,10 @@
       if (!r.ok) throw new Error('HTTP ' + r.status + ' ' + r.statusText);
       return r.text();
     }).then(function (text) {
-      FS.mkdirTree('/scenarios');
-      FS.writeFile(scriptPath, text);
-      done();
+      done(function () {
+        FS.mkdirTree('/scenarios');
+        FS.writeFile(scriptPath, text);
+      });
     }).catch(function (e) { endScript('cannot load the scenario ' + scriptName + ': ' + e.message); });
   }
 
@@ -116,7 +117,7 @@
     req.onblocked = function () { done(null, new Error('the storage is held by an older copy of the game')); };
   }
 
-  // Every file of the save folder from IndexedDB into memory, before the game opens it.
+  // Every file of the save folder as IndexedDB holds it, for the game's memory file system.
   function loadSave(db, done) {
     var files = [];
     var tx = db.transaction(DB_STORE, 'readonly');
@@ -128,11 +129,9 @@
       c.continue();
     };
     tx.oncomplete = function () {
-      files.forEach(function (f) {
-        if (typeof f.name === 'string' && /^[^\/]+$/.test(f.name) && f.data instanceof Uint8Array)
-          FS.writeFile(SAVE_FOLDER + '/' + f.name, f.data);
-      });
-      done(null);
+      done(null, files.filter(function (f) {
+        return typeof f.name === 'string' && /^[^\/]+$/.test(f.name) && f.data instanceof Uint8Array;
+      }));
     };
     tx.onerror = tx.onabort = function (e) { if (e) e.preventDefault(); done(tx.error || new Error('reading the save failed')); };
   }
@@ -180,22 +179,28 @@
     tx.onabort = function () { finished(false, reason(tx.error)); };
   };
 
+  // `done` gets what puts the save into the memory file system once it exists.
   function openSave(done) {
-    FS.mkdirTree(SAVE_FOLDER);
+    var install = function (files) {
+      return function () {
+        FS.mkdirTree(SAVE_FOLDER);
+        files.forEach(function (f) { FS.writeFile(SAVE_FOLDER + '/' + f.name, f.data); });
+      };
+    };
     openDb(function (db, err) {
       if (!db) {
         inMemory('this browser keeps no storage for the page' + (err && err.message ? ' (' + err.message + ')' : '') +
                  ', as in a private window');
-        return done();
+        return done(install([]));
       }
-      loadSave(db, function (e) {
+      loadSave(db, function (e, files) {
         if (e) {
           inMemory('the stored save cannot be read (' + e.message + ')');
-        } else {
-          page.db = db;
-          page.storage = { kind: 0, reason: '' };
+          return done(install([]));
         }
-        done();
+        page.db = db;
+        page.storage = { kind: 0, reason: '' };
+        done(install(files));
       });
     });
   }
@@ -221,11 +226,17 @@
     });
   }
 
+  // Started at once, while the game's files download; the game starts once it is done.
+  var pageReady = new Promise(function (resolve) {
+    if (scriptPath !== null) loadScript(resolve);
+    else holdSaveThenOpen(resolve);
+  });
   Module.preRun = (Module.preRun || []).concat(function () {
     addRunDependency('squad-page');
-    var ready = function () { removeRunDependency('squad-page'); };
-    if (scriptPath !== null) loadScript(ready);
-    else holdSaveThenOpen(ready);
+    pageReady.then(function (install) {
+      install();
+      removeRunDependency('squad-page');
+    });
   });
 
   // ---- leaving and coming back ----
