@@ -65,8 +65,8 @@ bool asksForHelp(const std::vector<std::string>& args) {
 
 std::string usageText() {
     return "usage: squadstrike [--size WxH] [--fullscreen] [--save PATH] [--net none|carrier|wifi]\n"
-           "                   [--platform android|ios|editor-windows|desktop] [--seed N] [--scene NAME]\n"
-           "                   [--world-pixels N] [--script FILE]\n"
+           "                   [--platform android|ios|editor-windows|desktop] [--seed N]\n"
+           "                   [--world-pixels N] [--developer [--scene NAME]] [--script FILE [--scene NAME]]\n"
            "       squadstrike --headless --script FILE [--size WxH] [--save PATH] [--net ...] [--platform ...]\n"
            "                   [--seed N] [--scene NAME]\n"
            "       squadstrike --headless --monkey EVENTS [--seed N] [--save PATH] [--size WxH] [--net ...]\n"
@@ -88,7 +88,12 @@ std::string usageText() {
            "  --platform KIND the platform the game believes it runs on: android, ios, editor-windows or\n"
            "                  desktop (default android, the phone game)\n"
            "  --seed N        seed the game's random numbers with N (0 to 4294967295)\n"
-           "  --scene NAME    start in the scene NAME instead of the scene at build index 0\n"
+           "  --scene NAME    start in the scene NAME instead of the scene at build index 0 (the\n"
+           "                  splash); in a window with --script or --developer only\n"
+           "  --developer     a developer's session in the window: the F1 overlay offers jumps to any\n"
+           "                  scene, and --scene may start the game in one (a player's session starts\n"
+           "                  at the splash and its overlay only shows and sets, since a jump past the\n"
+           "                  game's own way, to the results screen say, pays a mission's coins again)\n"
            "  --script FILE   play the scenario FILE (see docs/scenarios.md); in the window unless\n"
            "                  --headless is given\n"
            "  --headless      run the script without a window or sound (needs --script or --monkey)\n"
@@ -153,6 +158,8 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
             if (!flag(out.headless)) return false;
         } else if (a == "--fullscreen") {
             if (!flag(out.fullscreen)) return false;
+        } else if (a == "--developer") {
+            if (!flag(out.developer)) return false;
         } else if (a == "--script") {
             if (!optionalValue(out.script)) return false;
         } else if (a == "--save") {
@@ -268,6 +275,16 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
     }
     if (out.headless && out.fullscreen) {
         error = "--fullscreen needs a window, and --headless runs without one";
+        return false;
+    }
+    if (out.headless && out.developer) {
+        error = "--developer is for the window's F1 overlay and --scene, and --headless runs without one";
+        return false;
+    }
+    if (out.scene && !out.headless && !out.script && !out.developer) {
+        error =
+            "--scene starts the window past the game's own way in, which is for scripts and developers: "
+            "add --script FILE or --developer";
         return false;
     }
     if (out.headless && out.worldPixelBudget) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/stop_signals.h"
 #include "app/window_session.h"
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/backend/sdl/asset_paths.h"
@@ -51,6 +52,7 @@ sdl::WindowOptions windowOptions(const runner::Options& options, bool scripted, 
     w.fullscreen = options.fullscreen;
     if (options.worldPixelBudget) w.worldPixelBudget = *options.worldPixelBudget;
     w.scripted = scripted;
+    w.developer = options.developer;
     std::string warning;
     if (auto dir = sdl::findAssetDir(nullptr, &warning))
         w.assets = *dir;
@@ -71,15 +73,27 @@ std::unique_ptr<engine::SettingsStore> openPlayersStore(const runner::Options& o
 }
 
 // The player may have started the game from a menu, with no terminal to read: the reason goes
-// into a dialog too. The offscreen and dummy drivers have no screen to show it on.
+// into a dialog too. The offscreen and dummy drivers have no screen to show it on. The dialog
+// keeps its own loop until OK is clicked; nothing is open yet that a stop would need to finish
+// or save, so while it shows a stop signal ends the game at once.
 void showSaveInUse(const std::string& line) {
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver != nullptr && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
-    const std::string text = "The " + line + ".";
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Squad Strike: save in use", text.c_str(), nullptr);
+    const std::string text = saveInUseMessage(line);
+    runEndingAtOnceOnStop([&text] {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Squad Strike: save in use", text.c_str(), nullptr);
+    });
 }
 
 }  // namespace
+
+std::string saveInUseMessage(const std::string& line) {
+    std::string text = line;
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    if (!text.empty() && text.back() != '.') text += '.';
+    return text;
+}
 
 std::unique_ptr<WindowSession> openWindowSession(const runner::Options& options, const runner::RunSetup& setup,
                                                  std::ostream& out, std::ostream& err, std::string& error,
@@ -146,6 +160,7 @@ int runWindowed(const runner::Options& options, const runner::RunSetup& setup, s
     std::unique_ptr<engine::SettingsStore> store = openPlayersStore(options, err, inUse);
     if (!store) {
         showSaveInUse(inUse);
+        if (const int signal = setup.stopSignal ? setup.stopSignal() : 0) return runner::kExitSignalBase + signal;
         return runner::kExitUsage;
     }
     std::string error;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "runner/run_options.h"
 #include "runner/scenario_runner.h"
@@ -13,5 +14,9 @@ namespace app {
 // Returns the exit status: 0 when closed or the scenario passed, 1 a failed check, 2 when no
 // window can be opened or the script is bad.
 int runWindowed(const runner::Options& options, const runner::RunSetup& setup, std::ostream& out, std::ostream& err);
+
+// The dialog's text for the store's line about a save held by another copy ("the save ... is in
+// use ...; close it first"): a sentence of its own, capitalised and closed with a full stop.
+std::string saveInUseMessage(const std::string& line);
 
 }  // namespace app

@@ -28,6 +28,9 @@ struct Options {
     std::optional<int> width;
     std::optional<int> height;
     bool fullscreen = false;
+    // A developer's session: the window's F1 overlay jumps to any scene, and a window may start
+    // in any scene (`scene`). A player's session goes from the splash by the game's own ways.
+    bool developer = false;
     // The most pixels the window draws the 3D world at (0: no limit); unset, the backend's default.
     std::optional<std::int64_t> worldPixelBudget;
     // The phone the game believes it runs on, set before the first scene.

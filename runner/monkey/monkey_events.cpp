@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/ads/ad_names.h"
 #include "platform/engine/input_control.h"
@@ -46,20 +47,46 @@ constexpr int kMostFramesPerWait = 90;
 
 struct Target {
     engine::Button* button = nullptr;
-    engine::Vec2 at;
+    std::string at;  // "X Y" as a tap line writes it
 };
 
 std::string whole(float v) { return std::to_string(static_cast<long>(std::lround(v))); }
 
-// Buttons a finger could press now: shown, clickable and the topmost thing at their centre.
+// Up to six decimals, no trailing zeros, in the fixed notation a script reads.
+std::string decimals(float v) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.6f", static_cast<double>(v));
+    std::string out = text;
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+    return out == "-0" ? "0" : out;
+}
+
+// Where a tap at "X Y" lands once the script has read it back.
+bool landsOn(const engine::UiLayout& layout, const engine::Button* b, const std::string& x, const std::string& y) {
+    double px = 0, py = 0;
+    if (!runner::parseFixedDecimal(x, px) || !runner::parseFixedDecimal(y, py)) return false;
+    return layout.hitTest({static_cast<float>(px), static_cast<float>(py)}).button == b;
+}
+
+// Buttons a finger could press now: shown, clickable and the topmost thing at their centre. The
+// centre goes to the nearest whole pixel, which reads best; on a screen so small that a button
+// is a fraction of a pixel (whole pixels would put every centre in one place), the centre is
+// written with decimals, so each button is tapped inside its own rectangle.
 std::vector<Target> pressableButtons(const engine::UiLayout& layout) {
     std::vector<Target> out;
     for (const engine::UiNode& node : layout.nodes()) {
         auto* b = node.object->getComponent<engine::Button>();
-        if (!b || !b->clickable() || node.rect.width < 1 || node.rect.height < 1) continue;
+        if (!b || !b->clickable() || !(node.rect.width > 0) || !(node.rect.height > 0)) continue;
         const engine::Vec2 c = node.rect.center();
-        const engine::Vec2 centre{std::round(c.x), std::round(c.y)};
-        if (layout.hitTest(centre).button == b) out.push_back({b, centre});
+        for (const auto& [x, y] : {std::pair{whole(c.x), whole(c.y)}, std::pair{decimals(c.x), decimals(c.y)}}) {
+            if (!landsOn(layout, b, x, y)) continue;
+            std::string at = x;
+            at += ' ';
+            at += y;
+            out.push_back({b, std::move(at)});
+            break;
+        }
     }
     return out;
 }
@@ -95,7 +122,7 @@ std::string pressLine(engine::World& world, const Target& t) {
         if (clickableBoundTo(world, binding) == 1)
             return "press " + quoted(binding.operation) + (binding.arg ? " " + std::to_string(*binding.arg) : "");
     }
-    return "tap " + whole(t.at.x) + " " + whole(t.at.y);
+    return "tap " + t.at;
 }
 
 // Seconds with up to three decimals, as the script reads them back exactly.

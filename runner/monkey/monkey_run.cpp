@@ -84,7 +84,9 @@ public:
         runner::registerGameCommands(table_);
     }
 
-    // Plays up to `events` events; false with `finding` set at the first broken rule.
+    // Plays up to `events` events; false with `finding` set at the first broken rule, or false
+    // with none when a signal stopped the run: a stop is no finding, and the runner's own line
+    // says what stopped it.
     bool play(std::uint64_t events, std::optional<Finding>& finding) {
         runner::watchInvariants(ctx_);
         const runner::ScriptLine* own = ctx_.currentLine();
@@ -105,20 +107,30 @@ public:
             window_.push_back(std::move(p));
             if (window_.size() > kReplayedEvents) window_.pop_front();
             noteScene(w);
-            if (ctx_.failed()) {
-                finding = Finding{seed_, e, ctx_.failure()->what, replayScript(window_, seed_, ctx_.failure()->what)};
+            if (const auto& failure = ctx_.failure()) {
+                finding = Finding{seed_, e, failure->what, replayScript(window_, seed_, failure->what)};
+                return false;
+            }
+            if (ctx_.stoppedBy() != 0) {
+                ctx_.out() << "monkey: stopped during event " << e << " of " << events << " from seed " << seed_
+                           << ", no finding before it: ";
+                summary(w, firstFrame, firstSecond);
                 return false;
             }
         }
-        ctx_.out() << "monkey: " << events << " events from seed " << seed_
-                   << ", no finding: " << (w.time().frameCount - firstFrame) << " frames, "
-                   << static_cast<long long>(w.time().unscaledTime - firstSecond) << " s of play; scenes entered:";
-        for (const auto& [name, count] : scenes_) ctx_.out() << ' ' << quoted(name) << ' ' << count;
-        ctx_.out() << '\n';
+        ctx_.out() << "monkey: " << events << " events from seed " << seed_ << ", no finding: ";
+        summary(w, firstFrame, firstSecond);
         return true;
     }
 
 private:
+    void summary(engine::World& w, std::uint64_t firstFrame, double firstSecond) {
+        ctx_.out() << (w.time().frameCount - firstFrame) << " frames, "
+                   << static_cast<long long>(w.time().unscaledTime - firstSecond) << " s of play; scenes entered:";
+        for (const auto& [name, count] : scenes_) ctx_.out() << ' ' << quoted(name) << ' ' << count;
+        ctx_.out() << '\n';
+    }
+
     bool run(const std::string& text) {
         runner::Script script;
         std::string error;
@@ -144,13 +156,20 @@ private:
     std::map<std::string, int> scenes_;
 };
 
-void report(std::ostream& out, const Finding& f, const Replayer& replay) {
+void report(runner::RunContext& ctx, const Finding& f, const Replayer& replay) {
+    std::ostream& out = ctx.out();
     out << "monkey: seed " << f.seed << ", event " << f.event << ": " << f.what << '\n'
         << "monkey: a script that replays the " << kReplayedEvents
         << " events up to it (squadstrike --headless --script FILE):\n"
         << f.script;
-    if (!replay) return;
+    if (!replay || ctx.stopSignal() != 0) return;
     const std::string verdict = replay(f.script);
+    // A replay stopped part of the way says nothing about what the script alone does.
+    if (ctx.stopSignal() != 0) {
+        out << "monkey: the replay of the script was stopped, so whether it reproduces the finding alone is not "
+               "known\n";
+        return;
+    }
     const std::string ending = ": " + f.what;
     if (verdict.size() >= ending.size() && verdict.compare(verdict.size() - ending.size(), ending.size(), ending) == 0)
         out << "monkey: the script reproduces it: " << verdict << '\n';
@@ -175,8 +194,8 @@ void registerMonkeyCommand(runner::CommandTable& table, std::optional<Finding>& 
                   })
                   .executing([&finding, replay](runner::RunContext& ctx, const runner::Args& a) {
                       MonkeyRun run(ctx, static_cast<std::uint64_t>(a.number(1)));
-                      if (!run.play(static_cast<std::uint64_t>(a.integer(0)), finding))
-                          report(ctx.out(), *finding, replay);
+                      if (!run.play(static_cast<std::uint64_t>(a.integer(0)), finding) && finding)
+                          report(ctx, *finding, replay);
                   }));
 }
 

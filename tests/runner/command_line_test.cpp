@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/run_mode.h"
@@ -134,6 +135,16 @@ TEST(CommandLine, BadCommandLinesGiveOneLineAndExitTwo) {
         {{"--playtest", "2"}, "--playtest runs headless only: add --headless"},
         {{"--headless", "--playtest", "2", "--script", "a"},
          "--playtest plays on its own, so it takes no --script or --monkey"},
+        // A player's window comes in by the splash: a jump to the results screen pays again.
+        {{"--scene", "Game Over"},
+         "--scene starts the window past the game's own way in, which is for scripts and "
+         "developers: add --script FILE or --developer"},
+        {{"--save", "player.db", "--scene", "Game Play", "--fullscreen"},
+         "--scene starts the window past the game's own way in, which is for scripts and developers: add --script "
+         "FILE or --developer"},
+        {{"--developer", "--developer"}, "--developer is given twice"},
+        {{"--headless", "--script", "a", "--developer"},
+         "--developer is for the window's F1 overlay and --scene, and --headless runs without one"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -151,7 +162,10 @@ TEST(CommandLine, WithoutHeadlessTheWindowedPlayerRunsWithTheOptions) {
     };
     const Case cases[] = {{{}, std::nullopt},
                           {{"--script", "a.scn", "--size", "1280x720"}, "a.scn"},
-                          {{"--fullscreen", "--net", "none"}, std::nullopt}};
+                          {{"--fullscreen", "--net", "none"}, std::nullopt},
+                          {{"--script", "a.scn", "--scene", "Game Play"}, "a.scn"},
+                          {{"--developer", "--scene", "Game Over"}, std::nullopt},
+                          {{"--developer"}, std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
         std::optional<runner::Options> given;
@@ -169,6 +183,8 @@ TEST(CommandLine, WithoutHeadlessTheWindowedPlayerRunsWithTheOptions) {
         EXPECT_EQ(app::runCommandLine(c.args, out, err, setup, player), 0);
         ASSERT_TRUE(given);
         EXPECT_EQ(given->script, c.script);
+        // Only the option makes a developer's session: a script or a scene alone does not.
+        EXPECT_EQ(given->developer, std::find(c.args.begin(), c.args.end(), "--developer") != c.args.end());
         EXPECT_TRUE(scenesCame);
         EXPECT_EQ(out.str(), "window closed\n");
         EXPECT_EQ(err.str(), "");
@@ -197,8 +213,9 @@ TEST(CommandLine, HelpPrintsUsageAndExitsZeroWhateverFollows) {
         runner_test::RunResult r = runArgs(args);
         EXPECT_EQ(r.code, 0);
         EXPECT_EQ(r.out.rfind("usage: squadstrike [--size WxH] [--fullscreen] [--save PATH]", 0), 0u) << r.out;
-        for (const char* option : {"\n  --size WxH ", "\n  --fullscreen ", "\n  --net KIND ", "\n  --platform KIND ",
-                                   "\n  --script FILE ", "\n  --headless ", "\n  --world-pixels N "})
+        for (const char* option :
+             {"\n  --size WxH ", "\n  --fullscreen ", "\n  --net KIND ", "\n  --platform KIND ", "\n  --script FILE ",
+              "\n  --headless ", "\n  --world-pixels N ", "\n  --developer ", "\n  --scene NAME "})
             EXPECT_NE(r.out.find(option), std::string::npos) << option;
         EXPECT_NE(r.out.find("exit status: 0 the scenario passed"), std::string::npos);
         EXPECT_NE(r.out.find("\n  until-scene NAME [SECONDS] "), std::string::npos) << r.out;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/backend/frame_driver.h"
 #include "runner/game_commands.h"
@@ -136,6 +137,29 @@ TEST(FrameDriver, ScreenshotsGoThroughADrawingDriver) {
     EXPECT_EQ(b.code, 2);
     EXPECT_EQ(blind.frames, 0);
     EXPECT_NE(b.err.find(":2: screenshot: needs a window"), std::string::npos) << b.err;
+
+    // Only a .png file, and never out of a folder through "..": found when the script is read.
+    const std::pair<const char*, const char*> badNames[] = {
+        {"notes.txt", "FILE must be a file name ending in .png, got \"notes.txt\""},
+        {"menu", "FILE must be a file name ending in .png, got \"menu\""},
+        {"shots/.png", "FILE must be a file name ending in .png, got \"shots/.png\""},
+        {"menu.png/", "FILE must be a file name ending in .png, got \"menu.png/\""},
+        {"../menu.png", "FILE must not climb out of a folder with \"..\", got \"../menu.png\""},
+        {"shots/../../menu.png", "FILE must not climb out of a folder with \"..\", got \"shots/../../menu.png\""},
+    };
+    for (const auto& [name, line] : badNames) {
+        SCOPED_TRACE(name);
+        Seen bad;
+        Outcome n = runWithWindow(std::string("frames 1\nscreenshot ") + name + "\n", {}, bad);
+        EXPECT_EQ(n.code, 2);
+        EXPECT_EQ(bad.frames, 0);
+        EXPECT_NE(n.err.find(std::string(":2: screenshot: ") + line), std::string::npos) << n.err;
+        EXPECT_TRUE(bad.screenshots.empty());
+    }
+    // Dots that do not climb are names like any other.
+    Seen dotted;
+    EXPECT_EQ(runWithWindow("frames 1\nscreenshot ./shots..old/menu..png\n", {}, dotted).code, 0);
+    EXPECT_EQ(dotted.screenshots, (std::vector<std::string>{"./shots..old/menu..png"}));
 }
 
 TEST(FrameDriver, TheDriverMeetsAWorldSetUpByTheOptionsBeforeTheFirstScene) {

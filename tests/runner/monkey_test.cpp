@@ -200,6 +200,55 @@ TEST(Monkey, WatchInvariantsChecksEveryFrameOfAnyScript) {
         2);
 }
 
+// On a screen of one pixel every button is a fraction of a pixel: the monkey still presses each
+// one, inside its own rectangle (the case's "Break" pushes the coins below zero).
+TEST(Monkey, OnAOnePixelScreenEachButtonIsStillPressed) {
+    const Case& broken = kBroken[1];
+    runner_test::RunResult r =
+        run({"--headless", "--monkey", "2000", "--seed", "3", "--size", "1x1"}, setupFor(broken));
+    EXPECT_EQ(r.code, 1) << r.out;
+    std::uint64_t event = 0;
+    EXPECT_TRUE(findingIn(r.out, event).starts_with(broken.what)) << r.out;
+}
+
+// A stop signal ends the run as a stop, not a finding: no reason-less finding, no replay, no
+// claim about a whole run; the exit status is the signal's.
+TEST(Monkey, AStopSignalIsAStopAndNoFinding) {
+    constexpr int kTerm = 15;
+    const Case idle{"nothing broken", nullptr, [](engine::World&, engine::GameObject&) {}, ""};
+    runner::RunSetup setup = setupFor(idle);
+    int asked = 0;
+    setup.stopSignal = [&asked] { return ++asked >= 500 ? kTerm : 0; };
+    runner_test::RunResult r = run({"--headless", "--monkey", "100000", "--seed", "3"}, setup);
+    EXPECT_EQ(r.code, 128 + kTerm) << r.out;
+    EXPECT_TRUE(r.out.starts_with("monkey: stopped during event ")) << r.out;
+    EXPECT_NE(r.out.find(" of 100000 from seed 3, no finding before it: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("monkey: seed 3, event "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("replays"), std::string::npos) << r.out;
+    EXPECT_TRUE(lastLine(r.out).starts_with("scenario stopped by SIGTERM at line 1: monkey 100000 3")) << r.out;
+
+    // A signal while a finding is replayed: the finding stands, and nothing is said of what the
+    // stopped replay would have shown.
+    const Case broken = kBroken[1];
+    runner::RunSetup replayed = setupFor(broken);
+    int worlds = 0;
+    replayed.registerScenes = [&worlds, inner = replayed.registerScenes](engine::World& w) {
+        ++worlds;
+        inner(w);
+    };
+    replayed.stopSignal = [&worlds] { return worlds >= 2 ? kTerm : 0; };
+    r = run({"--headless", "--monkey", "2000", "--seed", "3"}, replayed);
+    EXPECT_EQ(r.code, 128 + kTerm) << r.out;
+    std::uint64_t event = 0;
+    EXPECT_TRUE(findingIn(r.out, event).starts_with(broken.what)) << r.out;
+    EXPECT_NE(r.out.find("monkey: the replay of the script was stopped, so whether it reproduces the finding alone "
+                         "is not known\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("the whole run does"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("the script reproduces it"), std::string::npos) << r.out;
+}
+
 TEST(Monkey, RandomNumbersStayInRangeAndReachBothEnds) {
     monkey::MonkeyRandom r(42);
     std::set<int> seen;
@@ -220,7 +269,6 @@ TEST(Monkey, RandomNumbersStayInRangeAndReachBothEnds) {
     EXPECT_NE(x, c.next());
 }
 
-#ifdef SQUADSTRIKE_HAS_SCENES
 std::pair<int, std::string> runGame(const std::string& args) {
     FILE* pipe = popen((std::string(SQUADSTRIKE_EXE) + " " + args + " 2>&1").c_str(), "r");
     std::string out;
@@ -240,6 +288,17 @@ TEST(Monkey, ASeedIsOneRunOfTheGame) {
     EXPECT_NE(lastLine(first.second.substr(0, first.second.rfind("scenario passed"))),
               lastLine(other.second.substr(0, other.second.rfind("scenario passed"))));
 }
-#endif
+
+// Where whole pixels put every button's centre in one place, the monkey taps each button inside
+// its own rectangle and gets past the main menu into missions.
+TEST(Monkey, OnAOnePixelScreenTheGameIsPlayedBeyondTheMenu) {
+    auto [code, out] = runGame("--headless --monkey 3000 --seed 1 --size 1x1");
+    EXPECT_EQ(code, 0) << out;
+    const std::size_t summary = out.find("monkey: 3000 events from seed 1, no finding: ");
+    ASSERT_NE(summary, std::string::npos) << out;
+    const std::string scenes = out.substr(summary, out.find('\n', summary) - summary);
+    EXPECT_NE(scenes.find("\"Level Selection\" "), std::string::npos) << scenes;
+    EXPECT_NE(scenes.find("\"Game Play\" "), std::string::npos) << scenes;
+}
 
 }  // namespace

@@ -4,16 +4,20 @@
 // are back.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/stop_signals.h"
 #include "app/window_session.h"
 #include "app/windowed.h"
 #include "mission/ui_manager.h"
@@ -292,4 +296,99 @@ TEST(WindowSession, ATripAwayBetweenTwoFramesStillPausesTheMission) {
     EXPECT_EQ(session->backend->mixer().duck(), 1.0f);
     EXPECT_TRUE(ui.isPause);
     EXPECT_EQ(session->finish(), runner::kExitPassed);
+}
+
+// A second copy of the game finds the save held by the first: its dialog says so in a sentence
+// of its own.
+TEST(SaveInUse, TheDialogSaysWhichSaveIsHeldInOneSentence) {
+    TempSave dir;
+    const std::string path = dir.path("held.db");
+    std::ostringstream err;
+    auto first = engine::openSettingsStore(path, err);
+    ASSERT_TRUE(first);
+    std::string inUse;
+    EXPECT_FALSE(engine::openSettingsStore(path, err, &inUse));
+    EXPECT_EQ(app::saveInUseMessage(inUse),
+              "The save " + path + " is in use by another running copy of the game; close it first.");
+    EXPECT_EQ(app::saveInUseMessage("the save x.db is held."), "The save x.db is held.");
+}
+
+namespace {
+
+// Runs `child` in a forked process and gives its exit status, or -1 when it did not end within
+// five seconds of `poke` (it is then killed). `child` writes one byte to the pipe when ready.
+int exitOfChild(const std::function<void(int ready)>& child, const std::function<void(pid_t)>& poke) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -2;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ready[0]);
+        child(ready[1]);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool started = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    if (started) poke(pid);
+    int status = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+void signalReady(int fd) {
+    const char byte = 1;
+    if (::write(fd, &byte, 1) != 1) ::_exit(99);
+}
+
+}  // namespace
+
+// The dialog waits in its own loop for OK and never asks for the stop signals: while it shows, a
+// stop signal ends the game at once with the signal's status. Before and after, the signals only
+// ask the game to stop, as they do in play.
+TEST(SaveInUse, AStopSignalEndsTheGameAtOnceWhileTheDialogWaits) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const int status = exitOfChild(
+            [](int ready) {
+                app::installStopSignals();
+                app::runEndingAtOnceOnStop([ready] {
+                    signalReady(ready);
+                    for (;;) ::sleep(1);  // a dialog that waits for OK, whatever interrupts it
+                });
+            },
+            [signal](pid_t pid) { ::kill(pid, signal); });
+        EXPECT_EQ(status, 128 + signal);
+    }
+
+    // A signal that came before the dialog: it is not shown, the stop is still there to be seen.
+    EXPECT_EQ(exitOfChild(
+                  [](int ready) {
+                      app::installStopSignals();
+                      ::raise(SIGTERM);
+                      const bool shown = app::runEndingAtOnceOnStop([] {});
+                      signalReady(ready);
+                      ::_exit(!shown && app::stopSignal() == SIGTERM ? 7 : 1);
+                  },
+                  [](pid_t) {}),
+              7);
+    // Once the dialog is closed, a signal asks again instead of ending the process.
+    EXPECT_EQ(exitOfChild(
+                  [](int ready) {
+                      app::installStopSignals();
+                      const bool shown = app::runEndingAtOnceOnStop([] {});
+                      ::raise(SIGTERM);
+                      signalReady(ready);
+                      ::_exit(shown && app::stopSignal() == SIGTERM ? 8 : 1);
+                  },
+                  [](pid_t) {}),
+              8);
 }

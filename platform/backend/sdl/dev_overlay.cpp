@@ -110,6 +110,10 @@ void DevOverlay::drawSceneSection() {
         ImGui::TextDisabled("No scene");
     }
     ImGui::TextColored(colour(engine::palette::kCoin), "Coins %d", world_.settings().readInt(kCoinsKey, 0));
+    if (!sceneJumps_) {
+        ImGui::TextDisabled("Scene jumps: developer runs only (--developer)");
+        return;
+    }
     // Waiting loads: the scene is replaced at the end of this frame, as a button's load would.
     ImGui::TextUnformatted("Go to");
     if (world_.hasScene(kSplashIndex)) {

@@ -1,5 +1,6 @@
 // dev_overlay.h: the developer overlay on F1: reachability, ad fill, platform kind, the current
-// scene and the frame time, so every branch of the game can be tried by hand.
+// scene and the frame time, so every branch of the game can be tried by hand; and, for a
+// developer only, jumps to any scene.
 #pragma once
 
 #include <array>
@@ -32,7 +33,11 @@ private:
 
 class DevOverlay {
 public:
-    DevOverlay(engine::World& world, ads::SimulatedAdService* service) : world_(world), service_(service) {}
+    // Scene jumps skip the game's own way between scenes: a jump to the results screen pays the
+    // last mission's coins again, as entering it does. A player's session shows the overlay's
+    // figures and settings but offers no jumps; only a developer's (`sceneJumps`) does.
+    DevOverlay(engine::World& world, ads::SimulatedAdService* service, bool sceneJumps = false)
+        : world_(world), service_(service), sceneJumps_(sceneJumps) {}
 
     void toggle() { visible_ = !visible_; }
     bool visible() const { return visible_; }
@@ -55,6 +60,7 @@ private:
 
     engine::World& world_;
     ads::SimulatedAdService* service_;
+    bool sceneJumps_;
     bool visible_ = false;
     FrameTimeAverage frames_;
     // The service cannot be asked whether it fills loads, so the overlay shows the choice made

@@ -3,13 +3,64 @@
 
 #include <stb_image_write.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "platform/backend/screenshot_name.h"
 #include "platform/backend/sdl/gl_flavour.h"
 
 namespace sdl {
+namespace {
+
+std::string reason(int code) { return code ? std::string(": ") + std::strerror(code) : std::string(); }
+
+void appendBytes(void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<unsigned char>*>(context);
+    const auto* from = static_cast<const unsigned char*>(data);
+    bytes->insert(bytes->end(), from, from + size);
+}
+
+// A new file beside `path` that no one else has open: created here or not at all (O_EXCL), so a
+// link planted under the name is never followed. The umask gives it the rights any new file gets.
+int createBeside(const std::string& path, std::string& temp) {
+    static unsigned counter = 0;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = folder;
+        temp += '.';
+        temp += name;
+        temp += '.';
+        temp += std::to_string(::getpid());
+        temp += '.';
+        temp += std::to_string(++counter);
+        temp += ".tmp";
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool writeAll(int fd, const std::vector<unsigned char>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
 
 bool readFramebuffer(int x, int y, int width, int height, int screenHeight, std::vector<std::uint8_t>& rgb,
                      std::string& error) {
@@ -33,27 +84,70 @@ bool readFramebuffer(int x, int y, int width, int height, int screenHeight, std:
     return true;
 }
 
-bool writeFramebufferPng(const std::string& path, int width, int height, std::string& error) {
-    if (path.empty()) {
-        error = "screenshot: no file name";
+bool writePngFile(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
+                  std::string& error) {
+    if (const std::string why = backend::screenshotNameProblem(path); !why.empty()) {
+        error = "screenshot: the file name " + why + ", got \"" + path + "\"";
         return false;
     }
+    const std::size_t row = static_cast<std::size_t>(width) * 3;
+    if (width <= 0 || height <= 0 || rgb.size() != row * static_cast<std::size_t>(height)) {
+        error = "screenshot: the picture has no pixels";
+        return false;
+    }
+    struct stat target {};
+    if (::lstat(path.c_str(), &target) == 0) {
+        if (S_ISLNK(target.st_mode)) {
+            error = "screenshot: " + path + " is a symbolic link; a screenshot never writes through one";
+            return false;
+        }
+        if (!S_ISREG(target.st_mode)) {
+            error = "screenshot: " + path + " is there and is not a plain file";
+            return false;
+        }
+    } else if (errno != ENOENT) {
+        error = "screenshot: cannot write " + path + reason(errno);
+        return false;
+    }
+    std::vector<unsigned char> png;
+    if (!stbi_write_png_to_func(appendBytes, &png, width, height, 3, rgb.data(), static_cast<int>(row))) {
+        error = "screenshot: the picture of " + path + " could not be encoded";
+        return false;
+    }
+    std::string temp;
+    const int fd = createBeside(path, temp);
+    if (fd < 0) {
+        error = "screenshot: cannot write " + path + reason(errno);
+        return false;
+    }
+    bool written = writeAll(fd, png);
+    int code = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        code = errno;
+    }
+    // rename replaces the name itself: a link put there since the check above is replaced, not
+    // followed.
+    if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
+        if (written) code = errno;
+        ::unlink(temp.c_str());
+        error = "screenshot: cannot write " + path + reason(code);
+        return false;
+    }
+    return true;
+}
+
+bool writeFramebufferPng(const std::string& path, int width, int height, std::string& error) {
     if (width <= 0 || height <= 0) {
         error = "screenshot: the window has no pixels";
         return false;
     }
-    const std::size_t row = static_cast<std::size_t>(width) * 3;
     std::vector<std::uint8_t> flipped;
     if (!readFramebuffer(0, 0, width, height, height, flipped, error)) {
         error = "screenshot: " + error;
         return false;
     }
-    errno = 0;
-    if (!stbi_write_png(path.c_str(), width, height, 3, flipped.data(), static_cast<int>(row))) {
-        error = "screenshot: cannot write " + path + (errno ? std::string(": ") + std::strerror(errno) : std::string());
-        return false;
-    }
-    return true;
+    return writePngFile(path, width, height, flipped, error);
 }
 
 }  // namespace sdl

@@ -144,7 +144,7 @@ bool SdlBackend::init(std::string& error) {
     sound_ = std::make_unique<SdlSound>(options_.assets, err_);
     if (options_.scripted && std::getenv(SoundMeter::kVariable))
         soundMeter_ = std::make_unique<SoundMeter>(*sound_, err_);
-    overlay_ = std::make_unique<DevOverlay>(world_, adService_);
+    overlay_ = std::make_unique<DevOverlay>(world_, adService_, options_.developer);
 
     world_.setGui(&gui_);
     updateScreenSize();

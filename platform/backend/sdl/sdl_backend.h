@@ -48,6 +48,9 @@ struct WindowOptions {
     // and scaled up under the full-resolution interface (render_scale.h). 0: no limit, the
     // desktop's default; a browser on a phone sets kPhoneWorldPixelBudget.
     std::int64_t worldPixelBudget = 0;
+    // A developer's session: the F1 overlay offers jumps to any scene (a player's shows its
+    // figures and settings only).
+    bool developer = false;
 };
 
 class SdlBackend final : public backend::FrameDriver {
