@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # web.sh: the game in a browser. Installs what is missing from Debian (emscripten, and what the
-# libraries' sources need), builds SDL2, SDL2_mixer, SQLite and Dear ImGui once into a cache
+# libraries' sources need), builds SDL2, SDL2_mixer, SQLite, FreeType and Dear ImGui once into a cache
 # outside the source tree, builds the game for WebGL2, and serves the site on 127.0.0.1 with
 # its URL printed (open it on this machine; see the README for a phone).
 #   scripts/web.sh                   build and serve (SQUAD_WEB_PORT, default 8080; 0: any free port)
