@@ -66,7 +66,7 @@ done
 grep -q "SIL OPEN FONT LICENSE Version 1.1" "$prefix/$fonts/BebasNeue-Regular.copyright" ||
   fail "installed: Bebas Neue's licence text is not the OFL"
 grep -q "^MIT License" "$prefix/share/doc/squadstrike/LICENSE" || fail "installed: LICENSE is not the MIT licence"
-play installed "$prefix/bin/squadstrike"
+play installed "$prefix/games/squadstrike"
 expect_lines installed 0
 
 # moved
@@ -74,7 +74,7 @@ cp -a "$prefix" "$work/moved"
 moved_fonts=$work/moved/$fonts
 printf 'not a font at all, only its name\n' >"$moved_fonts/Roboto-Medium.ttf"
 rm "$moved_fonts/MaterialIcons-Regular.ttf"
-play moved "$work/moved/bin/squadstrike"
+play moved "$work/moved/games/squadstrike"
 expect_lines moved 2
 expect_line moved "font unreadable: $moved_fonts/Roboto-Medium.ttf (not a TrueType or OpenType font); using "
 expect_line moved "font missing: $moved_fonts/MaterialIcons-Regular.ttf; icons are drawn as generated shapes"
