@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # travel_test.sh CMAKE BUILD_DIR GAME: the game's assets go where the game goes.
-#   installed  cmake --install puts the fonts with their licences, the game's LICENSE and the
-#              libraries' licences under the prefix, and the installed game draws with its own
-#              fonts without a word
+#   installed  cmake --install puts the game in games/ and, under share/, the fonts with their
+#              licences, the game's LICENSE and the libraries' licences, the manual page, the
+#              desktop entry, metainfo and icons; the installed game draws with its own fonts
+#              without a word
 #   moved      the install copied elsewhere, one font damaged and one gone: one line for each,
 #              naming the moved copy's file, and the game plays on with the fallbacks
 #   alone      the binary copied into an empty folder finds the source tree's assets; with
@@ -60,7 +61,11 @@ for file in $fonts/BebasNeue-Regular.otf $fonts/Roboto-Medium.ttf $fonts/Materia
   share/doc/squadstrike/licenses/SDL2.copyright share/doc/squadstrike/licenses/SDL2_mixer.copyright \
   share/doc/squadstrike/licenses/imgui.copyright share/doc/squadstrike/licenses/sqlite3.copyright \
   share/doc/squadstrike/licenses/stb.copyright share/doc/squadstrike/licenses/glm.copyright \
-  share/doc/squadstrike/licenses/freetype.copyright; do
+  share/doc/squadstrike/licenses/freetype.copyright share/doc/squadstrike/copyright \
+  share/doc/squadstrike/changelog.Debian.gz share/man/man6/squadstrike.6.gz \
+  share/applications/squadstrike.desktop share/metainfo/com.squadstrike.game.metainfo.xml \
+  share/icons/hicolor/scalable/apps/squadstrike.svg share/icons/hicolor/16x16/apps/squadstrike.png \
+  share/icons/hicolor/512x512/apps/squadstrike.png games/squadstrike; do
   [ -s "$prefix/$file" ] || fail "installed: $file is missing or empty"
 done
 grep -q "SIL OPEN FONT LICENSE Version 1.1" "$prefix/$fonts/BebasNeue-Regular.copyright" ||
