@@ -63,7 +63,7 @@ struct OptionSpec {
 
 // The order is --help's order.
 constexpr OptionSpec kOptions[] = {
-    {"--size", "", "WxH", "the window's size in pixels, such as 1280x720 (headless: the screen's)", "1920x1080",
+    {"--size", "", "WxH", "the window's size in pixels, such as 1280x720; headless, the screen's", "1920x1080",
      [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
          int width = 0, height = 0;
          if (!parseSize(text, width, height)) {
@@ -92,8 +92,8 @@ constexpr OptionSpec kOptions[] = {
          return true;
      }},
     {"--save", "", "PATH", "keep the settings in the save file at PATH",
-     "in a window, progress.db in $XDG_DATA_HOME/squadstrike, else in ~/.local/share/squadstrike (on a system "
-     "without XDG folders, in the folder it keeps the game's data in); headless, in memory, as on a fresh install",
+     "in a window, progress.db in $XDG_DATA_HOME/squadstrike, else in ~/.local/share/squadstrike, or on a system "
+     "without XDG folders in the folder it keeps the game's data in; headless, in memory, as on a fresh install",
      [](std::string_view, std::string_view text, runner::Options& out, std::string&) {
          out.savePath = std::string(text);
          return true;
@@ -104,8 +104,8 @@ constexpr OptionSpec kOptions[] = {
          error = mustBe(name, "none, carrier or wifi", text);
          return false;
      }},
-    {"--platform", "", "KIND",
-     "the platform the game believes it runs on: android, ios, editor-windows or desktop", "android, the phone game",
+    {"--platform", "", "KIND", "the platform the game believes it runs on: android, ios, editor-windows or desktop",
+     "android, the phone game",
      [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
          if (engine::parsePlatformKind(text, out.platform)) return true;
          error = mustBe(name, "android, ios, editor-windows or desktop", text);
@@ -133,10 +133,9 @@ constexpr OptionSpec kOptions[] = {
      "a developer's session in the window: the F1 overlay offers jumps to any scene, and --scene may start the "
      "game in one (a player's session starts at the splash and its overlay only shows and sets, since a jump past "
      "the game's own way, to the results screen say, pays a mission's coins again)",
+     "", [](std::string_view, std::string_view, runner::Options& out, std::string&) { return out.developer = true; }},
+    {"--script", "", "FILE", "play the scenario FILE (see docs/scenarios.md); in the window unless --headless is given",
      "",
-     [](std::string_view, std::string_view, runner::Options& out, std::string&) { return out.developer = true; }},
-    {"--script", "", "FILE",
-     "play the scenario FILE (see docs/scenarios.md); in the window unless --headless is given", "",
      [](std::string_view, std::string_view text, runner::Options& out, std::string&) {
          out.script = std::string(text);
          return true;
