@@ -1,4 +1,5 @@
-// level_table.h: what each of the thirty missions asks for, in one place.
+// level_table.h: the soldiers of each of the thirty missions: how many to destroy and how hard
+// they fight (each level's clock is the countdown's, mission/countdown.cpp).
 // The mission's numberOfEnemies and the level selection's numberOfTargets both come from here,
 // so the two screens can never disagree.
 #pragma once

@@ -15,10 +15,10 @@
 
 namespace scenes::kit {
 
-// Corner radii and margins of the look, in reference pixels.
 // The name of element `i` of an array field, as scene objects are named: "gunsList[2]".
 std::string indexed(std::string_view field, std::size_t i);
 
+// Corner radii and margins of the look, in reference pixels.
 inline constexpr float kButtonRadius = 20;
 inline constexpr float kCardRadius = 24;
 inline constexpr float kModalRadius = 28;

@@ -1,4 +1,5 @@
-// gun_table.cpp: the one place where the guns' numbers live.
+// gun_table.cpp: the guns as the player fires them: damage, rate, spread, magazine, range. The
+// shop's prices and pitches are menus/gun_shop_table.cpp's, read by the same gun index.
 #include "platform/fps/gun_table.h"
 
 #include <algorithm>
