@@ -1,13 +1,12 @@
-// command_line.cpp
+// command_line.cpp: every option once, in one table that parsing, the errors and --help all read.
 #include "app/command_line.h"
 
 #include "runner/playtest/playtest_run.h"
 #include "runner/text_format.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <initializer_list>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 
@@ -22,6 +21,10 @@ constexpr double kLongestPlaytestFrame = 0.1;
 constexpr int kMaxSide = 16384;
 constexpr std::int64_t kMostWorldPixels = std::int64_t{kMaxSide} * kMaxSide;
 
+// --help's option lines: the help starts in this column and wraps before the right margin.
+constexpr std::size_t kHelpColumn = 18;
+constexpr std::size_t kHelpWidth = 98;
+
 template <class T>
 bool parseWhole(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
@@ -33,19 +36,204 @@ bool parseWhole(std::string_view text, T& out) {
 // written as escapes, so the error stays one line on the terminal whatever was typed.
 std::string shown(std::string_view text) { return runner::printable(text); }
 
-bool parseSize(const std::string& text, int& width, int& height) {
-    std::size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    std::string_view w(text.data(), x), h(text.data() + x + 1, text.size() - x - 1);
-    return parseWhole(w, width) && parseWhole(h, height) && width >= 1 && height >= 1 && width <= kMaxSide &&
-           height <= kMaxSide;
+// "NAME must be WHAT, got "TEXT"": the one shape of a value the option does not take.
+std::string mustBe(std::string_view name, std::string_view what, std::string_view text) {
+    return std::string(name) + " must be " + std::string(what) + ", got \"" + shown(text) + "\"";
 }
 
-bool takesValue(std::string_view option) {
-    for (std::string_view o : {"--script", "--save", "--scene", "--seed", "--monkey", "--size", "--net", "--platform",
-                               "--playtest", "--runs", "--profile", "--dt", "--world-pixels"})
-        if (option == o) return true;
-    return false;
+bool parseSize(std::string_view text, int& width, int& height) {
+    std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    return parseWhole(text.substr(0, x), width) && parseWhole(text.substr(x + 1), height) && width >= 1 &&
+           height >= 1 && width <= kMaxSide && height <= kMaxSide;
+}
+
+// Reads the option's value (empty for a flag) into the options; on a value it does not take,
+// false with the whole error line in `error`.
+using ReadOption = bool (*)(std::string_view name, std::string_view text, runner::Options& out, std::string& error);
+
+struct OptionSpec {
+    std::string_view name;
+    std::string_view alias;  // a second spelling, such as -h
+    std::string_view value;  // what the value looks like in --help; empty for a flag
+    std::string_view help;
+    std::string_view fallback;  // what holds when the option is not given, for --help; empty for none
+    ReadOption read;
+};
+
+// The order is --help's order.
+constexpr OptionSpec kOptions[] = {
+    {"--size", "", "WxH", "the window's size in pixels, such as 1280x720; headless, the screen's", "1920x1080",
+     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+         int width = 0, height = 0;
+         if (!parseSize(text, width, height)) {
+             error = mustBe(name,
+                            "WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxSide) + ", such as 1280x720",
+                            text);
+             return false;
+         }
+         out.width = width;
+         out.height = height;
+         return true;
+     }},
+    {"--fullscreen", "", "", "start full screen (F11 toggles it)", "",
+     [](std::string_view, std::string_view, runner::Options& out, std::string&) { return out.fullscreen = true; }},
+    {"--world-pixels", "", "N",
+     "draw the 3D world at no more than N pixels (down to half of each side), scaled up under the interface; 0 "
+     "draws it at the window's size",
+     "0",
+     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+         std::int64_t pixels = 0;
+         if (!parseWhole(text, pixels) || pixels < 0 || pixels > kMostWorldPixels) {
+             error = mustBe(name, "a whole number of pixels from 0 to " + std::to_string(kMostWorldPixels), text);
+             return false;
+         }
+         out.worldPixelBudget = pixels;
+         return true;
+     }},
+    {"--save", "", "PATH", "keep the settings in the save file at PATH",
+     "in a window, progress.db in $XDG_DATA_HOME/squadstrike, else in ~/.local/share/squadstrike, or on a system "
+     "without XDG folders in the folder it keeps the game's data in; headless, in memory, as on a fresh install",
+     [](std::string_view, std::string_view text, runner::Options& out, std::string&) {
+         out.savePath = std::string(text);
+         return true;
+     }},
+    {"--net", "", "KIND", "internet reachability: none, carrier or wifi", "wifi",
+     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+         if (engine::parseReachability(text, out.reachability)) return true;
+         error = mustBe(name, "none, carrier or wifi", text);
+         return false;
+     }},
+    {"--platform", "", "KIND", "the platform the game believes it runs on: android, ios, editor-windows or desktop",
+     "android, the phone game",
+     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+         if (engine::parsePlatformKind(text, out.platform)) return true;
+         error = mustBe(name, "android, ios, editor-windows or desktop", text);
+         return false;
+     }},
+    {"--seed", "", "N", "seed the game's random numbers with N (0 to 4294967295)", "",
+     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+         std::uint32_t seed = 0;
+         if (!parseWhole(text, seed)) {
+             error = mustBe(name, "a whole number from 0 to 4294967295", text);
+             return false;
+         }
+         out.seed = seed;
+         return true;
+     }},
+    {"--scene", "", "NAME",
+     "start in the scene NAME instead of the scene at build index 0 (the splash); in a window with --script or "
+     "--developer only",
+     "",
+     [](std::string_view, std::string_view text, runner::Options& out, std::string&) {
+         out.scene = std::string(text);
+         return true;
+     }},
+    {"--developer", "", "",
+     "a developer's session in the window: the F1 overlay offers jumps to any scene, and --scene may start the "
+     "game in one (a player's session starts at the splash and its overlay only shows and sets, since a jump past "
+     "the game's own way, to the results screen say, pays a mission's coins again)",
+     "", [](std::string_view, std::string_view, runner::Options& out, std::string&) { return out.developer = true; }},
+    {"--script", "", "FILE", "play the scenario FILE (see docs/scenarios.md); in the window unless --headless is given",
+     "",
+     [](std::string_view, std::string_view text, runner::Options& out, std::string&) {
+         out.script = std::string(text);
+         return true;
+     }},
+    {"--headless", "", "", "run the script without a window or sound (needs --script or --monkey)", "",
+     [](std::string_view, std::string_view, runner::Options& out, std::string&) { return out.headless = true; }},
+    {"--monkey", "", "EVENTS",
+     "headless: EVENTS random player events (1 to 2147483647) from the seed (--seed, default 1) with the game's "
+     "invariants checked every frame; the first broken one prints a script that replays it",
+     "",
+     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+         std::int32_t events = 0;
+         if (!parseWhole(text, events) || events < 1) {
+             error = mustBe(name, "a whole number of events from 1 to 2147483647", text);
+             return false;
+         }
+         out.monkeyEvents = events;
+         return true;
+     }},
+    {"--playtest", "", "LEVELS",
+     "headless: the simulated player plays LEVELS (2, 1-10, 1,2,30 or all) and prints one line per level: win "
+     "rate, median time left, health lost, shots per kill (docs/playtest.md)",
+     "",
+     [](std::string_view, std::string_view text, runner::Options& out, std::string& error) {
+         std::vector<int> levels;
+         out.playtestLevels = std::string(text);
+         return playtest::parseLevels(*out.playtestLevels, levels, error);
+     }},
+    {"--runs", "", "N", "playtest runs per level, 1 to 10000, seeded S, S+1, ...", "20",
+     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+         int runs = 0;
+         if (!parseWhole(text, runs) || runs < 1 || runs > kMostPlaytestRuns) {
+             error = mustBe(name, "a whole number of runs from 1 to " + std::to_string(kMostPlaytestRuns), text);
+             return false;
+         }
+         out.playtestRuns = runs;
+         return true;
+     }},
+    {"--profile", "", "KIND", "the playtest's player: novice, average or skilled", "average",
+     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+         if (text != "novice" && text != "average" && text != "skilled") {
+             error = mustBe(name, "novice, average or skilled", text);
+             return false;
+         }
+         out.playtestProfile = std::string(text);
+         return true;
+     }},
+    {"--dt", "", "SECONDS", "the playtest's frame time, 0.001 to 0.1", "1/60",
+     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+         double dt = 0;
+         if (!runner::parseFixedDecimal(text, dt) || !(dt >= kShortestFrame && dt <= kLongestPlaytestFrame)) {
+             error = mustBe(name, "a frame time in seconds from 0.001 to 0.1", text);
+             return false;
+         }
+         out.frameTime = dt;
+         return true;
+     }},
+    {"--help", "-h", "", "print this text", "",
+     [](std::string_view, std::string_view, runner::Options& out, std::string&) { return out.help = true; }},
+};
+
+// How options go together once each has been read: the first rule broken is the error line.
+struct OptionRule {
+    bool (*broken)(const runner::Options& o);
+    std::string_view line;
+};
+
+constexpr OptionRule kRules[] = {
+    {[](const runner::Options& o) { return o.monkeyEvents && o.script; },
+     "--monkey makes its own events, so it takes no --script"},
+    {[](const runner::Options& o) { return o.monkeyEvents && !o.headless; },
+     "--monkey runs headless only: add --headless"},
+    {[](const runner::Options& o) { return (o.playtestRuns || o.playtestProfile || o.frameTime) && !o.playtestLevels; },
+     "--runs, --profile and --dt belong to a playtest: add --playtest LEVELS"},
+    {[](const runner::Options& o) { return o.playtestLevels && (o.script || o.monkeyEvents); },
+     "--playtest plays on its own, so it takes no --script or --monkey"},
+    {[](const runner::Options& o) { return o.playtestLevels && !o.headless; },
+     "--playtest runs headless only: add --headless"},
+    {[](const runner::Options& o) { return o.headless && o.fullscreen; },
+     "--fullscreen needs a window, and --headless runs without one"},
+    {[](const runner::Options& o) { return o.headless && o.developer; },
+     "--developer is for the window's F1 overlay and --scene, and --headless runs without one"},
+    {[](const runner::Options& o) { return o.scene && !o.headless && !o.script && !o.developer; },
+     "--scene starts the window past the game's own way in, which is for scripts and developers: add --script "
+     "FILE or --developer"},
+    {[](const runner::Options& o) { return o.headless && o.worldPixelBudget.has_value(); },
+     "--world-pixels needs a window, and --headless runs without one"},
+};
+
+const OptionSpec* findOption(std::string_view arg) {
+    for (const OptionSpec& o : kOptions)
+        if (arg == o.name || (!o.alias.empty() && arg == o.alias)) return &o;
+    return nullptr;
+}
+
+bool takesValue(std::string_view arg) {
+    const OptionSpec* o = findOption(arg);
+    return o != nullptr && !o->value.empty();
 }
 
 // An option's value never starts with "--": `--script --save x.db` lacks the script, it does
@@ -54,63 +242,65 @@ bool isOptionName(std::string_view arg) { return arg.starts_with("--"); }
 
 // Help wherever it stands as an option, whatever comes before or after it.
 bool asksForHelp(const std::vector<std::string>& args) {
+    const OptionSpec* help = findOption("--help");
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "-h") return true;
+        if (findOption(args[i]) == help) return true;
         if (takesValue(args[i]) && i + 1 < args.size() && !isOptionName(args[i + 1])) ++i;
     }
     return false;
 }
 
+// `text` in lines that start at the help column, the first after `lead` (padded to it, or one
+// space past it when longer).
+void appendWrapped(std::string& out, std::string_view lead, std::string_view text) {
+    std::string line(lead);
+    line.append(line.size() < kHelpColumn ? kHelpColumn - line.size() : 1, ' ');
+    std::size_t words = 0;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+        if (words > 0 && line.size() + 1 + word.size() > kHelpWidth) {
+            out += line + '\n';
+            line.assign(kHelpColumn, ' ');
+            words = 0;
+        }
+        if (words > 0) line += ' ';
+        line += word;
+        ++words;
+    }
+    out += line + '\n';
+}
+
 }  // namespace
 
 std::string usageText() {
-    return "usage: squadstrike [--size WxH] [--fullscreen] [--save PATH] [--net none|carrier|wifi]\n"
-           "                   [--platform android|ios|editor-windows|desktop] [--seed N]\n"
-           "                   [--world-pixels N] [--developer [--scene NAME]] [--script FILE [--scene NAME]]\n"
-           "       squadstrike --headless --script FILE [--size WxH] [--save PATH] [--net ...] [--platform ...]\n"
-           "                   [--seed N] [--scene NAME]\n"
-           "       squadstrike --headless --monkey EVENTS [--seed N] [--save PATH] [--size WxH] [--net ...]\n"
-           "                   [--platform ...] [--scene NAME]\n"
-           "       squadstrike --headless --playtest LEVELS [--runs N] [--profile novice|average|skilled]\n"
-           "                   [--seed S] [--dt SECONDS]\n"
-           "       squadstrike --help\n"
-           "\n"
-           "  (no options)    play in a window, from the splash\n"
-           "  --size WxH      the window's size in pixels, such as 1280x720 (headless: the screen's;\n"
-           "                  default 1920x1080)\n"
-           "  --fullscreen    start full screen (F11 toggles it)\n"
-           "  --world-pixels N draw the 3D world at no more than N pixels (down to half of each side),\n"
-           "                  scaled up under the interface; 0, the default, draws it at the window's\n"
-           "                  size\n"
-           "  --save PATH     keep the settings in the save file at PATH (default: in memory, as on a\n"
-           "                  fresh install)\n"
-           "  --net KIND      internet reachability: none, carrier or wifi (default wifi)\n"
-           "  --platform KIND the platform the game believes it runs on: android, ios, editor-windows or\n"
-           "                  desktop (default android, the phone game)\n"
-           "  --seed N        seed the game's random numbers with N (0 to 4294967295)\n"
-           "  --scene NAME    start in the scene NAME instead of the scene at build index 0 (the\n"
-           "                  splash); in a window with --script or --developer only\n"
-           "  --developer     a developer's session in the window: the F1 overlay offers jumps to any\n"
-           "                  scene, and --scene may start the game in one (a player's session starts\n"
-           "                  at the splash and its overlay only shows and sets, since a jump past the\n"
-           "                  game's own way, to the results screen say, pays a mission's coins again)\n"
-           "  --script FILE   play the scenario FILE (see docs/scenarios.md); in the window unless\n"
-           "                  --headless is given\n"
-           "  --headless      run the script without a window or sound (needs --script or --monkey)\n"
-           "  --monkey EVENTS headless: EVENTS random player events (1 to 2147483647) from the seed\n"
-           "                  (--seed, default 1) with the game's invariants checked every frame; the\n"
-           "                  first broken one prints a script that replays it\n"
-           "  --playtest LEVELS headless: the simulated player plays LEVELS (2, 1-10, 1,2,30 or all) and\n"
-           "                  prints one line per level: win rate, median time left, health lost, shots\n"
-           "                  per kill (docs/playtest.md)\n"
-           "  --runs N        playtest runs per level, 1 to 10000 (default 20), seeded S, S+1, ...\n"
-           "  --profile KIND  the playtest's player: novice, average (the default) or skilled\n"
-           "  --dt SECONDS    the playtest's frame time, 0.001 to 0.1 (default 1/60)\n"
-           "  --help          print this text\n"
-           "\n"
-           "exit status: 0 the scenario passed (or the window was closed), 1 a check failed, 2 a bad\n"
-           "command line or script, or a game that cannot start (its save in use by another copy), 3 the\n"
-           "progress could not all be saved, 128+N stopped by signal N (SIGTERM, SIGINT, SIGHUP)\n";
+    std::string text =
+        "usage: squadstrike [--size WxH] [--fullscreen] [--save PATH] [--net none|carrier|wifi]\n"
+        "                   [--platform android|ios|editor-windows|desktop] [--seed N]\n"
+        "                   [--world-pixels N] [--developer [--scene NAME]] [--script FILE [--scene NAME]]\n"
+        "       squadstrike --headless --script FILE [--size WxH] [--save PATH] [--net ...] [--platform ...]\n"
+        "                   [--seed N] [--scene NAME]\n"
+        "       squadstrike --headless --monkey EVENTS [--seed N] [--save PATH] [--size WxH] [--net ...]\n"
+        "                   [--platform ...] [--scene NAME]\n"
+        "       squadstrike --headless --playtest LEVELS [--runs N] [--profile novice|average|skilled]\n"
+        "                   [--seed S] [--dt SECONDS]\n"
+        "       squadstrike --help\n"
+        "\n";
+    appendWrapped(text, "  (no options)", "play in a window, from the splash");
+    for (const OptionSpec& o : kOptions) {
+        std::string lead = "  " + std::string(o.name);
+        if (!o.value.empty()) lead += " " + std::string(o.value);
+        std::string help(o.help);
+        if (!o.fallback.empty()) help += " (default: " + std::string(o.fallback) + ")";
+        appendWrapped(text, lead, help);
+    }
+    text +=
+        "\n"
+        "exit status: 0 the scenario passed (or the window was closed), 1 a check failed, 2 a bad\n"
+        "command line or script, or a game that cannot start (its save in use by another copy), 3 the\n"
+        "progress could not all be saved, 128+N stopped by signal N (SIGTERM, SIGINT, SIGHUP)\n";
+    return text;
 }
 
 bool parseOptions(const std::vector<std::string>& args, runner::Options& out, std::string& error) {
@@ -119,23 +309,23 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
         out.help = true;
         return true;
     }
-    bool sizeSeen = false, netSeen = false, platformSeen = false;
+    bool seen[std::size(kOptions)] = {};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto flag = [&](bool& slot) {
-            if (slot) {
-                error = a + " is given twice";
-                return false;
-            }
-            slot = true;
-            return true;
-        };
-        // The option's value, once: a second --save would silently win otherwise.
-        auto value = [&](bool seen, std::string& text) {
-            if (seen) {
-                error = a + " is given twice";
-                return false;
-            }
+        const OptionSpec* option = findOption(a);
+        if (option == nullptr) {
+            error = a.starts_with("-") ? "unknown option " + shown(a) : "unexpected argument \"" + shown(a) + "\"";
+            return false;
+        }
+        // Once only: a second --save would silently win otherwise.
+        bool& given = seen[option - kOptions];
+        if (given) {
+            error = a + " is given twice";
+            return false;
+        }
+        given = true;
+        std::string_view text;
+        if (!option->value.empty()) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
                 return false;
@@ -145,151 +335,14 @@ bool parseOptions(const std::vector<std::string>& args, runner::Options& out, st
                 return false;
             }
             text = args[++i];
-            return true;
-        };
-        auto optionalValue = [&](std::optional<std::string>& slot) {
-            std::string text;
-            if (!value(slot.has_value(), text)) return false;
-            slot = std::move(text);
-            return true;
-        };
-        std::string text;
-        if (a == "--headless") {
-            if (!flag(out.headless)) return false;
-        } else if (a == "--fullscreen") {
-            if (!flag(out.fullscreen)) return false;
-        } else if (a == "--developer") {
-            if (!flag(out.developer)) return false;
-        } else if (a == "--script") {
-            if (!optionalValue(out.script)) return false;
-        } else if (a == "--save") {
-            if (!optionalValue(out.savePath)) return false;
-        } else if (a == "--scene") {
-            if (!optionalValue(out.scene)) return false;
-        } else if (a == "--seed") {
-            if (!value(out.seed.has_value(), text)) return false;
-            std::uint32_t seed = 0;
-            if (!parseWhole(std::string_view(text), seed)) {
-                error = "--seed must be a whole number from 0 to 4294967295, got \"" + shown(text) + "\"";
-                return false;
-            }
-            out.seed = seed;
-        } else if (a == "--monkey") {
-            if (!value(out.monkeyEvents.has_value(), text)) return false;
-            std::int32_t events = 0;
-            if (!parseWhole(std::string_view(text), events) || events < 1) {
-                error = "--monkey must be a whole number of events from 1 to 2147483647, got \"" + shown(text) + "\"";
-                return false;
-            }
-            out.monkeyEvents = events;
-        } else if (a == "--playtest") {
-            if (!optionalValue(out.playtestLevels)) return false;
-            std::vector<int> levels;
-            if (!playtest::parseLevels(*out.playtestLevels, levels, error)) return false;
-        } else if (a == "--profile") {
-            if (!optionalValue(out.playtestProfile)) return false;
-            if (*out.playtestProfile != "novice" && *out.playtestProfile != "average" &&
-                *out.playtestProfile != "skilled") {
-                error = "--profile must be novice, average or skilled, got \"" + shown(*out.playtestProfile) + "\"";
-                return false;
-            }
-        } else if (a == "--runs") {
-            if (!value(out.playtestRuns.has_value(), text)) return false;
-            int runs = 0;
-            if (!parseWhole(std::string_view(text), runs) || runs < 1 || runs > kMostPlaytestRuns) {
-                error = "--runs must be a whole number of runs from 1 to " + std::to_string(kMostPlaytestRuns) +
-                        ", got \"" + shown(text) + "\"";
-                return false;
-            }
-            out.playtestRuns = runs;
-        } else if (a == "--dt") {
-            if (!value(out.frameTime.has_value(), text)) return false;
-            double dt = 0;
-            if (!runner::parseFixedDecimal(text, dt) || !(dt >= kShortestFrame && dt <= kLongestPlaytestFrame)) {
-                error = "--dt must be a frame time in seconds from 0.001 to 0.1, got \"" + shown(text) + "\"";
-                return false;
-            }
-            out.frameTime = dt;
-        } else if (a == "--world-pixels") {
-            if (!value(out.worldPixelBudget.has_value(), text)) return false;
-            std::int64_t pixels = 0;
-            if (!parseWhole(std::string_view(text), pixels) || pixels < 0 || pixels > kMostWorldPixels) {
-                error = "--world-pixels must be a whole number of pixels from 0 to " +
-                        std::to_string(kMostWorldPixels) + ", got \"" + shown(text) + "\"";
-                return false;
-            }
-            out.worldPixelBudget = pixels;
-        } else if (a == "--size") {
-            if (!value(sizeSeen, text)) return false;
-            sizeSeen = true;
-            int width = 0, height = 0;
-            if (!parseSize(text, width, height)) {
-                error = "--size must be WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxSide) +
-                        ", such as 1280x720, got \"" + shown(text) + "\"";
-                return false;
-            }
-            out.width = width;
-            out.height = height;
-        } else if (a == "--net") {
-            if (!value(netSeen, text)) return false;
-            netSeen = true;
-            if (!engine::parseReachability(text, out.reachability)) {
-                error = "--net must be none, carrier or wifi, got \"" + shown(text) + "\"";
-                return false;
-            }
-        } else if (a == "--platform") {
-            if (!value(platformSeen, text)) return false;
-            platformSeen = true;
-            if (!engine::parsePlatformKind(text, out.platform)) {
-                error = "--platform must be android, ios, editor-windows or desktop, got \"" + shown(text) + "\"";
-                return false;
-            }
-        } else if (a.starts_with("-")) {
-            error = "unknown option " + shown(a);
-            return false;
-        } else {
-            error = "unexpected argument \"" + shown(a) + "\"";
+        }
+        if (!option->read(option->name, text, out, error)) return false;
+    }
+    for (const OptionRule& rule : kRules) {
+        if (rule.broken(out)) {
+            error = std::string(rule.line);
             return false;
         }
-    }
-    if (out.monkeyEvents && out.script) {
-        error = "--monkey makes its own events, so it takes no --script";
-        return false;
-    }
-    if (out.monkeyEvents && !out.headless) {
-        error = "--monkey runs headless only: add --headless";
-        return false;
-    }
-    const bool playtestOption = out.playtestRuns || out.playtestProfile || out.frameTime;
-    if (playtestOption && !out.playtestLevels) {
-        error = "--runs, --profile and --dt belong to a playtest: add --playtest LEVELS";
-        return false;
-    }
-    if (out.playtestLevels && (out.script || out.monkeyEvents)) {
-        error = "--playtest plays on its own, so it takes no --script or --monkey";
-        return false;
-    }
-    if (out.playtestLevels && !out.headless) {
-        error = "--playtest runs headless only: add --headless";
-        return false;
-    }
-    if (out.headless && out.fullscreen) {
-        error = "--fullscreen needs a window, and --headless runs without one";
-        return false;
-    }
-    if (out.headless && out.developer) {
-        error = "--developer is for the window's F1 overlay and --scene, and --headless runs without one";
-        return false;
-    }
-    if (out.scene && !out.headless && !out.script && !out.developer) {
-        error =
-            "--scene starts the window past the game's own way in, which is for scripts and developers: "
-            "add --script FILE or --developer";
-        return false;
-    }
-    if (out.headless && out.worldPixelBudget) {
-        error = "--world-pixels needs a window, and --headless runs without one";
-        return false;
     }
     return true;
 }

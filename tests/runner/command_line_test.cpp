@@ -230,4 +230,48 @@ TEST(CommandLine, HelpPrintsUsageAndExitsZeroWhateverFollows) {
     }
 }
 
+// --help and the parser read the same options: every option --help lists is one the parser
+// knows, taking a value exactly when --help shows one, and each help line fits the terminal.
+TEST(CommandLine, HelpListsTheOptionsTheParserKnows) {
+    const std::string help = app::usageText();
+    std::istringstream lines(help);
+    int options = 0;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 100u) << line;
+        if (!line.starts_with("  --")) continue;
+        std::istringstream words(line);
+        std::string name, next;
+        words >> name >> next;
+        if (name == "--help") continue;
+        ++options;
+        SCOPED_TRACE(name);
+        const bool takesValue = !next.empty() && next[0] >= 'A' && next[0] <= 'Z';
+        runner::Options o;
+        std::string error;
+        if (takesValue) {
+            EXPECT_FALSE(app::parseOptions({name}, o, error));
+            EXPECT_EQ(error, name + " needs a value");
+        } else {
+            EXPECT_FALSE(app::parseOptions({name, name}, o, error));
+            EXPECT_EQ(error, name + " is given twice");
+        }
+    }
+    EXPECT_EQ(options, 16);
+}
+
+// Each mode's save where --save is not given: the window keeps the player's progress in the
+// game's own save file, a headless run keeps it in memory.
+TEST(CommandLine, HelpTellsEachModesDefaultSave) {
+    std::string help = app::usageText();
+    const std::size_t start = help.find("\n  --save PATH ");
+    ASSERT_NE(start, std::string::npos);
+    std::string save = help.substr(start + 1, help.find("\n  --", start + 1) - start - 1);
+    std::string joined;
+    for (std::istringstream words(save); words >> save;) joined += (joined.empty() ? "" : " ") + save;
+    EXPECT_NE(joined.find("in a window, progress.db in $XDG_DATA_HOME/squadstrike, else in ~/.local/share/squadstrike"),
+              std::string::npos)
+        << joined;
+    EXPECT_NE(joined.find("headless, in memory"), std::string::npos) << joined;
+}
+
 }  // namespace
