@@ -103,9 +103,8 @@ void frame() {
     copySaveIfDue(false);
 }
 
-std::unique_ptr<engine::SettingsStore> openPageStore() {
+std::unique_ptr<engine::SettingsStore> openPageStore(const web::PageStorage& storage) {
     Page& p = page();
-    const web::PageStorage storage = web::pageStorage();
     std::unique_ptr<engine::SettingsStore> store;
     if (storage.kind == web::SaveStorage::Persistent) {
         store = engine::openSettingsStore(engine::settingsPathIn(web::kSaveFolder), p.storeErr);
@@ -127,10 +126,11 @@ int playInPage(const runner::Options& given, const runner::RunSetup& setup, std:
         web::setTitle("squadstrike: exit " + std::to_string(status));
         return status;
     }
-    if (web::pageStorage().kind == web::SaveStorage::InUse) return runner::kExitUsage;  // the page says why
+    const web::PageStorage storage = web::pageStorage();
+    if (storage.kind == web::SaveStorage::InUse) return runner::kExitUsage;  // the page says why
     std::string error;
     Page& p = page();
-    p.session = app::openWindowSession(options, setup, out, err, error, openPageStore());
+    p.session = app::openWindowSession(options, setup, out, err, error, openPageStore(storage));
     if (!p.session) {
         err << "squadstrike: " << error << '\n';
         web::showNotice(error);

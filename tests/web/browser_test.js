@@ -77,6 +77,24 @@ async function openGame(page, path = '') {
     { timeout: 60000 });
 }
 
+// A save put into the site's storage as the page keeps it (database "squadstrike", store
+// "files", one record per file), from a page of the site that is not the game.
+async function storeSave(page, bytes) {
+  await page.goto(base + 'manifest.webmanifest');
+  await page.evaluate((data) => new Promise((resolve, reject) => {
+    const req = indexedDB.open('squadstrike', 1);
+    req.onupgradeneeded = () => req.result.createObjectStore('files');
+    req.onerror = () => reject(req.error);
+    req.onsuccess = () => {
+      const tx = req.result.transaction('files', 'readwrite');
+      tx.objectStore('files').put(new Uint8Array(data), 'progress.db');
+      tx.oncomplete = () => { req.result.close(); resolve(); };
+      tx.onerror = () => reject(tx.error);
+    };
+  }), [...bytes]);
+  page.errors.length = 0;  // the manifest's visit asks for a favicon the site does not have
+}
+
 function noErrors(page) {
   if (page.errors.length) throw new Error('console errors: ' + page.errors.join(' | '));
 }
@@ -168,20 +186,7 @@ async function main() {
 
   await check('a reload keeps the coins and the unlocked levels; offline, a reload still plays', async () => {
     const { context, page } = await newPhone();
-    // The seeded save goes into the page's storage before the game first runs.
-    await page.goto(base + 'manifest.webmanifest');
-    await page.evaluate((bytes) => new Promise((resolve, reject) => {
-      const req = indexedDB.open('squadstrike', 1);
-      req.onupgradeneeded = () => req.result.createObjectStore('files');
-      req.onerror = () => reject(req.error);
-      req.onsuccess = () => {
-        const tx = req.result.transaction('files', 'readwrite');
-        tx.objectStore('files').put(new Uint8Array(bytes), 'progress.db');
-        tx.oncomplete = () => { req.result.close(); resolve(); };
-        tx.onerror = () => reject(tx.error);
-      };
-    }), [...seed]);
-    page.errors.length = 0;  // the manifest's visit asks for a favicon the site does not have
+    await storeSave(page, seed);  // before the game first runs
     await openGame(page);
     await untilScene(page, 'Gun Selection', 40);
     const coins = async () => (await probe(page, 'text youhave')).text;
@@ -276,18 +281,7 @@ async function main() {
 
   await check('a save damaged in IndexedDB is kept aside and said on screen; the game starts afresh', async () => {
     const { context, page } = await newPhone();
-    await page.goto(base + 'manifest.webmanifest');
-    await page.evaluate(() => new Promise((resolve, reject) => {
-      const req = indexedDB.open('squadstrike', 1);
-      req.onupgradeneeded = () => req.result.createObjectStore('files');
-      req.onerror = () => reject(req.error);
-      req.onsuccess = () => {
-        const tx = req.result.transaction('files', 'readwrite');
-        tx.objectStore('files').put(new TextEncoder().encode('this is not a save file, '.repeat(200)), 'progress.db');
-        tx.oncomplete = () => { req.result.close(); resolve(); };
-      };
-    }));
-    page.errors.length = 0;
+    await storeSave(page, Buffer.from('this is not a save file, '.repeat(200)));
     await openGame(page);
     await page.waitForSelector('#notice.shown', { timeout: 10000 });
     const line = await page.textContent('#notice');
