@@ -5,21 +5,14 @@
 
 #include <string>
 
+#include "platform/engine/control_names.h"
 #include "platform/engine/ui_layout.h"
 #include "platform/engine/ui_pointer.h"
 
 namespace sdl {
 namespace {
 
-// The names the player's input handler reads (platform/fps/mobile_input_handler.h); the
-// backend knows only the names, not the kit.
-constexpr std::string_view kHorizontal = "Horizontal";
-constexpr std::string_view kVertical = "Vertical";
-constexpr std::string_view kFire = "Fire";
-constexpr std::string_view kZoom = "Zoom";
-constexpr std::string_view kJump = "Jump";
-constexpr std::string_view kRun = "Run";
-constexpr std::string_view kReload = "Reload";
+namespace controls = engine::controls;
 
 // Frames the pointer stays free after Escape, so the panel it opens can take the claim away
 // before the pointer would be caught again.
@@ -85,8 +78,8 @@ void SdlInput::fingerDown(int id, engine::Vec2 at) {
                 t->stickFinger = id;
                 t->stickCentre = at;
                 w.input().setTouchStick({true, at, at});
-                w.input().setAxis(kHorizontal, 0);
-                w.input().setAxis(kVertical, 0);
+                w.input().setAxis(controls::kHorizontal, 0);
+                w.input().setAxis(controls::kVertical, 0);
                 return;
             }
             if (!left && t->lookFinger < 0) {
@@ -107,8 +100,8 @@ void SdlInput::fingerMove(int id, engine::Vec2 at) {
         const float scale = engine::canvasScaleFor(w.screenWidth(), w.screenHeight()).scale;
         if (id == t->stickFinger) {
             const engine::Vec2 axes = stickAxes(t->stickCentre, at, kStickRadius * scale);
-            w.input().setAxis(kHorizontal, axes.x);
-            w.input().setAxis(kVertical, axes.y);
+            w.input().setAxis(controls::kHorizontal, axes.x);
+            w.input().setAxis(controls::kVertical, axes.y);
             w.input().setTouchStick({true, t->stickCentre, at});
         } else if (id == t->lookFinger) {
             const engine::Vec2 d = at - t->lookAt;
@@ -129,8 +122,8 @@ void SdlInput::fingerUp(int id, engine::Vec2 at) {
         if (id == t->stickFinger) {
             t->stickFinger = -1;
             w.input().setTouchStick({});
-            w.input().setAxis(kHorizontal, 0);
-            w.input().setAxis(kVertical, 0);
+            w.input().setAxis(controls::kHorizontal, 0);
+            w.input().setAxis(controls::kVertical, 0);
         } else if (id == t->lookFinger) {
             t->lookFinger = -1;
         } else {
@@ -146,8 +139,8 @@ void SdlInput::stageKeyAxes() {
     // Only the keys' own changes write the axes, so a thumb on the stick is not undone by them.
     if (!any && !keysMoving_) return;
     keysMoving_ = any;
-    world_.input().setAxis(kHorizontal, axes.x);
-    world_.input().setAxis(kVertical, axes.y);
+    world_.input().setAxis(controls::kHorizontal, axes.x);
+    world_.input().setAxis(controls::kVertical, axes.y);
 }
 
 bool SdlInput::playKey(int scancode, bool down) {
@@ -169,14 +162,14 @@ bool SdlInput::playKey(int scancode, bool down) {
             keys_.right = down;
             break;
         case SDL_SCANCODE_SPACE:
-            down ? world_.input().pressControl(kJump) : world_.input().setControl(kJump, false);
+            down ? world_.input().pressControl(controls::kJump) : world_.input().setControl(controls::kJump, false);
             return true;
         case SDL_SCANCODE_LSHIFT:
         case SDL_SCANCODE_RSHIFT:
-            world_.input().setControl(kRun, down);
+            world_.input().setControl(controls::kRun, down);
             return true;
         case SDL_SCANCODE_R:
-            down ? world_.input().pressControl(kReload) : world_.input().setControl(kReload, false);
+            down ? world_.input().pressControl(controls::kReload) : world_.input().setControl(controls::kReload, false);
             return true;
         default:
             return false;
@@ -198,9 +191,9 @@ void SdlInput::releaseAll() {
     w.input().setPointer(w.input().pointer(), false);
     keys_ = {};
     keysMoving_ = false;
-    w.input().setAxis(kHorizontal, 0);
-    w.input().setAxis(kVertical, 0);
-    for (std::string_view c : {kFire, kZoom, kJump, kRun, kReload}) w.input().setControl(c, false);
+    w.input().setAxis(controls::kHorizontal, 0);
+    w.input().setAxis(controls::kVertical, 0);
+    for (std::string_view c : controls::kButtons) w.input().setControl(c, false);
 }
 
 void SdlInput::setCaptured(bool on) {
@@ -213,8 +206,8 @@ void SdlInput::setCaptured(bool on) {
         if (mouseDown_) pointerUp(engine::UiPointer::kMouse, world_.input().pointer());
         mouseDown_ = false;
     } else {
-        world_.input().setControl(kFire, false);
-        world_.input().setControl(kZoom, false);
+        world_.input().setControl(controls::kFire, false);
+        world_.input().setControl(controls::kZoom, false);
     }
 }
 
@@ -232,8 +225,8 @@ KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
             onTouch_ = false;
             world_.input().setDesktopControls(true);
             if (captured_) {
-                if (e.button.button == SDL_BUTTON_LEFT) world_.input().pressControl(kFire);
-                if (e.button.button == SDL_BUTTON_RIGHT) world_.input().pressControl(kZoom);
+                if (e.button.button == SDL_BUTTON_LEFT) world_.input().pressControl(controls::kFire);
+                if (e.button.button == SDL_BUTTON_RIGHT) world_.input().pressControl(controls::kZoom);
                 break;
             }
             if (e.button.button != SDL_BUTTON_LEFT) break;
@@ -255,8 +248,8 @@ KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            if (e.button.button == SDL_BUTTON_LEFT) world_.input().setControl(kFire, false);
-            if (e.button.button == SDL_BUTTON_RIGHT) world_.input().setControl(kZoom, false);
+            if (e.button.button == SDL_BUTTON_LEFT) world_.input().setControl(controls::kFire, false);
+            if (e.button.button == SDL_BUTTON_RIGHT) world_.input().setControl(controls::kZoom, false);
             if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
             mouseDown_ = false;
             pointerUp(engine::UiPointer::kMouse,
