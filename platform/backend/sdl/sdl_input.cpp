@@ -27,6 +27,17 @@ engine::Vec2 stickAxes(engine::Vec2 centre, engine::Vec2 at, float radiusPixels)
     return l > 1 ? v * (1 / l) : v;
 }
 
+std::string_view capturedButtonControl(std::uint8_t button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return controls::kFire;
+        case SDL_BUTTON_RIGHT:
+            return controls::kZoom;
+        default:
+            return {};
+    }
+}
+
 SdlInput::SdlInput(engine::World& world, SDL_Window* window) : world_(world), window_(window) {}
 
 engine::Vec2 SdlInput::toPixels(float x, float y) const {
@@ -217,102 +228,114 @@ void SdlInput::updateCapture(bool allowed) {
     setCaptured(allowed && focused && !onTouch_ && holdOff_ == 0 && world_.input().pointerCaptureWanted());
 }
 
+void SdlInput::mouseButtonDown(const SDL_MouseButtonEvent& button) {
+    onTouch_ = false;
+    world_.input().setDesktopControls(true);
+    if (captured_) {
+        if (const std::string_view control = capturedButtonControl(button.button); !control.empty())
+            world_.input().pressControl(control);
+        return;
+    }
+    if (button.button != SDL_BUTTON_LEFT) return;
+    mouseDown_ = true;
+    pointerDown(engine::UiPointer::kMouse, toPixels(static_cast<float>(button.x), static_cast<float>(button.y)));
+}
+
+void SdlInput::mouseMotion(const SDL_MouseMotionEvent& motion) {
+    world_.input().setDesktopControls(true);
+    if (captured_) {
+        world_.input().addLook({static_cast<float>(motion.xrel) * kMouseDegreesPerPixel,
+                                -static_cast<float>(motion.yrel) * kMouseDegreesPerPixel},
+                               engine::LookSource::Mouse);
+        return;
+    }
+    pointerMove(engine::UiPointer::kMouse, toPixels(static_cast<float>(motion.x), static_cast<float>(motion.y)));
+}
+
+void SdlInput::mouseButtonUp(const SDL_MouseButtonEvent& button) {
+    if (const std::string_view control = capturedButtonControl(button.button); !control.empty())
+        world_.input().setControl(control, false);
+    if (button.button != SDL_BUTTON_LEFT || !mouseDown_) return;
+    mouseDown_ = false;
+    pointerUp(engine::UiPointer::kMouse, toPixels(static_cast<float>(button.x), static_cast<float>(button.y)));
+}
+
+void SdlInput::fingerEvent(const SDL_TouchFingerEvent& finger) {
+    int pw = 1, ph = 1;
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    const engine::Vec2 at{finger.x * static_cast<float>(pw), finger.y * static_cast<float>(ph)};
+    if (finger.type == SDL_FINGERDOWN) {
+        // A thumb plays: the mouse is not captured under it, and the pads come back.
+        onTouch_ = true;
+        world_.input().setDesktopControls(false);
+        setCaptured(false);
+        fingerDown(fingerPointer(finger.fingerId), at);
+    } else if (finger.type == SDL_FINGERMOTION) {
+        if (auto it = fingers_.find(finger.fingerId); it != fingers_.end()) fingerMove(it->second, at);
+    } else if (auto it = fingers_.find(finger.fingerId); it != fingers_.end()) {
+        fingerUp(it->second, at);
+        fingers_.erase(it);
+    }
+}
+
+KeyAction SdlInput::keyDown(const SDL_KeyboardEvent& key, bool pointerToGame) {
+    const bool fresh = !key.repeat;
+    if (fresh && pointerToGame) {
+        world_.input().setDesktopControls(true);
+        if (playKey(key.keysym.scancode, true)) return KeyAction::None;
+    }
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            if (fresh && pointerToGame) world_.input().pressBack();
+            // The back key always frees the pointer, whatever the game does with it.
+            holdOff_ = kHoldOffFrames;
+            setCaptured(false);
+            return KeyAction::None;
+        case SDLK_F11:
+            return fresh ? KeyAction::ToggleFullscreen : KeyAction::None;
+        case SDLK_F1:
+            return fresh ? KeyAction::ToggleOverlay : KeyAction::None;
+        default:
+            if (fresh && pointerToGame) keyToInterface(key);
+            return KeyAction::None;
+    }
+}
+
+void SdlInput::keyToInterface(const SDL_KeyboardEvent& key) {
+    engine::World& w = world_;
+    if (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) {
+        w.atNextInputStep([&w] { w.service<engine::UiPointer>().pressDefault(); });
+        return;
+    }
+    // Any other key may be a button's shortcut (P pauses).
+    std::string name = SDL_GetKeyName(key.keysym.sym);
+    w.atNextInputStep([&w, name] { w.service<engine::UiPointer>().pressShortcut(name); });
+}
+
 KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
+    // Touches also arrive as synthetic mouse events (SDL_TOUCH_MOUSEID); the finger events carry them.
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            // Touches also arrive as synthetic mouse events; the finger events carry them.
-            if (e.button.which == SDL_TOUCH_MOUSEID || !pointerToGame) break;
-            onTouch_ = false;
-            world_.input().setDesktopControls(true);
-            if (captured_) {
-                if (e.button.button == SDL_BUTTON_LEFT) world_.input().pressControl(controls::kFire);
-                if (e.button.button == SDL_BUTTON_RIGHT) world_.input().pressControl(controls::kZoom);
-                break;
-            }
-            if (e.button.button != SDL_BUTTON_LEFT) break;
-            mouseDown_ = true;
-            pointerDown(engine::UiPointer::kMouse,
-                        toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            if (e.button.which != SDL_TOUCH_MOUSEID && pointerToGame) mouseButtonDown(e.button);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !pointerToGame) break;
-            world_.input().setDesktopControls(true);
-            if (captured_) {
-                world_.input().addLook({static_cast<float>(e.motion.xrel) * kMouseDegreesPerPixel,
-                                        -static_cast<float>(e.motion.yrel) * kMouseDegreesPerPixel},
-                                       engine::LookSource::Mouse);
-                break;
-            }
-            pointerMove(engine::UiPointer::kMouse,
-                        toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            if (e.motion.which != SDL_TOUCH_MOUSEID && pointerToGame) mouseMotion(e.motion);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            if (e.button.button == SDL_BUTTON_LEFT) world_.input().setControl(controls::kFire, false);
-            if (e.button.button == SDL_BUTTON_RIGHT) world_.input().setControl(controls::kZoom, false);
-            if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-            mouseDown_ = false;
-            pointerUp(engine::UiPointer::kMouse,
-                      toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            // A release always counts, so nothing stays held once the backend takes the pointer.
+            if (e.button.which != SDL_TOUCH_MOUSEID) mouseButtonUp(e.button);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            if (!pointerToGame && e.type != SDL_FINGERUP) break;
-            int pw = 1, ph = 1;
-            SDL_GL_GetDrawableSize(window_, &pw, &ph);
-            engine::Vec2 at{e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph)};
-            if (e.type == SDL_FINGERDOWN) {
-                // A thumb plays: the mouse is not captured under it, and the pads come back.
-                onTouch_ = true;
-                world_.input().setDesktopControls(false);
-                setCaptured(false);
-                fingerDown(fingerPointer(e.tfinger.fingerId), at);
-            } else if (e.type == SDL_FINGERMOTION) {
-                if (fingers_.count(e.tfinger.fingerId)) fingerMove(fingers_[e.tfinger.fingerId], at);
-            } else if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
-                fingerUp(it->second, at);
-                fingers_.erase(it);
-            }
+        case SDL_FINGERUP:
+            if (pointerToGame || e.type == SDL_FINGERUP) fingerEvent(e.tfinger);
             break;
-        }
         case SDL_KEYUP:
             playKey(e.key.keysym.scancode, false);
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && pointerToGame) world_.input().setDesktopControls(true);
-            if (!e.key.repeat && pointerToGame && playKey(e.key.keysym.scancode, true)) break;
-            switch (e.key.keysym.sym) {
-                case SDLK_ESCAPE:
-                case SDLK_AC_BACK:
-                    if (!e.key.repeat && pointerToGame) world_.input().pressBack();
-                    // The back key always frees the pointer, whatever the game does with it.
-                    holdOff_ = kHoldOffFrames;
-                    setCaptured(false);
-                    break;
-                case SDLK_RETURN:
-                case SDLK_KP_ENTER:
-                    if (!e.key.repeat && pointerToGame) {
-                        engine::World& w = world_;
-                        w.atNextInputStep([&w] { w.service<engine::UiPointer>().pressDefault(); });
-                    }
-                    break;
-                case SDLK_F11:
-                    if (!e.key.repeat) return KeyAction::ToggleFullscreen;
-                    break;
-                case SDLK_F1:
-                    if (!e.key.repeat) return KeyAction::ToggleOverlay;
-                    break;
-                default:
-                    // Any other key may be a button's shortcut (P pauses).
-                    if (!e.key.repeat && pointerToGame) {
-                        engine::World& w = world_;
-                        std::string key = SDL_GetKeyName(e.key.keysym.sym);
-                        w.atNextInputStep([&w, key] { w.service<engine::UiPointer>().pressShortcut(key); });
-                    }
-                    break;
-            }
-            break;
+            return keyDown(e.key, pointerToGame);
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 releaseAll();
