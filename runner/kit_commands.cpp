@@ -20,9 +20,7 @@ namespace {
 constexpr double kFloatMax = std::numeric_limits<float>::max();
 
 std::vector<std::string> controlNames() {
-    std::vector<std::string> out;
-    for (std::string_view c : engine::controls::kButtons) out.emplace_back(c);
-    return out;
+    return {engine::controls::kButtons.begin(), engine::controls::kButtons.end()};
 }
 
 // The active object tagged "Player" that carries the damage handler; exactly one.
