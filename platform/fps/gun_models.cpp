@@ -50,7 +50,7 @@ std::vector<GunPart> pistol() {
     return {
         box({0, -0.012f, 0.038f}, {0.028f, 0.024f, 0.16f}, F::Polymer),       // frame
         box({0, -0.027f, 0.09f}, {0.022f, 0.008f, 0.05f}, F::Polymer),         // rail under the muzzle
-        box({0, -0.068f, -0.03f}, {0.03f, 0.1f, 0.046f}, F::Polymer, {-14, 0, 0}),  // grip
+        box({0, -0.068f, -0.03f}, {0.03f, 0.1f, 0.046f}, F::Polymer, {14, 0, 0}),  // grip
         box({0, -0.018f, -0.055f}, {0.026f, 0.016f, 0.024f}, F::Polymer),      // beavertail
         box({0, -0.044f, 0.028f}, {0.02f, 0.006f, 0.05f}, F::Polymer),         // trigger guard
         box({0, -0.034f, 0.052f}, {0.02f, 0.024f, 0.006f}, F::Polymer),
@@ -62,8 +62,8 @@ std::vector<GunPart> pistol() {
         box({0, 0.032f, -0.048f}, {0.022f, 0.008f, 0.008f}, F::Steel, {}, R::Slide),   // rear sight
         box({0, 0.032f, 0.122f}, {0.005f, 0.008f, 0.006f}, F::Steel, {}, R::Slide),    // front sight
         tube({0, 0.014f, 0.1325f}, 0.014f, 0.006f, F::BrightSteel, R::Slide),         // barrel crown
-        box({0, -0.07f, -0.032f}, {0.022f, 0.09f, 0.034f}, F::Steel, {-14, 0, 0}, R::Magazine),
-        box({0, -0.12f, -0.043f}, {0.032f, 0.01f, 0.05f}, F::Polymer, {-14, 0, 0}, R::Magazine),  // base plate
+        box({0, -0.07f, -0.032f}, {0.022f, 0.09f, 0.034f}, F::Steel, {14, 0, 0}, R::Magazine),
+        box({0, -0.12f, -0.043f}, {0.032f, 0.01f, 0.05f}, F::Polymer, {14, 0, 0}, R::Magazine),  // base plate
     };
 }
 
@@ -78,8 +78,8 @@ std::vector<GunPart> revolver() {
         box({0, 0.032f, 0.13f}, {0.008f, 0.006f, 0.15f}, F::Steel),   // rib
         box({0, 0.038f, 0.198f}, {0.005f, 0.012f, 0.01f}, F::BrightSteel),                 // front sight
         box({0, 0.036f, -0.034f}, {0.01f, 0.02f, 0.014f}, F::BrightSteel, {-30, 0, 0}),  // hammer
-        box({0, -0.058f, -0.05f}, {0.032f, 0.095f, 0.044f}, F::Wood, {-22, 0, 0}),       // grip
-        box({0, -0.03f, -0.032f}, {0.022f, 0.03f, 0.03f}, F::Steel, {-22, 0, 0}),
+        box({0, -0.058f, -0.05f}, {0.032f, 0.095f, 0.044f}, F::Wood, {22, 0, 0}),       // grip
+        box({0, -0.03f, -0.032f}, {0.022f, 0.03f, 0.03f}, F::Steel, {22, 0, 0}),
         box({0, -0.032f, 0.006f}, {0.018f, 0.006f, 0.042f}, F::Steel),              // trigger guard
         box({0, -0.022f, -0.002f}, {0.006f, 0.02f, 0.006f}, F::BrightSteel),        // trigger
         tube(kDrumCentre, 0.052f, 0.046f, F::BrightSteel, R::Cylinder),
@@ -102,7 +102,7 @@ std::vector<GunPart> smg() {
         box({0, 0.05f, 0.165f}, {0.006f, 0.02f, 0.008f}, F::Steel),         // front sight
         box({0, 0.05f, -0.055f}, {0.022f, 0.016f, 0.01f}, F::Steel),        // rear sight
         box({0, -0.045f, 0.09f}, {0.036f, 0.03f, 0.046f}, F::Polymer),      // magazine well
-        box({0, -0.072f, -0.035f}, {0.03f, 0.09f, 0.04f}, F::Polymer, {-14, 0, 0}),  // grip
+        box({0, -0.072f, -0.035f}, {0.03f, 0.09f, 0.04f}, F::Polymer, {14, 0, 0}),  // grip
         box({0, -0.04f, 0.02f}, {0.022f, 0.006f, 0.05f}, F::Polymer),       // trigger guard
         box({0, -0.035f, 0.012f}, {0.006f, 0.016f, 0.006f}, F::Steel),      // trigger
         box({0, -0.03f, 0.155f}, {0.03f, 0.03f, 0.05f}, F::Polymer),        // front grip stub
@@ -128,15 +128,15 @@ std::vector<GunPart> assaultRifle() {
         box({0, 0.022f, 0.48f}, {0.026f, 0.022f, 0.02f}, F::Steel),         // its base
         tube({0, 0.012f, 0.545f}, 0.03f, 0.04f, F::BrightSteel),            // muzzle brake
         box({0, 0.05f, 0.17f}, {0.03f, 0.016f, 0.03f}, F::Steel),           // rear sight
-        box({0, -0.075f, -0.04f}, {0.034f, 0.1f, 0.045f}, F::Polymer, {-18, 0, 0}),  // grip
+        box({0, -0.075f, -0.04f}, {0.034f, 0.1f, 0.045f}, F::Polymer, {18, 0, 0}),  // grip
         box({0, -0.042f, 0.02f}, {0.024f, 0.006f, 0.06f}, F::Steel),        // trigger guard
         box({0, -0.034f, 0.015f}, {0.006f, 0.018f, 0.006f}, F::Steel),      // trigger
         box({0, -0.02f, -0.225f}, {0.04f, 0.072f, 0.29f}, F::Wood, {-3, 0, 0}),  // stock
         box({0, -0.03f, -0.375f}, {0.044f, 0.1f, 0.012f}, F::Polymer),      // butt plate
         box({0.032f, 0.012f, 0.125f}, {0.018f, 0.014f, 0.028f}, F::BrightSteel, {}, R::Slide),  // charging handle
         box({0.0245f, 0.008f, 0.085f}, {0.002f, 0.018f, 0.06f}, F::BrightSteel, {}, R::Slide),  // bolt carrier
-        box({0, -0.075f, 0.115f}, {0.03f, 0.08f, 0.058f}, F::Steel, {8, 0, 0}, R::Magazine),    // the curve's top
-        box({0, -0.148f, 0.138f}, {0.03f, 0.075f, 0.055f}, F::Steel, {28, 0, 0}, R::Magazine),  // and its foot
+        box({0, -0.075f, 0.115f}, {0.03f, 0.08f, 0.058f}, F::Steel, {-8, 0, 0}, R::Magazine),    // the curve's top
+        box({0, -0.148f, 0.138f}, {0.03f, 0.075f, 0.055f}, F::Steel, {-28, 0, 0}, R::Magazine),  // and its foot
     };
 }
 
@@ -156,7 +156,7 @@ std::vector<GunPart> machineGun() {
         rod({0.012f, -0.02f, 0.52f}, {0.07f, -0.2f, 0.55f}, 0.013f, F::Steel),
         box({-0.07f, -0.205f, 0.55f}, {0.02f, 0.01f, 0.03f}, F::Polymer),   // feet
         box({0.07f, -0.205f, 0.55f}, {0.02f, 0.01f, 0.03f}, F::Polymer),
-        box({0, -0.09f, -0.06f}, {0.036f, 0.1f, 0.048f}, F::Polymer, {-15, 0, 0}),  // grip
+        box({0, -0.09f, -0.06f}, {0.036f, 0.1f, 0.048f}, F::Polymer, {15, 0, 0}),  // grip
         box({0, -0.052f, 0.0f}, {0.026f, 0.006f, 0.06f}, F::Steel),         // trigger guard
         box({0, -0.044f, -0.005f}, {0.006f, 0.018f, 0.006f}, F::Steel),     // trigger
         box({0, -0.02f, -0.27f}, {0.054f, 0.1f, 0.32f}, F::Polymer),        // stock
@@ -177,7 +177,7 @@ std::vector<GunPart> sniperRifle() {
         box({0, -0.045f, -0.3f}, {0.046f, 0.115f, 0.24f}, F::OlivePolymer), // butt
         box({0, 0.025f, -0.27f}, {0.04f, 0.03f, 0.15f}, F::OlivePolymer),   // cheek rest
         box({0, -0.045f, -0.426f}, {0.05f, 0.12f, 0.014f}, F::Polymer),     // butt pad
-        box({0, -0.09f, -0.06f}, {0.032f, 0.08f, 0.042f}, F::OlivePolymer, {-20, 0, 0}),  // grip
+        box({0, -0.09f, -0.06f}, {0.032f, 0.08f, 0.042f}, F::OlivePolymer, {20, 0, 0}),  // grip
         box({0, -0.058f, 0.01f}, {0.024f, 0.006f, 0.05f}, F::Steel),        // trigger guard
         box({0, -0.05f, 0.005f}, {0.006f, 0.016f, 0.006f}, F::Steel),       // trigger
         tube({0, 0.01f, 0.52f}, 0.022f, 0.72f, F::Steel),                   // barrel
@@ -362,7 +362,7 @@ engine::GameObject& buildGunInView(engine::Scene& scene, engine::GameObject& cam
             engine::GameObject& star = scene.create("muzzleFlashStar", &flash);
             star.transform().setLocalRotation(engine::Quat::euler(0, 0, 90.0f * static_cast<float>(petal)));
             auto& ray = star.addComponent<engine::MeshRenderer>();
-            ray.size = Vec3{0.11f, 0.018f, 0.05f} * grow;
+            ray.size = Vec3{0.075f, 0.014f, 0.04f} * grow;
             ray.material.color = engine::palette::rgb(255, 184, 80);
             ray.material.emissive = true;
         }

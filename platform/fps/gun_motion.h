@@ -29,8 +29,8 @@ public:
     float recoilPitch = 7.0f;     // degrees the muzzle rises
     float recoilRecovery = 0.1f;  // seconds back to rest
     float flashTime = 0.05f;      // seconds a muzzle flash is shown
-    float reloadDip = 0.22f;      // metres down at the middle of a reload
-    float reloadTilt = 35.0f;     // degrees rolled inward at the middle of a reload
+    float reloadDip = 0.07f;      // metres down at the middle of a reload, the magazine well still in sight
+    float reloadTilt = 30.0f;     // degrees rolled inward at the middle of a reload
     float bobSide = 0.012f;       // metres at a full walk
     float bobLift = 0.01f;
     float bobStride = 1.6f;        // metres walked per side-to-side sway
@@ -39,7 +39,7 @@ public:
     float aimDistance = 0.4f;      // metres from the eye to the grip while aiming down the sights, at least
     float aimRearGap = 0.15f;      // metres between the eye and the gun's back end while aiming
     float aimBelowSight = 0.012f;  // metres between the line of sight and the top of the gun
-    float slideCycleShare = 0.8f;  // of the fire interval, the time the slide takes back and home
+    float slideCycleShare = 0.7f;  // of the fire interval, the time the slide takes back and home
     float slideCycleMax = 0.25f;   // seconds, at most, so a slow gun's slide still snaps
     float magazineDrop = 0.25f;    // metres (the model's) the magazine falls before it is gone
     float drumTurnTime = 0.1f;     // seconds the revolver's drum takes to turn a chamber

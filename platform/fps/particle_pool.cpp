@@ -69,7 +69,7 @@ void ParticlePool::update(double now, float dt) {
                 // One small bounce, then it lies where it fell.
                 s.at.y = *l.floor + half;
                 if (s.velocity.y < -1.0f) {
-                    s.velocity = {s.velocity.x * 0.4f, -s.velocity.y * 0.25f, s.velocity.z * 0.4f};
+                    s.velocity = {s.velocity.x * 0.4f, -s.velocity.y * 0.15f, s.velocity.z * 0.4f};
                 } else {
                     s.landed = true;
                     s.angles = {90, s.angles.y, 0};  // on its side

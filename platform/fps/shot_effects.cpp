@@ -206,7 +206,7 @@ void ShotEffects::throwCasing(int gun, double now) {
     const float length = gun == 0 || gun == 2 ? 0.02f : 0.042f;
     p.size = {0.01f, length, 0.01f};
     p.endSize = {0, 0, 0};
-    p.keepSize = 0.75f;
+    p.keepSize = 0.8f;
     engine::RaycastHit ground;
     if (world().physics().raycast(p.at, {0, -1, 0}, 4, ground, engine::kAllLayers, &gameObject()))
         p.floor = ground.point.y;
