@@ -165,18 +165,18 @@ void ShotEffects::throwDebris(const Shot& shot, ImpactEffect effect, double now)
         case ImpactEffect::SandDust:
         case ImpactEffect::ConcreteDust: {
             const bool sand = effect == ImpactEffect::SandDust;
-            const engine::Color dust = sand ? rgb(200, 180, 140, 0.75f) : rgb(176, 172, 164, 0.75f);
-            for (int k = 0; k < 4; ++k) puff(dust, 0.1f, 3.5f, 1.0f, 0.7f);
-            bits(3, sand ? rgb(150, 128, 92) : rgb(128, 124, 118), false, {0.025f, 0.025f, 0.025f}, 2.5f, 0.45f,
+            const engine::Color dust = sand ? rgb(204, 184, 144, 0.6f) : rgb(180, 176, 168, 0.6f);
+            for (int k = 0; k < 4; ++k) puff(dust, 0.08f, 3.0f, 1.0f, 0.5f);
+            bits(3, sand ? rgb(150, 128, 92) : rgb(128, 124, 118), false, {0.035f, 0.035f, 0.035f}, 2.5f, 0.45f,
                  false);
             break;
         }
         case ImpactEffect::Sparks:
-            bits(6, rgb(255, 214, 130), true, {0.008f, 0.008f, 0.09f}, 4.0f, 0.25f, true);
+            bits(8, rgb(255, 214, 130), true, {0.012f, 0.012f, 0.14f}, 4.0f, 0.25f, true);
             puff(rgb(120, 120, 124, 0.6f), 0.06f, 3, 0.6f, 0.4f);
             break;
         case ImpactEffect::Splinters:
-            bits(5, rgb(156, 104, 58), false, {0.012f, 0.012f, 0.06f}, 2.8f, 0.6f, false);
+            bits(7, rgb(196, 146, 92), false, {0.02f, 0.02f, 0.09f}, 2.8f, 0.6f, false);  // fresh wood is pale
             puff(rgb(190, 160, 120, 0.6f), 0.07f, 3, 0.7f, 0.5f);
             break;
         case ImpactEffect::HitPuff:
@@ -203,8 +203,8 @@ void ShotEffects::throwCasing(int gun, double now) {
     p.shape = engine::MeshShape::Cylinder;
     p.color = gunMaterial(GunFinish::Brass).color;
     // Pistol and SMG cases are short; the rifles' are long.
-    const float length = gun == 0 || gun == 2 ? 0.02f : 0.042f;
-    p.size = {0.01f, length, 0.01f};
+    const float length = gun == 0 || gun == 2 ? 0.018f : 0.032f;
+    p.size = {0.008f, length, 0.008f};
     p.endSize = {0, 0, 0};
     p.keepSize = 0.8f;
     engine::RaycastHit ground;
