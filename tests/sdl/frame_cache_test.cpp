@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "art/game_art.h"
 #include "platform/backend/sdl/frame_cache.h"
 #include "platform/backend/sdl/gl_flavour.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -15,6 +16,11 @@
 #include "platform/engine/ui_layout.h"
 #include "platform/engine/ui_pointer.h"
 #include "scenes/scene_builders.h"
+
+namespace {
+// The game's look, as the window draws it.
+const art::GameArt kGameArt;
+}  // namespace
 
 namespace {
 
@@ -101,6 +107,7 @@ std::vector<std::vector<std::uint8_t>> runMenus(bool fullRedraw) {
     world.errorSink = [](const std::string&) {};
     scenes::registerGameScenes(world);
     sdl::WindowOptions options;
+    options.art = &kGameArt;
     options.width = 640;
     options.height = 360;
     options.scripted = true;

@@ -10,14 +10,18 @@
 
 #include "platform/backend/sdl/draw_edit.h"
 #include "platform/backend/sdl/font_library.h"
-#include "platform/backend/sdl/sprite_library.h"
+#include "platform/backend/sdl/sprite_drawer.h"
 #include "platform/backend/sdl/text_fit.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/paint.h"
 #include "platform/engine/palette.h"
 #include "platform/engine/ui_pointer.h"
 
 namespace sdl {
 namespace pal = engine::palette;
+using engine::paint::alpha;
+using engine::paint::mixed;
+using engine::paint::times;
 namespace {
 
 // How long a press takes to sink in (and to come back), and a look change to fade.
@@ -83,12 +87,27 @@ int column(engine::TextAlign a) { return static_cast<int>(a) % 3; }  // 0 left, 
 
 }  // namespace
 
-InterfaceRenderer::InterfaceRenderer(std::ostream& err) : InterfaceRenderer(err, FontFiles::forThisProgram()) {}
+InterfaceRenderer::InterfaceRenderer(std::ostream& err, const backend::ArtSource* art)
+    : InterfaceRenderer(err, FontFiles::forThisProgram(), art) {}
 
-InterfaceRenderer::InterfaceRenderer(std::ostream& err, const FontFiles& files)
-    : err_(err), fonts_(std::make_unique<FontLibrary>(err, files)), sprites_(std::make_unique<SpriteLibrary>(err)) {}
+InterfaceRenderer::InterfaceRenderer(std::ostream& err, const FontFiles& files, const backend::ArtSource* art)
+    : err_(err), fonts_(std::make_unique<FontLibrary>(err, files)), sprites_(std::make_unique<SpriteDrawer>(err, art)) {}
 
 InterfaceRenderer::~InterfaceRenderer() = default;
+
+void InterfaceRenderer::roundRect(ImDrawList& draw, ImVec2 min, ImVec2 max, engine::Color c, float rounding,
+                                  std::uint8_t corners) {
+    shapes_.clear();
+    engine::paint::roundRect(shapes_, {min.x, min.y}, {max.x, max.y}, c, rounding, corners);
+    replay_.replay(shapes_, draw);
+}
+
+void InterfaceRenderer::card(ImDrawList& draw, ImVec2 min, ImVec2 max, engine::Color fill, engine::Color rim,
+                             float rounding, float px) {
+    shapes_.clear();
+    engine::paint::card(shapes_, {min.x, min.y}, {max.x, max.y}, fill, rim, rounding, px);
+    replay_.replay(shapes_, draw);
+}
 
 bool InterfaceRenderer::prepareFonts(float canvasScale) { return fonts_->prepare(canvasScale); }
 
@@ -245,7 +264,7 @@ void InterfaceRenderer::drawSlider(const engine::UiNode& node, const engine::Sli
     roundRect(draw, min, max, alpha(pal::kSlateLine, alphaMul), rounding);
     // A darker top edge sets the track into the surface.
     roundRect(draw, min, {max.x, min.y + 0.35f * h}, alpha(pal::kBackdrop, 0.25f * alphaMul), rounding,
-              ImDrawFlags_RoundCornersTop);
+              engine::kCornersTop);
     const float range = slider.maxValue() - slider.minValue();
     const float t = range > 0 ? std::clamp((slider.value() - slider.minValue()) / range, 0.0f, 1.0f) : 0.0f;
     if (t <= 0) return;
@@ -255,7 +274,7 @@ void InterfaceRenderer::drawSlider(const engine::UiNode& node, const engine::Sli
     const DrawMark mark = markOf(draw);
     roundRect(draw, min, end, fill, rounding);
     roundRect(draw, {min.x + 1, min.y + 1}, {end.x - 1, min.y + 0.45f * h}, {1, 1, 1, 0.16f * fill.a}, rounding,
-              ImDrawFlags_RoundCornersTop);
+              engine::kCornersTop);
     // A value too small for the rounded end is cut back to its true length.
     if (t * w < end.x - min.x) cutSince(draw, mark, {{HalfPlane{1, 0, min.x + t * w}}});
 }
@@ -363,7 +382,7 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
         pens.push_back({{x, y0 + lineHeight * static_cast<float>(i)}, line.text});
     }
     const auto pass = [&](ImVec2 offset, engine::Color c) {
-        const ImU32 col = u32(c);
+        const ImU32 col = imColor(c);
         for (const Pen& p : pens)
             draw.AddText(font, size, {p.at.x + offset.x, p.at.y + offset.y}, col, p.text.data(),
                          p.text.data() + p.text.size());
@@ -441,14 +460,14 @@ void InterfaceRenderer::drawLoadingOverlay(float progress, const engine::CanvasS
             shadeSince(draw, start, {0, 0}, screen, {k, k, k, k});
         }
     } fade{draw, markOf(draw), {}, screen, opacity};
-    draw.AddRectFilled({0, 0}, screen, u32(pal::kBackdrop));
+    draw.AddRectFilled({0, 0}, screen, imColor(pal::kBackdrop));
     fade.card = markOf(draw);
     const ImVec2 centre{screen.x * 0.5f, screen.y * 0.5f};
 
     // A card in the middle, the title over a bar.
     const float cw = std::min(760 * s, screen.x - 32), ch = 300 * s;
     const ImVec2 c0{centre.x - cw / 2, centre.y - ch / 2}, c1{centre.x + cw / 2, centre.y + ch / 2};
-    sdl::card(draw, c0, c1, pal::kSlate, pal::kSlateLine, 28 * s, s);
+    card(draw, c0, c1, pal::kSlate, pal::kSlateLine, 28 * s, s);
 
     const auto centredText = [&](engine::FontRole role, float fontSize, float y, engine::Color c, const char* str) {
         const float size = pixelSize(role, fontSize, s);
@@ -456,7 +475,7 @@ void InterfaceRenderer::drawLoadingOverlay(float progress, const engine::CanvasS
         if (!f) return;
         const FontMeasure measure(*fonts_, role);
         const LineInk ink = measure.measure(str, size);
-        draw.AddText(f, size, {centre.x - 0.5f * (ink.left + ink.right), y - 0.5f * (ink.top + ink.bottom)}, u32(c),
+        draw.AddText(f, size, {centre.x - 0.5f * (ink.left + ink.right), y - 0.5f * (ink.top + ink.bottom)}, imColor(c),
                      str);
     };
     centredText(engine::FontRole::Title, 84, centre.y - 55 * s, pal::kText, "LOADING");
@@ -469,7 +488,7 @@ void InterfaceRenderer::drawLoadingOverlay(float progress, const engine::CanvasS
         const float end = b0.x + std::max(bw * progress, bh);
         roundRect(draw, b0, {end, b1.y}, pal::kAccent, bh / 2);
         roundRect(draw, {b0.x + 1, b0.y + 1}, {end - 1, b0.y + 0.45f * bh}, {1, 1, 1, 0.18f}, bh / 2,
-                  ImDrawFlags_RoundCornersTop);
+                  engine::kCornersTop);
         if (bw * progress < bh) cutSince(draw, mark, {{HalfPlane{1, 0, b0.x + bw * progress}}});
     }
     char percent[8];
