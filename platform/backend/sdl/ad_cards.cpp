@@ -44,10 +44,11 @@ void paintPlain(const backend::AdvertsOnShow& adverts, engine::DrawList& draw) {
     engine::paint::roundRect(draw, topLeft(l.card), bottomRight(l.card), slate, 24 * l.scale);
     const engine::Vec2 centre = l.close.center();
     const float radius = 0.5f * l.close.width;
+    const float line = std::max(1.5f, 6 * l.scale);
     if (adverts.card->status.closable)
         engine::paint::disc(draw, centre, radius, white);
     else
-        engine::paint::ring(draw, centre, radius, white, std::max(1.5f, 6 * l.scale));
+        engine::paint::ring(draw, centre, radius - 0.5f * line, white, line);
 }
 
 }  // namespace
