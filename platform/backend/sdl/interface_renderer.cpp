@@ -292,12 +292,8 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
     engine::Color color = text.color;
     color.a *= alphaMul;
     if (color.a <= 0) return;
-    const engine::FontRole role = text.role;
-    const float em = static_cast<float>(text.fontSize) * node.scale.y;
-    const engine::Rect& r = node.rect;
-
     std::string content = text.text;
-    if (role == engine::FontRole::Icon) {
+    if (text.role == engine::FontRole::Icon) {
         const auto glyph = FontLibrary::iconGlyph(text.text);
         if (!glyph) {
             if (unknownIcons_.insert(text.text).second)
@@ -305,32 +301,48 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
             return;
         }
         if (!fonts_->hasIconFont()) {
-            // The icon as a generated shape, em-sized, where the glyph would sit.
-            const float side = std::min({em, r.width, r.height});
-            const int col = column(text.alignment), rw = row(text.alignment);
-            const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - side) / 2 : r.x + r.width - side;
-            const float y = rw == 0 ? r.y : rw == 1 ? r.y + (r.height - side) / 2 : r.y + r.height - side;
-            SpriteCanvas canvas;
-            canvas.draw = &draw;
-            canvas.min = {x, y};
-            canvas.max = {x + side, y + side};
-            canvas.tint = color;
-            canvas.scale = node.scale.y;
-            canvas.name = text.text;
-            sprites_->draw(canvas);
+            drawIconShape(node, text, color, draw);
             return;
         }
         content = *glyph;
     }
+    const PlacedText placed = placeText(node, text, content);
+    if (!placed.font) return;
+    drawTextPasses(node, text, placed, color, alphaMul, draw);
+}
 
-    const FontMeasure measure(*fonts_, role);
-    const float innerW = r.width - 2 * kTextPad, innerH = r.height - 2 * kTextPad;
-    const FittedText fit = fitLabel(node, text, content);
-    if (!fit.hasInk) return;
+void InterfaceRenderer::drawIconShape(const engine::UiNode& node, const engine::Text& text, engine::Color color,
+                                      ImDrawList& draw) {
+    // The icon as a generated shape, em-sized, where the glyph would sit.
+    const float em = static_cast<float>(text.fontSize) * node.scale.y;
+    const engine::Rect& r = node.rect;
+    const float side = std::min({em, r.width, r.height});
+    const int col = column(text.alignment), rw = row(text.alignment);
+    const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - side) / 2 : r.x + r.width - side;
+    const float y = rw == 0 ? r.y : rw == 1 ? r.y + (r.height - side) / 2 : r.y + r.height - side;
+    SpriteCanvas canvas;
+    canvas.draw = &draw;
+    canvas.min = {x, y};
+    canvas.max = {x + side, y + side};
+    canvas.tint = color;
+    canvas.scale = node.scale.y;
+    canvas.name = text.text;
+    sprites_->draw(canvas);
+}
+
+InterfaceRenderer::PlacedText InterfaceRenderer::placeText(const engine::UiNode& node, const engine::Text& text,
+                                                           std::string_view content) const {
+    PlacedText placed;
+    placed.fit = fitLabel(node, text, content);
+    if (!placed.fit.hasInk) return placed;
+    const FittedText& fit = placed.fit;
+    const engine::FontRole role = text.role;
     ImFont* font = fonts_->font(role, fit.pixelSize);
-    if (!font) return;
+    if (!font) return placed;
+    const engine::Rect& r = node.rect;
+    const float innerW = r.width - 2 * kTextPad, innerH = r.height - 2 * kTextPad;
     const float size = fit.pixelSize;
-    const float lineHeight = measure.lineHeight(size);
+    const float lineHeight = FontMeasure(*fonts_, role).lineHeight(size);
     const float n = static_cast<float>(fit.lines.size());
 
     // Lines sit on a common baseline, so captions in a row line up whatever their letters; the
@@ -357,11 +369,6 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
     // Whatever fits is kept wholly inside.
     if (fit.height() <= innerH) y0 = std::clamp(y0, r.y + kTextPad - fit.top, r.y + r.height - kTextPad - fit.bottom);
 
-    struct Pen {
-        ImVec2 at;
-        std::string_view text;
-    };
-    std::vector<Pen> pens;
     for (std::size_t i = 0; i < fit.lines.size(); ++i) {
         const FittedLine& line = fit.lines[i];
         if (line.ink.empty()) continue;
@@ -379,12 +386,19 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
         }
         if (line.ink.right - line.ink.left <= innerW)
             x = std::clamp(x, r.x + kTextPad - line.ink.left, r.x + r.width - kTextPad - line.ink.right);
-        pens.push_back({{x, y0 + lineHeight * static_cast<float>(i)}, line.text});
+        placed.pens.push_back({{x, y0 + lineHeight * static_cast<float>(i)}, line.text});
     }
+    placed.font = font;
+    return placed;
+}
+
+void InterfaceRenderer::drawTextPasses(const engine::UiNode& node, engine::Text& text, const PlacedText& placed,
+                                       engine::Color color, float alphaMul, ImDrawList& draw) {
+    const float size = placed.fit.pixelSize;
     const auto pass = [&](ImVec2 offset, engine::Color c) {
         const ImU32 col = imColor(c);
-        for (const Pen& p : pens)
-            draw.AddText(font, size, {p.at.x + offset.x, p.at.y + offset.y}, col, p.text.data(),
+        for (const PlacedText::Pen& p : placed.pens)
+            draw.AddText(placed.font, size, {p.at.x + offset.x, p.at.y + offset.y}, col, p.text.data(),
                          p.text.data() + p.text.size());
     };
 
@@ -404,7 +418,7 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
     const auto shade = meshShade(text);
     const DrawMark mark = markOf(draw);
     pass({0, 0}, shade ? engine::Color{1, 1, 1, alphaMul} : color);
-    if (shade) shadeSince(draw, mark, minOf(r), maxOf(r), *shade);
+    if (shade) shadeSince(draw, mark, minOf(node.rect), maxOf(node.rect), *shade);
 }
 
 void InterfaceRenderer::drawGuiCommands(const std::vector<headless::DrawCommand>& commands, ImDrawList& draw) {

@@ -89,7 +89,22 @@ private:
                               ImDrawList& draw);
     void drawSlider(const engine::UiNode& node, const engine::Slider& slider, const engine::Image* image,
                     float alphaMul, ImDrawList& draw);
+    // A label: its text fitted to its rectangle, placed by its alignment, then drawn in passes
+    // (shadow, outline, the text itself).
+    struct PlacedText {
+        struct Pen {
+            ImVec2 at;
+            std::string_view text;
+        };
+        FittedText fit;
+        ImFont* font = nullptr;  // none: nothing to draw
+        std::vector<Pen> pens;
+    };
     void drawText(const engine::UiNode& node, engine::Text& text, float alphaMul, ImDrawList& draw);
+    void drawIconShape(const engine::UiNode& node, const engine::Text& text, engine::Color color, ImDrawList& draw);
+    PlacedText placeText(const engine::UiNode& node, const engine::Text& text, std::string_view content) const;
+    void drawTextPasses(const engine::UiNode& node, engine::Text& text, const PlacedText& placed, engine::Color color,
+                        float alphaMul, ImDrawList& draw);
     // The renderer's own shapes (engine::paint's), drawn at once.
     void roundRect(ImDrawList& draw, ImVec2 min, ImVec2 max, engine::Color c, float rounding,
                    std::uint8_t corners = engine::kCornersAll);
