@@ -63,7 +63,8 @@ void star(const Page& p, Vec2 centre, float radius, engine::Color32 colour) {
         const float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
         points[i] = v(centre.x + r * std::cos(a), centre.y + r * std::sin(a));
     }
-    for (std::size_t i = 0; i < points.size(); ++i) p.polygon({centre, points[i], points[(i + 1) % points.size()]}, colour);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        p.polygon({centre, points[i], points[(i + 1) % points.size()]}, colour);
 }
 
 // The advertised game's mascot: a flat tank, `length` long, facing right, treads on `ground`.
@@ -122,16 +123,13 @@ void paintBanner(const Page& p, const backend::BannerOnShow& banner) {
 
     const float pad = h * 0.2f;
     const float badgeHeight = h * 0.38f;
-    const float badgeWidth =
-        adBadge(p, badgeHeight, v(r.x + pad, r.y + (h - badgeHeight) * 0.5f));
+    const float badgeWidth = adBadge(p, badgeHeight, v(r.x + pad, r.y + (h - badgeHeight) * 0.5f));
     const float textX = r.x + pad * 2 + badgeWidth;
     const float nameSize = h * 0.38f;
     const float captionSize = h * 0.26f;
     const float top = r.y + (h - nameSize - captionSize) * 0.5f;
-    p.text(FontRole::Title, nameSize, v(textX, top), col(palette::kSlate),
-         std::string(banner.network));
-    p.text(FontRole::Body, captionSize, v(textX, top + nameSize), col(palette::kSlateLine),
-         banner.caption);
+    p.text(FontRole::Title, nameSize, v(textX, top), col(palette::kSlate), std::string(banner.network));
+    p.text(FontRole::Body, captionSize, v(textX, top + nameSize), col(palette::kSlateLine), banner.caption);
 
     // The call to action every banner ends with; a picture only, like the rest of it.
     const FontRole title = FontRole::Title;
@@ -140,10 +138,9 @@ void paintBanner(const Page& p, const backend::BannerOnShow& banner) {
     const float openHeight = h * 0.5f;
     const Vec2 openAt{r.x + r.width - pad - openWidth, r.y + (h - openHeight) * 0.5f};
     if (openAt.x > textX + h * 4) {
-        draw.fillRect(openAt, v(openAt.x + openWidth, openAt.y + openHeight), col(palette::kOlive),
-                           openHeight * 0.5f);
+        draw.fillRect(openAt, v(openAt.x + openWidth, openAt.y + openHeight), col(palette::kOlive), openHeight * 0.5f);
         p.textCentred(title, openSize, v(openAt.x + openWidth * 0.5f, openAt.y + openHeight * 0.5f),
-                    col(palette::kText), "OPEN");
+                      col(palette::kText), "OPEN");
     }
 }
 
@@ -155,18 +152,15 @@ void paintCard(const Page& p, const backend::CardOnShow& shown, double clock) {
     const float rounding = 24 * s;
     draw.fillRect(topLeft(l.screen), bottomRight(l.screen), col(palette::kScrim));
     draw.fillRect(topLeft(l.card), bottomRight(l.card), col(palette::kSlate), rounding);
-    draw.fillRect(topLeft(l.header), bottomRight(l.header), col(palette::kSlateRaised), rounding,
-                       engine::kCornersTop);
-    draw.line(v(l.header.x, l.header.y + l.header.height),
-                 v(l.header.x + l.header.width, l.header.y + l.header.height), col(palette::kSlateLine),
-                 std::max(1.0f, 2 * s));
+    draw.fillRect(topLeft(l.header), bottomRight(l.header), col(palette::kSlateRaised), rounding, engine::kCornersTop);
+    draw.line(v(l.header.x, l.header.y + l.header.height), v(l.header.x + l.header.width, l.header.y + l.header.height),
+              col(palette::kSlateLine), std::max(1.0f, 2 * s));
 
     // Header: the badge, the network, what this is.
     const float badgeHeight = 40 * s;
     const float pad = 32 * s;
     const float midY = l.header.y + l.header.height * 0.5f;
-    const float badgeWidth =
-        adBadge(p, badgeHeight, v(l.header.x + pad, midY - badgeHeight * 0.5f));
+    const float badgeWidth = adBadge(p, badgeHeight, v(l.header.x + pad, midY - badgeHeight * 0.5f));
     const FontRole title = FontRole::Title, body = FontRole::Body;
     const std::string network(shown.network);
     const float nameSize = 48 * s;
@@ -177,7 +171,7 @@ void paintCard(const Page& p, const backend::CardOnShow& shown, double clock) {
     const float whatSize = 30 * s;
     const Vec2 whatExtent = p.textSize(body, whatSize, what);
     p.text(body, whatSize, v(nameX + nameExtent.x + 24 * s, midY - whatExtent.y * 0.5f), col(palette::kTextMuted),
-         what);
+           what);
 
     if (status.kind == ads::AdKind::Interstitial) {
         paintInterstitialMedia(p, l, clock);
@@ -185,7 +179,8 @@ void paintCard(const Page& p, const backend::CardOnShow& shown, double clock) {
         paintVideoMedia(p, status, l, shown.videoLength);
     }
     paintClose(p, status, l, shown.closeHeld);
-    draw.strokeRect(topLeft(l.card), bottomRight(l.card), col(palette::kSlateLine), rounding, engine::kCornersAll, std::max(1.0f, 2 * s));
+    draw.strokeRect(topLeft(l.card), bottomRight(l.card), col(palette::kSlateLine), rounding, engine::kCornersAll,
+                    std::max(1.0f, 2 * s));
 }
 
 void paintInterstitialMedia(const Page& p, const CardLayout& l, double clock) {
@@ -199,15 +194,16 @@ void paintInterstitialMedia(const Page& p, const CardLayout& l, double clock) {
     const engine::Rect pic{m.x, m.y, m.width * 0.52f, m.height};
     draw.pushClip(topLeft(pic), bottomRight(pic));
     draw.fillRectShaded(topLeft(pic), bottomRight(pic), col(palette::kSlateRaised), col(palette::kSlateRaised),
-                                 col(palette::kAccentDark), col(palette::kAccentDark));
+                        col(palette::kAccentDark), col(palette::kAccentDark));
     const float ground = pic.y + pic.height * 0.8f;
     draw.fillCircle(v(pic.x + pic.width * 0.74f, pic.y + pic.height * 0.42f), pic.height * 0.16f,
-                         col(palette::kCoin, 0.9f));
+                    col(palette::kCoin, 0.9f));
     hills(p, pic, ground + pic.height * 0.04f, 1.3f, palette::kOlive);
     tank(p, pic.x + pic.width * 0.16f, ground + pic.height * 0.02f, pic.width * 0.56f, palette::kOliveLight);
     hills(p, pic, ground + pic.height * 0.16f, 0.2f, palette::kSlate);
     draw.popClip();
-    draw.strokeRect(topLeft(pic), bottomRight(pic), col(palette::kSlateLine), 0, engine::kCornersAll, std::max(1.0f, 2 * s));
+    draw.strokeRect(topLeft(pic), bottomRight(pic), col(palette::kSlateLine), 0, engine::kCornersAll,
+                    std::max(1.0f, 2 * s));
 
     // The pitch, right: name, line, rating, install.
     const float x = pic.x + pic.width + 56 * s;
@@ -233,9 +229,9 @@ void paintInterstitialMedia(const Page& p, const CardLayout& l, double clock) {
     const float bh = 112 * s * pulse;
     const Vec2 centre{x + std::min(right - x, 440 * s) * 0.5f, m.y + m.height - 56 * s - 20 * s};
     draw.fillRect(v(centre.x - bw / 2, centre.y - bh / 2 + 8 * s), v(centre.x + bw / 2, centre.y + bh / 2 + 8 * s),
-                       col(palette::kAccentDark), bh * 0.5f);
+                  col(palette::kAccentDark), bh * 0.5f);
     draw.fillRect(v(centre.x - bw / 2, centre.y - bh / 2), v(centre.x + bw / 2, centre.y + bh / 2),
-                       col(palette::kAccent), bh * 0.5f);
+                  col(palette::kAccent), bh * 0.5f);
     p.textCentred(title, 56 * s * pulse, centre, col(palette::kTextOnAccent), "INSTALL");
 }
 
@@ -252,10 +248,10 @@ void paintVideoMedia(const Page& p, const CardStatus& status, const CardLayout& 
     const float t = static_cast<float>(status.seconds);
     draw.pushClip(topLeft(frame), bottomRight(frame));
     draw.fillRectShaded(topLeft(frame), bottomRight(frame), col(palette::kBackdrop), col(palette::kBackdrop),
-                                 col(palette::kSlateRaised), col(palette::kSlateRaised));
+                        col(palette::kSlateRaised), col(palette::kSlateRaised));
     const float ground = frame.y + frame.height * 0.78f;
     draw.fillCircle(v(frame.x + frame.width * 0.8f, frame.y + frame.height * 0.3f), frame.height * 0.1f,
-                         col(palette::kText, 0.85f));
+                    col(palette::kText, 0.85f));
     hills(p, frame, ground + frame.height * 0.02f, t * 0.4f, palette::kOlive);
     const float length = frame.height * 0.62f;
     const float travel = frame.width + length * 1.2f;
@@ -283,19 +279,19 @@ void paintVideoMedia(const Page& p, const CardStatus& status, const CardLayout& 
         draw.fillRect(topLeft(frame), bottomRight(frame), col(palette::kScrim));
         const Vec2 centre{frame.x + frame.width * 0.5f, frame.y + frame.height * 0.5f};
         draw.fillCircle(v(centre.x, centre.y - 110 * s), 64 * s, col(palette::kSuccess));
-        draw.line(v(centre.x - 30 * s, centre.y - 110 * s), v(centre.x - 6 * s, centre.y - 84 * s),
-                     col(palette::kText), 12 * s);
-        draw.line(v(centre.x - 6 * s, centre.y - 84 * s), v(centre.x + 34 * s, centre.y - 136 * s),
-                     col(palette::kText), 12 * s);
+        draw.line(v(centre.x - 30 * s, centre.y - 110 * s), v(centre.x - 6 * s, centre.y - 84 * s), col(palette::kText),
+                  12 * s);
+        draw.line(v(centre.x - 6 * s, centre.y - 84 * s), v(centre.x + 34 * s, centre.y - 136 * s), col(palette::kText),
+                  12 * s);
         p.textCentred(title, 88 * s, v(centre.x, centre.y + 20 * s), col(palette::kText), "REWARD EARNED");
         p.textCentred(body, 36 * s, v(centre.x, centre.y + 100 * s), col(palette::kTextMuted),
-                    "Close the video to collect it");
+                      "Close the video to collect it");
     }
 
     const engine::Rect bar{m.x, m.y + m.height - barHeight, m.width, barHeight};
     draw.fillRect(topLeft(bar), bottomRight(bar), col(palette::kSlateLine), barHeight * 0.5f);
     draw.fillRect(topLeft(bar), v(bar.x + std::max(barHeight, bar.width * status.progress), bar.y + bar.height),
-                       col(status.rewardEarned ? palette::kSuccess : palette::kAccent), barHeight * 0.5f);
+                  col(status.rewardEarned ? palette::kSuccess : palette::kAccent), barHeight * 0.5f);
 }
 
 void paintClose(const Page& p, const CardStatus& status, const CardLayout& l, bool held) {
@@ -309,7 +305,7 @@ void paintClose(const Page& p, const CardStatus& status, const CardLayout& l, bo
         const engine::DrawArc done{centre, radius - line * 0.5f, -kPi / 2, -kPi / 2 + 2 * kPi * status.progress};
         draw.strokeArcs(&done, 1, col(palette::kTextMuted), false, line);
         p.textCentred(FontRole::Figure, radius * 1.1f, centre, col(palette::kTextMuted),
-                    std::to_string(status.countdown));
+                      std::to_string(status.countdown));
         return;
     }
     const engine::Color fill = status.rewardEarned ? palette::kSuccess : palette::kSlateLine;

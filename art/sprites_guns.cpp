@@ -39,7 +39,7 @@ struct Gun {
     }
     void guard(float u0, float v0, float u1, float v1) const {
         d.strokeRect(b.at(u0, v0), b.at(u1, v1), c32(body), 0.05f * b.h, engine::kCornersBottom,
-                  std::max(1.5f, 0.035f * b.h));
+                     std::max(1.5f, 0.035f * b.h));
     }
 };
 
@@ -73,7 +73,7 @@ void smg(const Gun& g) {
     g.quad({{0.34f, 0.44f}, {0.44f, 0.44f}, {0.41f, 0.8f}, {0.3f, 0.8f}});  // grip
     g.guard(0.42f, 0.46f, 0.5f, 0.6f);
     g.d.strokeRect(g.b.at(0.1f, 0.3f), g.b.at(0.25f, 0.4f), c32(g.detail), 0.03f * g.b.h, engine::kCornersAll,
-                std::max(1.5f, 0.035f * g.b.h));                                   // folding wire stock
+                   std::max(1.5f, 0.035f * g.b.h));                                // folding wire stock
     for (float u : {0.74f, 0.78f, 0.82f}) g.darkRect(u, 0.31f, u + 0.02f, 0.37f);  // vents
 }
 
@@ -94,8 +94,8 @@ void machineGun(const Gun& g) {
     g.quad({{0.02f, 0.28f}, {0.16f, 0.28f}, {0.18f, 0.5f}, {0.02f, 0.56f}});  // stock
     g.rect(0.16f, 0.22f, 0.54f, 0.5f, 0.03f);                                 // receiver
     g.d.strokeRect(g.b.at(0.38f, 0.1f), g.b.at(0.52f, 0.23f), c32(g.body), 0.04f * g.b.h, engine::kCornersTop,
-                std::max(1.5f, 0.04f * g.b.h));  // carry handle
-    g.rect(0.54f, 0.28f, 0.84f, 0.43f, 0.03f);   // barrel jacket
+                   std::max(1.5f, 0.04f * g.b.h));  // carry handle
+    g.rect(0.54f, 0.28f, 0.84f, 0.43f, 0.03f);      // barrel jacket
     for (float u : {0.58f, 0.64f, 0.7f, 0.76f}) disc(g.d, g.b.at(u + 0.015f, 0.355f), 0.035f * g.b.h, g.dark);
     g.rect(0.84f, 0.33f, 0.99f, 0.38f, 0.0f);                                 // barrel
     g.part(0.28f, 0.5f, 0.46f, 0.76f, 0.03f);                                 // box magazine
@@ -165,7 +165,7 @@ void gunBadge(const SpriteCanvas& c) {
     const float rounding = 0.5f * b.h;
     engine::paint::card(d, b.min(), b.max(), alpha(toned(c, pal::kSlateRaised), 0.9f), {0, 0, 0, 0}, rounding, c.scale);
     d.strokeRect(b.min(), b.max(), c32(alpha(pal::kOlive, c.tint.a)), rounding, engine::kCornersAll,
-              std::max(1.5f, 2.5f * c.scale));
+                 std::max(1.5f, 2.5f * c.scale));
     // The silhouette at the left end, clear of the centred name.
     const float gh = 0.62f * b.h, gw = std::min(2.4f * gh, 0.3f * b.w);
     const Box slot{{b.o.x + 0.45f * b.h, b.o.y + 0.19f * b.h}, gw, gh};

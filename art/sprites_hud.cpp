@@ -16,7 +16,8 @@ namespace {
 
 // Fills the region between a square's corner and the quarter circle inside it, as a fan from
 // the corner (the corner sees all of it).
-void cornerFan(engine::DrawList& d, engine::Vec2 corner, engine::Vec2 centre, float r, float fromDegrees, engine::Color32 col) {
+void cornerFan(engine::DrawList& d, engine::Vec2 corner, engine::Vec2 centre, float r, float fromDegrees,
+               engine::Color32 col) {
     constexpr int kSteps = 24;
     engine::DrawVertex* v = d.triangles(kSteps * 3);
     for (int i = 0; i < kSteps; ++i) {
@@ -97,7 +98,7 @@ void radarBackground(const SpriteCanvas& c) {
     line(d, {o.x - half, o.y}, {o.x + half, o.y}, alpha(grid, 0.7f), 1);
     line(d, {o.x, o.y - half}, {o.x, o.y + half}, alpha(grid, 0.7f), 1);
     d.strokeRect(b.min(), b.max(), c32(alpha(pal::kSlateLine, c.tint.a)), rounding, engine::kCornersAll,
-              std::max(1.0f, 2 * c.scale));
+                 std::max(1.0f, 2 * c.scale));
 }
 
 void radarEnemy(const SpriteCanvas& c) {
@@ -149,9 +150,9 @@ void radarCompass(const SpriteCanvas& c) {
     ring(d, o, r, alpha(lit, 0.9f * c.tint.a), std::max(1.0f, 1.5f * c.scale));
     const engine::Color mark = toned(c, pal::kAccent);
     const std::vector<engine::Vec2> chevron{{o.x, o.y - 0.7f * r},
-                                      {o.x + 0.6f * r, o.y + 0.5f * r},
-                                      {o.x, o.y + 0.2f * r},
-                                      {o.x - 0.6f * r, o.y + 0.5f * r}};
+                                            {o.x + 0.6f * r, o.y + 0.5f * r},
+                                            {o.x, o.y + 0.2f * r},
+                                            {o.x - 0.6f * r, o.y + 0.5f * r}};
     starShaped(d, {o.x, o.y}, chevron.data(), 4, mark);
 }
 

@@ -212,17 +212,17 @@ void symbol(engine::DrawList& d, std::string_view what, engine::Vec2 o, float r,
         // Two chevrons stacked upwards: up, and up again.
         for (float dy : {-0.38f, 0.3f})
             d.polyline(std::array<engine::Vec2, 3>{engine::Vec2{o.x - 0.62f * r, o.y + (dy + 0.32f) * r},
-                                                engine::Vec2{o.x, o.y + (dy - 0.32f) * r},
-                                                engine::Vec2{o.x + 0.62f * r, o.y + (dy + 0.32f) * r}}
-                              .data(),
-                          3, c32(c), false, t * 1.2f);
+                                                   engine::Vec2{o.x, o.y + (dy - 0.32f) * r},
+                                                   engine::Vec2{o.x + 0.62f * r, o.y + (dy + 0.32f) * r}}
+                           .data(),
+                       3, c32(c), false, t * 1.2f);
     } else if (what == "run") {
         for (float dx : {-0.42f, 0.3f})
             d.polyline(std::array<engine::Vec2, 3>{engine::Vec2{o.x + (dx - 0.32f) * r, o.y - 0.62f * r},
-                                                engine::Vec2{o.x + (dx + 0.32f) * r, o.y},
-                                                engine::Vec2{o.x + (dx - 0.32f) * r, o.y + 0.62f * r}}
-                              .data(),
-                          3, c32(c), false, t * 1.2f);
+                                                   engine::Vec2{o.x + (dx + 0.32f) * r, o.y},
+                                                   engine::Vec2{o.x + (dx - 0.32f) * r, o.y + 0.62f * r}}
+                           .data(),
+                       3, c32(c), false, t * 1.2f);
     } else if (what == "move") {
         disc(d, o, 0.2f * r, c);
         for (float deg : {0.0f, 90.0f, 180.0f, 270.0f}) triangle(d, polar(o, 0.72f * r, deg), 0.26f * r, deg, c);

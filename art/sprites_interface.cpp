@@ -17,11 +17,13 @@ engine::Color rimFor(const SpriteCanvas& c, engine::Color design) {
 }  // namespace
 
 void panel(const SpriteCanvas& c) {
-    engine::paint::card(*c.draw, c.min, c.max, toned(c, pal::kSlate), rimFor(c, pal::kSlateLine), 24 * c.scale, c.scale);
+    engine::paint::card(*c.draw, c.min, c.max, toned(c, pal::kSlate), rimFor(c, pal::kSlateLine), 24 * c.scale,
+                        c.scale);
 }
 
 void card(const SpriteCanvas& c) {
-    engine::paint::card(*c.draw, c.min, c.max, toned(c, pal::kSlateRaised), rimFor(c, pal::kSlateLine), 16 * c.scale, c.scale);
+    engine::paint::card(*c.draw, c.min, c.max, toned(c, pal::kSlateRaised), rimFor(c, pal::kSlateLine), 16 * c.scale,
+                        c.scale);
 }
 
 void button(const SpriteCanvas& c) {
@@ -49,7 +51,7 @@ void levelButton(const SpriteCanvas& c) {
     // An inner bevel line keeps the tile from looking flat.
     const Box inner = b.inset(std::max(4.0f, 9 * c.scale));
     d.strokeRect(inner.min(), inner.max(), c32(alpha(pal::kOliveLight, 0.25f * c.tint.a)), rounding * 0.6f,
-              engine::kCornersAll, std::max(1.0f, 1.5f * c.scale));
+                 engine::kCornersAll, std::max(1.0f, 1.5f * c.scale));
 }
 
 void panelBackground(const SpriteCanvas& c) {
@@ -95,10 +97,10 @@ void objectiveBackground(const SpriteCanvas& c) {
     engine::DrawList& d = *c.draw;
     const Box b = boxOf(c);
     const float rounding = 24 * c.scale;
-    engine::paint::card(d, b.min(), b.max(), alpha(toned(c, pal::kSlate), 0.96f), rimFor(c, pal::kSlateLine), rounding, c.scale);
+    engine::paint::card(d, b.min(), b.max(), alpha(toned(c, pal::kSlate), 0.96f), rimFor(c, pal::kSlateLine), rounding,
+                        c.scale);
     const float header = std::min(175 * c.scale, 0.3f * b.h);
-    roundRect(d, b.min(), {b.max().x, b.o.y + header}, alpha(pal::kOlive, c.tint.a), rounding,
-              engine::kCornersTop);
+    roundRect(d, b.min(), {b.max().x, b.o.y + header}, alpha(pal::kOlive, c.tint.a), rounding, engine::kCornersTop);
     line(d, {b.o.x, b.o.y + header}, {b.max().x, b.o.y + header}, alpha(pal::kAccent, c.tint.a),
          std::max(2.0f, 4 * c.scale));
 }
@@ -123,7 +125,7 @@ void hint(const SpriteCanvas& c) {
     const float rounding = 22 * c.scale;
     engine::paint::card(d, b.min(), b.max(), alpha(toned(c, pal::kSlate), 0.94f), {0, 0, 0, 0}, rounding, c.scale);
     d.strokeRect(b.min(), b.max(), c32(alpha(pal::kAccent, c.tint.a)), rounding, engine::kCornersAll,
-              std::max(2.0f, 3 * c.scale));
+                 std::max(2.0f, 3 * c.scale));
 }
 
 void howToPlay(const SpriteCanvas& c) {
@@ -144,9 +146,9 @@ void howToPlay(const SpriteCanvas& c) {
     for (int i = 0; i < 4; ++i) {
         const float deg = 90.0f * static_cast<float>(i);
         const engine::Vec2 off = i == 0   ? engine::Vec2{0, -1.3f}
-                           : i == 1 ? engine::Vec2{1.3f, 0}
-                           : i == 2 ? engine::Vec2{0, 1.3f}
-                                    : engine::Vec2{-1.3f, 0};
+                                 : i == 1 ? engine::Vec2{1.3f, 0}
+                                 : i == 2 ? engine::Vec2{0, 1.3f}
+                                          : engine::Vec2{-1.3f, 0};
         triangle(d, {stick.x + off.x * r, stick.y + off.y * r}, 0.14f * r, deg, ink);
     }
     // Right: a swipe to look, and the pads.

@@ -39,9 +39,9 @@ struct CardStatus {
 };
 
 struct BannerOnShow {
-    engine::Rect rect;        // screen pixels
-    std::string_view network; // the name players see on the network's label
-    std::string caption;      // its size, "Banner · 320x50"
+    engine::Rect rect;         // screen pixels
+    std::string_view network;  // the name players see on the network's label
+    std::string caption;       // its size, "Banner · 320x50"
 };
 
 struct CardOnShow {

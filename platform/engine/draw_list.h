@@ -81,8 +81,7 @@ public:
 
     void fillRect(Vec2 min, Vec2 max, Color32 color, float rounding = 0, std::uint8_t corners = kCornersAll);
     void strokeRect(Vec2 min, Vec2 max, Color32 color, float rounding, std::uint8_t corners, float thickness);
-    void fillRectShaded(Vec2 min, Vec2 max, Color32 topLeft, Color32 topRight, Color32 bottomRight,
-                        Color32 bottomLeft);
+    void fillRectShaded(Vec2 min, Vec2 max, Color32 topLeft, Color32 topRight, Color32 bottomRight, Color32 bottomLeft);
     void fillConvex(const Vec2* points, int count, Color32 color);
     void fillCircle(Vec2 centre, float radius, Color32 color);
     void strokeCircle(Vec2 centre, float radius, Color32 color, float thickness);

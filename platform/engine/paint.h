@@ -54,7 +54,7 @@ GuiMatrix rotateAbout(Vec2 centre, float clockwiseDegrees);
 Color32 c32(Color c);
 Color scaled(Color c, float k);  // rgb times k, alpha kept
 Color mixed(Color a, Color b, float t);
-Color alpha(Color c, float a);          // alpha times a
+Color alpha(Color c, float a);  // alpha times a
 Color times(Color a, Color b);  // per channel
 bool isWhite(Color c);
 // The sprite's main colour: its own design colour under a white tint, else the tint's colour;
@@ -73,8 +73,7 @@ void disc(DrawList& d, Vec2 centre, float radius, Color c);
 void ring(DrawList& d, Vec2 centre, float radius, Color c, float thickness);
 void line(DrawList& d, Vec2 a, Vec2 b, Color c, float thickness);
 // An arc from `fromDegrees` to `toDegrees`, clockwise from straight up.
-void arc(DrawList& d, Vec2 centre, float radius, float fromDegrees, float toDegrees, Color c,
-         float thickness);
+void arc(DrawList& d, Vec2 centre, float radius, float fromDegrees, float toDegrees, Color c, float thickness);
 // A polygon every point of which sees `centre` (stars, gears, sectors).
 void starShaped(DrawList& d, Vec2 centre, const Vec2* points, int count, Color c);
 // A five-pointed star, point up.

@@ -22,11 +22,9 @@
 #include "tests/engine/recorder.h"
 
 namespace {
+
 // The game's look, as the window draws it.
 const art::GameArt kGameArt;
-}  // namespace
-
-namespace {
 
 using Bytes = std::vector<unsigned char>;
 

@@ -18,11 +18,9 @@
 #include "scenes/scene_builders.h"
 
 namespace {
+
 // The game's look, as the window draws it.
 const art::GameArt kGameArt;
-}  // namespace
-
-namespace {
 
 sdl::DrawPiece piece(std::uint64_t hash, float x0, float y0, float x1, float y1) { return {hash, {x0, y0, x1, y1}}; }
 

@@ -33,11 +33,9 @@
 #include "tests/engine/recorder.h"
 
 namespace {
+
 // The game's look, as the window draws it.
 const art::GameArt kGameArt;
-}  // namespace
-
-namespace {
 
 using engine::Color;
 using engine::GameObject;

@@ -16,11 +16,9 @@
 #include "tests/gameplay_scene/mission_world.h"
 
 namespace {
+
 // The game's look, as the window draws it.
 const art::GameArt kGameArt;
-}  // namespace
-
-namespace {
 
 using gameplay_test::Mission;
 

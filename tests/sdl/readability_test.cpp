@@ -39,11 +39,9 @@
 #include "tests/support/world_steps.h"
 
 namespace {
+
 // The game's look, as the window draws it.
 const art::GameArt kGameArt;
-}  // namespace
-
-namespace {
 
 namespace keys = services::keys;
 namespace names = services::scenes;

@@ -25,11 +25,9 @@
 #include "platform/engine/world.h"
 
 namespace {
+
 // The game's look, as the window draws it.
 const art::GameArt kGameArt;
-}  // namespace
-
-namespace {
 
 TEST(WorldRenderScale, FullSizeWithinTheBudgetSmallerBeyondItNeverBelowTheFloor) {
     struct Case {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/ads/banner_layout.h"
-#include "platform/backend/art_source.h"
 #include "platform/ads/simulated_ad_service.h"
+#include "platform/backend/art_source.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ui_layout.h"
 

@@ -26,8 +26,8 @@ const ImVec2* imPoints(const engine::Vec2* points, int count, std::vector<ImVec2
     return scratch.data();
 }
 
-void drawShape(const engine::DrawList& list, const engine::DrawList::Command& c, ImDrawList& draw,
-               const FontFor& fonts, std::vector<ImVec2>& scratch) {
+void drawShape(const engine::DrawList& list, const engine::DrawList::Command& c, ImDrawList& draw, const FontFor& fonts,
+               std::vector<ImVec2>& scratch) {
     const ImU32 col = imColor(c.color);
     switch (c.kind) {
         case Kind::FillRect:
@@ -55,12 +55,13 @@ void drawShape(const engine::DrawList& list, const engine::DrawList::Command& c,
             draw.AddLine(im(c.a), im(c.b), col, c.thickness);
             break;
         case Kind::Polyline:
-            draw.AddPolyline(imPoints(list.points(c), c.count, scratch), c.count, col, c.closed ? ImDrawFlags_Closed : ImDrawFlags_None,
-                             c.thickness);
+            draw.AddPolyline(imPoints(list.points(c), c.count, scratch), c.count, col,
+                             c.closed ? ImDrawFlags_Closed : ImDrawFlags_None, c.thickness);
             break;
         case Kind::StrokeArcs: {
             const engine::DrawArc* arcs = list.arcs(c);
-            for (int i = 0; i < c.count; ++i) draw.PathArcTo(im(arcs[i].centre), arcs[i].radius, arcs[i].from, arcs[i].to, 0);
+            for (int i = 0; i < c.count; ++i)
+                draw.PathArcTo(im(arcs[i].centre), arcs[i].radius, arcs[i].from, arcs[i].to, 0);
             draw.PathStroke(col, c.closed ? ImDrawFlags_Closed : ImDrawFlags_None, c.thickness);
             break;
         }

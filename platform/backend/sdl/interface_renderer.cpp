@@ -91,7 +91,9 @@ InterfaceRenderer::InterfaceRenderer(std::ostream& err, const backend::ArtSource
     : InterfaceRenderer(err, FontFiles::forThisProgram(), art) {}
 
 InterfaceRenderer::InterfaceRenderer(std::ostream& err, const FontFiles& files, const backend::ArtSource* art)
-    : err_(err), fonts_(std::make_unique<FontLibrary>(err, files)), sprites_(std::make_unique<SpriteDrawer>(err, art)) {}
+    : err_(err),
+      fonts_(std::make_unique<FontLibrary>(err, files)),
+      sprites_(std::make_unique<SpriteDrawer>(err, art)) {}
 
 InterfaceRenderer::~InterfaceRenderer() = default;
 
