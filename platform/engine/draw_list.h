@@ -46,7 +46,7 @@ public:
     enum class Kind : std::uint8_t {
         FillRect,        // a, b, color, rounding, corners
         StrokeRect,      // a, b, color, rounding, corners, thickness
-        FillRectShaded,  // a, b, corner colours top-left, top-right, bottom-right, bottom-left
+        FillRectShaded,  // a, b, corner colours top-left, top-right, bottom-right, bottom-left (as vertices)
         FillConvex,      // points, color (as given: clockwise for smooth edges)
         FillCircle,      // a = centre, radius, color
         StrokeCircle,    // a = centre, radius, color, thickness

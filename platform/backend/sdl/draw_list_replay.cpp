@@ -99,18 +99,20 @@ void DrawListReplay::replay(const engine::DrawList& list, ImDrawList& draw, cons
     ImDrawListFlags hardEdgesSaved = draw.Flags;
     for (const engine::DrawList::Command& c : commands) {
         marks_.push_back(markOf(draw));
-        const DrawMark since = c.since >= 0 && c.since < static_cast<int>(marks_.size())
-                                   ? marks_[static_cast<std::size_t>(c.since)]
-                                   : marks_.back();
+        // A mark from outside the list covers nothing of what came before it.
+        const auto sinceMark = [&] {
+            return c.since >= 0 && c.since < static_cast<int>(marks_.size()) ? marks_[static_cast<std::size_t>(c.since)]
+                                                                             : marks_.back();
+        };
         switch (c.kind) {
             case Kind::Shade: {
                 const engine::Color* k = list.shade(c);
-                shadeSince(draw, since, im(c.a), im(c.b), {im(k[0]), im(k[1]), im(k[2]), im(k[3])});
+                shadeSince(draw, sinceMark(), im(c.a), im(c.b), {im(k[0]), im(k[1]), im(k[2]), im(k[3])});
                 break;
             }
             case Kind::Transform: {
                 const engine::GuiMatrix& m = list.transform(c);
-                transformSince(draw, since, Affine{m.a, m.b, m.c, m.d, m.tx, m.ty});
+                transformSince(draw, sinceMark(), Affine{m.a, m.b, m.c, m.d, m.tx, m.ty});
                 break;
             }
             case Kind::HardEdgesBegin:
