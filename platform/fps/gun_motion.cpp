@@ -77,7 +77,7 @@ void GunMotion::moveParts(int gun, double now, double reloadProgress) {
     // third, seated for the last tenth.
     auto ease = [](double t) { return static_cast<float>(t * t * (3 - 2 * t)); };
     const double p = reloadProgress;
-    magazineOut_ = p <= 0 ? 0.0f
+    magazineOut_ = p <= 0    ? 0.0f
                    : p < 0.3 ? ease(p / 0.3)
                    : p < 0.6 ? 1.0f
                    : p < 0.9 ? 1 - ease((p - 0.6) / 0.3)

@@ -19,20 +19,20 @@ namespace fps {
 
 struct ParticleLaunch {
     engine::Vec3 at{};
-    engine::Vec3 velocity{};    // metres per second
-    engine::Vec3 spin{};        // degrees per second about each axis
-    float life = 0.5f;          // seconds
-    float gravity = 0;          // metres per second squared, downward; below 0 rises
-    float drag = 0;             // share of the speed lost per second
+    engine::Vec3 velocity{};  // metres per second
+    engine::Vec3 spin{};      // degrees per second about each axis
+    float life = 0.5f;        // seconds
+    float gravity = 0;        // metres per second squared, downward; below 0 rises
+    float drag = 0;           // share of the speed lost per second
     engine::MeshShape shape = engine::MeshShape::Sphere;
     engine::Color color = engine::Color::white();
     bool emissive = false;
     engine::Vec3 size{0.05f, 0.05f, 0.05f};     // at launch
     engine::Vec3 endSize{0.05f, 0.05f, 0.05f};  // at the end of its life
-    float keepSize = 0;         // share of the life it keeps its launch size before changing
-    bool fadeOut = false;       // the colour's alpha falls to nothing over the life
-    bool alongFlight = false;   // its Z follows the direction it flies (streaks)
-    std::optional<float> floor; // the height it lands and rests on
+    float keepSize = 0;                         // share of the life it keeps its launch size before changing
+    bool fadeOut = false;                       // the colour's alpha falls to nothing over the life
+    bool alongFlight = false;                   // its Z follows the direction it flies (streaks)
+    std::optional<float> floor;                 // the height it lands and rests on
 };
 
 class ParticlePool {

@@ -53,10 +53,14 @@ ImpactEffect impactEffectOf(const Shot& shot) {
     if (!shot.hit) return ImpactEffect::None;
     if (shot.damaged) return ImpactEffect::HitPuff;
     switch (surfaceOf(shot.target.get())) {
-        case SurfaceKind::Concrete: return ImpactEffect::ConcreteDust;
-        case SurfaceKind::Metal: return ImpactEffect::Sparks;
-        case SurfaceKind::Wood: return ImpactEffect::Splinters;
-        case SurfaceKind::Sand: break;
+        case SurfaceKind::Concrete:
+            return ImpactEffect::ConcreteDust;
+        case SurfaceKind::Metal:
+            return ImpactEffect::Sparks;
+        case SurfaceKind::Wood:
+            return ImpactEffect::Splinters;
+        case SurfaceKind::Sand:
+            break;
     }
     return ImpactEffect::SandDust;
 }
@@ -167,8 +171,7 @@ void ShotEffects::throwDebris(const Shot& shot, ImpactEffect effect, double now)
             const bool sand = effect == ImpactEffect::SandDust;
             const engine::Color dust = sand ? rgb(204, 184, 144, 0.6f) : rgb(180, 176, 168, 0.6f);
             for (int k = 0; k < 4; ++k) puff(dust, 0.08f, 3.0f, 1.0f, 0.5f);
-            bits(3, sand ? rgb(150, 128, 92) : rgb(128, 124, 118), false, {0.035f, 0.035f, 0.035f}, 2.5f, 0.45f,
-                 false);
+            bits(3, sand ? rgb(150, 128, 92) : rgb(128, 124, 118), false, {0.035f, 0.035f, 0.035f}, 2.5f, 0.45f, false);
             break;
         }
         case ImpactEffect::Sparks:
@@ -182,7 +185,8 @@ void ShotEffects::throwDebris(const Shot& shot, ImpactEffect effect, double now)
         case ImpactEffect::HitPuff:
             for (int k = 0; k < 3; ++k) puff(rgb(112, 40, 34, 0.8f), 0.07f, 3, 0.7f, 0.35f);
             break;
-        case ImpactEffect::None: break;
+        case ImpactEffect::None:
+            break;
     }
 }
 

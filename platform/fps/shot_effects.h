@@ -40,10 +40,10 @@ public:
     static constexpr int kDebrisPool = 64;  // dust, sparks, splinters and hit puffs
     static constexpr int kSmokePool = 12;
     static constexpr int kCasingPool = 16;  // a second of the fastest gun's cases
-    float tracerTime = 0.15f;  // seconds a streak takes to fade
-    float markTime = 2.0f;     // seconds a mark takes to fade
-    float missLength = 60.0f;  // metres a streak reaches when the shot hit nothing
-    float casingLife = 1.2f;   // seconds a spent case is seen, the last of them lying where it fell
+    float tracerTime = 0.15f;               // seconds a streak takes to fade
+    float markTime = 2.0f;                  // seconds a mark takes to fade
+    float missLength = 60.0f;               // metres a streak reaches when the shot hit nothing
+    float casingLife = 1.2f;                // seconds a spent case is seen, the last of them lying where it fell
     // Added to the scene's ambient light for the one frame a shot is fired in.
     engine::Color flashLight{0.22f, 0.16f, 0.07f, 1};
 

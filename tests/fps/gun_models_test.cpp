@@ -48,8 +48,8 @@ TEST(GunModels, EachPairOfGunsDiffersInSizeOrWorkingParts) {
     for (int a = 0; a < fps::kGunCount; ++a)
         for (int b = a + 1; b < fps::kGunCount; ++b) {
             const Look x = lookOf(a), y = lookOf(b);
-            const bool told = apart(x.length, y.length) || apart(x.height, y.height) || x.magazine != y.magazine ||
-                              x.drum != y.drum;
+            const bool told =
+                apart(x.length, y.length) || apart(x.height, y.height) || x.magazine != y.magazine || x.drum != y.drum;
             EXPECT_TRUE(told) << a << " and " << b;
         }
     // Longest last: the shop's order runs from the pocket pistol to the long sniper rifle, and
@@ -75,7 +75,8 @@ TEST(GunModels, EachGunIsSteelWithPolymerOrWoodInAScoreOfParts) {
         for (const fps::GunPart& p : parts) {
             everyFinish.insert(p.finish);
             metal |= fps::isMetal(p.finish);
-            furniture |= p.finish == GunFinish::Polymer || p.finish == GunFinish::OlivePolymer || p.finish == GunFinish::Wood;
+            furniture |=
+                p.finish == GunFinish::Polymer || p.finish == GunFinish::OlivePolymer || p.finish == GunFinish::Wood;
         }
         EXPECT_TRUE(metal && furniture) << gun;
     }

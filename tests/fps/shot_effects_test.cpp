@@ -155,9 +155,9 @@ TEST(ShotEffects, ACaseFliesFromThePortFallsAndLiesThenIsGone) {
             highest = std::max(highest, casing.transform().position().y);
             EXPECT_GE(casing.transform().position().y, -1e-4f);  // never through the floor
         }
-        EXPECT_GT(highest, start.y + 0.02f);  // up first
+        EXPECT_GT(highest, start.y + 0.02f);                                         // up first
         EXPECT_GT(engine::dot(casing.transform().position() - start, right), 0.3f);  // out to the right
-        EXPECT_LT(casing.transform().position().y, 0.03f);  // lying on the floor
+        EXPECT_LT(casing.transform().position().y, 0.03f);                           // lying on the floor
         EXPECT_TRUE(casing.activeSelf());
         w.frames(15);
         EXPECT_EQ(fx.casings().live(), 0);

@@ -6,11 +6,11 @@
 #include "mission/tutorial_script.h"
 #include "mission_world.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/render_model.h"
 #include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/fps/surface.h"
-#include "platform/engine/physics.h"
-#include "platform/engine/render_model.h"
 #include "presentation/bubble_effect.h"
 #include "presentation/bubble_fast.h"
 #include "presentation/manual_sound.h"
@@ -223,9 +223,12 @@ TEST(SceneContent, EveryBlockSaysWhatAShotThrowsOffIt) {
     Mission m;
     m.open(2);
     const std::vector<std::pair<std::string, fps::SurfaceKind>> cases = {
-        {"ground", fps::SurfaceKind::Sand},          {"sandbagsNorth", fps::SurfaceKind::Sand},
-        {"perimeterWallNorth", fps::SurfaceKind::Concrete}, {"headquarters", fps::SurfaceKind::Concrete},
-        {"barracks[0]", fps::SurfaceKind::Concrete}, {"crate[0]", fps::SurfaceKind::Wood},
+        {"ground", fps::SurfaceKind::Sand},
+        {"sandbagsNorth", fps::SurfaceKind::Sand},
+        {"perimeterWallNorth", fps::SurfaceKind::Concrete},
+        {"headquarters", fps::SurfaceKind::Concrete},
+        {"barracks[0]", fps::SurfaceKind::Concrete},
+        {"crate[0]", fps::SurfaceKind::Wood},
         {"tutorialCrate", fps::SurfaceKind::Wood},
     };
     for (const auto& [name, kind] : cases) EXPECT_EQ(fps::surfaceOf(&m.obj(name)), kind) << name;
