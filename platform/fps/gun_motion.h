@@ -29,7 +29,7 @@ public:
     float recoilPitch = 7.0f;     // degrees the muzzle rises
     float recoilRecovery = 0.1f;  // seconds back to rest
     float flashTime = 0.05f;      // seconds a muzzle flash is shown
-    float reloadDip = 0.07f;      // metres down at the middle of a reload, the magazine well still in sight
+    float reloadDip = -0.04f;     // metres down at the middle of a reload: below 0 lifts the magazine well into sight
     float reloadTilt = 30.0f;     // degrees rolled inward at the middle of a reload
     float bobSide = 0.012f;       // metres at a full walk
     float bobLift = 0.01f;

@@ -58,7 +58,7 @@ TEST(GunMotion, TheMuzzleFlashShowsForOneShotThenHides) {
     EXPECT_FALSE(m.flashShown());
 }
 
-TEST(GunMotion, AReloadDipsTheGunAndBringsItBack) {
+TEST(GunMotion, AReloadRollsTheGunOverAndBringsItBack) {
     FpsWorld w({}, 0);
     w.frames(2);
     fps::GunMotion& m = motionOf(w);
@@ -71,7 +71,9 @@ TEST(GunMotion, AReloadDipsTheGunAndBringsItBack) {
     const double reload = guns.currentSpec().reloadTime;
     w.frames(static_cast<int>(reload / 2 / kFrame));
     EXPECT_GT(m.dip(), 0.9f);
-    EXPECT_LT(m.transform().localPosition().y, m.restPosition().y - 0.05f);
+    // Rolled inward and lifted a little, so the magazine well faces the eye.
+    EXPECT_GT(std::remainder(m.transform().localRotation().eulerAngles().z, 360.0f), 20.0f);
+    EXPECT_GT(m.transform().localPosition().y, m.restPosition().y + 0.02f);
     w.frames(static_cast<int>(reload / 2 / kFrame) + 2);
     EXPECT_FALSE(guns.reloading());
     EXPECT_NEAR(offRest(m), 0, 1e-6f);
