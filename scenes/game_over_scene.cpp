@@ -10,6 +10,7 @@
 #include "platform/engine/palette.h"
 #include "presentation/bubble_fast.h"
 #include "scenes/banner_clearance.h"
+#include "scenes/music.h"
 #include "scenes/outcome_actions.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
@@ -137,6 +138,8 @@ void buildGameOverScene(engine::Scene& scene) {
     engine::AudioSource& click = sound(scene, "clip", &canvas, "click", 0.2f);
     click.gameObject().hide();  // shown by the first click
     go.clip = &click;
+    // The mission's track fades out under the results and their own stings.
+    musicCue(scene, nullptr, "");
 }
 
 }  // namespace scenes

@@ -16,6 +16,7 @@
 #include "scenes/game_play_parts.h"
 #include "scenes/intro_cut.h"
 #include "scenes/level_table.h"
+#include "scenes/music.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes::game_play {
@@ -72,6 +73,8 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
     shot.fieldOfView = 50;
     engine::AudioSource& music = sound(scene, "introMusic", &intro, "intro_theme", 30.0f, true);
     music.loop = true;
+    // The menus' track makes way for the intro's own.
+    musicCue(scene, &intro, "");
     auto& cut = intro.addComponent<IntroCut>();
     cut.ui = &ui;
     cut.lineSeconds = kIntroSeconds / 3;
@@ -113,6 +116,8 @@ void buildIntroAndBriefing(engine::Scene& scene, mission::UIManager& ui) {
     constexpr engine::Vec2 kCard{1100, 600};
     GameObject& briefing = modal(scene, "objectivepanel", ui._canvas, kCard);
     ui.objectivepanel = &briefing;
+    // The mission's track from the briefing on, through play.
+    musicCue(scene, &briefing, kMissionTrack);
     // The briefing card has an olive header (its top 175 pixels) that carries the heading.
     cardOf(briefing).getComponent<engine::Image>()->sprite = {"objective_background", 1100, 600};
     LabelStyle kicker = captionStyle({600, 44});

@@ -1,4 +1,5 @@
 // game_scenes.cpp: the game's scenes by name and build index.
+#include "platform/engine/audio.h"
 #include "platform/engine/world.h"
 #include "scenes/scene_builders.h"
 #include "services/scene_names.h"
@@ -12,6 +13,8 @@ void registerGameScenes(engine::World& world) {
     world.registerScene(std::string(names::LevelSelection), names::LevelSelectionIndex, buildLevelSelectionScene);
     world.registerScene(std::string(names::GamePlay), names::GamePlayIndex, buildGamePlayScene);
     world.registerScene(std::string(names::GameOver), names::GameOverIndex, buildGameOverScene);
+    // Every button clicks as it is pressed, whether or not its screen plays the click itself.
+    world.audio().setPressSound("click", 1.0f);
 }
 
 }  // namespace scenes

@@ -24,6 +24,7 @@
 #include "presentation/typing.h"
 #include "scenes/banner_clearance.h"
 #include "scenes/gun_ownership_marks.h"
+#include "scenes/music.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "scenes/shop_display_window.h"
@@ -445,6 +446,7 @@ void buildGunSelectionScene(engine::Scene& scene) {
     ready.gameObject().hide();  // shown by Play
     ws.goodtogo = &ready;
     ws.click = clip("click", 0.2f);
+    musicCue(scene, nullptr, kMenuTrack);
 }
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "scenes/banner_clearance.h"
 #include "scenes/chosen_level_view.h"
 #include "scenes/level_table.h"
+#include "scenes/music.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
 #include "services/coin_amounts.h"
@@ -194,6 +195,7 @@ void buildLevelSelectionScene(engine::Scene& scene) {
     screen.loading = &waitCard(scene, "loading", canvas, "loadingText", "LOADING...");
 
     screen.buttonclick = &sound(scene, "buttonclick", &canvas, "click", 0.2f);
+    musicCue(scene, nullptr, kMenuTrack);
 }
 
 }  // namespace scenes

@@ -233,11 +233,12 @@ std::shared_ptr<const engine::AudioClip> clip(std::string name, float seconds) {
 
 engine::SoundCategory categoryOf(std::string_view clipName) {
     static constexpr std::string_view kVoices[] = {"goodtogo", "go_go_go", "ready", "enemy_down", "all_enemies_down"};
-    static constexpr std::string_view kAmbience[] = {"battlefield_ambience", "intro_theme", "splash_theme"};
+    static constexpr std::string_view kMusic[] = {"intro_theme", "splash_theme", "menu_theme", "mission_theme"};
     for (std::string_view v : kVoices)
         if (v == clipName) return engine::SoundCategory::Voices;
-    for (std::string_view a : kAmbience)
-        if (a == clipName) return engine::SoundCategory::Ambience;
+    for (std::string_view m : kMusic)
+        if (m == clipName) return engine::SoundCategory::Music;
+    if (clipName == "battlefield_ambience") return engine::SoundCategory::Ambience;
     return engine::SoundCategory::Effects;
 }
 

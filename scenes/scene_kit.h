@@ -113,8 +113,8 @@ engine::Button& primaryButton(engine::Scene& scene, std::string name, engine::Ga
 void setLook(engine::Button& button, Look look);
 
 std::shared_ptr<const engine::AudioClip> clip(std::string name, float seconds);
-// The mix category of one of the game's clips: the radio calls are voices, the music and the
-// battlefield's bed are ambience, everything else is an effect.
+// The mix category of one of the game's clips: the radio calls are voices, the themes are music,
+// the battlefield's bed is ambience, everything else is an effect.
 engine::SoundCategory categoryOf(std::string_view clipName);
 // A sound object, in its clip's category; with playWhenShown it plays each time it is shown.
 engine::AudioSource& sound(engine::Scene& scene, std::string name, engine::GameObject* parent, std::string clipName,

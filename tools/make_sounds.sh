@@ -482,6 +482,168 @@ intro_theme() {
     encode "$work/intro_theme.wav" intro_theme -10
 }
 
+# ---- music --------------------------------------------------------------------------------------
+# A loop whose reverb runs on over the seam: IN is the bars played once and their tail; the tail
+# past LEN is laid over the start, so the loop heard again and again sounds as if never cut.
+# The bars start from rest, so the end runs straight on into the start. seamless IN LEN OUT
+seamless() {
+    local in="$1" len="$2" outfile="$3"
+    S "$in" "$work/sl_head.wav" trim 0 "$len"
+    S "$in" "$work/sl_tail.wav" trim "$len"
+    mix "$work/sl_mixed.wav" "$work/sl_head.wav" "$work/sl_tail.wav"
+    S "$work/sl_mixed.wav" "$outfile" trim 0 "$len"
+}
+# One note of an instrument, exactly SECONDS long, starting and ending at rest:
+# note OUT SECONDS PITCH KIND (pitch in sox's semitones from A 440; "r" is a rest)
+note() {
+    local outfile="$1" len="$2" pitch="$3" kind="$4"
+    if [ "$pitch" = r ]; then
+        silence "$outfile" "$len"
+        return
+    fi
+    local release
+    release=$(awk -v l="$len" 'BEGIN { r = l * 0.45; if (r > 0.25) r = 0.25; print r }')
+    case "$kind" in
+        horn) # a soft brass line: sawtooth and sine, rounded off, a slow swell and a little vibrato
+            gen "$outfile" "$len" sawtooth "%$pitch" sine "%$pitch" remix - lowpass 1500 lowpass 2200 \
+                tremolo 5.5 12 fade h 0.05 "$len" "$release" vol 0.5 ;;
+        bass) # a round low note, a plucked start
+            gen "$outfile" "$len" triangle "%$pitch" sine "%$pitch" remix - lowpass 600 \
+                fade l 0.006 "$len" "$release" vol 0.9 ;;
+        drive) # the mission's pulsing bass: a short, dark saw
+            gen "$outfile" "$len" sawtooth "%$pitch" sine "%$((pitch - 12))" remix - lowpass 420 lowpass 700 \
+                fade l 0.004 "$len" "$release" vol 0.8 ;;
+    esac
+}
+# A line of notes, one after another: line OUT EIGHTH_SECONDS KIND "PITCH:EIGHTHS ..."
+line() {
+    local outfile="$1" eighth="$2" kind="$3" tokens="$4"
+    local parts=() i=0
+    for t in $tokens; do
+        local len
+        len=$(awk -v e="$eighth" -v n="${t#*:}" 'BEGIN { printf "%.4f", e * n }')
+        note "$work/ln_$i.wav" "$len" "${t%%:*}" "$kind"
+        parts+=("$work/ln_$i.wav")
+        i=$((i + 1))
+    done
+    S "${parts[@]}" "$outfile"
+}
+# A held chord for one bar, soft at both ends: pad OUT SECONDS CUTOFF PITCH...
+pad() {
+    local outfile="$1" len="$2" cutoff="$3"
+    shift 3
+    local parts=() i=0
+    for p in "$@"; do
+        gen "$work/pd_n$i.wav" "$len" triangle "%$p" sawtooth "%$p" remix - vol 0.35
+        gen "$work/pd_d$i.wav" "$len" sine "%$p" tremolo 0.4 25 vol 0.3
+        mix "$work/pd_v$i.wav" "$work/pd_n$i.wav" "$work/pd_d$i.wav"
+        parts+=("$work/pd_v$i.wav")
+        i=$((i + 1))
+    done
+    mix "$work/pd_mix.wav" "${parts[@]}"
+    S "$work/pd_mix.wav" "$outfile" lowpass "$cutoff" fade h 0.35 "$len" 0.5
+}
+# A bar of hits: hits OUT SECONDS "FILE@SECONDS ..." (each hit laid into a silent bar)
+hits() {
+    local outfile="$1" len="$2" spec="$3"
+    local parts=("$work/ht_bed.wav") i=0
+    silence "$work/ht_bed.wav" "$len"
+    for h in $spec; do
+        at "${h%@*}" "${h#*@}" "$work/ht_$i.wav"
+        parts+=("$work/ht_$i.wav")
+        i=$((i + 1))
+    done
+    mix "$work/ht_mix.wav" "${parts[@]}"
+    S "$work/ht_mix.wav" "$outfile" trim 0 "$len"
+}
+drum_kit() {
+    gen "$work/dk_kick.wav" 0.35 sine 95-42 fade l 0.002 0.35 0.33 vol 1.2
+    gen "$work/dk_snare_n.wav" 0.16 whitenoise sinc 900-6500 fade l 0.001 0.16 0.15 vol 0.45
+    gen "$work/dk_snare_b.wav" 0.08 sine 210-160 fade l 0.001 0.08 0.07 vol 0.5
+    mix "$work/dk_snare.wav" "$work/dk_snare_n.wav" "$work/dk_snare_b.wav"
+    S "$work/dk_snare.wav" "$work/dk_ghost.wav" vol 0.35
+    gen "$work/dk_hat.wav" 0.04 whitenoise highpass 7000 fade l 0.0005 0.04 0.035 vol 0.18
+    S "$work/dk_hat.wav" "$work/dk_hat_soft.wav" vol 0.5
+    gen "$work/dk_tom.wav" 0.3 sine 130-85 fade l 0.002 0.3 0.28 vol 0.9
+    gen "$work/dk_tom_lo.wav" 0.35 sine 100-65 fade l 0.002 0.35 0.33 vol 1.0
+}
+
+menu_theme() {
+    # Calm and sure of itself: 16 bars at 96 beats a minute (2.5 s a bar), Dm Bb F C four times;
+    # pads, a round bass on the first and third beats, a soft march on the snare, and a horn
+    # line over the last twelve bars that comes home to the first.
+    local beat=0.625 eighth=0.3125 bar=2.5 len=40 tail=4
+    local chords=("-19 -16 -12" "-19 -16 -11" "-21 -16 -12" "-21 -17 -14")
+    local roots=(-31 -35 -28 -33)
+    local pads=() basses=() k
+    for ((k = 0; k < 16; k++)); do
+        local c=$((k % 4))
+        # shellcheck disable=SC2086
+        pad "$work/mt_p$k.wav" "$bar" 1400 ${chords[$c]}
+        pads+=("$work/mt_p$k.wav")
+    done
+    S "${pads[@]}" "$work/mt_pads.wav"
+    local bass_line=""
+    for ((k = 0; k < 16; k++)); do
+        local r=${roots[$((k % 4))]}
+        bass_line+="$r:3 $r:1 $r:3 $((r + 7)):1 "
+    done
+    line "$work/mt_bass.wav" "$eighth" bass "$bass_line"
+    local a="0:3 0:1 5:4 5:2 3:2 1:2 0:2 0:3 3:1 -4:2 0:2 -2:6 r:2"
+    local b="0:3 0:1 5:3 7:1 8:4 5:2 1:2 3:3 0:1 -4:2 0:2 3:2 -2:2 -5:4"
+    local rest="r:8 r:8 r:8 r:8"
+    line "$work/mt_horn.wav" "$eighth" horn "$rest $a $b $a"
+    drum_kit
+    hits "$work/mt_drums.wav" "$bar" "$work/dk_kick.wav@0 $work/dk_hat_soft.wav@$eighth $work/dk_snare.wav@$beat \
+        $work/dk_hat_soft.wav@0.9375 $work/dk_kick.wav@1.25 $work/dk_ghost.wav@1.71875 $work/dk_snare.wav@1.875 \
+        $work/dk_ghost.wav@2.1875"
+    S "$work/mt_drums.wav" "$work/mt_drums_all.wav" repeat 15 vol 0.6
+    silence "$work/mt_bed.wav" "$((len + tail))"
+    mix "$work/mt_mix.wav" "$work/mt_bed.wav" "$work/mt_pads.wav" "$work/mt_bass.wav" "$work/mt_horn.wav" \
+        "$work/mt_drums_all.wav"
+    S "$work/mt_mix.wav" "$work/mt_room.wav" reverb 50 50 90 trim 0 "$((len + tail))"
+    seamless "$work/mt_room.wav" "$len" "$work/menu_theme.wav"
+    encode "$work/menu_theme.wav" menu_theme -8
+}
+
+mission_theme() {
+    # Tense and driving: 20 bars at 120 beats a minute (2 s a bar), Dm Dm Bb C and Dm Dm Bb A;
+    # eighth notes of dark bass, kick and snare with hats, a tom fill every fourth bar, a low
+    # pad. The middle (1-3 kHz) is kept down, so radio calls and shots cut through.
+    local eighth=0.25 bar=2 len=40 tail=3
+    local group_a=(-31 -31 -35 -33) group_b=(-31 -31 -35 -36)
+    local chords_a=("-19 -16 -12" "-19 -16 -12" "-19 -16 -11" "-21 -17 -14")
+    local chords_b=("-19 -16 -12" "-19 -16 -12" "-19 -16 -11" "-20 -15 -12")
+    local bass_line="" pads=() g k
+    for ((g = 0; g < 5; g++)); do
+        for ((k = 0; k < 4; k++)); do
+            local r c
+            if ((g == 2 || g == 4)); then r=${group_b[$k]} c=${chords_b[$k]}; else r=${group_a[$k]} c=${chords_a[$k]}; fi
+            bass_line+="$r:1 $r:1 $((r + 12)):1 $r:1 $r:1 $r:1 $((r + 12)):1 $((r + 7)):1 "
+            # shellcheck disable=SC2086
+            pad "$work/ms_p$g$k.wav" "$bar" 700 $c
+            pads+=("$work/ms_p$g$k.wav")
+        done
+    done
+    S "${pads[@]}" "$work/ms_pads_raw.wav"
+    S "$work/ms_pads_raw.wav" "$work/ms_pads.wav" vol 0.7
+    line "$work/ms_bass.wav" "$eighth" drive "$bass_line"
+    drum_kit
+    local hats="" e
+    for ((e = 0; e < 8; e++)); do hats+="$work/dk_hat.wav@$(awk -v e="$e" 'BEGIN { print e * 0.25 }') "; done
+    hits "$work/ms_beat.wav" "$bar" "$hats $work/dk_kick.wav@0 $work/dk_snare.wav@0.5 $work/dk_kick.wav@0.75 \
+        $work/dk_kick.wav@1 $work/dk_snare.wav@1.5 $work/dk_ghost.wav@1.875"
+    hits "$work/ms_fill.wav" "$bar" "$hats $work/dk_kick.wav@0 $work/dk_snare.wav@0.5 $work/dk_kick.wav@0.75 \
+        $work/dk_tom.wav@1 $work/dk_tom.wav@1.25 $work/dk_tom_lo.wav@1.5 $work/dk_tom_lo.wav@1.75"
+    S "$work/ms_beat.wav" "$work/ms_beat.wav" "$work/ms_beat.wav" "$work/ms_fill.wav" "$work/ms_group.wav"
+    S "$work/ms_group.wav" "$work/ms_drums.wav" repeat 4 vol 0.8
+    silence "$work/ms_bed.wav" "$((len + tail))"
+    mix "$work/ms_mix.wav" "$work/ms_bed.wav" "$work/ms_pads.wav" "$work/ms_bass.wav" "$work/ms_drums.wav"
+    S "$work/ms_mix.wav" "$work/ms_room.wav" equalizer 1800 1.2o -7 reverb 25 50 60 trim 0 "$((len + tail))"
+    seamless "$work/ms_room.wav" "$len" "$work/mission_theme.wav"
+    encode "$work/mission_theme.wav" mission_theme -8
+}
+
 # ---- the check table ----------------------------------------------------------------------------
 # Length, peak and RMS of every file, and for the loops the jump at the seam against the largest
 # step between neighbouring samples inside the file (a click shows as a seam jump well above it).
@@ -532,6 +694,8 @@ time_warning
 battlefield_ambience
 splash_theme
 intro_theme
+menu_theme
+mission_theme
 guns
 reload
 empty_click

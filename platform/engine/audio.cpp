@@ -16,6 +16,8 @@ std::string_view categoryName(SoundCategory category) {
             return "voices";
         case SoundCategory::Ambience:
             return "ambience";
+        case SoundCategory::Music:
+            return "music";
     }
     return "effects";
 }
@@ -55,6 +57,18 @@ void AudioSystem::playOneShot(const std::string& clip, float volume, SoundCatego
 void AudioSystem::playOneShotAt(const std::string& clip, float volume, Vec3 position, SoundCategory category) {
     playOneShot(clip, volume, category);
     if (!clip.empty()) placeLast(position);
+}
+
+void AudioSystem::setPressSound(std::string clip, float volume) {
+    pressClip_ = std::move(clip);
+    pressVolume_ = clamp01(volume);
+}
+
+void AudioSystem::soundPress(std::size_t eventsBefore) {
+    if (pressClip_.empty()) return;
+    for (std::size_t i = std::min(eventsBefore, events_.size()); i < events_.size(); ++i)
+        if (events_[i].clip == pressClip_ && events_[i].kind != AudioEvent::Kind::Stop) return;
+    playOneShot(pressClip_, pressVolume_);
 }
 
 void AudioSystem::placeLast(Vec3 position) {

@@ -13,15 +13,16 @@
 namespace engine {
 
 // What a sound is to the mix. Each kind has its own gain, so the radio calls stay clear over the
-// gunfire and the ambience and music lie under both.
-enum class SoundCategory { Effects = 0, Voices = 1, Ambience = 2 };
-inline constexpr std::size_t kSoundCategoryCount = 3;
+// gunfire and the ambience and music lie under both; a volume setting per kind scales its gain.
+enum class SoundCategory { Effects = 0, Voices = 1, Ambience = 2, Music = 3 };
+inline constexpr std::size_t kSoundCategoryCount = 4;
 std::string_view categoryName(SoundCategory category);
 
 // The gain each category starts with: headroom, so that a busy fight (a burst of the player's
 // gun over soldiers' shots, a call and the ambience) mostly stays under full scale before the
-// output's limiter has to act. Indexed by SoundCategory.
-inline constexpr std::array<float, kSoundCategoryCount> kCategoryHeadroom{0.5f, 0.75f, 0.45f};
+// output's limiter has to act. Music sits a little under the ambience: a bed to play over, never
+// in the way of a call. Indexed by SoundCategory.
+inline constexpr std::array<float, kSoundCategoryCount> kCategoryHeadroom{0.5f, 0.75f, 0.45f, 0.4f};
 
 struct AudioClip {
     std::string name;
@@ -67,6 +68,14 @@ public:
     void playOneShot(const std::string& clip, float volume, SoundCategory category = SoundCategory::Effects);
     void playOneShotAt(const std::string& clip, float volume, Vec3 position,
                        SoundCategory category = SoundCategory::Effects);
+    // The clip a button press sounds (an effect), however the button was pressed; none when
+    // empty. Set by the game, so the engine names no clip.
+    void setPressSound(std::string clip, float volume);
+    const std::string& pressSound() const { return pressClip_; }
+    // After a press's operations ran: sounds the press clip once, unless the operations already
+    // played it themselves (recorded since the record held `eventsBefore` events), so a screen
+    // that clicks on its own is not heard twice.
+    void soundPress(std::size_t eventsBefore);
 
 private:
     friend class AudioSource;
@@ -78,6 +87,8 @@ private:
     std::array<float, kSoundCategoryCount> categoryGain_ = kCategoryHeadroom;
     std::vector<AudioEvent> events_;
     std::vector<OneShotRequest> oneShots_;
+    std::string pressClip_;
+    float pressVolume_ = 1.0f;
 };
 
 // A source plays its clip when told to, or on its own when enabled if `playOnEnable` is set

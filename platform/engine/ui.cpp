@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/audio.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui_layout.h"
 #include "platform/engine/world.h"
@@ -42,6 +43,8 @@ bool Button::boundTo(std::string_view operation, std::optional<int> arg) const {
 
 bool Button::click() {
     if (!clickable()) return false;
+    AudioSystem& audio = world().audio();
+    const std::size_t eventsBefore = audio.events().size();
     auto bindings = onClick;  // an operation may rebind the button
     for (const auto& b : bindings) {
         Component* target = b.target.get();
@@ -50,6 +53,7 @@ bool Button::click() {
             world().reportError("button \"" + gameObject().path() + "\": " + std::string(target->className()) +
                                 " has no operation " + b.operation);
     }
+    audio.soundPress(eventsBefore);
     return true;
 }
 

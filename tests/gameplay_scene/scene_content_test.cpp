@@ -156,7 +156,7 @@ TEST(SceneContent, EverySoundIsMixedInItsCategory) {
     const std::pair<const char*, SoundCategory> cases[] = {
         {"gogogo", SoundCategory::Voices},        {"move", SoundCategory::Voices},
         {"die", SoundCategory::Voices},           {"everybodyoff", SoundCategory::Voices},
-        {"_cam", SoundCategory::Ambience},        {"introMusic", SoundCategory::Ambience},
+        {"_cam", SoundCategory::Ambience},        {"introMusic", SoundCategory::Music},
         {"source", SoundCategory::Effects},       {"timewarning", SoundCategory::Effects},
         {"skipbtnSound", SoundCategory::Effects}, {"writetextSound", SoundCategory::Effects},
     };
