@@ -139,6 +139,7 @@ void World::replaceScene(int buildIndex) {
     const Registered* r = findRegistered(buildIndex);
     if (!r) return;
     SceneBuilder builder = r->builder;  // the registry may change while the scene builds
+    ++sceneLoads_;
     std::string name = r->name;
     settings_->flush();
     if (scene_) {

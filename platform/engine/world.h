@@ -111,6 +111,9 @@ public:
         return left < 0 ? 1.0f : (left > 1 ? 0.0f : 1.0f - left);
     }
     Scene* activeScene() { return scene_.get(); }
+    // How many times a scene has replaced another (or the first was loaded): a change tells a
+    // backend that what it draws now is a new scene.
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
     Scene& keptObjects() { return *kept_; }
     // Frames a background load takes before the scene is replaced.
     int backgroundLoadFrames = 3;
@@ -232,6 +235,7 @@ private:
     WorldService& placeService(std::size_t slot, std::unique_ptr<WorldService> made);
     std::vector<std::unique_ptr<WorldService>> services_;  // by slot
     std::uint64_t serialCounter_ = 0;
+    std::uint64_t sceneLoads_ = 0;
     bool inFrame_ = false;
 };
 

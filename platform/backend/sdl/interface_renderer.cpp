@@ -452,6 +452,14 @@ void InterfaceRenderer::drawGuiCommands(const std::vector<engine::GuiDrawCommand
     }
 }
 
+void InterfaceRenderer::drawSceneFade(float alpha, const engine::CanvasScale& canvas, ImDrawList& draw) {
+    if (!(alpha > 0)) return;
+    const float s = canvas.scale;
+    engine::Color dark = pal::kBackdrop;
+    dark.a = std::min(alpha, 1.0f);
+    draw.AddRectFilled({0, 0}, {canvas.size.x * s, canvas.size.y * s}, imColor(dark));
+}
+
 void InterfaceRenderer::drawLoadingOverlay(float progress, const engine::CanvasScale& canvas, ImDrawList& draw,
                                            float opacity) {
     if (!std::isfinite(progress)) progress = 0;

@@ -53,6 +53,8 @@ public:
     // A full-screen loading card with a bar at `progress` (0..1), at `opacity` (0..1): the backend
     // fades it in, so a load of a few frames is a brief dimming rather than a flash.
     void drawLoadingOverlay(float progress, const engine::CanvasScale& canvas, ImDrawList& draw, float opacity = 1.0f);
+    // The dark a new scene comes up out of (engine::SceneFade), over the whole screen at `alpha`.
+    static void drawSceneFade(float alpha, const engine::CanvasScale& canvas, ImDrawList& draw);
 
     // For the backend's own cards: the font of a role, and the size to draw it at.
     ImFont* font(engine::FontRole role) const;

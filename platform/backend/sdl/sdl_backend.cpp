@@ -28,6 +28,7 @@
 #include "platform/backend/sdl/world_renderer.h"
 #include "platform/engine/palette.h"
 #include "platform/engine/render_model.h"
+#include "platform/engine/scene_fade.h"
 #include "platform/engine/ui_layout.h"
 
 namespace sdl {
@@ -49,6 +50,9 @@ SdlBackend::SdlBackend(engine::World& world, const WindowOptions& options, std::
     : world_(world), options_(options), err_(err) {
     // A script runs on the same fixed frame time as headless, so its runs repeat.
     if (options_.scripted) fixedFrameTime_ = kScriptFrameTime;
+    // A player sees screens come up out of the dark; a script turns that on when it wants it,
+    // so its screenshots a frame after a load show the screen itself.
+    if (!options_.scripted) world_.service<engine::SceneFade>().setEnabled(true);
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::open(engine::World& world, const WindowOptions& options, std::ostream& err,
@@ -442,6 +446,7 @@ void SdlBackend::drawFrame() {
     } else {
         loadingSince_.reset();
     }
+    renderer_->drawSceneFade(world_.service<engine::SceneFade>().alpha(), canvas, *ImGui::GetForegroundDrawList());
     if (cards_) cards_->draw(canvas, *ImGui::GetForegroundDrawList(), unscaledDt_);
     overlay_->draw(lastFrameTime_);
     ImGui::Render();
