@@ -338,3 +338,41 @@ TEST(SoundMixer, EachCategoryIsHeardAtItsOwnGain) {
     audio.playOneShot("reload", 1.0f);
     EXPECT_EQ(m.frame(), (Calls{"volume " + key(gun) + " 0.000"}));
 }
+
+TEST(SoundMixer, MusicHasAGainOfItsOwnAndSoundOffSilencesIt) {
+    {
+        // Music starts under the calls and the effects, and is heard.
+        World fresh;
+        const float music = fresh.audio().categoryGain(SoundCategory::Music);
+        EXPECT_GT(music, 0.0f);
+        EXPECT_LT(music, fresh.audio().categoryGain(SoundCategory::Effects));
+        EXPECT_EQ(categoryName(SoundCategory::Music), "music");
+    }
+    MixerWorld m;
+    AudioSystem& audio = m.world.audio();
+    auto& track = addSource(m.scene(), "music", "menu_theme", 40);
+    track.category = SoundCategory::Music;
+    track.loop = true;
+    auto& bed = addSource(m.scene(), "_cam", "battlefield_ambience");
+    bed.category = SoundCategory::Ambience;
+    bed.loop = true;
+    track.play();
+    bed.play();
+    audio.setCategoryGain(SoundCategory::Music, 0.4f);
+    EXPECT_EQ(m.frame(), (Calls{"start " + key(track) + " menu_theme 0.400 loop",
+                                "start " + key(bed) + " battlefield_ambience 1.000 loop"}));
+    // Turned down on its own: the ambience keeps its level.
+    audio.setCategoryGain(SoundCategory::Music, 0.1f);
+    EXPECT_EQ(m.frame(), (Calls{"volume " + key(track) + " 0.100"}));
+    // Ducked under an advert like everything else.
+    m.mixer.setDuck(0.5f);
+    EXPECT_EQ(m.frame(), (Calls{"volume " + key(track) + " 0.050", "volume " + key(bed) + " 0.500"}));
+    m.mixer.setDuck(1);
+    // SOUND OFF is the master volume at 0: the music goes silent with the rest, and comes back.
+    audio.setMasterVolume(0);
+    EXPECT_EQ(m.frame(), (Calls{"volume " + key(track) + " 0.000", "volume " + key(bed) + " 0.000"}));
+    audio.playOneShot("mission_theme", 1.0f, SoundCategory::Music);
+    EXPECT_EQ(m.frame(), Calls{});  // not even a one-shot of it
+    audio.setMasterVolume(1);
+    EXPECT_EQ(m.frame(), (Calls{"volume " + key(track) + " 0.100", "volume " + key(bed) + " 1.000"}));
+}

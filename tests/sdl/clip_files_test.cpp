@@ -11,6 +11,7 @@
 #include "platform/backend/sdl/asset_paths.h"
 #include "platform/backend/sdl/sdl_sound.h"
 #include "platform/engine/world.h"
+#include "scenes/music.h"
 #include "scenes/scene_builders.h"
 
 namespace fs = std::filesystem;
@@ -37,6 +38,9 @@ std::set<std::string> clipsOfTheGame() {
                 for (auto* mark : object->getComponents<mission::MakeParentOff>()) addClip(names, mark->click);
             }
     }
+    // The tracks the kept music player is cued with.
+    names.insert(std::string(scenes::kMenuTrack));
+    names.insert(std::string(scenes::kMissionTrack));
     return names;
 }
 
