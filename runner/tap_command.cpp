@@ -36,12 +36,13 @@ void registerTapCommand(CommandTable& table) {
                       ctx.atNextInputStep(
                           [at](RunContext& c) { c.world().service<engine::UiPointer>().up(kHeldFinger, at); });
                   }));
-    table.add(command("fade")
-                  .withArgs({choiceArg("STATE", {"on", "off"})})
-                  .withHelp("new scenes come up out of the dark (on, as for a player) or at once (off, a script's start)")
-                  .executing([](RunContext& ctx, const Args& a) {
-                      ctx.world().service<engine::SceneFade>().setEnabled(a.text(0) == "on");
-                  }));
+    table.add(
+        command("fade")
+            .withArgs({choiceArg("STATE", {"on", "off"})})
+            .withHelp("new scenes come up out of the dark (on, as for a player) or at once (off, a script's start)")
+            .executing([](RunContext& ctx, const Args& a) {
+                ctx.world().service<engine::SceneFade>().setEnabled(a.text(0) == "on");
+            }));
 }
 
 }  // namespace runner

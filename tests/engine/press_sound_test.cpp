@@ -26,8 +26,9 @@ public:
     void listOperations(Operations& ops) override {
         ops.add("Quiet", [] {});
         ops.add("RestartsItsClick", [this] { clickSource->play(); });
-        ops.add("PlaysItsClickOnce",
-                [this] { clickSource->playOneShot(std::make_shared<AudioClip>(AudioClip{"click", 0.2f}), 1.0f); });
+        ops.add("PlaysItsClickOnce", [this] {
+            clickSource->playOneShot(std::make_shared<AudioClip>(AudioClip{"click", 0.2f}), 1.0f);
+        });
         ops.add("StopsItsClick", [this] { clickSource->stop(); });
         ops.add("PlaysAnotherSound", [this] { world().audio().playOneShot("reload", 1.0f); });
     }
@@ -39,9 +40,8 @@ long clicksIn(const std::vector<OneShotRequest>& shots) {
 
 long clickEvents(const AudioSystem& audio) {
     const auto& e = audio.events();
-    return std::count_if(e.begin(), e.end(), [](const AudioEvent& a) {
-        return a.clip == "click" && a.kind != AudioEvent::Kind::Stop;
-    });
+    return std::count_if(e.begin(), e.end(),
+                         [](const AudioEvent& a) { return a.clip == "click" && a.kind != AudioEvent::Kind::Stop; });
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ namespace names = services::scenes;
 
 struct Screen {
     std::string_view scene;
-    int level;             // written before the load (the mission reads it)
-    double settle;         // seconds for the opening to finish
-    std::size_t atLeast;   // buttons a player can press once it has
+    int level;            // written before the load (the mission reads it)
+    double settle;        // seconds for the opening to finish
+    std::size_t atLeast;  // buttons a player can press once it has
     std::function<void(engine::World&)> reach = [](engine::World&) {};  // a state of the screen
 };
 
@@ -62,10 +62,9 @@ std::vector<engine::Button*> buttonsOf(engine::World& world) {
 
 long clicksSince(const engine::AudioSystem& audio, std::size_t from) {
     const auto& e = audio.events();
-    return std::count_if(e.begin() + static_cast<long>(std::min(from, e.size())), e.end(),
-                         [](const engine::AudioEvent& a) {
-                             return a.clip == "click" && a.kind != engine::AudioEvent::Kind::Stop;
-                         });
+    return std::count_if(
+        e.begin() + static_cast<long>(std::min(from, e.size())), e.end(),
+        [](const engine::AudioEvent& a) { return a.clip == "click" && a.kind != engine::AudioEvent::Kind::Stop; });
 }
 
 }  // namespace
@@ -75,8 +74,8 @@ TEST(ButtonClick, EveryButtonAPlayerCanPressClicksExactlyOnce) {
         {names::Splash, 1, 0.5, 0},
         {names::GunSelection, 1, 3.0, 3},
         {names::LevelSelection, 1, 1.0, 3},
-        {names::GamePlay, 2, 2.5, 1},  // the briefing's start
-        {names::GamePlay, 2, 2.5, 1, playOn},  // the pause button,
+        {names::GamePlay, 2, 2.5, 1},             // the briefing's start
+        {names::GamePlay, 2, 2.5, 1, playOn},     // the pause button,
         {names::GamePlay, 2, 2.5, 5, pausePlay},  // the pause menu,
         {names::GameOver, 2, 1.0, 1},
     };

@@ -128,7 +128,7 @@ TEST(Music, ACueForTheTrackPlayingChangesNothingAndAnotherCancelsAFade) {
     g.world.loadSceneNow(names::Splash);
     MusicPlayer& music = g.music();
     EXPECT_EQ(&MusicPlayer::of(g.world), &music);  // one player per world
-    music.cue("");  // nothing playing: nothing to fade
+    music.cue("");                                 // nothing playing: nothing to fade
     EXPECT_FALSE(music.fadingOut());
     music.cue(scenes::kMenuTrack);
     g.seconds(0.5);
