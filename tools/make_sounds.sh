@@ -575,7 +575,7 @@ menu_theme() {
     local beat=0.625 eighth=0.3125 bar=2.5 len=40 tail=4
     local chords=("-19 -16 -12" "-19 -16 -11" "-21 -16 -12" "-21 -17 -14")
     local roots=(-31 -35 -28 -33)
-    local pads=() basses=() k
+    local pads=() k
     for ((k = 0; k < 16; k++)); do
         local c=$((k % 4))
         # shellcheck disable=SC2086
