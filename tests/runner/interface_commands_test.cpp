@@ -101,6 +101,16 @@ TEST(ScenarioInterface, TapClicksWhatTheHitTestFindsAtTheNextInputStep) {
         2, kBoard);
 }
 
+TEST(ScenarioInterface, HoldKeepsTheFingerDownAndLetGoClicksOnlyOverTheSameButton) {
+    // Held: nothing clicks until the finger comes up over the button it went down on.
+    expectPass(
+        "frames 1\nscreen 1280 720\nhold 973 627\nframes 3\nexpect-int Touched 0\nlet-go 973 627\nframes 1\n"
+        "expect-int Touched 1\n"
+        // Dragged off before it comes up: no click.
+        "hold 973 627\nframes 1\nlet-go 640 100\nframes 1\nexpect-int Touched 1\n",
+        3, kBoard);
+}
+
 TEST(ScenarioInterface, ExpectScaleReadsTheLocalScale) {
     expectPass(
         "frames 1\nexpect-scale Pulse 1.2\nexpect-scale Pulse 1.2009\nexpect-scale Pulse 1.2 1.2 1\n"
