@@ -510,6 +510,8 @@ note() {
         bass) # a round low note, a plucked start
             gen "$outfile" "$len" triangle "%$pitch" sine "%$pitch" remix - lowpass 600 \
                 fade l 0.006 "$len" "$release" vol 0.9 ;;
+        tick) # a muted high pluck: a triangle that dies away over its length
+            gen "$outfile" "$len" triangle "%$pitch" fade l 0.003 "$len" "$len" lowpass 3000 vol 0.35 ;;
         drive) # the mission's pulsing bass: a short, dark saw
             gen "$outfile" "$len" sawtooth "%$pitch" sine "%$((pitch - 12))" remix - lowpass 420 lowpass 700 \
                 fade l 0.004 "$len" "$release" vol 0.8 ;;
@@ -609,17 +611,22 @@ menu_theme() {
 mission_theme() {
     # Tense and driving: 20 bars at 120 beats a minute (2 s a bar), Dm Dm Bb C and Dm Dm Bb A;
     # eighth notes of dark bass, kick and snare with hats, a tom fill every fourth bar, a low
-    # pad. The middle (1-3 kHz) is kept down, so radio calls and shots cut through.
+    # pad, a quiet high tick. The middle (1-3 kHz) is kept down, so radio calls and shots cut through.
     local eighth=0.25 bar=2 len=40 tail=3
     local group_a=(-31 -31 -35 -33) group_b=(-31 -31 -35 -36)
     local chords_a=("-19 -16 -12" "-19 -16 -12" "-19 -16 -11" "-21 -17 -14")
     local chords_b=("-19 -16 -12" "-19 -16 -12" "-19 -16 -11" "-20 -15 -12")
-    local bass_line="" pads=() g k
+    local bass_line="" tick_line="" pads=() g k
     for ((g = 0; g < 5; g++)); do
         for ((k = 0; k < 4; k++)); do
             local r c
             if ((g == 2 || g == 4)); then r=${group_b[$k]} c=${chords_b[$k]}; else r=${group_a[$k]} c=${chords_a[$k]}; fi
             bass_line+="$r:1 $r:1 $((r + 12)):1 $r:1 $r:1 $r:1 $((r + 12)):1 $((r + 7)):1 "
+            # A ticking pulse two octaves over the chord's root and fifth, for the clock running.
+            # shellcheck disable=SC2206
+            local tones=($c)
+            local lo=$((tones[0] + 24)) hi=$((tones[2] + 24))
+            tick_line+="$lo:1 $hi:1 $lo:1 $hi:1 $lo:1 $hi:1 $lo:1 $hi:1 "
             # shellcheck disable=SC2086
             pad "$work/ms_p$g$k.wav" "$bar" 700 $c
             pads+=("$work/ms_p$g$k.wav")
@@ -628,6 +635,8 @@ mission_theme() {
     S "${pads[@]}" "$work/ms_pads_raw.wav"
     S "$work/ms_pads_raw.wav" "$work/ms_pads.wav" vol 0.7
     line "$work/ms_bass.wav" "$eighth" drive "$bass_line"
+    line "$work/ms_ticks_raw.wav" "$eighth" tick "$tick_line"
+    S "$work/ms_ticks_raw.wav" "$work/ms_ticks.wav" vol 0.5
     drum_kit
     local hats="" e
     for ((e = 0; e < 8; e++)); do hats+="$work/dk_hat.wav@$(awk -v e="$e" 'BEGIN { print e * 0.25 }') "; done
@@ -638,7 +647,8 @@ mission_theme() {
     S "$work/ms_beat.wav" "$work/ms_beat.wav" "$work/ms_beat.wav" "$work/ms_fill.wav" "$work/ms_group.wav"
     S "$work/ms_group.wav" "$work/ms_drums.wav" repeat 4 vol 0.8
     silence "$work/ms_bed.wav" "$((len + tail))"
-    mix "$work/ms_mix.wav" "$work/ms_bed.wav" "$work/ms_pads.wav" "$work/ms_bass.wav" "$work/ms_drums.wav"
+    mix "$work/ms_mix.wav" "$work/ms_bed.wav" "$work/ms_pads.wav" "$work/ms_bass.wav" "$work/ms_ticks.wav" \
+        "$work/ms_drums.wav"
     S "$work/ms_mix.wav" "$work/ms_room.wav" equalizer 1800 1.2o -7 reverb 25 50 60 trim 0 "$((len + tail))"
     seamless "$work/ms_room.wav" "$len" "$work/mission_theme.wav"
     encode "$work/mission_theme.wav" mission_theme -8
