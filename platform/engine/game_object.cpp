@@ -143,7 +143,10 @@ void GameObject::destroy() {
     collectSubtree(all);
     for (GameObject* o : all) {
         o->removeMarked_ = true;
-        for (const auto& c : o->components_) o->passStateTo(*c);
+        for (const auto& c : o->components_) {
+            o->passStateTo(*c);
+            c->leavePlay();
+        }
     }
     scene_->markDirty();
 }
