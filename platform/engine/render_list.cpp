@@ -29,8 +29,8 @@ void RenderList::insert(std::vector<Entry>& list, const Entry& entry) {
 
 void RenderList::leave(Kind kind, const Component& c, Key key) {
     auto find = [&](std::vector<Entry>& list) {
-        auto at = std::lower_bound(list.begin(), list.end(), key,
-                                   [](const Entry& e, const Key& k) { return e.key < k; });
+        auto at =
+            std::lower_bound(list.begin(), list.end(), key, [](const Entry& e, const Key& k) { return e.key < k; });
         return at != list.end() && at->component == &c ? at : list.end();
     };
     std::vector<Entry>& joined = joined_[kind];

@@ -65,13 +65,6 @@ GameObject& Scene::adopt(std::unique_ptr<GameObject> object) {
 
 void Scene::takeOver(std::unique_ptr<GameObject> object) {
     GameObject& o = *object;
-    // What is in play leaves its place in draw order and takes the new one (no engine call).
-    std::vector<Component*> playing;
-    for (auto& c : o.components_)
-        if (c->inPlay_) {
-            c->leavePlay();
-            playing.push_back(c.get());
-        }
     o.scene_ = this;
     o.sceneOrder_ = ++orderCounter_;
     objects_.push_back(std::move(object));
@@ -81,7 +74,12 @@ void Scene::takeOver(std::unique_ptr<GameObject> object) {
         c->listedIn_->unlist(*c);
         enlist(*c);
     }
-    for (Component* c : playing) c->enterPlay();
+    // What is in play leaves its old place in draw order for the new one (no engine call).
+    for (auto& c : o.components_) {
+        if (!c->inPlay_) continue;
+        c->leavePlay();
+        c->enterPlay();
+    }
 }
 
 void Scene::enlist(Component& c) {

@@ -168,7 +168,8 @@ TEST(RenderList, StaysWhatTheObjectWalkFinds) {
          },
          {"m5", "m6"}},
         {"re-parented: the order stays the objects'", [](Rig& r) { r.hand.setParent(&r.other); }, all},
-        {"re-parented under a hidden object", [](Rig& r) { r.hand.setParent(&r.closet); },
+        {"re-parented under a hidden object",
+         [](Rig& r) { r.hand.setParent(&r.closet); },
          {"m1", "m2", "m3", "m5", "m6"}},
         {"re-parented out from under a hidden object",
          [](Rig& r) {
@@ -203,14 +204,16 @@ TEST(RenderList, StaysWhatTheObjectWalkFinds) {
              });
          },
          {"m1", "m3", "m6", "d1"}},
-        {"copied from a template", [](Rig& r) { r.t.scene().instantiate(r.prefab, {}, Quat::identity()); },
+        {"copied from a template",
+         [](Rig& r) { r.t.scene().instantiate(r.prefab, {}, Quat::identity()); },
          {"m1", "m2", "m3", "m4", "m5", "m6", "t1", "t2"}},
         {"copied from a template under a hidden parent",
          [](Rig& r) { r.t.scene().instantiate(r.prefab, {}, Quat::identity(), &r.closet); }, all},
         {"scene unloaded: the kept pickup drawn first",
          [](Rig& r) { ASSERT_TRUE(r.t.world.loadSceneNow("Second")); },
          {"m6", "n1"}},
-        {"scene loaded at the end of a frame", [](Rig& r) { r.inStep([&r] { r.t.world.loadScene("Second", LoadMode::Waiting); }); },
+        {"scene loaded at the end of a frame",
+         [](Rig& r) { r.inStep([&r] { r.t.world.loadScene("Second", LoadMode::Waiting); }); },
          {"m6", "n1"}},
     };
     for (const auto& tc : cases) {
