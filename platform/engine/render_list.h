@@ -87,14 +87,15 @@ public:
     RenderListed() = default;
     // A copy (of a template's) is not in play, wherever the original is.
     RenderListed(const RenderListed& other) : Behaviour<Derived>(other) {}
-    ~RenderListed() override { onOutOfPlay(); }
+    ~RenderListed() override { leaveList(); }
 
 private:
     void onInPlay() override {
         key_ = RenderList::joinWorldOf(K, *this);
         listed_ = true;
     }
-    void onOutOfPlay() override {
+    void onOutOfPlay() override { leaveList(); }
+    void leaveList() {
         if (!listed_) return;
         listed_ = false;
         RenderList::leaveWorldOf(K, *this, key_);
