@@ -177,6 +177,15 @@ TEST(RenderList, StaysWhatTheObjectWalkFinds) {
              r.hand.setParent(nullptr);
          },
          {"m1", "m4", "m5", "m6"}},
+        {"re-parented under a template, which is never drawn",
+         [](Rig& r) { r.hand.setParent(&r.prefab); },
+         {"m1", "m2", "m3", "m5", "m6"}},
+        {"re-parented under a template and out again",
+         [](Rig& r) {
+             r.arm.setParent(&r.prefab);
+             r.arm.setParent(&r.other);
+         },
+         all},
         {"component destroyed: gone at once", [](Rig& r) { r.mesh("m3").destroy(); }, {"m1", "m2", "m4", "m5", "m6"}},
         {"object destroyed with its children", [](Rig& r) { r.arm.destroy(); }, {"m1", "m5", "m6"}},
         {"destroyed object shown again before it goes",
