@@ -258,4 +258,7 @@ TEST(RenderList, AWalkMeetsNothingThatLeftAndListsWhatJoinedAfterIt) {
     EXPECT_TRUE(r.exact());
     r.t.frames(1);
     EXPECT_TRUE(r.exact());
+    r.t.world.shutDown();  // both scenes unload: nothing is left listed
+    for (auto kind : {RenderList::kMeshes, RenderList::kCameras, RenderList::kLights})
+        EXPECT_EQ(r.t.world.renderList().size(kind), 0u);
 }
