@@ -29,6 +29,8 @@ constexpr float kPlacedMetres = 1.0f;
 constexpr float kStandingSpeed = 0.15f;
 constexpr float kTurnStepRadius = 0.2f;
 constexpr float kMaxAimPitch = 45.0f;
+constexpr float kHipsTurnDegrees = 35.0f;
+constexpr float kMostHeading = 120.0f;  // further round, he backs off rather than walks ahead
 // The share of the leg's full length a stepping leg reaches at most.
 constexpr float kReachShare = 0.95f;
 
@@ -87,14 +89,17 @@ void SoldierPose::track(float dt, bool alive) {
     speed_ += (walked / dt - speed_) * follow;
     turnRate_ += (turned / dt - turnRate_) * follow;
 
-    // The hips face the way he goes, within a quarter turn: further round he backs off.
+    // The legs step the way he goes, forward or backing off.
     float along = 0;
     if (walked > 1e-5f) {
         const engine::Vec3 local = t.rotation().inverse() * moved;
-        float toward = std::atan2(local.x, local.z) * kDegrees;
-        float dir = 1;
-        if (toward > 90) toward -= 180, dir = -1;
-        if (toward < -90) toward += 180, dir = -1;
+        // Ahead at `raw`, or backing off at the opposite: whichever is nearer the way the hips
+        // already face, so a sideways walk does not flip between the two every frame.
+        const float raw = std::atan2(local.x, local.z) * kDegrees;
+        const float opposite = raw > 0 ? raw - 180.0f : raw + 180.0f;
+        const bool back = std::fabs(opposite - heading_) < std::fabs(raw - heading_) || std::fabs(raw) > kMostHeading;
+        const float toward = back ? opposite : raw;
+        const float dir = back ? -1.0f : 1.0f;
         heading_ = approach(heading_, toward, 360.0f * dt);
         direction_ = dir;
         along = dir * walked;
@@ -167,7 +172,11 @@ void SoldierPose::legs(Pose& p) const {
     const float stance = walkStance + (runStance - walkStance) * run_;
     const float lift = (walkLift + (runLift - walkLift) * run_) * move_;
     const float drop = (walkDrop + (runDrop - walkDrop) * run_) * move_;
-    p[Joint::Pelvis] = {0, heading_ * move_, 0};
+    // The hips turn part of the way toward where he goes; the legs turn the rest, so the feet
+    // step along the way he goes while the shoulders face the way he looks.
+    const float hips = std::clamp(heading_, -kHipsTurnDegrees, kHipsTurnDegrees) * move_;
+    const float legsTurn = heading_ * move_ - hips;
+    p[Joint::Pelvis] = {0, hips, 0};
     struct Leg {
         Joint hip, knee, ankle;
         float offset;
@@ -191,7 +200,7 @@ void SoldierPose::legs(Pose& p) const {
     for (int i = 0; i < 2; ++i) {
         const Leg& leg = both[i];
         const LimbTurn turn = reachInPlane(place[i].ahead, hipHeight - kAnkleHeight - place[i].lift, kThigh, kShin);
-        p[leg.hip] = {turn.upper, 0, 0};
+        p[leg.hip] = {turn.upper, legsTurn, 0};
         p[leg.knee] = {turn.lower, 0, 0};
         p[leg.ankle] = {-(turn.upper + turn.lower), 0, 0};  // the sole stays level
     }
@@ -210,7 +219,7 @@ Pose SoldierPose::compose() const {
     legs(p);
     // The shoulders counter the hips: facing the way he looks, swaying against the stride.
     const float sway = 5.0f * std::sin(kTwoPi * cycle_) * move_ * (1.0f - aimed_ * 0.7f);
-    p[Joint::Spine].y += -heading_ * move_ + sway;
+    p[Joint::Spine].y += -p[Joint::Pelvis].y + sway;
     // The head leads a turn.
     p[Joint::Neck].y += std::clamp(turnRate_ * 0.06f, -20.0f, 20.0f) * (1.0f - dead_);
 

@@ -33,9 +33,10 @@ struct MotionWorld : SquadWorld {
     }
     engine::GameObject& part(std::string_view name) { return *s.root->findChild(name); }
     float sole(std::string_view boot) { return lowestPointOf(*part(boot).getComponent<engine::MeshRenderer>()).y; }
-    void stepForward(float metres) {
+    // `way` in the soldier's own space: +Z ahead, +X to his right.
+    void stepForward(float metres, engine::Vec3 way = {0, 0, 1}) {
         engine::Transform& t = s.root->transform();
-        t.setLocalPosition(t.localPosition() + t.forward() * metres);
+        t.setLocalPosition(t.localPosition() + t.rotation() * way.normalized() * metres);
         world.runFrame(kFrame);
     }
 };
@@ -52,14 +53,18 @@ void eachLowest(engine::GameObject& o, const std::function<void(const std::strin
 TEST(SoldierMotion, FeetStayOnTheGroundAndPlantedFeetDoNotSlide) {
     struct Case {
         float speed;     // metres per second
+        engine::Vec3 way;
         float minLift;   // the swinging foot's highest clearance, metres
         float runBlend;  // how much of a run the cycle is
     };
-    const Case cases[] = {{1.2f, 0.05f, 0.0f}, {3.0f, 0.08f, 0.65f}, {5.5f, 0.12f, 1.0f}};
+    const Case cases[] = {{1.2f, {0, 0, 1}, 0.05f, 0.0f},  {3.0f, {0, 0, 1}, 0.08f, 0.65f},
+                          {5.5f, {0, 0, 1}, 0.12f, 1.0f},  {3.0f, {1, 0, 0}, 0.08f, 0.65f},
+                          {2.0f, {-1, 0, -1}, 0.06f, 0.1f}, {1.2f, {0, 0, -1}, 0.05f, 0.0f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE("speed " + std::to_string(c.speed));
+        SCOPED_TRACE("speed " + std::to_string(c.speed) + " toward " + std::to_string(c.way.x) + ", " +
+                     std::to_string(c.way.z));
         MotionWorld w({2, 0.5f, -3}, 30);
-        for (int i = 0; i < 60; ++i) w.stepForward(c.speed * static_cast<float>(kFrame));  // into the stride
+        for (int i = 0; i < 60; ++i) w.stepForward(c.speed * static_cast<float>(kFrame), c.way);  // into the stride
         EXPECT_NEAR(w.pose->runBlend(), c.runBlend, 0.05f);
         float lift = 0, slide = 0;
         struct Foot {
@@ -69,7 +74,7 @@ TEST(SoldierMotion, FeetStayOnTheGroundAndPlantedFeetDoNotSlide) {
         };
         Foot feet[] = {{"lookBootLeft"}, {"lookBootRight"}};
         for (int i = 0; i < 150; ++i) {
-            w.stepForward(c.speed * static_cast<float>(kFrame));
+            w.stepForward(c.speed * static_cast<float>(kFrame), c.way);
             const float low = std::min(w.sole("lookBootLeft"), w.sole("lookBootRight"));
             ASSERT_NEAR(low, 0.5f, 0.01f) << "frame " << i << ": the lower foot is off the ground";
             for (Foot& f : feet) {
