@@ -58,10 +58,10 @@ struct JointRest {
 constexpr JointRest kSkeleton[] = {
     {Joint::Pelvis, {0, 0.92f, 0}},          {Joint::Spine, {0, 0.06f, 0}},
     {Joint::Neck, {0, 0.54f, 0}},            {Joint::Shoulders, {0, 0.44f, 0}},
-    {Joint::ShoulderLeft, {-0.19f, -0.02f, 0}}, {Joint::ElbowLeft, {0, -kUpperArm, 0}},
-    {Joint::ShoulderRight, {0.19f, -0.02f, 0}}, {Joint::ElbowRight, {0, -kUpperArm, 0}},
-    {Joint::HipLeft, {-0.1f, -0.02f, 0}},    {Joint::KneeLeft, {0, -kThigh, 0}},
-    {Joint::AnkleLeft, {0, -kShin, 0}},      {Joint::HipRight, {0.1f, -0.02f, 0}},
+    {Joint::ShoulderLeft, {-0.21f, -0.02f, 0}}, {Joint::ElbowLeft, {0, -kUpperArm, 0}},
+    {Joint::ShoulderRight, {0.21f, -0.02f, 0}}, {Joint::ElbowRight, {0, -kUpperArm, 0}},
+    {Joint::HipLeft, {-0.11f, -0.02f, 0}},    {Joint::KneeLeft, {0, -kThigh, 0}},
+    {Joint::AnkleLeft, {0, -kShin, 0}},      {Joint::HipRight, {0.11f, -0.02f, 0}},
     {Joint::KneeRight, {0, -kThigh, 0}},     {Joint::AnkleRight, {0, -kShin, 0}},
 };
 // Where the hands hold the rifle, in the shoulder line's space: the right on the grip, the left
@@ -70,7 +70,9 @@ constexpr engine::Vec3 kGripRight{0.05f, -0.07f, 0.24f};
 constexpr engine::Vec3 kGripLeft{0.0f, -0.05f, 0.46f};
 
 // The soldier's look: parts built around the hit boxes, each a child of the joint it belongs
-// to, so the pose and the fall of `Model` carry them. Few materials, so copies draw together.
+// to, so the pose and the fall of `Model` carry them. Few materials, so copies draw together;
+// rounded shapes cost many triangles a copy, so only the torso, thighs, face and helmet have
+// them, the thinner limbs are cylinders.
 struct LookPart {
     Joint joint;
     std::string_view name;
@@ -92,18 +94,18 @@ constexpr engine::Color kLeather = colour::kBoots;
 constexpr Joint kArms = Joint::Shoulders;
 const LookPart kLook[] = {
     // Trousers and belt.
-    {Joint::Pelvis, "lookHips", kBox, {0, -0.03f, 0}, {0.34f, 0.2f, 0.23f}, kGear},
-    {Joint::Pelvis, "lookBelt", kBox, {0, 0.06f, 0}, {0.36f, 0.07f, 0.25f}, kLeather},
+    {Joint::Pelvis, "lookHips", kBox, {0, -0.03f, 0}, {0.36f, 0.2f, 0.24f}, kGear},
+    {Joint::Pelvis, "lookBelt", kBox, {0, 0.06f, 0}, {0.38f, 0.07f, 0.26f}, kLeather},
     // The torso narrows to the waist; the vest, its pouches, the straps of the webbing and the
     // pack on the back give the silhouette its bulk.
-    {Joint::Spine, "lookTorso", kPill, {0, 0.25f, 0}, {0.4f, 0.6f, 0.24f}, kCloth},
-    {Joint::Spine, "lookVest", kBox, {0, 0.27f, 0.01f}, {0.37f, 0.32f, 0.27f}, kGear},
+    {Joint::Spine, "lookTorso", kPill, {0, 0.25f, 0}, {0.44f, 0.6f, 0.25f}, kCloth},
+    {Joint::Spine, "lookVest", kBox, {0, 0.27f, 0.01f}, {0.4f, 0.32f, 0.28f}, kGear},
     {Joint::Spine, "lookPouches", kBox, {0, 0.15f, 0.14f}, {0.3f, 0.1f, 0.06f}, kGear},
     {Joint::Spine, "lookStrapLeft", kBox, {-0.11f, 0.3f, 0}, {0.05f, 0.4f, 0.29f}, kLeather},
     {Joint::Spine, "lookStrapRight", kBox, {0.11f, 0.3f, 0}, {0.05f, 0.4f, 0.29f}, kLeather},
     {Joint::Spine, "lookPack", kBox, {0, 0.28f, -0.16f}, {0.26f, 0.28f, 0.1f}, kGear},
     // A faint glow, so the enemy still reads in the shade of a wall.
-    {Joint::Spine, "lookVestBand", kBox, {0, 0.37f, 0.01f}, {0.38f, 0.05f, 0.28f}, colour::kEnemyBand, {}, true},
+    {Joint::Spine, "lookVestBand", kBox, {0, 0.37f, 0.01f}, {0.41f, 0.05f, 0.29f}, colour::kEnemyBand, {}, true},
     // Neck, face and the rounded helmet with its brim and band.
     {Joint::Neck, "lookNeck", kCyl, {0, 0.04f, 0}, {0.1f, 0.1f, 0.1f}, colour::kSkin},
     {Joint::Neck, "lookFace", kBall, {0, 0.13f, 0.01f}, {0.18f, 0.22f, 0.2f}, colour::kSkin},
@@ -111,12 +113,12 @@ const LookPart kLook[] = {
     {Joint::Neck, "lookHelmetBrim", kCyl, {0, 0.165f, -0.005f}, {0.29f, 0.03f, 0.31f}, colour::kHelmet},
     {Joint::Neck, "lookHelmetBand", kCyl, {0, 0.19f, -0.005f}, {0.28f, 0.035f, 0.3f}, colour::kEnemyBand, {}, true},
     // Arms: tapered from the shoulder to the wrist.
-    {Joint::ShoulderLeft, "lookUpperArmLeft", kPill, {0, -kUpperArm * 0.5f, 0}, {0.11f, kUpperArm + 0.08f, 0.11f}, kCloth},
-    {Joint::ShoulderRight, "lookUpperArmRight", kPill, {0, -kUpperArm * 0.5f, 0}, {0.11f, kUpperArm + 0.08f, 0.11f}, kCloth},
-    {Joint::ElbowLeft, "lookForearmLeft", kPill, {0, -kForearm * 0.5f, 0}, {0.085f, kForearm + 0.04f, 0.085f}, kCloth},
-    {Joint::ElbowRight, "lookForearmRight", kPill, {0, -kForearm * 0.5f, 0}, {0.085f, kForearm + 0.04f, 0.085f}, kCloth},
-    {Joint::ElbowLeft, "lookHandLeft", kBall, {0, -kForearm, 0}, {0.085f, 0.1f, 0.085f}, colour::kSkin},
-    {Joint::ElbowRight, "lookHandRight", kBall, {0, -kForearm, 0}, {0.085f, 0.1f, 0.085f}, colour::kSkin},
+    {Joint::ShoulderLeft, "lookUpperArmLeft", kCyl, {0, -kUpperArm * 0.5f, 0}, {0.11f, kUpperArm + 0.08f, 0.11f}, kCloth},
+    {Joint::ShoulderRight, "lookUpperArmRight", kCyl, {0, -kUpperArm * 0.5f, 0}, {0.11f, kUpperArm + 0.08f, 0.11f}, kCloth},
+    {Joint::ElbowLeft, "lookForearmLeft", kCyl, {0, -kForearm * 0.5f, 0}, {0.085f, kForearm + 0.04f, 0.085f}, kCloth},
+    {Joint::ElbowRight, "lookForearmRight", kCyl, {0, -kForearm * 0.5f, 0}, {0.085f, kForearm + 0.04f, 0.085f}, kCloth},
+    {Joint::ElbowLeft, "lookHandLeft", kBox, {0, -kForearm, 0}, {0.085f, 0.1f, 0.085f}, colour::kSkin},
+    {Joint::ElbowRight, "lookHandRight", kBox, {0, -kForearm, 0}, {0.085f, 0.1f, 0.085f}, colour::kSkin},
     // The rifle, muzzle forward.
     {kArms, "lookRifle", kBox, {0.02f, 0.02f, 0.36f}, {0.06f, 0.09f, 0.56f}, colour::kGunMetal},
     {kArms, "lookRifleStock", kBox, {0.02f, -0.01f, 0.05f}, {0.05f, 0.11f, 0.14f}, colour::kGunMetal},
@@ -125,10 +127,10 @@ const LookPart kLook[] = {
     // Shown by the pose for an instant per shot.
     {kArms, joints::kMuzzleFlash, kBall, {0.02f, 0.03f, 1.02f}, {0.14f, 0.14f, 0.24f}, colour::kMuzzleFlash, {}, true},
     // Legs: thigh wider than the shin, boots with a toe.
-    {Joint::HipLeft, "lookThighLeft", kPill, {0, -kThigh * 0.5f, 0}, {0.16f, kThigh + 0.1f, 0.17f}, kGear},
-    {Joint::HipRight, "lookThighRight", kPill, {0, -kThigh * 0.5f, 0}, {0.16f, kThigh + 0.1f, 0.17f}, kGear},
-    {Joint::KneeLeft, "lookShinLeft", kPill, {0, -kShin * 0.5f, 0}, {0.12f, kShin + 0.06f, 0.13f}, kGear},
-    {Joint::KneeRight, "lookShinRight", kPill, {0, -kShin * 0.5f, 0}, {0.12f, kShin + 0.06f, 0.13f}, kGear},
+    {Joint::HipLeft, "lookThighLeft", kPill, {0, -kThigh * 0.5f, 0}, {0.17f, kThigh + 0.1f, 0.18f}, kGear},
+    {Joint::HipRight, "lookThighRight", kPill, {0, -kThigh * 0.5f, 0}, {0.17f, kThigh + 0.1f, 0.18f}, kGear},
+    {Joint::KneeLeft, "lookShinLeft", kCyl, {0, -kShin * 0.5f, 0}, {0.12f, kShin + 0.06f, 0.13f}, kGear},
+    {Joint::KneeRight, "lookShinRight", kCyl, {0, -kShin * 0.5f, 0}, {0.12f, kShin + 0.06f, 0.13f}, kGear},
     {Joint::AnkleLeft, "lookBootLeft", kBox, {0, -0.025f, 0.04f}, {0.13f, 0.09f, 0.27f}, kLeather},
     {Joint::AnkleRight, "lookBootRight", kBox, {0, -0.025f, 0.04f}, {0.13f, 0.09f, 0.27f}, kLeather},
     {Joint::AnkleLeft, "lookBootTopLeft", kBox, {0, 0.04f, -0.01f}, {0.12f, 0.1f, 0.15f}, kLeather},
