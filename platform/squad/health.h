@@ -25,7 +25,8 @@ class SoldierGun;
 //
 // The kill routine, in order:
 //   1 if this component is already disabled (the soldier died before), nothing happens;
-//   2 the listed ragdoll bodies stop being kinematic (falling along the last hit), the listed ragdoll colliders switch on,
+//   2 the listed ragdoll bodies stop being kinematic (falling along the last hit), the listed ragdoll colliders switch
+//   on,
 //     and every hit box of the soldier gets its death notice;
 //   3 onKilled(): the game's own steps;
 //   4 aim rotation, animator and gun switch off where present; this component switches off.

@@ -11,13 +11,13 @@ constexpr float kPi = 3.14159265f;
 constexpr float kDegrees = 57.2957795f;
 
 constexpr std::array<std::string_view, kJointCount> kNames = {
-    joints::kPelvis,      joints::kSpine,        joints::kNeck,          joints::kShoulders, joints::kShoulderLeft,
-    joints::kElbowLeft,   joints::kShoulderRight, joints::kElbowRight,   joints::kHipLeft,   joints::kKneeLeft,
-    joints::kAnkleLeft,   joints::kHipRight,     joints::kKneeRight,     joints::kAnkleRight};
+    joints::kPelvis,    joints::kSpine,         joints::kNeck,       joints::kShoulders, joints::kShoulderLeft,
+    joints::kElbowLeft, joints::kShoulderRight, joints::kElbowRight, joints::kHipLeft,   joints::kKneeLeft,
+    joints::kAnkleLeft, joints::kHipRight,      joints::kKneeRight,  joints::kAnkleRight};
 constexpr std::array<Joint, kJointCount> kParents = {
-    Joint::Pelvis,    Joint::Pelvis,       Joint::Spine,   Joint::Spine,  Joint::Shoulders,
-    Joint::ShoulderLeft, Joint::Shoulders, Joint::ShoulderRight, Joint::Pelvis, Joint::HipLeft,
-    Joint::KneeLeft,  Joint::Pelvis,       Joint::HipRight, Joint::KneeRight};
+    Joint::Pelvis,       Joint::Pelvis,    Joint::Spine,         Joint::Spine,    Joint::Shoulders,
+    Joint::ShoulderLeft, Joint::Shoulders, Joint::ShoulderRight, Joint::Pelvis,   Joint::HipLeft,
+    Joint::KneeLeft,     Joint::Pelvis,    Joint::HipRight,      Joint::KneeRight};
 }  // namespace
 
 std::string_view jointName(Joint j) { return kNames[static_cast<std::size_t>(j)]; }

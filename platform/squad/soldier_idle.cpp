@@ -34,8 +34,10 @@ void SoldierIdle::onUpdate() {
     look_ = lookFrom_ + (lookTo_ - lookFrom_) * s * s * (3 - 2 * s);
     // Breathing in lifts the chest: the spine leans back a little and the head stays level.
     const float lean = -breathDegrees * 0.5f * (breath() + 1.0f);
-    if (engine::GameObject* sp = spine.get()) sp->transform().setLocalRotation(engine::Quat::euler(lean, 0, 0) * spineRest_);
-    if (engine::GameObject* n = neck.get()) n->transform().setLocalRotation(engine::Quat::euler(-lean, look_, 0) * neckRest_);
+    if (engine::GameObject* sp = spine.get())
+        sp->transform().setLocalRotation(engine::Quat::euler(lean, 0, 0) * spineRest_);
+    if (engine::GameObject* n = neck.get())
+        n->transform().setLocalRotation(engine::Quat::euler(-lean, look_, 0) * neckRest_);
 }
 
 void SoldierIdle::remapReferences(const engine::CloneMap& map) {

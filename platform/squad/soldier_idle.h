@@ -26,7 +26,7 @@ public:
     engine::WeakRef<engine::GameObject> spine;
     engine::WeakRef<engine::GameObject> neck;
 
-    float breath() const;         // -1 breathed out .. 1 in
+    float breath() const;  // -1 breathed out .. 1 in
     float lookDegreesNow() const { return look_; }
 
     void onStart() override;

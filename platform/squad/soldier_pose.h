@@ -39,8 +39,8 @@ public:
     float walkSpeed = 1.5f;    // up to here he walks...
     float runSpeed = 4.0f;     // ...from here he runs, metres per second
     float walkStance = 0.55f;  // share of the cycle a foot stands on the ground
-    float runStance = 0.5f;  // never both feet in the air: a soldier's run stays low
-    float walkLift = 0.1f;  // metres a swinging foot clears the ground
+    float runStance = 0.5f;    // never both feet in the air: a soldier's run stays low
+    float walkLift = 0.1f;     // metres a swinging foot clears the ground
     float runLift = 0.2f;
     float walkDrop = 0.03f;  // metres the hips sink so the legs reach a long step
     float runDrop = 0.08f;
@@ -106,8 +106,8 @@ private:
     float aimed_ = 0;
     float aimPitch_ = 0;
     float dead_ = 0;
-    float kick_ = 0;     // 1 at a shot, to 0
-    float flinch_ = 0;   // 1 at a hit, to 0
+    float kick_ = 0;             // 1 at a shot, to 0
+    float flinch_ = 0;           // 1 at a hit, to 0
     engine::Vec3 flinchFrom_{};  // the hit's travel in the soldier's own space
     float reloadTime_ = -1;      // seconds into a reload, or below 0
     float reloadWeight_ = 0;

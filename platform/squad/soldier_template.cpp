@@ -56,13 +56,20 @@ struct JointRest {
     engine::Vec3 at;
 };
 constexpr JointRest kSkeleton[] = {
-    {Joint::Pelvis, {0, 0.92f, 0}},          {Joint::Spine, {0, 0.06f, 0}},
-    {Joint::Neck, {0, 0.54f, 0}},            {Joint::Shoulders, {0, 0.44f, 0}},
-    {Joint::ShoulderLeft, {-0.21f, -0.02f, 0}}, {Joint::ElbowLeft, {0, -kUpperArm, 0}},
-    {Joint::ShoulderRight, {0.21f, -0.02f, 0}}, {Joint::ElbowRight, {0, -kUpperArm, 0}},
-    {Joint::HipLeft, {-0.11f, -0.02f, 0}},    {Joint::KneeLeft, {0, -kThigh, 0}},
-    {Joint::AnkleLeft, {0, -kShin, 0}},      {Joint::HipRight, {0.11f, -0.02f, 0}},
-    {Joint::KneeRight, {0, -kThigh, 0}},     {Joint::AnkleRight, {0, -kShin, 0}},
+    {Joint::Pelvis, {0, 0.92f, 0}},
+    {Joint::Spine, {0, 0.06f, 0}},
+    {Joint::Neck, {0, 0.54f, 0}},
+    {Joint::Shoulders, {0, 0.44f, 0}},
+    {Joint::ShoulderLeft, {-0.21f, -0.02f, 0}},
+    {Joint::ElbowLeft, {0, -kUpperArm, 0}},
+    {Joint::ShoulderRight, {0.21f, -0.02f, 0}},
+    {Joint::ElbowRight, {0, -kUpperArm, 0}},
+    {Joint::HipLeft, {-0.11f, -0.02f, 0}},
+    {Joint::KneeLeft, {0, -kThigh, 0}},
+    {Joint::AnkleLeft, {0, -kShin, 0}},
+    {Joint::HipRight, {0.11f, -0.02f, 0}},
+    {Joint::KneeRight, {0, -kThigh, 0}},
+    {Joint::AnkleRight, {0, -kShin, 0}},
 };
 // Where the hands hold the rifle, in the shoulder line's space: the right on the grip, the left
 // under the handguard. The arms are bent to reach them once, when the soldier is built.
@@ -113,8 +120,18 @@ const LookPart kLook[] = {
     {Joint::Neck, "lookHelmetBrim", kCyl, {0, 0.165f, -0.005f}, {0.29f, 0.03f, 0.31f}, colour::kHelmet},
     {Joint::Neck, "lookHelmetBand", kCyl, {0, 0.19f, -0.005f}, {0.28f, 0.035f, 0.3f}, colour::kEnemyBand, {}, true},
     // Arms: tapered from the shoulder to the wrist.
-    {Joint::ShoulderLeft, "lookUpperArmLeft", kCyl, {0, -kUpperArm * 0.5f, 0}, {0.11f, kUpperArm + 0.08f, 0.11f}, kCloth},
-    {Joint::ShoulderRight, "lookUpperArmRight", kCyl, {0, -kUpperArm * 0.5f, 0}, {0.11f, kUpperArm + 0.08f, 0.11f}, kCloth},
+    {Joint::ShoulderLeft,
+     "lookUpperArmLeft",
+     kCyl,
+     {0, -kUpperArm * 0.5f, 0},
+     {0.11f, kUpperArm + 0.08f, 0.11f},
+     kCloth},
+    {Joint::ShoulderRight,
+     "lookUpperArmRight",
+     kCyl,
+     {0, -kUpperArm * 0.5f, 0},
+     {0.11f, kUpperArm + 0.08f, 0.11f},
+     kCloth},
     {Joint::ElbowLeft, "lookForearmLeft", kCyl, {0, -kForearm * 0.5f, 0}, {0.085f, kForearm + 0.04f, 0.085f}, kCloth},
     {Joint::ElbowRight, "lookForearmRight", kCyl, {0, -kForearm * 0.5f, 0}, {0.085f, kForearm + 0.04f, 0.085f}, kCloth},
     {Joint::ElbowLeft, "lookHandLeft", kBox, {0, -kForearm, 0}, {0.085f, 0.1f, 0.085f}, colour::kSkin},
@@ -123,7 +140,13 @@ const LookPart kLook[] = {
     {kArms, "lookRifle", kBox, {0.02f, 0.02f, 0.36f}, {0.06f, 0.09f, 0.56f}, colour::kGunMetal},
     {kArms, "lookRifleStock", kBox, {0.02f, -0.01f, 0.05f}, {0.05f, 0.11f, 0.14f}, colour::kGunMetal},
     {kArms, "lookRifleBarrel", kCyl, {0.02f, 0.03f, 0.78f}, {0.03f, 0.3f, 0.03f}, colour::kGunMetal, {90, 0, 0}},
-    {kArms, "lookRifleMagazine", kBox, {0.02f, -0.1f, 0.42f}, {0.04f, 0.16f, 0.07f}, colour::kGunMetalLight, {15, 0, 0}},
+    {kArms,
+     "lookRifleMagazine",
+     kBox,
+     {0.02f, -0.1f, 0.42f},
+     {0.04f, 0.16f, 0.07f},
+     colour::kGunMetalLight,
+     {15, 0, 0}},
     // Shown by the pose for an instant per shot.
     {kArms, joints::kMuzzleFlash, kBall, {0.02f, 0.03f, 1.02f}, {0.14f, 0.14f, 0.24f}, colour::kMuzzleFlash, {}, true},
     // Legs: thigh wider than the shin, boots with a toe.

@@ -14,7 +14,8 @@ namespace {
 
 Pose sample(float scale) {
     Pose p;
-    for (int i = 0; i < kJointCount; ++i) p.turn[static_cast<std::size_t>(i)] = {scale * (i + 1), -scale * 2, scale * 0.5f * i};
+    for (int i = 0; i < kJointCount; ++i)
+        p.turn[static_cast<std::size_t>(i)] = {scale * (i + 1), -scale * 2, scale * 0.5f * i};
     p.pelvisShift = {0, -0.1f * scale, 0};
     p.shouldersShift = {0, 0.2f * scale, -0.05f * scale};
     return p;
@@ -96,14 +97,16 @@ TEST(Skeleton, TheLimbReachPutsTheFootOnItsTargetAndBendsTheKneeForward) {
     }
     // The sole turned back by the sum stays level.
     const LimbTurn t = reachInPlane(0.25f, 0.78f, kThigh, kShin);
-    const engine::Quat sole =
-        engine::Quat::euler(t.upper, 0, 0) * engine::Quat::euler(t.lower, 0, 0) * engine::Quat::euler(-(t.upper + t.lower), 0, 0);
+    const engine::Quat sole = engine::Quat::euler(t.upper, 0, 0) * engine::Quat::euler(t.lower, 0, 0) *
+                              engine::Quat::euler(-(t.upper + t.lower), 0, 0);
     EXPECT_GT((sole * engine::Vec3{0, 0, 1}).z, 0.9999f);
 }
 
 TEST(Skeleton, TheShortestRotationTakesOneDirectionOntoTheOther) {
-    const engine::Vec3 pairs[][2] = {{{0, -1, 0}, {0, 0, 1}}, {{0, -1, 0}, {0.3f, -0.2f, 0.9f}},
-                                     {{1, 0, 0}, {1, 0, 0}},  {{0, -1, 0}, {0, 1, 0}},
+    const engine::Vec3 pairs[][2] = {{{0, -1, 0}, {0, 0, 1}},
+                                     {{0, -1, 0}, {0.3f, -0.2f, 0.9f}},
+                                     {{1, 0, 0}, {1, 0, 0}},
+                                     {{0, -1, 0}, {0, 1, 0}},
                                      {{0, 0, 1}, {-1, 0, 0}}};
     for (const auto& p : pairs) {
         const engine::Vec3 got = rotationBetween(p[0], p[1]) * p[0].normalized();

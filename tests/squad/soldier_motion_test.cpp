@@ -52,13 +52,13 @@ void eachLowest(engine::GameObject& o, const std::function<void(const std::strin
 // the ground stays where it stands until it lifts: the cycle follows the ground covered.
 TEST(SoldierMotion, FeetStayOnTheGroundAndPlantedFeetDoNotSlide) {
     struct Case {
-        float speed;     // metres per second
+        float speed;  // metres per second
         engine::Vec3 way;
         float minLift;   // the swinging foot's highest clearance, metres
         float runBlend;  // how much of a run the cycle is
     };
-    const Case cases[] = {{1.2f, {0, 0, 1}, 0.05f, 0.0f},  {3.0f, {0, 0, 1}, 0.08f, 0.65f},
-                          {5.5f, {0, 0, 1}, 0.12f, 1.0f},  {3.0f, {1, 0, 0}, 0.08f, 0.65f},
+    const Case cases[] = {{1.2f, {0, 0, 1}, 0.05f, 0.0f},   {3.0f, {0, 0, 1}, 0.08f, 0.65f},
+                          {5.5f, {0, 0, 1}, 0.12f, 1.0f},   {3.0f, {1, 0, 0}, 0.08f, 0.65f},
                           {2.0f, {-1, 0, -1}, 0.06f, 0.1f}, {1.2f, {0, 0, -1}, 0.05f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE("speed " + std::to_string(c.speed) + " toward " + std::to_string(c.way.x) + ", " +
@@ -106,8 +106,10 @@ TEST(SoldierMotion, EveryChangeOfPoseIsACrossFadeNotASnap) {
     float worst = 0, legs = 0;
     float reloadSeen = 0, flinchSeen = 0, recoilSeen = 0;
     auto frame = [&](float walk) {
-        if (walk > 0) w.stepForward(walk);
-        else w.world.runFrame(kFrame);
+        if (walk > 0)
+            w.stepForward(walk);
+        else
+            w.world.runFrame(kFrame);
         for (int i = 0; i < kJointCount; ++i) {
             const engine::Quat now = joint(i).transform().localRotation();
             const engine::Quat d = before[static_cast<std::size_t>(i)].inverse() * now;
@@ -146,7 +148,8 @@ TEST(SoldierMotion, AHitRocksTheBodyTheWayTheShotTravelled) {
         engine::Vec3 travel;  // in the soldier's own space: he faces +Z
         engine::Vec3 rocks;
     };
-    const Case cases[] = {{{0, 0, -1}, {0, 0, -1}}, {{0, 0, 1}, {0, 0, 1}}, {{1, 0, 0}, {1, 0, 0}}, {{-1, 0, 0}, {-1, 0, 0}}};
+    const Case cases[] = {
+        {{0, 0, -1}, {0, 0, -1}}, {{0, 0, 1}, {0, 0, 1}}, {{1, 0, 0}, {1, 0, 0}}, {{-1, 0, 0}, {-1, 0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE("shot travelling " + std::to_string(c.travel.x) + ", " + std::to_string(c.travel.z));
         MotionWorld w({1, 0, 1}, 90);
@@ -212,14 +215,15 @@ TEST(SoldierMotion, TheFallGoesAlongTheShotAndRestsOnWhatItMeets) {
         eachLowest(*w.s.root, [&](const std::string& name, engine::Vec3 low) {
             // What is under this point: the block's top where it is over the block, else the ground.
             const engine::Vec3 inBlock = low - coverAt;
-            const bool overBlock = c.coverBehind && std::fabs(inBlock.x) < coverSize.x / 2 &&
-                                   std::fabs(inBlock.z) < coverSize.z / 2;
+            const bool overBlock =
+                c.coverBehind && std::fabs(inBlock.x) < coverSize.x / 2 && std::fabs(inBlock.z) < coverSize.z / 2;
             const float surface = overBlock ? coverAt.y + coverSize.y / 2 : feet.y;
             EXPECT_GT(low.y, surface - 0.01f) << name << " sinks into what it rests on";
             closest = std::min(closest, low.y - surface);
             if (c.coverBehind) {  // or against the block's side
                 const engine::Vec3 h = coverSize * 0.5f;
-                const engine::Vec3 out{std::max(0.0f, std::fabs(inBlock.x) - h.x), std::max(0.0f, std::fabs(inBlock.y) - h.y),
+                const engine::Vec3 out{std::max(0.0f, std::fabs(inBlock.x) - h.x),
+                                       std::max(0.0f, std::fabs(inBlock.y) - h.y),
                                        std::max(0.0f, std::fabs(inBlock.z) - h.z)};
                 closest = std::min(closest, out.length());
             }
