@@ -265,3 +265,35 @@ TEST(SoldierMotion, TheMenusFigureBreathesAndLooksAround) {
 }
 
 }  // namespace
+
+namespace {
+
+// Standing, walking or aiming, the body as drawn stays inside the hit boxes that take the
+// shots (the arms and rifle held out in front are the exception, as they always were; so are
+// the shins and boots of a long stride, which the boxes, fixed by the hit rules, do not follow).
+TEST(SoldierMotion, TheDrawnBodyStaysInsideItsHitBoxes) {
+    const char* body[] = {"lookHips",     "lookTorso",     "lookVest",      "lookPack",
+                          "lookFace",     "lookHelmet",    "lookThighLeft", "lookThighRight",
+                          "lookShinLeft", "lookShinRight", "lookBootLeft",  "lookBootRight"};
+    for (float speed : {0.0f, 1.2f, 3.5f}) {
+        SCOPED_TRACE("speed " + std::to_string(speed));
+        MotionWorld w({4, 0, 4}, 70);
+        w.s.aim->aimAt({4, 1.5f, 30});
+        for (int i = 0; i < 90; ++i) w.stepForward(speed * static_cast<float>(kFrame));
+        for (const char* name : body) {
+            const std::string_view n = name;
+            if (speed > 0 && (n.starts_with("lookShin") || n.starts_with("lookBoot"))) continue;
+            const engine::Vec3 at = w.part(name).transform().position();
+            bool inside = false;
+            for (HitBox* box : {w.s.head, w.s.body, w.s.legs}) {
+                const engine::Vec3 local = box->transform().rotation().inverse() * (at - box->transform().position());
+                const engine::Vec3 half = box->collider()->size() * 0.5f + engine::Vec3{0.05f, 0.05f, 0.05f};
+                inside = inside ||
+                         (std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y && std::fabs(local.z) <= half.z);
+            }
+            EXPECT_TRUE(inside) << name << " is drawn outside the hit boxes";
+        }
+    }
+}
+
+}  // namespace
