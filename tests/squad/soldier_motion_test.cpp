@@ -173,17 +173,21 @@ TEST(SoldierMotion, AHitRocksTheBodyTheWayTheShotTravelled) {
 // Killed by a shot, he falls the way it travelled, onto whatever is under him: the ground, or a
 // block of cover behind him that he comes to rest on. No part ends inside either.
 TEST(SoldierMotion, TheFallGoesAlongTheShotAndRestsOnWhatItMeets) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* name;
-        engine::Vec3 travel;  // in the soldier's own space
+        engine::Vec3 travel;  // the shot's, in the soldier's own space
+        engine::Vec3 falls;   // the way he goes down, the same
         bool coverBehind;
     };
     const Case cases[] = {
-        {"shot from the front, on his back", {0, 0, -1}, false},
-        {"shot from behind, on his face", {0, 0, 1}, false},
-        {"shot from the left, to the right", {1, 0, 0}, false},
-        {"shot from the right, to the left", {-1, 0.3f, 0}, false},
-        {"shot from the front against a wall", {0, 0, -1}, true},
+        {"shot from the front, on his back", {0, 0, -1}, {0, 0, -1}, false},
+        {"shot from behind, on his face", {0, 0, 1}, {0, 0, 1}, false},
+        {"shot from the left, to the right", {1, 0, 0}, {1, 0, 0}, false},
+        {"shot from the right and below, to the left", {-1, 0.3f, 0}, {-1, 0, 0}, false},
+        {"a hit that says no way, on his back", {0, 0, 0}, {0, 0, -1}, false},
+        {"a hit whose way is not a number, on his back", {nan, 0, 1}, {0, 0, -1}, false},
+        {"shot from the front against a wall", {0, 0, -1}, {0, 0, -1}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,9 +205,7 @@ TEST(SoldierMotion, TheFallGoesAlongTheShotAndRestsOnWhatItMeets) {
         w.run(2.0);
         ASSERT_TRUE(w.s.ragdoll->resting());
         const engine::Vec3 head = w.s.head->transform().position() - feet;
-        engine::Vec3 along = facing * c.travel;
-        along.y = 0;
-        along = along.normalized();
+        const engine::Vec3 along = facing * c.falls;
         if (c.coverBehind) {
             EXPECT_LT(w.s.ragdoll->tippedDegrees(), 80.0f) << "held up by the block";
             EXPECT_GT(head.y, 0.9f) << "leaning on the block";
