@@ -14,8 +14,8 @@ namespace {
 
 using runner_test::runArgs;
 
-runner::Options parsed(const std::vector<std::string>& args) {
-    runner::Options o;
+app::Options parsed(const std::vector<std::string>& args) {
+    app::Options o;
     std::string error;
     EXPECT_TRUE(app::parseOptions(args, o, error)) << error;
     EXPECT_EQ(error, "");
@@ -23,7 +23,7 @@ runner::Options parsed(const std::vector<std::string>& args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    runner::Options o =
+    app::Options o =
         parsed({"--headless", "--script", "a.scn", "--save", "s.db", "--seed", "4294967295", "--scene", "Game Play",
                 "--size", "2340x1080", "--net", "carrier", "--platform", "editor-windows"});
     EXPECT_TRUE(o.headless);
@@ -38,13 +38,13 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.platform, engine::PlatformKind::EditorWindows);
 
     // Nothing given: the window at its own size, the phone game on wifi.
-    runner::Options none = parsed({});
+    app::Options none = parsed({});
     EXPECT_FALSE(none.headless);
     EXPECT_FALSE(none.script || none.savePath || none.seed || none.scene || none.width || none.height);
     EXPECT_EQ(none.reachability, engine::Reachability::Wifi);
     EXPECT_EQ(none.platform, engine::PlatformKind::Android);
 
-    runner::Options window = parsed(
+    app::Options window = parsed(
         {"--fullscreen", "--size", "1x16384", "--net", "none", "--platform", "desktop", "--world-pixels", "1400000"});
     EXPECT_TRUE(window.fullscreen);
     EXPECT_EQ(window.worldPixelBudget, 1400000);
@@ -168,16 +168,16 @@ TEST(CommandLine, WithoutHeadlessTheWindowedPlayerRunsWithTheOptions) {
                           {{"--developer"}, std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
-        std::optional<runner::Options> given;
+        std::optional<app::Options> given;
         bool scenesCame = false;
-        app::WindowedPlayer player = [&](const runner::Options& o, const runner::RunSetup& setup, std::ostream& out,
+        app::WindowedPlayer player = [&](const app::Options& o, const app::RunSetup& setup, std::ostream& out,
                                          std::ostream&) {
             given = o;
             scenesCame = static_cast<bool>(setup.registerScenes);
             out << "window closed\n";
             return 0;
         };
-        runner::RunSetup setup;
+        app::RunSetup setup;
         setup.registerScenes = runner_test::registerFixtureScenes;
         std::ostringstream out, err;
         EXPECT_EQ(app::runCommandLine(c.args, out, err, setup, player), 0);
@@ -191,7 +191,7 @@ TEST(CommandLine, WithoutHeadlessTheWindowedPlayerRunsWithTheOptions) {
     }
     // A headless run never opens the window.
     bool opened = false;
-    app::WindowedPlayer player = [&](const runner::Options&, const runner::RunSetup&, std::ostream&, std::ostream&) {
+    app::WindowedPlayer player = [&](const app::Options&, const app::RunSetup&, std::ostream&, std::ostream&) {
         opened = true;
         return 0;
     };
@@ -246,7 +246,7 @@ TEST(CommandLine, HelpListsTheOptionsTheParserKnows) {
         ++options;
         SCOPED_TRACE(name);
         const bool takesValue = !next.empty() && next[0] >= 'A' && next[0] <= 'Z';
-        runner::Options o;
+        app::Options o;
         std::string error;
         if (takesValue) {
             EXPECT_FALSE(app::parseOptions({name}, o, error));
