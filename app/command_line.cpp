@@ -93,7 +93,8 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"--save", "", "PATH", "keep the settings in the save file at PATH",
      "in a window, progress.db in $XDG_DATA_HOME/squadstrike, else in ~/.local/share/squadstrike, or on a system "
-     "without XDG folders in the folder it keeps the game's data in; headless, in memory, as on a fresh install",
+     "without XDG folders in the folder it keeps the game's data in; in a browser, the site's storage, a script there "
+     "in memory; headless, in memory, as on a fresh install",
      [](std::string_view, std::string_view text, Options& out, std::string&) {
          out.savePath = std::string(text);
          return true;
@@ -250,6 +251,47 @@ bool asksForHelp(const std::vector<std::string>& args) {
     return false;
 }
 
+// The option at args[i] and its value, if it takes one (i then moves onto the value).
+bool readOption(const std::vector<std::string>& args, std::size_t& i, bool (&seen)[std::size(kOptions)], Options& out,
+                std::string& error) {
+    const std::string& a = args[i];
+    const OptionSpec* option = findOption(a);
+    if (option == nullptr) {
+        error = a.starts_with("-") ? "unknown option " + shown(a) : "unexpected argument \"" + shown(a) + "\"";
+        return false;
+    }
+    // Once only: a second --save would silently win otherwise.
+    bool& given = seen[option - kOptions];
+    if (given) {
+        error = a + " is given twice";
+        return false;
+    }
+    given = true;
+    std::string_view text;
+    if (!option->value.empty()) {
+        if (i + 1 >= args.size()) {
+            error = a + " needs a value";
+            return false;
+        }
+        if (isOptionName(args[i + 1])) {
+            error = a + " needs a value, and " + shown(args[i + 1]) + " is an option";
+            return false;
+        }
+        text = args[++i];
+    }
+    return option->read(option->name, text, out, error);
+}
+
+bool followsRules(const Options& options, std::string& error) {
+    for (const OptionRule& rule : kRules) {
+        if (rule.broken(options)) {
+            error = std::string(rule.line);
+            return false;
+        }
+    }
+    return true;
+}
+
 // `text` in lines that start at the help column, the first after `lead` (padded to it, or one
 // space past it when longer).
 void appendWrapped(std::string& out, std::string_view lead, std::string_view text) {
@@ -310,41 +352,9 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         return true;
     }
     bool seen[std::size(kOptions)] = {};
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const OptionSpec* option = findOption(a);
-        if (option == nullptr) {
-            error = a.starts_with("-") ? "unknown option " + shown(a) : "unexpected argument \"" + shown(a) + "\"";
-            return false;
-        }
-        // Once only: a second --save would silently win otherwise.
-        bool& given = seen[option - kOptions];
-        if (given) {
-            error = a + " is given twice";
-            return false;
-        }
-        given = true;
-        std::string_view text;
-        if (!option->value.empty()) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            if (isOptionName(args[i + 1])) {
-                error = a + " needs a value, and " + shown(args[i + 1]) + " is an option";
-                return false;
-            }
-            text = args[++i];
-        }
-        if (!option->read(option->name, text, out, error)) return false;
-    }
-    for (const OptionRule& rule : kRules) {
-        if (rule.broken(out)) {
-            error = std::string(rule.line);
-            return false;
-        }
-    }
-    return true;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (!readOption(args, i, seen, out, error)) return false;
+    return followsRules(out, error);
 }
 
 }  // namespace app

@@ -260,7 +260,7 @@ TEST(CommandLine, HelpListsTheOptionsTheParserKnows) {
 }
 
 // Each mode's save where --save is not given: the window keeps the player's progress in the
-// game's own save file, a headless run keeps it in memory.
+// game's own save file, a browser page in the site's storage, a headless run in memory.
 TEST(CommandLine, HelpTellsEachModesDefaultSave) {
     std::string help = app::usageText();
     const std::size_t start = help.find("\n  --save PATH ");
@@ -271,6 +271,7 @@ TEST(CommandLine, HelpTellsEachModesDefaultSave) {
     EXPECT_NE(joined.find("in a window, progress.db in $XDG_DATA_HOME/squadstrike, else in ~/.local/share/squadstrike"),
               std::string::npos)
         << joined;
+    EXPECT_NE(joined.find("in a browser, the site's storage"), std::string::npos) << joined;
     EXPECT_NE(joined.find("headless, in memory"), std::string::npos) << joined;
 }
 
