@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -46,6 +47,17 @@ struct FrameCounter : engine::Behaviour<FrameCounter> {
     static constexpr std::string_view kClassName = "FrameCounter";
     void onUpdate() override {
         world().settings().writeInt("framesPlayed", static_cast<int>(world().time().frameCount));
+    }
+};
+
+// Writes the screen and the device the game was started on, on its first frame.
+struct StartProbe : engine::Behaviour<StartProbe> {
+    static constexpr std::string_view kClassName = "StartProbe";
+    void onStart() override {
+        world().log().write("screen " + std::to_string(world().screenWidth()) + "x" +
+                            std::to_string(world().screenHeight()) + " on " +
+                            engine::toString(world().device().platform) + ", net " +
+                            engine::toString(world().device().reachability));
     }
 };
 
@@ -119,6 +131,27 @@ void steps(app::WindowSession& session, int n) {
 }
 
 }  // namespace
+
+// A script in the window plays on a window of the options' size and on the options' phone:
+// the runner is handed a window made from them.
+TEST(WindowSession, AScriptedWindowIsOpenedFromTheOptions) {
+    offscreen();
+    TempSave save;
+    app::Options options;
+    options.width = 480;
+    options.height = 270;
+    options.platform = engine::PlatformKind::Ios;
+    options.reachability = engine::Reachability::None;
+    options.script = save.path("probe.scenario");
+    std::ofstream(*options.script) << "frames 1\nexpect-log \"screen 480x270 on ios, net none\"\n";
+    app::RunSetup setup;
+    setup.registerScenes = [](engine::World& w) {
+        w.registerScene("Probe", 0, [](engine::Scene& scene) { scene.create("probe").addComponent<StartProbe>(); });
+    };
+    std::ostringstream out, err;
+    EXPECT_EQ(app::runWindowed(options, setup, out, err), app::kExitPassed) << out.str() << err.str();
+    EXPECT_NE(out.str().find("scenario passed: 1 checks"), std::string::npos) << out.str();
+}
 
 // The desktop's loop and a caller that steps the session itself run the same frames and end
 // the same way: a stop signal is seen after the frame in progress, the save holds that frame's
