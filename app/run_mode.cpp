@@ -13,8 +13,8 @@ constexpr const char* kProgram = "squadstrike";
 
 }  // namespace
 
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   const RunSetup& setup, const WindowedPlayer& windowed) {
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const RunSetup& setup,
+                   const WindowedPlayer& windowed) {
     Options options;
     std::string error;
     if (!parseOptions(args, options, error)) {

@@ -12,12 +12,11 @@
 namespace app {
 
 // The windowed player, handed in by main so that tests can run the command line without one.
-using WindowedPlayer =
-    std::function<int(const Options&, const RunSetup&, std::ostream&, std::ostream&)>;
+using WindowedPlayer = std::function<int(const Options&, const RunSetup&, std::ostream&, std::ostream&)>;
 
 // Options, then the mode they ask for. Returns the exit status. Without a player, a run that
 // asks for the window says the windowed player is not built and returns kExitUsage.
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   const RunSetup& setup, const WindowedPlayer& windowed = {});
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const RunSetup& setup,
+                   const WindowedPlayer& windowed = {});
 
 }  // namespace app

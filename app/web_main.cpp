@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_scenes.h"
 #include "app/exit_codes.h"
+#include "app/game_scenes.h"
 #include "app/run_mode.h"
 #include "app/window_session.h"
 #include "app/windowed.h"

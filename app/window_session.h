@@ -43,8 +43,8 @@ struct WindowSession {
 
 // Null with one line in `error` when no window can be opened or the game cannot start. The
 // save is the options' (or the default one) unless a store is handed in.
-std::unique_ptr<WindowSession> openWindowSession(const Options& options, const RunSetup& setup,
-                                                 std::ostream& out, std::ostream& err, std::string& error,
+std::unique_ptr<WindowSession> openWindowSession(const Options& options, const RunSetup& setup, std::ostream& out,
+                                                 std::ostream& err, std::string& error,
                                                  std::unique_ptr<engine::SettingsStore> store = nullptr);
 
 }  // namespace app

@@ -67,8 +67,7 @@ sdl::WindowOptions windowOptions(const Options& options, bool scripted, std::ost
 // The options' save or the default one (by the XDG rules on the desktop, else in the folder the
 // system keeps the game's data in); null, with the reason in `inUse`, when another running
 // copy of the game holds it.
-std::unique_ptr<engine::SettingsStore> openPlayersStore(const Options& options, std::ostream& err,
-                                                        std::string& inUse) {
+std::unique_ptr<engine::SettingsStore> openPlayersStore(const Options& options, std::ostream& err, std::string& inUse) {
     return options.savePath ? engine::openSettingsStore(*options.savePath, err, &inUse)
                             : engine::openDefaultSettingsStore(err, &inUse, sdl::systemSaveFolder());
 }
@@ -96,8 +95,8 @@ std::string saveInUseMessage(const std::string& line) {
     return text;
 }
 
-std::unique_ptr<WindowSession> openWindowSession(const Options& options, const RunSetup& setup,
-                                                 std::ostream& out, std::ostream& err, std::string& error,
+std::unique_ptr<WindowSession> openWindowSession(const Options& options, const RunSetup& setup, std::ostream& out,
+                                                 std::ostream& err, std::string& error,
                                                  std::unique_ptr<engine::SettingsStore> store) {
     auto session = std::make_unique<WindowSession>();
     if (!store) store = openPlayersStore(options, err, error);

@@ -48,7 +48,7 @@ bool startFirstScene(engine::World& world, const ScenarioStart& start, std::ostr
     if (!ok)
         err << kProgram << ": cannot start: "
             << (start.scene ? "no scene named \"" + *start.scene + "\" is registered"
-                              : std::string("no scene is registered at build index 0, so the game has no first scene"))
+                            : std::string("no scene is registered at build index 0, so the game has no first scene"))
             << '\n';
     return ok;
 }

@@ -197,8 +197,7 @@ Event frameTimeEvent(MonkeyRandom& random) {
 // Mostly the rewarded video of the default network, which every paid action asks for.
 Event adReadyEvent(MonkeyRandom& random) {
     const bool rewarded = random.chance(0.7);
-    const ads::Network network =
-        random.chance(0.6) ? ads::Network::Default : kNetworks[random.below(kNetworks.size())];
+    const ads::Network network = random.chance(0.6) ? ads::Network::Default : kNetworks[random.below(kNetworks.size())];
     const std::string what = std::string(ads::toString(rewarded ? ads::AdKind::Rewarded : ads::AdKind::Interstitial)) +
                              " " + std::string(ads::toString(network));
     return {"ad ready " + what + (random.chance(0.7) ? " yes" : " no"), "3 ad ready " + what};

@@ -23,9 +23,8 @@ app::Options parsed(const std::vector<std::string>& args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    app::Options o =
-        parsed({"--headless", "--script", "a.scn", "--save", "s.db", "--seed", "4294967295", "--scene", "Game Play",
-                "--size", "2340x1080", "--net", "carrier", "--platform", "editor-windows"});
+    app::Options o = parsed({"--headless", "--script", "a.scn", "--save", "s.db", "--seed", "4294967295", "--scene",
+                             "Game Play", "--size", "2340x1080", "--net", "carrier", "--platform", "editor-windows"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.script, "a.scn");
     EXPECT_EQ(o.savePath, "s.db");

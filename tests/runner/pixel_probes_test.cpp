@@ -229,9 +229,7 @@ runner_test::RunResult runPainted(const std::string& script) {
     setup.registerScenes = runner_test::registerFixtureScenes;
     setup.registerCommands = runner::registerGameCommands;
     setup.driverDraws = true;
-    setup.makeDriver = [](engine::World& world, std::string&) {
-        return std::make_unique<PaintedWindow>(world);
-    };
+    setup.makeDriver = [](engine::World& world, std::string&) { return std::make_unique<PaintedWindow>(world); };
     std::ostringstream out, err;
     runner_test::RunResult r;
     r.code = app::exitStatus(runner::runScriptFile(path, start, out, err, setup));

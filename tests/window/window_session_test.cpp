@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/exit_codes.h"
 #include "app/stop_signals.h"
 #include "app/window_session.h"
 #include "app/windowed.h"
@@ -25,7 +26,6 @@
 #include "platform/engine/world.h"
 #include "platform/store/memory_settings_store.h"
 #include "platform/store/open_settings_store.h"
-#include "app/exit_codes.h"
 #include "scenes/scene_builders.h"
 #include "services/keys.h"
 #include "tests/support/world_steps.h"
@@ -54,10 +54,9 @@ struct FrameCounter : engine::Behaviour<FrameCounter> {
 struct StartProbe : engine::Behaviour<StartProbe> {
     static constexpr std::string_view kClassName = "StartProbe";
     void onStart() override {
-        world().log().write("screen " + std::to_string(world().screenWidth()) + "x" +
-                            std::to_string(world().screenHeight()) + " on " +
-                            engine::toString(world().device().platform) + ", net " +
-                            engine::toString(world().device().reachability));
+        world().log().write(
+            "screen " + std::to_string(world().screenWidth()) + "x" + std::to_string(world().screenHeight()) + " on " +
+            engine::toString(world().device().platform) + ", net " + engine::toString(world().device().reachability));
     }
 };
 
