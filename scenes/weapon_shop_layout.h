@@ -1,5 +1,6 @@
 // weapon_shop_layout.h: the weapon shop's view of scene "Gun Selection": the gun list, the card
-// of the selected gun, its buttons and the turning gun on its stand.
+// of the selected gun, its buttons and the turning gun on its stand. Its objects are named as
+// gun_selection_scene.cpp says the scene's objects are.
 #pragma once
 
 #include "menus/weapons_selection.h"
