@@ -252,9 +252,7 @@ void LevelSelectionNew::unlockLevels(int num) {
     }
 }
 
-void LevelSelectionNew::Click() {
-    buttonclick->play();
-}
+void LevelSelectionNew::Click() { buttonclick->play(); }
 
 void LevelSelectionNew::highlightOnly(int level) {
     for (int other = 1; other <= kLevelCount; ++other) setHighlight(other, false);

@@ -21,9 +21,7 @@ void Splash::listOperations(engine::Operations& ops) {
     ops.add("LoadLevelOrigional", &Splash::LoadLevelOrigional);
 }
 
-void Splash::blast() {
-    sound[0]->show();
-}
+void Splash::blast() { sound[0]->show(); }
 
 void Splash::move() {
     sound[1]->show();

@@ -164,9 +164,7 @@ void WeaponsSelection::listOperations(engine::Operations& ops) {
 
 // --- helpers ---------------------------------------------------------------------------------
 
-void WeaponsSelection::ClickFun() {
-    buttonclick->play();
-}
+void WeaponsSelection::ClickFun() { buttonclick->play(); }
 
 void WeaponsSelection::setCoinLabels() {
     const std::string coins = services::coinLabel(world().settings());

@@ -116,17 +116,11 @@ void GameOver::AdmobAd() {
     world().log().write("admob played--");
 }
 
-void GameOver::AdBreakFalse() {
-    adsbreakText->hide();
-}
+void GameOver::AdBreakFalse() { adsbreakText->hide(); }
 
-void GameOver::netproblemFalse() {
-    netproblem->hide();
-}
+void GameOver::netproblemFalse() { netproblem->hide(); }
 
-void GameOver::novideoFalse() {
-    novideo->hide();
-}
+void GameOver::novideoFalse() { novideo->hide(); }
 
 void GameOver::ClickFun() {
     clip->gameObject().show();

@@ -66,7 +66,7 @@ void EnemyHitBox::onDeathNotice() {
 
 void playerDieSteps(fps::PlayerDamageHandler& handler) {
     engine::World& w = handler.world();
-    if (UIManager* ui = UIManager::instance(w); ui && ui->rebirthPanel) ui->rebirthPanel->show();
+    if (UIManager* ui = UIManager::instance(w)) ui->rebirthPanel->show();
     if (GamePlayManager* gpm = GamePlayManager::Instacne(w); gpm && gpm->player)
         if (auto* radar = gpm->player->getComponent<presentation::RadarSystem>()) radar->setEnabled(false);
 }

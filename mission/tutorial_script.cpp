@@ -48,9 +48,7 @@ void TutorialScript::EnableColliders() {
     isMap = true;
 }
 
-void TutorialScript::HideLookAround() {
-    lookAround->hide();
-}
+void TutorialScript::HideLookAround() { lookAround->hide(); }
 
 void TutorialScript::ShowEnemyTutorial() {
     maptutorial->gameObject().hide();
@@ -64,9 +62,7 @@ void TutorialScript::HideEnemyTutorial() {
     world().log().write("enemy tutorial goes false");
 }
 
-void TutorialScript::play() {
-    howtoplayimg->show();
-}
+void TutorialScript::play() { howtoplayimg->show(); }
 
 void TutorialScript::onUpdate() {
     // Per frame, not per second: the hints fill in a fixed number of frames.

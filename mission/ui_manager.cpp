@@ -213,9 +213,7 @@ void UIManager::GameOverController() {
     }
 }
 
-void UIManager::ClickFun() {
-    source->playOneShot(click, 1.0f);
-}
+void UIManager::ClickFun() { source->playOneShot(click, 1.0f); }
 
 void UIManager::setRadar(bool on) {
     if (auto* radar = playerMapOff->getComponent<presentation::RadarSystem>()) radar->setEnabled(on);

@@ -44,10 +44,9 @@ struct Loaded {
 
 TEST(SceneContract, EveryControllerFindsEveryFieldItDeclaresSetWhenItsSceneGoesLive) {
     // The classes whose code relies on scene content; each must have declared some of it.
-    const std::set<std::string_view> declaring = {"Splash",        "WeaponsSelection", "LevelSelectionNew",
-                                                  "GamePlayManager", "UIManager",      "TutorialScript",
-                                                  "MakeParentOff", "HitMarker",        "DamageFlash",
-                                                  "ManualSound",   "GameOver"};
+    const std::set<std::string_view> declaring = {
+        "Splash",        "WeaponsSelection", "LevelSelectionNew", "GamePlayManager", "UIManager", "TutorialScript",
+        "MakeParentOff", "HitMarker",        "DamageFlash",       "ManualSound",     "GameOver"};
     std::map<std::string_view, int> declaredBy;
     int fields = 0;
     for (std::string_view name : allScenes()) {
@@ -82,20 +81,21 @@ TEST(SceneContract, EveryButtonBindingNamesAnOperationItsTargetOffers) {
                 const auto* button = engine::componentAs<engine::Button>(component.get());
                 if (!button) continue;
                 for (const auto& binding : button->onClick) {
-                ++bindings;
-                const std::string where = object->name + " -> " + binding.operation;
-                engine::Component* target = binding.target.get();
-                ASSERT_NE(target, nullptr) << where;
-                EXPECT_EQ(&target->scene(), &l.scene()) << where << ": the target is in another scene";
-                engine::Operations ops(target);
-                target->listOperations(ops);
-                const engine::Operations::Entry* op = ops.find(binding.operation);
-                ASSERT_NE(op, nullptr) << where << ": " << target->className() << " has no such operation";
-                // A number for an operation that takes none would be refused at the click.
-                if (binding.arg)
-                    EXPECT_TRUE(op->withInt) << where << " passes " << *binding.arg << " to an operation without one";
-                else
-                    EXPECT_TRUE(op->plain || op->withInt) << where;
+                    ++bindings;
+                    const std::string where = object->name + " -> " + binding.operation;
+                    engine::Component* target = binding.target.get();
+                    ASSERT_NE(target, nullptr) << where;
+                    EXPECT_EQ(&target->scene(), &l.scene()) << where << ": the target is in another scene";
+                    engine::Operations ops(target);
+                    target->listOperations(ops);
+                    const engine::Operations::Entry* op = ops.find(binding.operation);
+                    ASSERT_NE(op, nullptr) << where << ": " << target->className() << " has no such operation";
+                    // A number for an operation that takes none would be refused at the click.
+                    if (binding.arg)
+                        EXPECT_TRUE(op->withInt)
+                            << where << " passes " << *binding.arg << " to an operation without one";
+                    else
+                        EXPECT_TRUE(op->plain || op->withInt) << where;
                 }
             }
         }
