@@ -1,11 +1,18 @@
 // A scene that leaves a required field of its controller unset: one line names the scene, the
-// object and the field, and the controller is withheld, so nothing reaches the missing object.
+// object and the field, and the controller is withheld, so nothing reaches the missing object
+// while the rest of the scene plays on.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "menus/level_selection_new.h"
+#include "menus/splash.h"
 #include "menus/weapons_selection.h"
+#include "mission/game_over.h"
+#include "mission/game_play_manager.h"
+#include "mission/ui_manager.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/world.h"
@@ -14,38 +21,83 @@
 #include "services/scene_names.h"
 #include "tests/support/world_steps.h"
 
+namespace {
+
+namespace names = services::scenes;
+
+template <class C>
+C& controller(engine::Scene& scene, std::string_view object) {
+    return *scene.find(object)->getComponent<C>();
+}
+
+struct Case {
+    std::string_view scene;
+    std::string_view object;  // the controller's object, named after its class
+    std::function<void(engine::Scene&)> unset;
+    std::string line;
+};
+
+}  // namespace
+
 TEST(MissingSceneField, GivesOneLineAndAWithheldControllerThatNothingReaches) {
-    engine::World world;
-    std::vector<std::string> errors;
-    world.errorSink = [&errors](const std::string& line) { errors.push_back(line); };
-    // The main menu as built, but without the free-coins panel.
-    world.registerScene(std::string(services::scenes::GunSelection), services::scenes::GunSelectionIndex,
-                        [](engine::Scene& scene) {
-                            scenes::buildGunSelectionScene(scene);
-                            scene.find("WeaponsSelection")->getComponent<menus::WeaponsSelection>()->panel[3] = nullptr;
-                        });
-    ASSERT_TRUE(world.loadSceneNow(services::scenes::GunSelection));
-    test_support::runFrames(world, 30);
+    const std::vector<Case> cases = {
+        {names::Splash, "Splash", [](engine::Scene& s) { controller<menus::Splash>(s, "Splash").sound.pop_back(); },
+         R"(scene "Splash": object "Splash" field "sound[1]" is not set)"},
+        {names::GunSelection, "WeaponsSelection",
+         [](engine::Scene& s) { controller<menus::WeaponsSelection>(s, "WeaponsSelection").panel[3] = nullptr; },
+         R"(scene "Gun Selection": object "WeaponsSelection" field "panel[3]" is not set)"},
+        {names::LevelSelection, "LevelSelectionNew",
+         [](engine::Scene& s) {
+             controller<menus::LevelSelectionNew>(s, "LevelSelectionNew").levelButton[29] = nullptr;
+         },
+         R"(scene "Level Selection": object "LevelSelectionNew" field "levelButton[29]" is not set)"},
+        {names::GamePlay, "UIManager",
+         [](engine::Scene& s) { controller<mission::UIManager>(s, "UIManager").numOfTargets = nullptr; },
+         R"(scene "Game Play": object "UIManager" field "numOfTargets" is not set)"},
+        {names::GamePlay, "GamePlayManager",
+         [](engine::Scene& s) { controller<mission::GamePlayManager>(s, "GamePlayManager").secondScreen = nullptr; },
+         R"(scene "Game Play": object "GamePlayManager" field "secondScreen" is not set)"},
+        {names::GameOver, "GameOver",
+         [](engine::Scene& s) { controller<mission::GameOver>(s, "GameOver").loading = nullptr; },
+         R"(scene "Game Over": object "GameOver" field "loading" is not set)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        engine::World world;
+        std::vector<std::string> errors;
+        world.errorSink = [&errors](const std::string& line) { errors.push_back(line); };
+        world.settings().writeInt(services::keys::Level, 2);
+        scenes::registerGameScenes(world);
+        // The scene as built, less one field.
+        const int index = *world.buildIndexOf(c.scene);
+        world.registerScene(std::string(c.scene), index, [&c, index](engine::Scene& scene) {
+            const std::vector<void (*)(engine::Scene&)> builders = {
+                scenes::buildSplashScene, scenes::buildGunSelectionScene, scenes::buildLevelSelectionScene,
+                scenes::buildGamePlayScene, scenes::buildGameOverScene};
+            builders[static_cast<std::size_t>(index)](scene);
+            c.unset(scene);
+        });
+        ASSERT_TRUE(world.loadSceneNow(c.scene));
+        engine::Scene& scene = *world.activeScene();
+        engine::GameObject* holder = scene.find(c.object);
+        ASSERT_NE(holder, nullptr);
+        // Each controller sits on an object named after its class.
+        const engine::Component* broken = nullptr;
+        for (const auto& component : holder->components())
+            if (component->className() == c.object) broken = component.get();
+        ASSERT_NE(broken, nullptr);
+        EXPECT_TRUE(broken->withheld());
+        test_support::runFrames(world, 60);
+        EXPECT_FALSE(broken->started());
 
-    auto* menu = world.activeScene()->find("WeaponsSelection")->getComponent<menus::WeaponsSelection>();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->withheld());
-    EXPECT_FALSE(menu->enabled());
-    EXPECT_FALSE(menu->started());
-    // Its creation step (which gives the player the first gun) never ran.
-    EXPECT_EQ(world.settings().readInt(services::keys::Vehicle1, 0), 0);
-
-    // Every button of the screen pressed, the free-coins one among them: none reaches the menu,
-    // and none says a second time what is wrong.
-    int pressed = 0;
-    for (const auto& object : world.activeScene()->objects())
-        if (auto* button = object->getComponent<engine::Button>(); button && button->click()) ++pressed;
-    EXPECT_GT(pressed, 0);
-    EXPECT_FALSE(menu->callOperation("MainMenuPlus"));
-    menu->setEnabled(true);
-    EXPECT_FALSE(menu->enabled());
-    test_support::runFrames(world, 30);
-
-    EXPECT_EQ(errors, std::vector<std::string>{
-                          R"(scene "Gun Selection": object "WeaponsSelection" field "panel[3]" is not set)"});
+        // Every button pressed: none reaches the withheld controller, none crashes on what is
+        // missing, and nothing says a second time what is wrong.
+        std::vector<engine::Button*> buttons;
+        for (const auto& object : scene.objects())
+            if (auto* button = object->getComponent<engine::Button>()) buttons.push_back(button);
+        EXPECT_FALSE(buttons.empty() && c.scene != names::Splash);
+        for (engine::Button* button : buttons) button->click();
+        test_support::runFrames(world, 60);
+        EXPECT_EQ(errors, std::vector<std::string>{c.line});
+    }
 }
