@@ -46,7 +46,7 @@ TEST(SceneContract, EveryControllerFindsEveryFieldItDeclaresSetWhenItsSceneGoesL
     // The classes whose code relies on scene content; each must have declared some of it.
     const std::set<std::string_view> declaring = {
         "Splash",        "WeaponsSelection", "LevelSelectionNew", "GamePlayManager", "UIManager", "TutorialScript",
-        "MakeParentOff", "HitMarker",        "DamageFlash",       "ManualSound",     "GameOver"};
+        "MakeParentOff", "HitMarker",        "DamageFlash",       "ManualSound",     "GameOver",  "CoinUpdate"};
     std::map<std::string_view, int> declaredBy;
     int fields = 0;
     for (std::string_view name : allScenes()) {
