@@ -1,6 +1,7 @@
 // movement_sounds.cpp: jump, run and zoom, in the order the sounds and log lines expect.
 #include "presentation/movement_sounds.h"
 
+#include "platform/engine/control_names.h"
 #include "platform/engine/world.h"
 #include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/player_event_handler.h"
@@ -18,7 +19,7 @@ void hide(ManualSound* ms, std::size_t slot) {
 }  // namespace
 
 void movementSounds(fps::MobileInputHandler& input, fps::PlayerEventHandler& events) {
-    namespace controls = fps::controls;
+    namespace controls = engine::controls;
     engine::World& world = input.world();
     engine::Log& log = world.log();
     ManualSound* ms = ManualSound::MS(world);
@@ -35,7 +36,7 @@ void movementSounds(fps::MobileInputHandler& input, fps::PlayerEventHandler& eve
     }
 
     if (input.buttonAnyState(controls::kRun)) {
-        if (input.globalQuery(controls::kSimulateTouchWithMouse)) {
+        if (input.globalQuery(fps::MobileInputHandler::kSimulateTouchWithMouse)) {
             input.setMoveInput({0, 1});
             log.write("runner sound");
             show(ms, 0);
@@ -52,7 +53,7 @@ void movementSounds(fps::MobileInputHandler& input, fps::PlayerEventHandler& eve
         events.run.stop();
     }
 
-    const bool zoomTrigger = input.globalQuery(controls::kSimulateTouchWithMouse)
+    const bool zoomTrigger = input.globalQuery(fps::MobileInputHandler::kSimulateTouchWithMouse)
                                  ? input.buttonAnyState(controls::kZoom)
                                  : input.buttonPressed(controls::kZoom);
     if (!zoomTrigger || world.time().time < events.zoom.nextAllowedStartTime()) return;

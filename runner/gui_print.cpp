@@ -12,7 +12,7 @@ void registerGuiPrint(CommandTable& table) {
                       std::ostream& out = ctx.out();
                       out << "gui: " << draws.size() << (draws.size() == 1 ? " draw\n" : " draws\n");
                       for (std::size_t i = 0; i < draws.size(); ++i) {
-                          const headless::DrawCommand& d = draws[i];
+                          const engine::GuiDrawCommand& d = draws[i];
                           out << "  " << i + 1 << ": " << quoted(d.texture) << ' ' << formatRect(d.rect) << " tint "
                               << formatColor(d.tint) << " angle " << formatFloat(d.angle()) << '\n';
                       }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fps/mobile_input_handler.h"
+#include "platform/engine/control_names.h"
 #include "platform/fps/player_builder.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/squad/health.h"
@@ -20,11 +20,7 @@ namespace {
 constexpr double kFloatMax = std::numeric_limits<float>::max();
 
 std::vector<std::string> controlNames() {
-    std::vector<std::string> out;
-    for (std::string_view c : {fps::controls::kJump, fps::controls::kRun, fps::controls::kZoom, fps::controls::kFire,
-                               fps::controls::kReload})
-        out.emplace_back(c);
-    return out;
+    return {engine::controls::kButtons.begin(), engine::controls::kButtons.end()};
 }
 
 // The active object tagged "Player" that carries the damage handler; exactly one.
@@ -124,8 +120,8 @@ void registerKitCommands(CommandTable& table) {
                   .executing([](RunContext& ctx, const Args& a) {
                       ctx.atNextInputStep(
                           [x = static_cast<float>(a.number(0)), y = static_cast<float>(a.number(1))](RunContext& c) {
-                              c.world().input().setAxis(fps::controls::kHorizontal, x);
-                              c.world().input().setAxis(fps::controls::kVertical, y);
+                              c.world().input().setAxis(engine::controls::kHorizontal, x);
+                              c.world().input().setAxis(engine::controls::kVertical, y);
                           });
                   }));
     table.add(command("look")

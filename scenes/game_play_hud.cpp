@@ -10,11 +10,11 @@
 
 #include "mission/game_play_manager.h"
 #include "mission/ui_manager.h"
+#include "platform/engine/control_names.h"
 #include "platform/engine/input_control.h"
 #include "platform/engine/palette.h"
 #include "platform/fps/ammo_counter.h"
 #include "platform/fps/gun_table.h"
-#include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/touch_stick_view.h"
 #include "presentation/bubble_effect.h"
 #include "presentation/damage_feedback.h"
@@ -151,11 +151,11 @@ void buildControls(engine::Scene& scene, mission::UIManager& ui, mission::GamePl
     // a thumb on one never touches the next. RUN is for the left thumb, above where it walks.
     constexpr float kSmallPad = kThumb + 18;
     const Pad pads[] = {
-        {fps::controls::kFire, {1, 0}, {-190, 170}, 200, "FIRE", 46},
-        {fps::controls::kReload, {1, 0}, {-430, 120}, kSmallPad, "RELOAD", kSmallestFont},
-        {fps::controls::kJump, {1, 0}, {-400, 310}, kSmallPad, "JUMP", kSmallestFont},
-        {fps::controls::kZoom, {1, 0}, {-115, 362}, kSmallPad, "ZOOM", kSmallestFont},
-        {fps::controls::kRun, {0, 0}, {200, 290}, kSmallPad, "RUN", kSmallestFont},
+        {engine::controls::kFire, {1, 0}, {-190, 170}, 200, "FIRE", 46},
+        {engine::controls::kReload, {1, 0}, {-430, 120}, kSmallPad, "RELOAD", kSmallestFont},
+        {engine::controls::kJump, {1, 0}, {-400, 310}, kSmallPad, "JUMP", kSmallestFont},
+        {engine::controls::kZoom, {1, 0}, {-115, 362}, kSmallPad, "ZOOM", kSmallestFont},
+        {engine::controls::kRun, {0, 0}, {200, 290}, kSmallPad, "RUN", kSmallestFont},
     };
     for (const Pad& p : pads) {
         const std::string name(p.name);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/recording_gui.h"
+#include "platform/engine/recording_gui.h"
 #include "platform/engine/world.h"
 
 namespace backend {
@@ -29,7 +29,7 @@ public:
     virtual void runFrame() = 0;
 
     // The immediate-mode GUI calls of the last frame, in order.
-    virtual const std::vector<headless::DrawCommand>& guiCommands() const = 0;
+    virtual const std::vector<engine::GuiDrawCommand>& guiCommands() const = 0;
 
     // Whether the frame is drawn, so that a screenshot can be taken.
     virtual bool canScreenshot() const = 0;

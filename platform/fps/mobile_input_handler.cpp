@@ -1,6 +1,7 @@
 // mobile_input_handler.cpp: the per-frame input step of the local player.
 #include "platform/fps/mobile_input_handler.h"
 
+#include "platform/engine/control_names.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui_pointer.h"
 #include "platform/engine/world.h"
@@ -10,6 +11,8 @@
 #include "platform/fps/weapons.h"
 
 namespace fps {
+
+namespace controls = engine::controls;
 
 bool MobileInputHandler::buttonAnyState(std::string_view control) const { return world().input().controlHeld(control); }
 
@@ -32,7 +35,7 @@ engine::Vec2 MobileInputHandler::effectiveLook() const {
 }
 
 bool MobileInputHandler::globalQuery(std::string_view name) const {
-    return name == controls::kSimulateTouchWithMouse && simulateTouchWithMouse;
+    return name == kSimulateTouchWithMouse && simulateTouchWithMouse;
 }
 
 void MobileInputHandler::setMoveInput(engine::Vec2 input) {
@@ -51,13 +54,13 @@ void MobileInputHandler::defaultMovementButtons(MobileInputHandler& input, Playe
         events.jump.stop();
 
     if (input.buttonAnyState(controls::kRun)) {
-        if (input.globalQuery(controls::kSimulateTouchWithMouse)) input.setMoveInput({0, 1});
+        if (input.globalQuery(kSimulateTouchWithMouse)) input.setMoveInput({0, 1});
         events.run.tryStart();
     } else {
         events.run.stop();
     }
 
-    const bool simulated = input.globalQuery(controls::kSimulateTouchWithMouse);
+    const bool simulated = input.globalQuery(kSimulateTouchWithMouse);
     const bool zoomTrigger = simulated ? input.buttonAnyState(controls::kZoom) : input.buttonPressed(controls::kZoom);
     if (!zoomTrigger || input.world().time().time < events.zoom.nextAllowedStartTime()) return;
     if (events.zoom.active())

@@ -12,19 +12,8 @@ namespace fps {
 
 class PlayerEventHandler;
 
-// The names the on-screen controls and axes are known by.
-namespace controls {
-inline constexpr std::string_view kJump = "Jump";
-inline constexpr std::string_view kRun = "Run";
-inline constexpr std::string_view kZoom = "Zoom";
-inline constexpr std::string_view kFire = "Fire";
-inline constexpr std::string_view kReload = "Reload";
-inline constexpr std::string_view kHorizontal = "Horizontal";
-inline constexpr std::string_view kVertical = "Vertical";
-inline constexpr std::string_view kSimulateTouchWithMouse = "SimulateTouchWithMouse";
-}  // namespace controls
-
-// On the player's root object; runs every frame while enabled. Each frame, in order:
+// On the player's root object; runs every frame while enabled. It reads the controls and axes by
+// the engine's names (platform/engine/control_names.h). Each frame, in order:
 //   0 simulateTouchWithMouse follows the mouse on the on-screen controls (see the field);
 //   1 the movement input becomes the raw axes "Horizontal" and "Vertical";
 //   2 the look input, scaled by the look sensitivity (and flipped up for down with invertY),
@@ -38,6 +27,8 @@ inline constexpr std::string_view kSimulateTouchWithMouse = "SimulateTouchWithMo
 class MobileInputHandler : public engine::Behaviour<MobileInputHandler> {
 public:
     static constexpr std::string_view kClassName = "MobileInputHandler";
+    // The globalQuery name of simulateTouchWithMouse.
+    static constexpr std::string_view kSimulateTouchWithMouse = "SimulateTouchWithMouse";
 
     using MovementButtons = std::function<void(MobileInputHandler&, PlayerEventHandler&)>;
 

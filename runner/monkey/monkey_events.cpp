@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "platform/ads/ad_names.h"
+#include "platform/engine/control_names.h"
 #include "platform/engine/input_control.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/ui_layout.h"
-#include "platform/fps/mobile_input_handler.h"
 #include "platform/squad/soldier_queries.h"
 #include "runner/text_format.h"
 
@@ -38,8 +38,7 @@ enum class Kind {
 
 constexpr std::array kNetworks{ads::Network::Default, ads::Network::AdMob, ads::Network::IronSource,
                                ads::Network::AudienceNetwork, ads::Network::Engine};
-constexpr std::array<std::string_view, 5> kControls{fps::controls::kJump, fps::controls::kRun, fps::controls::kZoom,
-                                                    fps::controls::kFire, fps::controls::kReload};
+constexpr std::array<std::string_view, 5> kControls = engine::controls::kButtons;
 // Common frame times of real phones, in the form the script reads back exactly.
 constexpr std::array<const char*, 4> kCommonFrameTimes{"0.016", "0.033", "0.008", "0.05"};
 constexpr double kLongestFrame = 3.0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/control_names.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/render_model.h"
 #include "platform/engine/ui.h"
@@ -22,7 +23,7 @@
 namespace playtest {
 namespace {
 
-namespace controls = fps::controls;
+namespace controls = engine::controls;
 using engine::Vec2;
 using engine::Vec3;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/control_names.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/scene.h"
@@ -69,8 +70,8 @@ struct FpsWorld {
     void frames(int n) { test_support::runFrames(world, n, kFrame); }
     void hold(std::string_view control, bool held = true) { world.input().setControl(control, held); }
     void axes(float horizontal, float vertical) {
-        world.input().setAxis(fps::controls::kHorizontal, horizontal);
-        world.input().setAxis(fps::controls::kVertical, vertical);
+        world.input().setAxis(engine::controls::kHorizontal, horizontal);
+        world.input().setAxis(engine::controls::kVertical, vertical);
     }
     int logCount(std::string_view line) {
         const auto& lines = world.log().lines();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/engine/control_names.h"
 #include "platform/engine/ui.h"
 #include "platform/fps/aim_assist.h"
 #include "platform/fps/ammo_counter.h"
@@ -148,8 +149,8 @@ TEST(HeldKeys, APressBetweenTwoFramesIsSeenForOneFrame) {
     FpsWorld w;
     w.frames(1);
     const int before = w.weapons().shotsFired();
-    w.world.input().pressControl(fps::controls::kFire);
-    w.world.input().setControl(fps::controls::kFire, false);
+    w.world.input().pressControl(engine::controls::kFire);
+    w.world.input().setControl(engine::controls::kFire, false);
     w.frames(1);
     EXPECT_EQ(w.weapons().shotsFired(), before + 1);
     w.frames(30);
@@ -166,8 +167,8 @@ TEST(AmmoCounter, ShowsTheMagazineAndSpareRoundsOfTheGunInHand) {
     w.frames(1);
     const fps::GunState full = w.weapons().state(w.weapons().currentGun());
     EXPECT_EQ(text->text, fps::AmmoCounter::format(full.magazine, full.reserve, false));
-    w.world.input().pressControl(fps::controls::kFire);
-    w.world.input().setControl(fps::controls::kFire, false);
+    w.world.input().pressControl(engine::controls::kFire);
+    w.world.input().setControl(engine::controls::kFire, false);
     w.frames(1);
     EXPECT_EQ(text->text, fps::AmmoCounter::format(full.magazine - 1, full.reserve, false));
     EXPECT_EQ(fps::AmmoCounter::format(7, 30, false), "7 / 30");

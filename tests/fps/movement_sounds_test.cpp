@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/audio.h"
+#include "platform/engine/control_names.h"
 #include "presentation/manual_sound.h"
 #include "presentation/movement_sounds.h"
 #include "tests/fps/fps_world.h"
@@ -57,8 +58,8 @@ TEST(MovementSounds, HoldingJumpShowsItsSoundsOnceLogsEveryFrameAndReleaseHides)
     for (Case c : {Case{true, true, 1}, Case{false, false, held}}) {
         SCOPED_TRACE(c.running);
         SoundWorld w;
-        w.hold(fps::controls::kRun, c.running);
-        w.hold(fps::controls::kJump);
+        w.hold(engine::controls::kRun, c.running);
+        w.hold(engine::controls::kJump);
         w.frames(held);
         EXPECT_EQ(w.logCount("jump btn sound"), held);
         EXPECT_TRUE(w.shown(1));
@@ -68,7 +69,7 @@ TEST(MovementSounds, HoldingJumpShowsItsSoundsOnceLogsEveryFrameAndReleaseHides)
         EXPECT_TRUE(w.events().jump.active());
         EXPECT_GT(w.feet().y, 0.1f);  // the kit's jump did start
 
-        w.hold(fps::controls::kJump, false);
+        w.hold(engine::controls::kJump, false);
         w.frames(3);
         EXPECT_FALSE(w.shown(1));
         EXPECT_FALSE(w.shown(3));
@@ -92,7 +93,7 @@ TEST(MovementSounds, RunFollowsTheSimulatedTouchSetting) {
         SoundWorld w;
         w.input().simulateTouchWithMouse = c.simulate;
         w.axes(axes.x, axes.y);
-        w.hold(fps::controls::kRun);
+        w.hold(engine::controls::kRun);
         w.frames(30);
         EXPECT_EQ(w.logCount(c.line), 30);
         EXPECT_EQ(w.logCount(c.otherLine), 0);
@@ -104,7 +105,7 @@ TEST(MovementSounds, RunFollowsTheSimulatedTouchSetting) {
         const float speed = w.body().runSpeed;
         EXPECT_NEAR(w.feet().z, c.moveInput.y / c.moveInput.length() * speed * 30 * kFrame, 0.05f);
 
-        w.hold(fps::controls::kRun, false);
+        w.hold(engine::controls::kRun, false);
         w.frames(1);
         EXPECT_FALSE(w.shown(0));
         EXPECT_FALSE(w.shown(3));
@@ -117,9 +118,9 @@ TEST(MovementSounds, RunFollowsTheSimulatedTouchSetting) {
 TEST(MovementSounds, AZoomTriggerBeforeTheNextAllowedStartDoesNothingAtAll) {
     SoundWorld w(true, 3);
     auto tap = [&] {
-        w.hold(fps::controls::kZoom);
+        w.hold(engine::controls::kZoom);
         w.frames(1);
-        w.hold(fps::controls::kZoom, false);
+        w.hold(engine::controls::kZoom, false);
         w.frames(1);
     };
     tap();
@@ -155,7 +156,7 @@ TEST(MovementSounds, AHeldZoomTogglesOnlyWhenTouchesAreSimulated) {
         SCOPED_TRACE(c.simulate);
         SoundWorld w;
         w.input().simulateTouchWithMouse = c.simulate;
-        w.hold(fps::controls::kZoom);
+        w.hold(engine::controls::kZoom);
         // Long enough for one cooldown to pass, not two.
         w.frames(static_cast<int>(w.events().zoomCooldown * 1.5 / kFrame));
         EXPECT_EQ(w.world.log().lines(), c.lines);
@@ -166,9 +167,9 @@ TEST(MovementSounds, WithoutAManualSoundTheStepsStillRunAndLog) {
     SoundWorld w(false);
     ASSERT_EQ(ManualSound::MS(w.world), nullptr);
     w.input().simulateTouchWithMouse = true;
-    w.hold(fps::controls::kJump);
-    w.hold(fps::controls::kRun);
-    w.hold(fps::controls::kZoom);
+    w.hold(engine::controls::kJump);
+    w.hold(engine::controls::kRun);
+    w.hold(engine::controls::kZoom);
     w.frames(2);
     EXPECT_EQ(w.logCount("jump btn sound"), 2);
     EXPECT_EQ(w.logCount("runner sound"), 2);

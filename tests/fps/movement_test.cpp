@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/engine/control_names.h"
 #include "platform/engine/input_control.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/ui_pointer.h"
@@ -37,7 +38,7 @@ TEST(PlayerMovement, NoFrameTimeCarriesThePlayerThroughAThinWall) {
         FpsWorld w([](engine::Scene& s) { solidBox(s, "wall", {0, 1, 1.05f}, {20, 2, 0.1f}); });
         w.frames(1);
         w.axes(0, 1);
-        w.hold(fps::controls::kRun);
+        w.hold(engine::controls::kRun);
         w.frames(1);
         w.world.runFrame(dt);
         EXPECT_LE(w.feet().z + w.body().radius, 1.0f + 1e-4f);
@@ -55,7 +56,7 @@ TEST(PlayerMovement, WalksAndRunsAtTheirSpeeds) {
         FpsWorld w;
         w.frames(1);
         w.axes(0, 1);
-        w.hold(fps::controls::kRun, c.run);
+        w.hold(engine::controls::kRun, c.run);
         w.frames(60);
         EXPECT_NEAR(w.feet().z, c.speed * 60 * kFrame, 0.05f);
     }
@@ -140,7 +141,7 @@ TEST(PlayerMovement, AFrameBeyondWhatItsStepsCheckKeepsTheBodyOnTheFloor) {
 TEST(PlayerMovement, HoldingJumpJumpsOnceUntilReleased) {
     FpsWorld w;
     w.frames(1);
-    w.hold(fps::controls::kJump);
+    w.hold(engine::controls::kJump);
     std::vector<float> heights;
     for (int i = 0; i < 150; ++i) {
         w.frames(1);
@@ -150,9 +151,9 @@ TEST(PlayerMovement, HoldingJumpJumpsOnceUntilReleased) {
     EXPECT_GT(*std::max_element(heights.begin(), heights.end()), 0.5f);
     EXPECT_NEAR(heights.back(), 0, 1e-3);
     EXPECT_NEAR(heights[heights.size() - 30], 0, 1e-3);
-    w.hold(fps::controls::kJump, false);
+    w.hold(engine::controls::kJump, false);
     w.frames(1);
-    w.hold(fps::controls::kJump);
+    w.hold(engine::controls::kJump);
     w.frames(5);
     EXPECT_GT(w.feet().y, 0.1f);
 }
@@ -221,7 +222,7 @@ TEST(PlayerInput, TheMouseOnAPadStandsInForTouchesUntilItLetsGo) {
             engine::GameObject& pad = s.createUi("Run");
             pad.rect()->anchoredPosition = {-760, -120, 0};
             pad.rect()->size = {160, 160};
-            pad.addComponent<engine::InputControl>().control = std::string(fps::controls::kRun);
+            pad.addComponent<engine::InputControl>().control = std::string(engine::controls::kRun);
             pad.addComponent<engine::Image>();
         });
         w.input().simulateTouchWithMouse = c.preset;

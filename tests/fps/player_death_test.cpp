@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/control_names.h"
 #include "tests/fps/fps_world.h"
 
 using namespace fps_test;
@@ -55,7 +56,7 @@ TEST(PlayerDeath, GameStepsRunFirstThenTheKitsHandlingThenInputGoesOffOnce) {
     };
     w.health().damage(60);
     EXPECT_EQ(gameSteps, 0);
-    w.hold(fps::controls::kRun);
+    w.hold(engine::controls::kRun);
     w.frames(2);
     ASSERT_TRUE(w.events().run.active());
 
@@ -101,7 +102,7 @@ TEST(PlayerDeath, ADeadPlayerNoLongerMovesOrShootsButStillFalls) {
     w.player->transform().setLocalPosition({0, 2, 0});
     w.health().die();
     w.axes(0, 1);
-    w.hold(fps::controls::kFire);
+    w.hold(engine::controls::kFire);
     w.frames(60);
     EXPECT_NEAR(w.feet().z, 0, 1e-4);
     EXPECT_NEAR(w.feet().y, 0, 1e-3);

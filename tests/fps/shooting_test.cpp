@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/engine/control_names.h"
 #include "platform/fps/gun_table.h"
 #include "tests/fps/fps_world.h"
 
@@ -42,7 +43,7 @@ TEST(Shooting, TheGunInHandDealsItsOwnDamage) {
         SCOPED_TRACE(gun);
         FpsWorld w([](engine::Scene& s) { targetBox(s, "target", {0, kEye, 6}); }, gun);
         w.frames(1);
-        w.hold(fps::controls::kFire);
+        w.hold(engine::controls::kFire);
         w.frames(1);
         EXPECT_FLOAT_EQ(w.scene().find("target")->getComponent<Target>()->taken, fps::gunSpec(gun).damage);
     }
@@ -53,7 +54,7 @@ TEST(Shooting, AHeldTriggerFiresAtTheGunsIntervalAndStopsInAFrozenWorld) {
     w.frames(1);
     const auto& stats = fps::gunSpec(0);
     const int frames = 60;
-    w.hold(fps::controls::kFire);
+    w.hold(engine::controls::kFire);
     w.frames(frames);
     // The first shot leaves at once, then one every interval.
     const int expected = static_cast<int>((frames - 1) * kFrame / stats.fireInterval) + 1;
@@ -75,9 +76,9 @@ TEST(Shooting, ReloadTakesItsTimeAndRefillsTheMagazineFromTheReserve) {
         ASSERT_TRUE(guns.fire());
         w.frames(static_cast<int>(stats.fireInterval / kFrame) + 1);
     }
-    w.hold(fps::controls::kReload);
+    w.hold(engine::controls::kReload);
     w.frames(1);
-    w.hold(fps::controls::kReload, false);
+    w.hold(engine::controls::kReload, false);
     ASSERT_TRUE(guns.reloading());
     EXPECT_FALSE(guns.fire());
     w.frames(static_cast<int>(stats.reloadTime / kFrame) - 2);
@@ -94,7 +95,7 @@ TEST(Shooting, AnEmptyMagazineReloadsInsteadOfFiringAndNoAmmunitionMeansSilence)
     const auto& stats = fps::gunSpec(1);
     auto& guns = w.weapons();
     ASSERT_TRUE(guns.addAmmo(1, 1));
-    w.hold(fps::controls::kFire);
+    w.hold(engine::controls::kFire);
     for (int i = 0; i < 60 * 60 && guns.state(1).magazine + guns.state(1).reserve > 0; ++i) w.frames(1);
     const int shots = guns.shotsFired();
     EXPECT_EQ(shots, stats.magazine + std::min(stats.maxReserve, stats.reserve + 1));

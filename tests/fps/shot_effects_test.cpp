@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/audio.h"
+#include "platform/engine/control_names.h"
 #include "platform/fps/shot_effects.h"
 #include "tests/fps/fps_world.h"
 
@@ -87,12 +88,12 @@ TEST(ShotEffects, ShotsEmptyClicksReloadsAndImpactsSound) {
     FpsWorld w({}, 2);
     w.frames(2);
     sounds(w);
-    w.hold(fps::controls::kFire);
+    w.hold(engine::controls::kFire);
     w.frames(20);
     const auto fired = sounds(w);
     EXPECT_EQ(std::count(fired.begin(), fired.end(), "shot_smg"), w.weapons().shotsFired());
     EXPECT_GT(w.weapons().shotsFired(), 1);
-    w.hold(fps::controls::kFire, false);
+    w.hold(engine::controls::kFire, false);
 
     // Pulling the trigger on an empty magazine clicks and starts the reload, which sounds once.
     auto& guns = w.weapons();

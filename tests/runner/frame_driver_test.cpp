@@ -48,7 +48,7 @@ public:
         world_.log().clearLines();
         world_.device().clearOpenedUrls();
     }
-    const std::vector<headless::DrawCommand>& guiCommands() const override { return none_; }
+    const std::vector<engine::GuiDrawCommand>& guiCommands() const override { return none_; }
     bool canScreenshot() const override { return true; }
     bool screenshot(const std::string& path, std::string& error) override {
         if (seen_.refusal) {
@@ -64,7 +64,7 @@ private:
     engine::World& world_;
     Seen& seen_;
     double dt_ = 1.0 / 60.0;
-    std::vector<headless::DrawCommand> none_;
+    std::vector<engine::GuiDrawCommand> none_;
 };
 
 struct Outcome {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/control_names.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/scene.h"
@@ -67,14 +68,14 @@ public:
 
     void onUpdate() override {
         engine::Input& in = world().input();
-        for (std::string_view c : {fps::controls::kJump, fps::controls::kRun, fps::controls::kZoom,
-                                   fps::controls::kFire, fps::controls::kReload}) {
+        for (std::string_view c : {engine::controls::kJump, engine::controls::kRun, engine::controls::kZoom,
+                                   engine::controls::kFire, engine::controls::kReload}) {
             bool held = in.controlHeld(c);
             bool& was = held_[std::string(c)];
             if (held != was) world().log().write(std::string(c) + (held ? " down" : " up") + frameNote(world()));
             was = held;
         }
-        engine::Vec2 axes{in.axis(fps::controls::kHorizontal), in.axis(fps::controls::kVertical)};
+        engine::Vec2 axes{in.axis(engine::controls::kHorizontal), in.axis(engine::controls::kVertical)};
         if (!(axes == axes_)) world().log().write("axes " + number(axes.x) + " " + number(axes.y) + frameNote(world()));
         axes_ = axes;
         if (engine::Vec2 look = in.look(); !(look == engine::Vec2{}))

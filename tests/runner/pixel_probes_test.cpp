@@ -195,7 +195,7 @@ public:
     bool setFrameTime(double) override { return true; }
     void setScreenSize(int width, int height) override { world_.setScreenSize(width, height); }
     void runFrame() override { world_.runFrame(1.0 / 60.0); }
-    const std::vector<headless::DrawCommand>& guiCommands() const override { return none_; }
+    const std::vector<engine::GuiDrawCommand>& guiCommands() const override { return none_; }
     bool canScreenshot() const override { return true; }
     bool screenshot(const std::string&, std::string&) override { return true; }
     bool readPixels(int x, int y, int width, int height, Pixels& out, std::string& error) override {
@@ -216,7 +216,7 @@ public:
 
 private:
     engine::World& world_;
-    std::vector<headless::DrawCommand> none_;
+    std::vector<engine::GuiDrawCommand> none_;
 };
 
 runner_test::RunResult runPainted(const std::string& script) {

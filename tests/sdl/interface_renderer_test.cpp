@@ -752,7 +752,7 @@ TEST(GuiCommands, ARotatedTextureIsDrawnTurnedAboutItsPivot) {
     std::ostringstream err;
     sdl::InterfaceRenderer renderer(err);
     Frame frame(renderer, 1920, 1080);
-    headless::DrawCommand cmd;
+    engine::GuiDrawCommand cmd;
     cmd.texture = "radar_background";
     cmd.rect = {100, 100, 300, 100};
     cmd.tint = Color::white();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/backend/frame_driver.h"
-#include "platform/backend/headless/recording_gui.h"
+#include "platform/engine/recording_gui.h"
 #include "platform/engine/world.h"
 
 namespace headless {
@@ -28,7 +28,7 @@ public:
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
     engine::World& world() override { return world_; }
-    RecordingGui& gui() { return gui_; }
+    engine::RecordingGui& gui() { return gui_; }
 
     double frameTime() const override { return frameTime_; }
     // Refuses a negative or non-finite frame time and keeps the old one.
@@ -40,14 +40,14 @@ public:
     void runFrame() override;
     void runFrames(std::uint64_t count);
 
-    const std::vector<DrawCommand>& guiCommands() const override { return gui_.commands(); }
+    const std::vector<engine::GuiDrawCommand>& guiCommands() const override { return gui_.commands(); }
     bool canScreenshot() const override { return false; }
     bool screenshot(const std::string& path, std::string& error) override;
     bool closeRequested() const override { return false; }
 
 private:
     engine::World& world_;
-    RecordingGui gui_;
+    engine::RecordingGui gui_;
     double frameTime_ = kDefaultFrameTime;
 };
 

@@ -388,7 +388,7 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
     if (shade) shadeSince(draw, mark, minOf(r), maxOf(r), *shade);
 }
 
-void InterfaceRenderer::drawGuiCommands(const std::vector<headless::DrawCommand>& commands, ImDrawList& draw) {
+void InterfaceRenderer::drawGuiCommands(const std::vector<engine::GuiDrawCommand>& commands, ImDrawList& draw) {
     float scale = canvas_.scale;
     ImVec2 screen{canvas_.size.x * canvas_.scale, canvas_.size.y * canvas_.scale};
     if (ImGui::GetCurrentContext()) {
@@ -398,7 +398,7 @@ void InterfaceRenderer::drawGuiCommands(const std::vector<headless::DrawCommand>
             scale = engine::canvasScaleFor(static_cast<int>(display.x), static_cast<int>(display.y)).scale;
         }
     }
-    for (const headless::DrawCommand& cmd : commands) {
+    for (const engine::GuiDrawCommand& cmd : commands) {
         if (cmd.texture.empty() || cmd.rect.width <= 0 || cmd.rect.height <= 0) continue;
         const DrawMark mark = markOf(draw);
         SpriteCanvas canvas;

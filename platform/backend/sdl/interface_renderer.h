@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/backend/headless/recording_gui.h"
 #include "platform/backend/sdl/text_fit.h"
+#include "platform/engine/recording_gui.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/ui_layout.h"
 #include "platform/engine/world.h"
@@ -44,7 +44,7 @@ public:
     // The whole interface, in the layout's order (later on top).
     void drawInterface(engine::World& world, const engine::UiLayout& layout, ImDrawList& draw);
     // The GUI step's immediate-mode calls (the radar), drawn after the interface.
-    void drawGuiCommands(const std::vector<headless::DrawCommand>& commands, ImDrawList& draw);
+    void drawGuiCommands(const std::vector<engine::GuiDrawCommand>& commands, ImDrawList& draw);
     // A full-screen loading card with a bar at `progress` (0..1), at `opacity` (0..1): the backend
     // fades it in, so a load of a few frames is a brief dimming rather than a flash.
     void drawLoadingOverlay(float progress, const engine::CanvasScale& canvas, ImDrawList& draw, float opacity = 1.0f);

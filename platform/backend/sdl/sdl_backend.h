@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/backend/frame_driver.h"
-#include "platform/backend/headless/recording_gui.h"
+#include "platform/engine/recording_gui.h"
 #include "platform/engine/sound_mixer.h"
 #include "platform/engine/world.h"
 
@@ -88,7 +88,7 @@ public:
     const engine::SoundMixer& mixer() const { return mixer_; }
     // Presents the last frame now instead of at the start of the next (benchmarks).
     void presentNow();
-    const std::vector<headless::DrawCommand>& guiCommands() const override { return lastGui_; }
+    const std::vector<engine::GuiDrawCommand>& guiCommands() const override { return lastGui_; }
     bool canScreenshot() const override { return true; }
     bool screenshot(const std::string& path, std::string& error) override;
     bool readPixels(int x, int y, int width, int height, Pixels& out, std::string& error) override;
@@ -142,8 +142,8 @@ private:
     std::chrono::steady_clock::time_point lastTick_;
     bool ticked_ = false;
 
-    headless::RecordingGui gui_{1280, 720};
-    std::vector<headless::DrawCommand> lastGui_;
+    engine::RecordingGui gui_{1280, 720};
+    std::vector<engine::GuiDrawCommand> lastGui_;
     std::unique_ptr<InterfaceRenderer> renderer_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<SdlSound> sound_;

@@ -5,21 +5,14 @@
 
 #include <string>
 
+#include "platform/engine/control_names.h"
 #include "platform/engine/ui_layout.h"
 #include "platform/engine/ui_pointer.h"
 
 namespace sdl {
 namespace {
 
-// The names the player's input handler reads (platform/fps/mobile_input_handler.h); the
-// backend knows only the names, not the kit.
-constexpr std::string_view kHorizontal = "Horizontal";
-constexpr std::string_view kVertical = "Vertical";
-constexpr std::string_view kFire = "Fire";
-constexpr std::string_view kZoom = "Zoom";
-constexpr std::string_view kJump = "Jump";
-constexpr std::string_view kRun = "Run";
-constexpr std::string_view kReload = "Reload";
+namespace controls = engine::controls;
 
 // Frames the pointer stays free after Escape, so the panel it opens can take the claim away
 // before the pointer would be caught again.
@@ -32,6 +25,17 @@ engine::Vec2 stickAxes(engine::Vec2 centre, engine::Vec2 at, float radiusPixels)
     engine::Vec2 v{(at.x - centre.x) / radiusPixels, (centre.y - at.y) / radiusPixels};
     const float l = v.length();
     return l > 1 ? v * (1 / l) : v;
+}
+
+std::string_view capturedButtonControl(std::uint8_t button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return controls::kFire;
+        case SDL_BUTTON_RIGHT:
+            return controls::kZoom;
+        default:
+            return {};
+    }
 }
 
 SdlInput::SdlInput(engine::World& world, SDL_Window* window) : world_(world), window_(window) {}
@@ -85,8 +89,8 @@ void SdlInput::fingerDown(int id, engine::Vec2 at) {
                 t->stickFinger = id;
                 t->stickCentre = at;
                 w.input().setTouchStick({true, at, at});
-                w.input().setAxis(kHorizontal, 0);
-                w.input().setAxis(kVertical, 0);
+                w.input().setAxis(controls::kHorizontal, 0);
+                w.input().setAxis(controls::kVertical, 0);
                 return;
             }
             if (!left && t->lookFinger < 0) {
@@ -107,8 +111,8 @@ void SdlInput::fingerMove(int id, engine::Vec2 at) {
         const float scale = engine::canvasScaleFor(w.screenWidth(), w.screenHeight()).scale;
         if (id == t->stickFinger) {
             const engine::Vec2 axes = stickAxes(t->stickCentre, at, kStickRadius * scale);
-            w.input().setAxis(kHorizontal, axes.x);
-            w.input().setAxis(kVertical, axes.y);
+            w.input().setAxis(controls::kHorizontal, axes.x);
+            w.input().setAxis(controls::kVertical, axes.y);
             w.input().setTouchStick({true, t->stickCentre, at});
         } else if (id == t->lookFinger) {
             const engine::Vec2 d = at - t->lookAt;
@@ -129,8 +133,8 @@ void SdlInput::fingerUp(int id, engine::Vec2 at) {
         if (id == t->stickFinger) {
             t->stickFinger = -1;
             w.input().setTouchStick({});
-            w.input().setAxis(kHorizontal, 0);
-            w.input().setAxis(kVertical, 0);
+            w.input().setAxis(controls::kHorizontal, 0);
+            w.input().setAxis(controls::kVertical, 0);
         } else if (id == t->lookFinger) {
             t->lookFinger = -1;
         } else {
@@ -146,8 +150,8 @@ void SdlInput::stageKeyAxes() {
     // Only the keys' own changes write the axes, so a thumb on the stick is not undone by them.
     if (!any && !keysMoving_) return;
     keysMoving_ = any;
-    world_.input().setAxis(kHorizontal, axes.x);
-    world_.input().setAxis(kVertical, axes.y);
+    world_.input().setAxis(controls::kHorizontal, axes.x);
+    world_.input().setAxis(controls::kVertical, axes.y);
 }
 
 bool SdlInput::playKey(int scancode, bool down) {
@@ -169,14 +173,14 @@ bool SdlInput::playKey(int scancode, bool down) {
             keys_.right = down;
             break;
         case SDL_SCANCODE_SPACE:
-            down ? world_.input().pressControl(kJump) : world_.input().setControl(kJump, false);
+            down ? world_.input().pressControl(controls::kJump) : world_.input().setControl(controls::kJump, false);
             return true;
         case SDL_SCANCODE_LSHIFT:
         case SDL_SCANCODE_RSHIFT:
-            world_.input().setControl(kRun, down);
+            world_.input().setControl(controls::kRun, down);
             return true;
         case SDL_SCANCODE_R:
-            down ? world_.input().pressControl(kReload) : world_.input().setControl(kReload, false);
+            down ? world_.input().pressControl(controls::kReload) : world_.input().setControl(controls::kReload, false);
             return true;
         default:
             return false;
@@ -198,9 +202,9 @@ void SdlInput::releaseAll() {
     w.input().setPointer(w.input().pointer(), false);
     keys_ = {};
     keysMoving_ = false;
-    w.input().setAxis(kHorizontal, 0);
-    w.input().setAxis(kVertical, 0);
-    for (std::string_view c : {kFire, kZoom, kJump, kRun, kReload}) w.input().setControl(c, false);
+    w.input().setAxis(controls::kHorizontal, 0);
+    w.input().setAxis(controls::kVertical, 0);
+    for (std::string_view c : controls::kButtons) w.input().setControl(c, false);
 }
 
 void SdlInput::setCaptured(bool on) {
@@ -213,8 +217,8 @@ void SdlInput::setCaptured(bool on) {
         if (mouseDown_) pointerUp(engine::UiPointer::kMouse, world_.input().pointer());
         mouseDown_ = false;
     } else {
-        world_.input().setControl(kFire, false);
-        world_.input().setControl(kZoom, false);
+        world_.input().setControl(controls::kFire, false);
+        world_.input().setControl(controls::kZoom, false);
     }
 }
 
@@ -224,102 +228,114 @@ void SdlInput::updateCapture(bool allowed) {
     setCaptured(allowed && focused && !onTouch_ && holdOff_ == 0 && world_.input().pointerCaptureWanted());
 }
 
+void SdlInput::mouseButtonDown(const SDL_MouseButtonEvent& button) {
+    onTouch_ = false;
+    world_.input().setDesktopControls(true);
+    if (captured_) {
+        if (const std::string_view control = capturedButtonControl(button.button); !control.empty())
+            world_.input().pressControl(control);
+        return;
+    }
+    if (button.button != SDL_BUTTON_LEFT) return;
+    mouseDown_ = true;
+    pointerDown(engine::UiPointer::kMouse, toPixels(static_cast<float>(button.x), static_cast<float>(button.y)));
+}
+
+void SdlInput::mouseMotion(const SDL_MouseMotionEvent& motion) {
+    world_.input().setDesktopControls(true);
+    if (captured_) {
+        world_.input().addLook({static_cast<float>(motion.xrel) * kMouseDegreesPerPixel,
+                                -static_cast<float>(motion.yrel) * kMouseDegreesPerPixel},
+                               engine::LookSource::Mouse);
+        return;
+    }
+    pointerMove(engine::UiPointer::kMouse, toPixels(static_cast<float>(motion.x), static_cast<float>(motion.y)));
+}
+
+void SdlInput::mouseButtonUp(const SDL_MouseButtonEvent& button) {
+    if (const std::string_view control = capturedButtonControl(button.button); !control.empty())
+        world_.input().setControl(control, false);
+    if (button.button != SDL_BUTTON_LEFT || !mouseDown_) return;
+    mouseDown_ = false;
+    pointerUp(engine::UiPointer::kMouse, toPixels(static_cast<float>(button.x), static_cast<float>(button.y)));
+}
+
+void SdlInput::fingerEvent(const SDL_TouchFingerEvent& finger) {
+    int pw = 1, ph = 1;
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    const engine::Vec2 at{finger.x * static_cast<float>(pw), finger.y * static_cast<float>(ph)};
+    if (finger.type == SDL_FINGERDOWN) {
+        // A thumb plays: the mouse is not captured under it, and the pads come back.
+        onTouch_ = true;
+        world_.input().setDesktopControls(false);
+        setCaptured(false);
+        fingerDown(fingerPointer(finger.fingerId), at);
+    } else if (finger.type == SDL_FINGERMOTION) {
+        if (auto it = fingers_.find(finger.fingerId); it != fingers_.end()) fingerMove(it->second, at);
+    } else if (auto it = fingers_.find(finger.fingerId); it != fingers_.end()) {
+        fingerUp(it->second, at);
+        fingers_.erase(it);
+    }
+}
+
+KeyAction SdlInput::keyDown(const SDL_KeyboardEvent& key, bool pointerToGame) {
+    const bool fresh = !key.repeat;
+    if (fresh && pointerToGame) {
+        world_.input().setDesktopControls(true);
+        if (playKey(key.keysym.scancode, true)) return KeyAction::None;
+    }
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            if (fresh && pointerToGame) world_.input().pressBack();
+            // The back key always frees the pointer, whatever the game does with it.
+            holdOff_ = kHoldOffFrames;
+            setCaptured(false);
+            return KeyAction::None;
+        case SDLK_F11:
+            return fresh ? KeyAction::ToggleFullscreen : KeyAction::None;
+        case SDLK_F1:
+            return fresh ? KeyAction::ToggleOverlay : KeyAction::None;
+        default:
+            if (fresh && pointerToGame) keyToInterface(key);
+            return KeyAction::None;
+    }
+}
+
+void SdlInput::keyToInterface(const SDL_KeyboardEvent& key) {
+    engine::World& w = world_;
+    if (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) {
+        w.atNextInputStep([&w] { w.service<engine::UiPointer>().pressDefault(); });
+        return;
+    }
+    // Any other key may be a button's shortcut (P pauses).
+    std::string name = SDL_GetKeyName(key.keysym.sym);
+    w.atNextInputStep([&w, name] { w.service<engine::UiPointer>().pressShortcut(name); });
+}
+
 KeyAction SdlInput::handle(const SDL_Event& e, bool pointerToGame) {
+    // Touches also arrive as synthetic mouse events (SDL_TOUCH_MOUSEID); the finger events carry them.
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            // Touches also arrive as synthetic mouse events; the finger events carry them.
-            if (e.button.which == SDL_TOUCH_MOUSEID || !pointerToGame) break;
-            onTouch_ = false;
-            world_.input().setDesktopControls(true);
-            if (captured_) {
-                if (e.button.button == SDL_BUTTON_LEFT) world_.input().pressControl(kFire);
-                if (e.button.button == SDL_BUTTON_RIGHT) world_.input().pressControl(kZoom);
-                break;
-            }
-            if (e.button.button != SDL_BUTTON_LEFT) break;
-            mouseDown_ = true;
-            pointerDown(engine::UiPointer::kMouse,
-                        toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            if (e.button.which != SDL_TOUCH_MOUSEID && pointerToGame) mouseButtonDown(e.button);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !pointerToGame) break;
-            world_.input().setDesktopControls(true);
-            if (captured_) {
-                world_.input().addLook({static_cast<float>(e.motion.xrel) * kMouseDegreesPerPixel,
-                                        -static_cast<float>(e.motion.yrel) * kMouseDegreesPerPixel},
-                                       engine::LookSource::Mouse);
-                break;
-            }
-            pointerMove(engine::UiPointer::kMouse,
-                        toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            if (e.motion.which != SDL_TOUCH_MOUSEID && pointerToGame) mouseMotion(e.motion);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            if (e.button.button == SDL_BUTTON_LEFT) world_.input().setControl(kFire, false);
-            if (e.button.button == SDL_BUTTON_RIGHT) world_.input().setControl(kZoom, false);
-            if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-            mouseDown_ = false;
-            pointerUp(engine::UiPointer::kMouse,
-                      toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            // A release always counts, so nothing stays held once the backend takes the pointer.
+            if (e.button.which != SDL_TOUCH_MOUSEID) mouseButtonUp(e.button);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            if (!pointerToGame && e.type != SDL_FINGERUP) break;
-            int pw = 1, ph = 1;
-            SDL_GL_GetDrawableSize(window_, &pw, &ph);
-            engine::Vec2 at{e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph)};
-            if (e.type == SDL_FINGERDOWN) {
-                // A thumb plays: the mouse is not captured under it, and the pads come back.
-                onTouch_ = true;
-                world_.input().setDesktopControls(false);
-                setCaptured(false);
-                fingerDown(fingerPointer(e.tfinger.fingerId), at);
-            } else if (e.type == SDL_FINGERMOTION) {
-                if (fingers_.count(e.tfinger.fingerId)) fingerMove(fingers_[e.tfinger.fingerId], at);
-            } else if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
-                fingerUp(it->second, at);
-                fingers_.erase(it);
-            }
+        case SDL_FINGERUP:
+            if (pointerToGame || e.type == SDL_FINGERUP) fingerEvent(e.tfinger);
             break;
-        }
         case SDL_KEYUP:
             playKey(e.key.keysym.scancode, false);
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && pointerToGame) world_.input().setDesktopControls(true);
-            if (!e.key.repeat && pointerToGame && playKey(e.key.keysym.scancode, true)) break;
-            switch (e.key.keysym.sym) {
-                case SDLK_ESCAPE:
-                case SDLK_AC_BACK:
-                    if (!e.key.repeat && pointerToGame) world_.input().pressBack();
-                    // The back key always frees the pointer, whatever the game does with it.
-                    holdOff_ = kHoldOffFrames;
-                    setCaptured(false);
-                    break;
-                case SDLK_RETURN:
-                case SDLK_KP_ENTER:
-                    if (!e.key.repeat && pointerToGame) {
-                        engine::World& w = world_;
-                        w.atNextInputStep([&w] { w.service<engine::UiPointer>().pressDefault(); });
-                    }
-                    break;
-                case SDLK_F11:
-                    if (!e.key.repeat) return KeyAction::ToggleFullscreen;
-                    break;
-                case SDLK_F1:
-                    if (!e.key.repeat) return KeyAction::ToggleOverlay;
-                    break;
-                default:
-                    // Any other key may be a button's shortcut (P pauses).
-                    if (!e.key.repeat && pointerToGame) {
-                        engine::World& w = world_;
-                        std::string key = SDL_GetKeyName(e.key.keysym.sym);
-                        w.atNextInputStep([&w, key] { w.service<engine::UiPointer>().pressShortcut(key); });
-                    }
-                    break;
-            }
-            break;
+            return keyDown(e.key, pointerToGame);
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 releaseAll();

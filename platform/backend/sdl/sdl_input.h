@@ -4,12 +4,17 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "platform/engine/input.h"
 #include "platform/engine/math.h"
 #include "platform/engine/world.h"
 
 union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_MouseButtonEvent;
+struct SDL_MouseMotionEvent;
+struct SDL_TouchFingerEvent;
 struct SDL_Window;
 
 namespace sdl {
@@ -27,6 +32,10 @@ inline constexpr float kStickRadius = 110.0f;
 // The movement axes of a floating stick: the drag from its centre over its radius, up the
 // screen being ahead; never longer than 1.
 engine::Vec2 stickAxes(engine::Vec2 centre, engine::Vec2 at, float radiusPixels);
+
+// The play control an SDL mouse button is while the pointer is captured: the left fires, the
+// right zooms; empty for any other button.
+std::string_view capturedButtonControl(std::uint8_t button);
 
 // Mouse and fingers go through engine::UiPointer (the one hit test); Escape and the Android
 // back key are the back key; Enter presses a panel's default button. Pointer events are queued
@@ -66,6 +75,15 @@ private:
         int stickFinger = -1, lookFinger = -1;
         engine::Vec2 stickCentre{}, lookAt{};
     };
+
+    // The steps of handle, one kind of event each.
+    void mouseButtonDown(const SDL_MouseButtonEvent& button);
+    void mouseMotion(const SDL_MouseMotionEvent& motion);
+    void mouseButtonUp(const SDL_MouseButtonEvent& button);
+    void fingerEvent(const SDL_TouchFingerEvent& finger);
+    KeyAction keyDown(const SDL_KeyboardEvent& key, bool pointerToGame);
+    // Enter presses a panel's default button; any other key a button's shortcut.
+    void keyToInterface(const SDL_KeyboardEvent& key);
 
     int fingerPointer(std::int64_t finger);
     void pointerDown(int id, engine::Vec2 at);
