@@ -11,6 +11,7 @@
 
 #include "app/stop_signals.h"
 #include "app/window_session.h"
+#include "art/game_art.h"
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/backend/sdl/asset_paths.h"
 #include "platform/backend/sdl/save_folder.h"
@@ -53,6 +54,8 @@ sdl::WindowOptions windowOptions(const runner::Options& options, bool scripted, 
     if (options.worldPixelBudget) w.worldPixelBudget = *options.worldPixelBudget;
     w.scripted = scripted;
     w.developer = options.developer;
+    static const art::GameArt gameArt;
+    w.art = &gameArt;
     std::string warning;
     if (auto dir = sdl::findAssetDir(nullptr, &warning))
         w.assets = *dir;

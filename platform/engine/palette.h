@@ -1,5 +1,5 @@
-// palette.h: the game's colours, in one place. Scenes colour their interface from it and the
-// windowed backend draws its own cards (adverts, loading, dialogs) with it, so every screen
+// palette.h: the game's colours, in one place. Scenes colour their interface from it, the game's
+// art paints its images and advert cards with it and the windowed backend its loading card, so every screen
 // reads as one game: dark slate and olive, one warm accent for actions and coins, red for
 // danger, green for success.
 #pragma once

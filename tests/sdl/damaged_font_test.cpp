@@ -15,12 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "art/game_art.h"
 #include "platform/backend/sdl/font_library.h"
 #include "platform/backend/sdl/interface_renderer.h"
 #include "platform/engine/ui_layout.h"
 #include "tests/engine/recorder.h"
 
 namespace {
+
+// The game's look, as the window draws it.
+const art::GameArt kGameArt;
 
 using Bytes = std::vector<unsigned char>;
 
@@ -143,7 +147,7 @@ TEST(DamagedFont, IsNamedWithWhatIsWrongAndTheFallbackDraws) {
             .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
 
         std::ostringstream err;
-        sdl::InterfaceRenderer renderer(err, files);
+        sdl::InterfaceRenderer renderer(err, files, &kGameArt);
         EXPECT_TRUE(drawsEveryRole(renderer));
         const std::string log = err.str();
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;

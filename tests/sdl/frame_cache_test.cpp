@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "art/game_art.h"
 #include "platform/backend/sdl/frame_cache.h"
 #include "platform/backend/sdl/gl_flavour.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -17,6 +18,9 @@
 #include "scenes/scene_builders.h"
 
 namespace {
+
+// The game's look, as the window draws it.
+const art::GameArt kGameArt;
 
 sdl::DrawPiece piece(std::uint64_t hash, float x0, float y0, float x1, float y1) { return {hash, {x0, y0, x1, y1}}; }
 
@@ -101,6 +105,7 @@ std::vector<std::vector<std::uint8_t>> runMenus(bool fullRedraw) {
     world.errorSink = [](const std::string&) {};
     scenes::registerGameScenes(world);
     sdl::WindowOptions options;
+    options.art = &kGameArt;
     options.width = 640;
     options.height = 360;
     options.scripted = true;

@@ -19,12 +19,13 @@
 #include <utility>
 #include <vector>
 
+#include "art/game_art.h"
+#include "art/sprite_names.h"
 #include "platform/backend/sdl/asset_paths.h"
 #include "platform/backend/sdl/draw_edit.h"
 #include "platform/backend/sdl/font_library.h"
 #include "platform/backend/sdl/interface_renderer.h"
-#include "platform/backend/sdl/sprite_library.h"
-#include "platform/backend/sdl/sprite_paint.h"
+#include "platform/backend/sdl/sprite_drawer.h"
 #include "platform/backend/sdl/text_fit.h"
 #include "platform/engine/palette.h"
 #include "platform/engine/ui_pointer.h"
@@ -32,6 +33,9 @@
 #include "tests/engine/recorder.h"
 
 namespace {
+
+// The game's look, as the window draws it.
+const art::GameArt kGameArt;
 
 using engine::Color;
 using engine::GameObject;
@@ -106,7 +110,7 @@ Bounds verticesOf(const ImDrawList& draw, int from, const std::function<bool(ImU
     return b;
 }
 Bounds verticesColoured(const ImDrawList& draw, int from, Color c) {
-    const ImU32 want = sdl::u32(c);
+    const ImU32 want = sdl::imColor(c);
     return verticesOf(draw, from, [want](ImU32 col) { return col == want; });
 }
 Bounds anyVertices(const ImDrawList& draw, int from) {
@@ -149,7 +153,7 @@ protected:
 
     testing_support::TestWorld tw;
     std::ostringstream err;
-    sdl::InterfaceRenderer renderer{err};
+    sdl::InterfaceRenderer renderer{err, &kGameArt};
 
 private:
     std::unique_ptr<Frame> frame_;
@@ -188,7 +192,7 @@ TEST_F(InterfaceTest, APressedButtonTakesItsLookAndSinksAboutItsCentre) {
     img.color = Color{0.8f, 0.4f, 0.2f, 1};
     auto& pointer = tw.world.service<engine::UiPointer>();
     pointer.down(engine::UiPointer::kMouse, {960, 540});
-    const Color pressed = sdl::times(img.color, b.looks.pressed);
+    const Color pressed = engine::paint::times(img.color, b.looks.pressed);
     // The first frame shows the pressed look at once; the rectangle sinks over ~80 ms.
     for (int i = 0; i < 6; ++i) {
         tw.world.runFrame(0.02);
@@ -207,7 +211,7 @@ TEST_F(InterfaceTest, APressedButtonTakesItsLookAndSinksAboutItsCentre) {
     tw.world.runFrame(0.2);
     drawn([&](const ImDrawList&) {});
     drawn([&](const ImDrawList& d) {
-        const Color disabled = sdl::times(img.color, b.looks.disabled);
+        const Color disabled = engine::paint::times(img.color, b.looks.disabled);
         const Bounds got = verticesColoured(d, 0, disabled);
         ASSERT_GT(got.count, 0);
         EXPECT_NEAR(got.width(), 400, 1.0f);  // back up
@@ -535,7 +539,7 @@ TEST(FontLibrary, AMissingFontIsNamedOnceAndAFallbackDraws) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::ostringstream err;
-        sdl::InterfaceRenderer renderer(err, c.files);
+        sdl::InterfaceRenderer renderer(err, c.files, &kGameArt);
         { Frame frame(renderer, 1280, 720); }
         const std::string log = err.str();
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
@@ -562,7 +566,7 @@ TEST(FontLibrary, AMissingFontIsNamedOnceAndAFallbackDraws) {
 
 TEST(FontLibrary, BakesForTheScaleAndPicksABakeAtOrAboveTheSize) {
     std::ostringstream err;
-    sdl::InterfaceRenderer renderer(err);
+    sdl::InterfaceRenderer renderer(err, &kGameArt);
     ImGui::CreateContext();
     EXPECT_TRUE(renderer.prepareFonts(1.0f));
     EXPECT_FALSE(renderer.prepareFonts(1.04f)) << "a small drift keeps the atlas";
@@ -600,8 +604,8 @@ TEST(FontLibrary, BakesForTheScaleAndPicksABakeAtOrAboveTheSize) {
 // radar turns it with the player), and nothing of it reaches below the player's badge.
 TEST(Sprites, TheRadarsViewIsAsWideAsTheCameraSees) {
     std::ostringstream err;
-    sdl::SpriteLibrary sprites(err);
-    sdl::InterfaceRenderer renderer(err);
+    sdl::SpriteDrawer sprites(err, &kGameArt);
+    sdl::InterfaceRenderer renderer(err, &kGameArt);
     Frame frame(renderer, 1920, 1080);
     auto drawn = [&](const std::string& name) {
         ImDrawList& d = frame.draw();
@@ -706,12 +710,12 @@ TEST(Sprites, EveryNameTheGameUsesDrawsWithinItsBox) {
                                             "sound-on",
                                             "sound-off"};
     std::ostringstream err;
-    sdl::SpriteLibrary sprites(err);
-    sdl::InterfaceRenderer renderer(err);
+    sdl::SpriteDrawer sprites(err, &kGameArt);
+    sdl::InterfaceRenderer renderer(err, &kGameArt);
     Frame frame(renderer, 1920, 1080);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        ASSERT_NE(sdl::SpriteLibrary::find(name), nullptr);
+        ASSERT_NE(art::findSpritePainter(name), nullptr);
         ImDrawList& d = frame.draw();
         const int from = d.VtxBuffer.Size;
         sdl::SpriteCanvas c;
@@ -750,7 +754,7 @@ TEST(Sprites, EveryNameTheGameUsesDrawsWithinItsBox) {
 
 TEST(GuiCommands, ARotatedTextureIsDrawnTurnedAboutItsPivot) {
     std::ostringstream err;
-    sdl::InterfaceRenderer renderer(err);
+    sdl::InterfaceRenderer renderer(err, &kGameArt);
     Frame frame(renderer, 1920, 1080);
     engine::GuiDrawCommand cmd;
     cmd.texture = "radar_background";
@@ -772,7 +776,7 @@ TEST(GuiCommands, ARotatedTextureIsDrawnTurnedAboutItsPivot) {
 
 TEST(LoadingOverlay, TheBarFollowsTheProgress) {
     std::ostringstream err;
-    sdl::InterfaceRenderer renderer(err);
+    sdl::InterfaceRenderer renderer(err, &kGameArt);
     Frame frame(renderer, 1280, 720);
     const engine::CanvasScale canvas = engine::canvasScaleFor(1280, 720);
     std::vector<float> widths;
@@ -791,7 +795,7 @@ TEST(LoadingOverlay, TheBarFollowsTheProgress) {
 // a few frames never shows a ghost of the card.
 TEST(LoadingOverlay, FadesInBackdropFirstThenTheCard) {
     std::ostringstream err;
-    sdl::InterfaceRenderer renderer(err);
+    sdl::InterfaceRenderer renderer(err, &kGameArt);
     Frame frame(renderer, 1280, 720);
     const engine::CanvasScale canvas = engine::canvasScaleFor(1280, 720);
     struct Case {
@@ -866,7 +870,7 @@ TEST(TextFit, LinesAndSizesForEachOverflow) {
 
 TEST(TextFit, WithTheGameFontsShrunkTextFitsAndWrappedLinesKeepTheWidth) {
     std::ostringstream err;
-    sdl::InterfaceRenderer renderer(err);
+    sdl::InterfaceRenderer renderer(err, &kGameArt);
     Frame frame(renderer, 1920, 1080);
     struct Case {
         engine::FontRole role;

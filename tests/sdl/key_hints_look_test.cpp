@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "art/game_art.h"
 #include "platform/backend/sdl/font_library.h"
 #include "platform/backend/sdl/interface_renderer.h"
 #include "platform/backend/sdl/text_fit.h"
@@ -15,6 +16,9 @@
 #include "tests/gameplay_scene/mission_world.h"
 
 namespace {
+
+// The game's look, as the window draws it.
+const art::GameArt kGameArt;
 
 using gameplay_test::Mission;
 
@@ -56,7 +60,7 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
 
 TEST(KeyHintsLook, ReadableAndClearOfTheHudDownTo800x480) {
     std::ostringstream err;
-    sdl::InterfaceRenderer renderer(err);
+    sdl::InterfaceRenderer renderer(err, &kGameArt);
     const std::vector<std::string> hints = {"keyHintsMove",          "keyHintsGun",        "pauseButtonKeyCap",
                                             "howtoPlayButtonKeyCap", "tutorialskipKeyCap", "tutorialCaptionDesktop[0]"};
     const std::vector<std::string> hud = {"hudStatus",    "pauseButton",      "timePill",

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "art/game_art.h"
 #include "platform/backend/sdl/gl_flavour.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine/game_object.h"
@@ -21,6 +22,11 @@
 #include "platform/engine/ui.h"
 #include "platform/engine/world.h"
 #include "scenes/scene_builders.h"
+
+namespace {
+// The game's look, as the window draws it.
+const art::GameArt kGameArt;
+}  // namespace
 
 // AddressSanitizer keeps freed memory in quarantine, so the resident size grows under it anyway.
 #if defined(__SANITIZE_ADDRESS__)
@@ -107,6 +113,7 @@ TEST(PresentOffscreen, MemoryStaysFlatOverManyShortFrames) {
         world.errorSink = [](const std::string&) {};
         c.scenes(world);
         sdl::WindowOptions options;
+        options.art = &kGameArt;
         options.width = 1280;
         options.height = 720;
         options.scripted = true;
@@ -133,6 +140,7 @@ TEST(PresentOffscreen, APlayersFramesKeepTheFrameCap) {
     world.errorSink = [](const std::string&) {};
     world.registerScene("View", 0, buildTurningView);
     sdl::WindowOptions options;
+    options.art = &kGameArt;
     options.width = 320;
     options.height = 180;
     std::ostringstream err;

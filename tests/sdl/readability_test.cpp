@@ -19,13 +19,13 @@
 #include <utility>
 #include <vector>
 
+#include "art/game_art.h"
 #include "menus/level_selection_new.h"
 #include "menus/weapons_selection.h"
 #include "mission/game_over.h"
 #include "platform/backend/sdl/font_library.h"
 #include "platform/backend/sdl/interface_renderer.h"
-#include "platform/backend/sdl/sprite_library.h"
-#include "platform/backend/sdl/sprite_paint.h"
+#include "platform/backend/sdl/sprite_drawer.h"
 #include "platform/engine/input_control.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui.h"
@@ -40,6 +40,9 @@
 
 namespace {
 
+// The game's look, as the window draws it.
+const art::GameArt kGameArt;
+
 namespace keys = services::keys;
 namespace names = services::scenes;
 
@@ -52,7 +55,7 @@ constexpr float kSlack = 0.01f;
 // draw lists are only read.
 class Gui {
 public:
-    explicit Gui(int width = kWidth, int height = kHeight) : renderer_(err_) {
+    explicit Gui(int width = kWidth, int height = kHeight) : renderer_(err_, &kGameArt) {
         context_ = ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
@@ -321,7 +324,7 @@ TEST(Crosshair, ASoldierFortyMetresAwayStaysInSightInItsOpenCentre) {
 
         Gui gui(width, height);
         std::ostringstream err;
-        sdl::SpriteLibrary sprites(err);
+        sdl::SpriteDrawer sprites(err, &kGameArt);
         sdl::SpriteCanvas canvas;
         canvas.draw = &gui.draw();
         canvas.min = {node->rect.x, node->rect.y};

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/game_art.h"
 #include "platform/backend/sdl/gl_flavour.h"
 #include "platform/backend/sdl/render_scale.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -24,6 +25,9 @@
 #include "platform/engine/world.h"
 
 namespace {
+
+// The game's look, as the window draws it.
+const art::GameArt kGameArt;
 
 TEST(WorldRenderScale, FullSizeWithinTheBudgetSmallerBeyondItNeverBelowTheFloor) {
     struct Case {
@@ -122,6 +126,7 @@ Shot drawView(std::int64_t budget) {
     world.errorSink = [](const std::string&) {};
     world.registerScene("View", 0, buildView);
     sdl::WindowOptions options;
+    options.art = &kGameArt;
     options.width = 640;
     options.height = 360;
     options.scripted = true;

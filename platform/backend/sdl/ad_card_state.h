@@ -1,6 +1,6 @@
 // ad_card_state.h: what the advert cards and banners show and do, without a window: where each
 // banner sits, how long a card has been up, when its close button works, and what a press on
-// it tells the ad service. ad_cards.cpp draws this and feeds it SDL's events.
+// it tells the ad service. ad_cards.cpp feeds it SDL's events and has it drawn.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "platform/ads/banner_layout.h"
 #include "platform/ads/simulated_ad_service.h"
+#include "platform/backend/art_source.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ui_layout.h"
 
@@ -44,26 +45,11 @@ struct ShownBanner {
 };
 
 // Where the full-screen card's parts are, in screen pixels.
-struct CardLayout {
-    engine::Rect screen;  // all of it: the scrim
-    engine::Rect card;    // the advert itself
-    engine::Rect header;  // the network's strip along the card's top
-    engine::Rect media;   // the product picture or the video
-    engine::Rect close;   // the close button, top-right of the card
-    float scale = 1;      // screen pixels per reference pixel
-};
+using backend::CardLayout;
 CardLayout cardLayout(const engine::CanvasScale& canvas);
 
 // The card on show, as this frame draws it.
-struct CardStatus {
-    ads::AdKind kind = ads::AdKind::Interstitial;
-    ads::Network network = ads::Network::Default;
-    double seconds = 0;         // on show so far
-    bool closable = false;      // the close button takes presses
-    bool rewardEarned = false;  // a rewarded video played to its end
-    int countdown = 0;          // whole seconds still to wait (close delay or video), 0 when none
-    float progress = 0;         // 0..1 through that wait
-};
+using backend::CardStatus;
 
 // A mouse or one finger; fingers keep SDL's own ids.
 struct PointerId {

@@ -10,14 +10,18 @@
 
 #include "platform/backend/sdl/draw_edit.h"
 #include "platform/backend/sdl/font_library.h"
-#include "platform/backend/sdl/sprite_library.h"
+#include "platform/backend/sdl/sprite_drawer.h"
 #include "platform/backend/sdl/text_fit.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/paint.h"
 #include "platform/engine/palette.h"
 #include "platform/engine/ui_pointer.h"
 
 namespace sdl {
 namespace pal = engine::palette;
+using engine::paint::alpha;
+using engine::paint::mixed;
+using engine::paint::times;
 namespace {
 
 // How long a press takes to sink in (and to come back), and a look change to fade.
@@ -83,12 +87,29 @@ int column(engine::TextAlign a) { return static_cast<int>(a) % 3; }  // 0 left, 
 
 }  // namespace
 
-InterfaceRenderer::InterfaceRenderer(std::ostream& err) : InterfaceRenderer(err, FontFiles::forThisProgram()) {}
+InterfaceRenderer::InterfaceRenderer(std::ostream& err, const backend::ArtSource* art)
+    : InterfaceRenderer(err, FontFiles::forThisProgram(), art) {}
 
-InterfaceRenderer::InterfaceRenderer(std::ostream& err, const FontFiles& files)
-    : err_(err), fonts_(std::make_unique<FontLibrary>(err, files)), sprites_(std::make_unique<SpriteLibrary>(err)) {}
+InterfaceRenderer::InterfaceRenderer(std::ostream& err, const FontFiles& files, const backend::ArtSource* art)
+    : err_(err),
+      fonts_(std::make_unique<FontLibrary>(err, files)),
+      sprites_(std::make_unique<SpriteDrawer>(err, art)) {}
 
 InterfaceRenderer::~InterfaceRenderer() = default;
+
+void InterfaceRenderer::roundRect(ImDrawList& draw, ImVec2 min, ImVec2 max, engine::Color c, float rounding,
+                                  std::uint8_t corners) {
+    shapes_.clear();
+    engine::paint::roundRect(shapes_, {min.x, min.y}, {max.x, max.y}, c, rounding, corners);
+    replay_.replay(shapes_, draw);
+}
+
+void InterfaceRenderer::card(ImDrawList& draw, ImVec2 min, ImVec2 max, engine::Color fill, engine::Color rim,
+                             float rounding, float px) {
+    shapes_.clear();
+    engine::paint::card(shapes_, {min.x, min.y}, {max.x, max.y}, fill, rim, rounding, px);
+    replay_.replay(shapes_, draw);
+}
 
 bool InterfaceRenderer::prepareFonts(float canvasScale) { return fonts_->prepare(canvasScale); }
 
@@ -245,7 +266,7 @@ void InterfaceRenderer::drawSlider(const engine::UiNode& node, const engine::Sli
     roundRect(draw, min, max, alpha(pal::kSlateLine, alphaMul), rounding);
     // A darker top edge sets the track into the surface.
     roundRect(draw, min, {max.x, min.y + 0.35f * h}, alpha(pal::kBackdrop, 0.25f * alphaMul), rounding,
-              ImDrawFlags_RoundCornersTop);
+              engine::kCornersTop);
     const float range = slider.maxValue() - slider.minValue();
     const float t = range > 0 ? std::clamp((slider.value() - slider.minValue()) / range, 0.0f, 1.0f) : 0.0f;
     if (t <= 0) return;
@@ -255,7 +276,7 @@ void InterfaceRenderer::drawSlider(const engine::UiNode& node, const engine::Sli
     const DrawMark mark = markOf(draw);
     roundRect(draw, min, end, fill, rounding);
     roundRect(draw, {min.x + 1, min.y + 1}, {end.x - 1, min.y + 0.45f * h}, {1, 1, 1, 0.16f * fill.a}, rounding,
-              ImDrawFlags_RoundCornersTop);
+              engine::kCornersTop);
     // A value too small for the rounded end is cut back to its true length.
     if (t * w < end.x - min.x) cutSince(draw, mark, {{HalfPlane{1, 0, min.x + t * w}}});
 }
@@ -273,12 +294,8 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
     engine::Color color = text.color;
     color.a *= alphaMul;
     if (color.a <= 0) return;
-    const engine::FontRole role = text.role;
-    const float em = static_cast<float>(text.fontSize) * node.scale.y;
-    const engine::Rect& r = node.rect;
-
     std::string content = text.text;
-    if (role == engine::FontRole::Icon) {
+    if (text.role == engine::FontRole::Icon) {
         const auto glyph = FontLibrary::iconGlyph(text.text);
         if (!glyph) {
             if (unknownIcons_.insert(text.text).second)
@@ -286,32 +303,48 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
             return;
         }
         if (!fonts_->hasIconFont()) {
-            // The icon as a generated shape, em-sized, where the glyph would sit.
-            const float side = std::min({em, r.width, r.height});
-            const int col = column(text.alignment), rw = row(text.alignment);
-            const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - side) / 2 : r.x + r.width - side;
-            const float y = rw == 0 ? r.y : rw == 1 ? r.y + (r.height - side) / 2 : r.y + r.height - side;
-            SpriteCanvas canvas;
-            canvas.draw = &draw;
-            canvas.min = {x, y};
-            canvas.max = {x + side, y + side};
-            canvas.tint = color;
-            canvas.scale = node.scale.y;
-            canvas.name = text.text;
-            sprites_->draw(canvas);
+            drawIconShape(node, text, color, draw);
             return;
         }
         content = *glyph;
     }
+    const PlacedText placed = placeText(node, text, content);
+    if (!placed.font) return;
+    drawTextPasses(node, text, placed, color, alphaMul, draw);
+}
 
-    const FontMeasure measure(*fonts_, role);
-    const float innerW = r.width - 2 * kTextPad, innerH = r.height - 2 * kTextPad;
-    const FittedText fit = fitLabel(node, text, content);
-    if (!fit.hasInk) return;
+void InterfaceRenderer::drawIconShape(const engine::UiNode& node, const engine::Text& text, engine::Color color,
+                                      ImDrawList& draw) {
+    // The icon as a generated shape, em-sized, where the glyph would sit.
+    const float em = static_cast<float>(text.fontSize) * node.scale.y;
+    const engine::Rect& r = node.rect;
+    const float side = std::min({em, r.width, r.height});
+    const int col = column(text.alignment), rw = row(text.alignment);
+    const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - side) / 2 : r.x + r.width - side;
+    const float y = rw == 0 ? r.y : rw == 1 ? r.y + (r.height - side) / 2 : r.y + r.height - side;
+    SpriteCanvas canvas;
+    canvas.draw = &draw;
+    canvas.min = {x, y};
+    canvas.max = {x + side, y + side};
+    canvas.tint = color;
+    canvas.scale = node.scale.y;
+    canvas.name = text.text;
+    sprites_->draw(canvas);
+}
+
+InterfaceRenderer::PlacedText InterfaceRenderer::placeText(const engine::UiNode& node, const engine::Text& text,
+                                                           std::string_view content) const {
+    PlacedText placed;
+    placed.fit = fitLabel(node, text, content);
+    if (!placed.fit.hasInk) return placed;
+    const FittedText& fit = placed.fit;
+    const engine::FontRole role = text.role;
     ImFont* font = fonts_->font(role, fit.pixelSize);
-    if (!font) return;
+    if (!font) return placed;
+    const engine::Rect& r = node.rect;
+    const float innerW = r.width - 2 * kTextPad, innerH = r.height - 2 * kTextPad;
     const float size = fit.pixelSize;
-    const float lineHeight = measure.lineHeight(size);
+    const float lineHeight = FontMeasure(*fonts_, role).lineHeight(size);
     const float n = static_cast<float>(fit.lines.size());
 
     // Lines sit on a common baseline, so captions in a row line up whatever their letters; the
@@ -338,11 +371,6 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
     // Whatever fits is kept wholly inside.
     if (fit.height() <= innerH) y0 = std::clamp(y0, r.y + kTextPad - fit.top, r.y + r.height - kTextPad - fit.bottom);
 
-    struct Pen {
-        ImVec2 at;
-        std::string_view text;
-    };
-    std::vector<Pen> pens;
     for (std::size_t i = 0; i < fit.lines.size(); ++i) {
         const FittedLine& line = fit.lines[i];
         if (line.ink.empty()) continue;
@@ -360,12 +388,19 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
         }
         if (line.ink.right - line.ink.left <= innerW)
             x = std::clamp(x, r.x + kTextPad - line.ink.left, r.x + r.width - kTextPad - line.ink.right);
-        pens.push_back({{x, y0 + lineHeight * static_cast<float>(i)}, line.text});
+        placed.pens.push_back({{x, y0 + lineHeight * static_cast<float>(i)}, line.text});
     }
+    placed.font = font;
+    return placed;
+}
+
+void InterfaceRenderer::drawTextPasses(const engine::UiNode& node, engine::Text& text, const PlacedText& placed,
+                                       engine::Color color, float alphaMul, ImDrawList& draw) {
+    const float size = placed.fit.pixelSize;
     const auto pass = [&](ImVec2 offset, engine::Color c) {
-        const ImU32 col = u32(c);
-        for (const Pen& p : pens)
-            draw.AddText(font, size, {p.at.x + offset.x, p.at.y + offset.y}, col, p.text.data(),
+        const ImU32 col = imColor(c);
+        for (const PlacedText::Pen& p : placed.pens)
+            draw.AddText(placed.font, size, {p.at.x + offset.x, p.at.y + offset.y}, col, p.text.data(),
                          p.text.data() + p.text.size());
     };
 
@@ -385,7 +420,7 @@ void InterfaceRenderer::drawText(const engine::UiNode& node, engine::Text& text,
     const auto shade = meshShade(text);
     const DrawMark mark = markOf(draw);
     pass({0, 0}, shade ? engine::Color{1, 1, 1, alphaMul} : color);
-    if (shade) shadeSince(draw, mark, minOf(r), maxOf(r), *shade);
+    if (shade) shadeSince(draw, mark, minOf(node.rect), maxOf(node.rect), *shade);
 }
 
 void InterfaceRenderer::drawGuiCommands(const std::vector<engine::GuiDrawCommand>& commands, ImDrawList& draw) {
@@ -441,14 +476,14 @@ void InterfaceRenderer::drawLoadingOverlay(float progress, const engine::CanvasS
             shadeSince(draw, start, {0, 0}, screen, {k, k, k, k});
         }
     } fade{draw, markOf(draw), {}, screen, opacity};
-    draw.AddRectFilled({0, 0}, screen, u32(pal::kBackdrop));
+    draw.AddRectFilled({0, 0}, screen, imColor(pal::kBackdrop));
     fade.card = markOf(draw);
     const ImVec2 centre{screen.x * 0.5f, screen.y * 0.5f};
 
     // A card in the middle, the title over a bar.
     const float cw = std::min(760 * s, screen.x - 32), ch = 300 * s;
     const ImVec2 c0{centre.x - cw / 2, centre.y - ch / 2}, c1{centre.x + cw / 2, centre.y + ch / 2};
-    sdl::card(draw, c0, c1, pal::kSlate, pal::kSlateLine, 28 * s, s);
+    card(draw, c0, c1, pal::kSlate, pal::kSlateLine, 28 * s, s);
 
     const auto centredText = [&](engine::FontRole role, float fontSize, float y, engine::Color c, const char* str) {
         const float size = pixelSize(role, fontSize, s);
@@ -456,7 +491,7 @@ void InterfaceRenderer::drawLoadingOverlay(float progress, const engine::CanvasS
         if (!f) return;
         const FontMeasure measure(*fonts_, role);
         const LineInk ink = measure.measure(str, size);
-        draw.AddText(f, size, {centre.x - 0.5f * (ink.left + ink.right), y - 0.5f * (ink.top + ink.bottom)}, u32(c),
+        draw.AddText(f, size, {centre.x - 0.5f * (ink.left + ink.right), y - 0.5f * (ink.top + ink.bottom)}, imColor(c),
                      str);
     };
     centredText(engine::FontRole::Title, 84, centre.y - 55 * s, pal::kText, "LOADING");
@@ -469,7 +504,7 @@ void InterfaceRenderer::drawLoadingOverlay(float progress, const engine::CanvasS
         const float end = b0.x + std::max(bw * progress, bh);
         roundRect(draw, b0, {end, b1.y}, pal::kAccent, bh / 2);
         roundRect(draw, {b0.x + 1, b0.y + 1}, {end - 1, b0.y + 0.45f * bh}, {1, 1, 1, 0.18f}, bh / 2,
-                  ImDrawFlags_RoundCornersTop);
+                  engine::kCornersTop);
         if (bw * progress < bh) cutSince(draw, mark, {{HalfPlane{1, 0, b0.x + bw * progress}}});
     }
     char percent[8];

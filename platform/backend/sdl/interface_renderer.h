@@ -1,5 +1,6 @@
 // interface_renderer.h: draws the engine's interface models (images, labels, buttons, sliders)
-// where the layout rule puts them, with Dear ImGui draw lists; fonts by role, generated sprites.
+// where the layout rule puts them, with Dear ImGui draw lists; fonts by role, images by the
+// game's art (flat cards without it).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/backend/art_source.h"
+#include "platform/backend/sdl/draw_list_replay.h"
 #include "platform/backend/sdl/text_fit.h"
+#include "platform/engine/draw_list.h"
 #include "platform/engine/recording_gui.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/ui_layout.h"
@@ -22,15 +26,16 @@ struct ImFont;
 namespace sdl {
 
 class FontLibrary;
-class SpriteLibrary;
+class SpriteDrawer;
 struct FontFiles;
 
 class InterfaceRenderer {
 public:
     // `err` takes one line per missing font (with the fallback used), unknown sprite or icon.
-    // Without `files`, the faces come from the assets folder the running program finds.
-    explicit InterfaceRenderer(std::ostream& err);
-    InterfaceRenderer(std::ostream& err, const FontFiles& files);
+    // Without `files`, the faces come from the assets folder the running program finds. Images
+    // are the `art`'s (kept by the caller); without it, flat cards.
+    explicit InterfaceRenderer(std::ostream& err, const backend::ArtSource* art = nullptr);
+    InterfaceRenderer(std::ostream& err, const FontFiles& files, const backend::ArtSource* art = nullptr);
     ~InterfaceRenderer();
     InterfaceRenderer(const InterfaceRenderer&) = delete;
     InterfaceRenderer& operator=(const InterfaceRenderer&) = delete;
@@ -84,11 +89,33 @@ private:
                               ImDrawList& draw);
     void drawSlider(const engine::UiNode& node, const engine::Slider& slider, const engine::Image* image,
                     float alphaMul, ImDrawList& draw);
+    // A label: its text fitted to its rectangle, placed by its alignment, then drawn in passes
+    // (shadow, outline, the text itself).
+    struct PlacedText {
+        struct Pen {
+            ImVec2 at;
+            std::string_view text;
+        };
+        FittedText fit;
+        ImFont* font = nullptr;  // none: nothing to draw
+        std::vector<Pen> pens;
+    };
     void drawText(const engine::UiNode& node, engine::Text& text, float alphaMul, ImDrawList& draw);
+    void drawIconShape(const engine::UiNode& node, const engine::Text& text, engine::Color color, ImDrawList& draw);
+    PlacedText placeText(const engine::UiNode& node, const engine::Text& text, std::string_view content) const;
+    void drawTextPasses(const engine::UiNode& node, engine::Text& text, const PlacedText& placed, engine::Color color,
+                        float alphaMul, ImDrawList& draw);
+    // The renderer's own shapes (engine::paint's), drawn at once.
+    void roundRect(ImDrawList& draw, ImVec2 min, ImVec2 max, engine::Color c, float rounding,
+                   std::uint8_t corners = engine::kCornersAll);
+    void card(ImDrawList& draw, ImVec2 min, ImVec2 max, engine::Color fill, engine::Color rim, float rounding,
+              float px);
 
     std::ostream& err_;
     std::unique_ptr<FontLibrary> fonts_;
-    std::unique_ptr<SpriteLibrary> sprites_;
+    std::unique_ptr<SpriteDrawer> sprites_;
+    engine::DrawList shapes_;  // the renderer's own shapes, painted then replayed
+    DrawListReplay replay_;
     std::unordered_map<std::uint64_t, ButtonAnim> buttons_;
     std::vector<Press> presses_;
     std::set<std::string, std::less<>> unknownIcons_;

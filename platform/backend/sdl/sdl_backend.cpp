@@ -59,6 +59,13 @@ std::unique_ptr<SdlBackend> SdlBackend::open(engine::World& world, const WindowO
 }
 
 bool SdlBackend::init(std::string& error) {
+    if (!startVideo(error) || !openWindow(error) || !startImGui(error)) return false;
+    makeRenderers();
+    hookWorld();
+    return true;
+}
+
+bool SdlBackend::startVideo(std::string& error) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -82,6 +89,10 @@ bool SdlBackend::init(std::string& error) {
                 "\"): set SDL_VIDEODRIVER=offscreen to draw without one, or run --headless --script FILE";
         return false;
     }
+    return true;
+}
+
+bool SdlBackend::openWindow(std::string& error) {
     gl::requestContext();
 
     // A script's coordinates and sizes are the drawable's pixels: its window asks for no
@@ -103,6 +114,7 @@ bool SdlBackend::init(std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, gl_);
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     // The offscreen driver draws into a pbuffer, whose swap shows nothing and waits for nothing
     // whatever swap interval it accepts: its frames are paced by our own cap.
     swapIntoNothing_ = driver == "offscreen";
@@ -111,7 +123,10 @@ bool SdlBackend::init(std::string& error) {
     if (!vsync_) SDL_GL_SetSwapInterval(0);
     // The phone game lets the screen sleep unless it asks otherwise.
     SDL_EnableScreenSaver();
+    return true;
+}
 
+bool SdlBackend::startImGui(std::string& error) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -125,7 +140,10 @@ bool SdlBackend::init(std::string& error) {
     // Made now, so the first frame does not make them again from the atlas the fonts replace.
     ImGui_ImplOpenGL3_CreateDeviceObjects();
     imguiReady_ = true;
+    return true;
+}
 
+void SdlBackend::makeRenderers() {
     frameCache_ = std::make_unique<FrameCache>();
     {
         const engine::Color bg = engine::palette::kBackdrop;
@@ -139,13 +157,15 @@ bool SdlBackend::init(std::string& error) {
         err_ << "squadstrike: the 3D world cannot be drawn (" << why << "); only the interface is\n";
         world3d_.reset();
     }
-    renderer_ = std::make_unique<InterfaceRenderer>(err_, FontFiles::inAssets(options_.assets));
+    renderer_ = std::make_unique<InterfaceRenderer>(err_, FontFiles::inAssets(options_.assets), options_.art);
     input_ = std::make_unique<SdlInput>(world_, window_);
     sound_ = std::make_unique<SdlSound>(options_.assets, err_);
     if (options_.scripted && std::getenv(SoundMeter::kVariable))
         soundMeter_ = std::make_unique<SoundMeter>(*sound_, err_);
     overlay_ = std::make_unique<DevOverlay>(world_, adService_, options_.developer);
+}
 
+void SdlBackend::hookWorld() {
     world_.setGui(&gui_);
     updateScreenSize();
     // The world may outlive the backend: the hook asks a slot that the destructor empties.
@@ -154,7 +174,6 @@ bool SdlBackend::init(std::string& error) {
     world_.addHook(engine::Phase::Draw, [slot](engine::World&) {
         if (auto s = slot.lock(); s && *s) (*s)->drawFrame();
     });
-    return true;
 }
 
 SdlBackend::~SdlBackend() {
@@ -219,7 +238,7 @@ void SdlBackend::setScreenSize(int width, int height) {
 void SdlBackend::setAdService(ads::SimulatedAdService* service) {
     adService_ = service;
     if (overlay_) overlay_->setAdService(service);
-    cards_ = service ? std::make_unique<AdCards>(*service, *renderer_, *input_) : nullptr;
+    cards_ = service ? std::make_unique<AdCards>(*service, *renderer_, *input_, options_.art) : nullptr;
 }
 
 void SdlBackend::toggleFullscreen() {

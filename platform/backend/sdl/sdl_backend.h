@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/art_source.h"
 #include "platform/backend/frame_driver.h"
 #include "platform/engine/recording_gui.h"
 #include "platform/engine/sound_mixer.h"
@@ -51,6 +52,9 @@ struct WindowOptions {
     // A developer's session: the F1 overlay offers jumps to any scene (a player's shows its
     // figures and settings only).
     bool developer = false;
+    // The game's look: its images and adverts (kept by the caller, outliving the backend).
+    // Null: images are flat cards of their colour, adverts plain cards.
+    const backend::ArtSource* art = nullptr;
 };
 
 class SdlBackend final : public backend::FrameDriver {
@@ -105,7 +109,14 @@ public:
 
 private:
     SdlBackend(engine::World& world, const WindowOptions& options, std::ostream& err);
+    // Opening, step by step: SDL's video, the window and its GL context, Dear ImGui, the
+    // renderers, sound and input, and the hooks into the world.
     bool init(std::string& error);
+    bool startVideo(std::string& error);
+    bool openWindow(std::string& error);
+    bool startImGui(std::string& error);
+    void makeRenderers();
+    void hookWorld();
     void handleEvent(const SDL_Event& e);
     void updateScreenSize();
     void drawFrame();  // the world's Draw hook

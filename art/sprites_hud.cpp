@@ -7,32 +7,32 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/backend/sdl/sprite_painters.h"
+#include "art/sprite_painters.h"
 #include "platform/engine/palette.h"
 
-namespace sdl::sprites {
+namespace art::sprites {
 namespace pal = engine::palette;
 namespace {
 
 // Fills the region between a square's corner and the quarter circle inside it, as a fan from
 // the corner (the corner sees all of it).
-void cornerFan(ImDrawList& d, ImVec2 corner, ImVec2 centre, float r, float fromDegrees, ImU32 col) {
+void cornerFan(engine::DrawList& d, engine::Vec2 corner, engine::Vec2 centre, float r, float fromDegrees,
+               engine::Color32 col) {
     constexpr int kSteps = 24;
-    const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
-    d.PrimReserve(kSteps * 3, kSteps * 3);
+    engine::DrawVertex* v = d.triangles(kSteps * 3);
     for (int i = 0; i < kSteps; ++i) {
-        d.PrimVtx(corner, uv, col);
-        d.PrimVtx(polar(centre, r, fromDegrees + 90.0f * static_cast<float>(i) / kSteps), uv, col);
-        d.PrimVtx(polar(centre, r, fromDegrees + 90.0f * static_cast<float>(i + 1) / kSteps), uv, col);
+        *v++ = {corner, col};
+        *v++ = {polar(centre, r, fromDegrees + 90.0f * static_cast<float>(i) / kSteps), col};
+        *v++ = {polar(centre, r, fromDegrees + 90.0f * static_cast<float>(i + 1) / kSteps), col};
     }
 }
 
 }  // namespace
 
 void pad(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
+    engine::DrawList& d = *c.draw;
     const Box b = boxOf(c).fit(1);
-    const ImVec2 o = b.centre();
+    const engine::Vec2 o = b.centre();
     const float r = 0.5f * b.side() - 2;
     std::string what(c.name.substr(std::min(c.name.size(), c.name.find('_') + 1)));
     for (char& ch : what) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -48,19 +48,19 @@ void pad(const SpriteCanvas& c) {
 }
 
 void scope(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
+    engine::DrawList& d = *c.draw;
     const Box b = boxOf(c);
-    const ImVec2 o = b.centre();
+    const engine::Vec2 o = b.centre();
     const float r = 0.46f * std::min(b.h, b.w);
     const engine::Color black = toned(c, engine::Color::black());
-    const ImU32 col = u32(black);
+    const engine::Color32 col = c32(black);
     // Black everywhere on screen outside the circle's square, then the square's corners.
-    const ImVec2 s0 = c.screenMin, s1 = c.screenMax;
-    const ImVec2 q0{o.x - r, o.y - r}, q1{o.x + r, o.y + r};
-    d.AddRectFilled(s0, {s1.x, q0.y}, col);
-    d.AddRectFilled({s0.x, q1.y}, s1, col);
-    d.AddRectFilled({s0.x, q0.y}, {q0.x, q1.y}, col);
-    d.AddRectFilled({q1.x, q0.y}, {s1.x, q1.y}, col);
+    const engine::Vec2 s0 = c.screenMin, s1 = c.screenMax;
+    const engine::Vec2 q0{o.x - r, o.y - r}, q1{o.x + r, o.y + r};
+    d.fillRect(s0, {s1.x, q0.y}, col);
+    d.fillRect({s0.x, q1.y}, s1, col);
+    d.fillRect({s0.x, q0.y}, {q0.x, q1.y}, col);
+    d.fillRect({q1.x, q0.y}, {s1.x, q1.y}, col);
     cornerFan(d, {q1.x, q0.y}, o, r, 0, col);
     cornerFan(d, {q1.x, q1.y}, o, r, 90, col);
     cornerFan(d, {q0.x, q1.y}, o, r, 180, col);
@@ -77,16 +77,16 @@ void scope(const SpriteCanvas& c) {
     for (float deg : {90.0f, 180.0f, 270.0f}) line(d, polar(o, 0.62f * r, deg), polar(o, r, deg), ink, post);
     for (int i = 1; i <= 4; ++i) {
         const float k = 0.12f * r * static_cast<float>(i);
-        for (ImVec2 at : {ImVec2{o.x + k, o.y}, ImVec2{o.x - k, o.y}, ImVec2{o.x, o.y + k}})
+        for (engine::Vec2 at : {engine::Vec2{o.x + k, o.y}, engine::Vec2{o.x - k, o.y}, engine::Vec2{o.x, o.y + k}})
             disc(d, at, std::max(1.5f, 3 * c.scale), ink);
     }
     disc(d, o, std::max(2.0f, 4 * c.scale), alpha(pal::kDanger, c.tint.a));
 }
 
 void radarBackground(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
+    engine::DrawList& d = *c.draw;
     const Box b = boxOf(c);
-    const ImVec2 o = b.centre();
+    const engine::Vec2 o = b.centre();
     const float half = 0.5f * b.side();
     const float rounding = 0.14f * b.side();
     // The radar draws this over its icons, so it is glass: a light tint inside, lines and rim.
@@ -97,14 +97,14 @@ void radarBackground(const SpriteCanvas& c) {
     for (float k : {0.33f, 0.66f, 0.95f}) ring(d, o, k * half, grid, std::max(1.0f, 1.5f * c.scale));
     line(d, {o.x - half, o.y}, {o.x + half, o.y}, alpha(grid, 0.7f), 1);
     line(d, {o.x, o.y - half}, {o.x, o.y + half}, alpha(grid, 0.7f), 1);
-    d.AddRect(b.min(), b.max(), u32(alpha(pal::kSlateLine, c.tint.a)), rounding, ImDrawFlags_RoundCornersAll,
-              std::max(1.0f, 2 * c.scale));
+    d.strokeRect(b.min(), b.max(), c32(alpha(pal::kSlateLine, c.tint.a)), rounding, engine::kCornersAll,
+                 std::max(1.0f, 2 * c.scale));
 }
 
 void radarEnemy(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
+    engine::DrawList& d = *c.draw;
     const Box b = boxOf(c).fit(1);
-    const ImVec2 o = b.centre();
+    const engine::Vec2 o = b.centre();
     const float r = 0.5f * b.side();
     const engine::Color red = toned(c, pal::kDanger);
     disc(d, o, r, alpha(engine::Color::white(), 0.85f * c.tint.a));
@@ -113,9 +113,9 @@ void radarEnemy(const SpriteCanvas& c) {
 }
 
 void radarCompass(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
+    engine::DrawList& d = *c.draw;
     const Box b = boxOf(c).fit(1);
-    const ImVec2 o = b.centre();
+    const engine::Vec2 o = b.centre();
     const float half = 0.5f * b.side();
     // The view: a wedge as wide as the camera sees, brightest at the player and fading out
     // before the rim. Its width is the number after "radar_compass_", degrees (90 without one).
@@ -130,15 +130,14 @@ void radarCompass(const SpriteCanvas& c) {
     const float reach = 0.95f * half;
     const engine::Color lit = toned(c, pal::kText);
     constexpr int kSteps = 24;
-    const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
-    const ImU32 near = u32(alpha(lit, 0.34f * c.tint.a)), far = u32(alpha(lit, 0.03f * c.tint.a));
-    d.PrimReserve(kSteps * 3, kSteps * 3);
+    const engine::Color32 near = c32(alpha(lit, 0.34f * c.tint.a)), far = c32(alpha(lit, 0.03f * c.tint.a));
+    engine::DrawVertex* v = d.triangles(kSteps * 3);
     for (int i = 0; i < kSteps; ++i) {
         const float a0 = -0.5f * view + view * static_cast<float>(i) / kSteps;
         const float a1 = -0.5f * view + view * static_cast<float>(i + 1) / kSteps;
-        d.PrimVtx(o, uv, near);
-        d.PrimVtx(polar(o, reach, a0), uv, far);
-        d.PrimVtx(polar(o, reach, a1), uv, far);
+        *v++ = {o, near};
+        *v++ = {polar(o, reach, a0), far};
+        *v++ = {polar(o, reach, a1), far};
     }
     const float edge = std::max(1.0f, 1.5f * c.scale);
     for (float side : {-0.5f * view, 0.5f * view})
@@ -150,11 +149,11 @@ void radarCompass(const SpriteCanvas& c) {
     disc(d, o, r, alpha(pal::kBackdrop, 0.85f * c.tint.a));
     ring(d, o, r, alpha(lit, 0.9f * c.tint.a), std::max(1.0f, 1.5f * c.scale));
     const engine::Color mark = toned(c, pal::kAccent);
-    const std::vector<ImVec2> chevron{{o.x, o.y - 0.7f * r},
-                                      {o.x + 0.6f * r, o.y + 0.5f * r},
-                                      {o.x, o.y + 0.2f * r},
-                                      {o.x - 0.6f * r, o.y + 0.5f * r}};
+    const std::vector<engine::Vec2> chevron{{o.x, o.y - 0.7f * r},
+                                            {o.x + 0.6f * r, o.y + 0.5f * r},
+                                            {o.x, o.y + 0.2f * r},
+                                            {o.x - 0.6f * r, o.y + 0.5f * r}};
     starShaped(d, {o.x, o.y}, chevron.data(), 4, mark);
 }
 
-}  // namespace sdl::sprites
+}  // namespace art::sprites

@@ -1,13 +1,13 @@
-// sprite_library.cpp: sprite names to painters.
-#include "platform/backend/sdl/sprite_library.h"
+// sprite_names.cpp: image names to painters.
+#include "art/sprite_names.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-#include "platform/backend/sdl/sprite_painters.h"
+#include "art/sprite_painters.h"
 
-namespace sdl {
+namespace art {
 namespace {
 
 struct Named {
@@ -59,7 +59,7 @@ bool suffixed(std::string_view name, std::string_view suffix) {
 
 }  // namespace
 
-SpritePainter SpriteLibrary::find(std::string_view name) {
+SpritePainter findSpritePainter(std::string_view name) {
     for (const Named& n : kExact)
         if (n.name == name) return n.paint;
     if (numbered(name, "gun_badge_")) return sprites::gunBadge;
@@ -73,15 +73,4 @@ SpritePainter SpriteLibrary::find(std::string_view name) {
     return nullptr;
 }
 
-void SpriteLibrary::draw(const SpriteCanvas& canvas) {
-    if (!canvas.draw || canvas.tint.a <= 0) return;
-    if (SpritePainter paint = find(canvas.name)) {
-        paint(canvas);
-        return;
-    }
-    if (reported_.insert(std::string(canvas.name)).second)
-        err_ << "sprite \"" << canvas.name << "\" is not one of the generated sprites; drawn as a flat card\n";
-    roundRect(*canvas.draw, canvas.min, canvas.max, canvas.tint, 12 * canvas.scale);
-}
-
-}  // namespace sdl
+}  // namespace art

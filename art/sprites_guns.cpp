@@ -4,16 +4,16 @@
 #include <charconv>
 #include <initializer_list>
 
-#include "platform/backend/sdl/sprite_painters.h"
+#include "art/sprite_painters.h"
 #include "platform/engine/palette.h"
 
-namespace sdl::sprites {
+namespace art::sprites {
 namespace pal = engine::palette;
 namespace {
 
 // Pieces of a gun in the unit coordinates of its box.
 struct Gun {
-    ImDrawList& d;
+    engine::DrawList& d;
     Box b;
     engine::Color body, detail, dark;
     float px;
@@ -28,18 +28,18 @@ struct Gun {
     void darkRect(float u0, float v0, float u1, float v1) const {
         roundRect(d, b.at(u0, v0), b.at(u1, v1), dark, 0.01f * b.h);
     }
-    void quad(std::initializer_list<ImVec2> uv, bool metal = false) const {
-        ImVec2 pts[8];
+    void quad(std::initializer_list<engine::Vec2> uv, bool metal = false) const {
+        engine::Vec2 pts[8];
         int n = 0;
-        for (ImVec2 p : uv) pts[n++] = b.at(p.x, p.y);
+        for (engine::Vec2 p : uv) pts[n++] = b.at(p.x, p.y);
         convex(d, pts, n, metal ? body : detail);
     }
     void stroke(float u0, float v0, float u1, float v1, float width) const {
         line(d, b.at(u0, v0), b.at(u1, v1), body, width * b.h);
     }
     void guard(float u0, float v0, float u1, float v1) const {
-        d.AddRect(b.at(u0, v0), b.at(u1, v1), u32(body), 0.05f * b.h, ImDrawFlags_RoundCornersBottom,
-                  std::max(1.5f, 0.035f * b.h));
+        d.strokeRect(b.at(u0, v0), b.at(u1, v1), c32(body), 0.05f * b.h, engine::kCornersBottom,
+                     std::max(1.5f, 0.035f * b.h));
     }
 };
 
@@ -72,8 +72,8 @@ void smg(const Gun& g) {
     g.part(0.5f, 0.44f, 0.59f, 0.94f, 0.02f);                               // magazine
     g.quad({{0.34f, 0.44f}, {0.44f, 0.44f}, {0.41f, 0.8f}, {0.3f, 0.8f}});  // grip
     g.guard(0.42f, 0.46f, 0.5f, 0.6f);
-    g.d.AddRect(g.b.at(0.1f, 0.3f), g.b.at(0.25f, 0.4f), u32(g.detail), 0.03f * g.b.h, ImDrawFlags_RoundCornersAll,
-                std::max(1.5f, 0.035f * g.b.h));                                   // folding wire stock
+    g.d.strokeRect(g.b.at(0.1f, 0.3f), g.b.at(0.25f, 0.4f), c32(g.detail), 0.03f * g.b.h, engine::kCornersAll,
+                   std::max(1.5f, 0.035f * g.b.h));                                // folding wire stock
     for (float u : {0.74f, 0.78f, 0.82f}) g.darkRect(u, 0.31f, u + 0.02f, 0.37f);  // vents
 }
 
@@ -93,9 +93,9 @@ void assaultRifle(const Gun& g) {
 void machineGun(const Gun& g) {
     g.quad({{0.02f, 0.28f}, {0.16f, 0.28f}, {0.18f, 0.5f}, {0.02f, 0.56f}});  // stock
     g.rect(0.16f, 0.22f, 0.54f, 0.5f, 0.03f);                                 // receiver
-    g.d.AddRect(g.b.at(0.38f, 0.1f), g.b.at(0.52f, 0.23f), u32(g.body), 0.04f * g.b.h, ImDrawFlags_RoundCornersTop,
-                std::max(1.5f, 0.04f * g.b.h));  // carry handle
-    g.rect(0.54f, 0.28f, 0.84f, 0.43f, 0.03f);   // barrel jacket
+    g.d.strokeRect(g.b.at(0.38f, 0.1f), g.b.at(0.52f, 0.23f), c32(g.body), 0.04f * g.b.h, engine::kCornersTop,
+                   std::max(1.5f, 0.04f * g.b.h));  // carry handle
+    g.rect(0.54f, 0.28f, 0.84f, 0.43f, 0.03f);      // barrel jacket
     for (float u : {0.58f, 0.64f, 0.7f, 0.76f}) disc(g.d, g.b.at(u + 0.015f, 0.355f), 0.035f * g.b.h, g.dark);
     g.rect(0.84f, 0.33f, 0.99f, 0.38f, 0.0f);                                 // barrel
     g.part(0.28f, 0.5f, 0.46f, 0.76f, 0.03f);                                 // box magazine
@@ -130,7 +130,7 @@ int trailingNumber(std::string_view name) {
 
 }  // namespace
 
-void gunSilhouette(ImDrawList& d, Box b, int index, engine::Color base, float px) {
+void gunSilhouette(engine::DrawList& d, Box b, int index, engine::Color base, float px) {
     const Gun g{d, b, base, scaled(base, 0.8f), scaled(base, 0.42f), px};
     switch (std::clamp(index, 0, 5)) {
         case 0:
@@ -160,16 +160,16 @@ void gun(const SpriteCanvas& c) {
 }
 
 void gunBadge(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
+    engine::DrawList& d = *c.draw;
     const Box b = boxOf(c);
     const float rounding = 0.5f * b.h;
-    sdl::card(d, b.min(), b.max(), alpha(toned(c, pal::kSlateRaised), 0.9f), {0, 0, 0, 0}, rounding, c.scale);
-    d.AddRect(b.min(), b.max(), u32(alpha(pal::kOlive, c.tint.a)), rounding, ImDrawFlags_RoundCornersAll,
-              std::max(1.5f, 2.5f * c.scale));
+    engine::paint::card(d, b.min(), b.max(), alpha(toned(c, pal::kSlateRaised), 0.9f), {0, 0, 0, 0}, rounding, c.scale);
+    d.strokeRect(b.min(), b.max(), c32(alpha(pal::kOlive, c.tint.a)), rounding, engine::kCornersAll,
+                 std::max(1.5f, 2.5f * c.scale));
     // The silhouette at the left end, clear of the centred name.
     const float gh = 0.62f * b.h, gw = std::min(2.4f * gh, 0.3f * b.w);
     const Box slot{{b.o.x + 0.45f * b.h, b.o.y + 0.19f * b.h}, gw, gh};
     gunSilhouette(d, slot.fit(2.6f), trailingNumber(c.name), alpha(pal::kText, c.tint.a), c.scale);
 }
 
-}  // namespace sdl::sprites
+}  // namespace art::sprites

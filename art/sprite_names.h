@@ -1,5 +1,5 @@
-// sprite_library.h: the game's images, generated: every sprite name the scenes use is drawn
-// here from shapes, into the image's rectangle and tinted by its colour (see SpriteCanvas).
+// sprite_names.h: the game's images, painted: every image name the scenes use is drawn here
+// from shapes, into the image's rectangle and tinted by its colour (see engine::paint::SpriteCanvas).
 //
 //   name                      what it draws
 //   ------------------------  ---------------------------------------------------------------
@@ -38,32 +38,18 @@
 //   play, pause, back, gear,  the icons of the icon font, drawn as shapes when that font is
 //   sound-on, sound-off       missing
 //
-// Any other name is drawn as a rounded rectangle of its colour and reported once.
+// Any other name is not the game's: the backend draws it as a rounded rectangle of its colour.
 #pragma once
 
-#include <ostream>
-#include <set>
-#include <string>
 #include <string_view>
 
-#include "platform/backend/sdl/sprite_paint.h"
+#include "platform/engine/paint.h"
 
-namespace sdl {
+namespace art {
 
-using SpritePainter = void (*)(const SpriteCanvas&);
+using SpritePainter = void (*)(const engine::paint::SpriteCanvas&);
 
-class SpriteLibrary {
-public:
-    explicit SpriteLibrary(std::ostream& err) : err_(err) {}
+// The painter for a name, or nothing.
+SpritePainter findSpritePainter(std::string_view name);
 
-    // The painter for a name, or nothing.
-    static SpritePainter find(std::string_view name);
-    // Draws the sprite; an unknown name draws a rounded rectangle of the tint (reported once).
-    void draw(const SpriteCanvas& canvas);
-
-private:
-    std::ostream& err_;
-    std::set<std::string, std::less<>> reported_;
-};
-
-}  // namespace sdl
+}  // namespace art

@@ -3,26 +3,25 @@
 #include <array>
 #include <cmath>
 
-#include "platform/backend/sdl/draw_edit.h"
-#include "platform/backend/sdl/sprite_painters.h"
+#include "art/sprite_painters.h"
 #include "platform/engine/palette.h"
 
-namespace sdl::sprites {
+namespace art::sprites {
 namespace pal = engine::palette;
 namespace {
 
 // An arrow head at the end of an arc drawn clockwise, pointing along it.
-void arcHead(ImDrawList& d, ImVec2 centre, float radius, float atDegrees, float size, engine::Color c) {
+void arcHead(engine::DrawList& d, engine::Vec2 centre, float radius, float atDegrees, float size, engine::Color c) {
     triangle(d, polar(centre, radius, atDegrees), size, atDegrees + 90.0f, c);
 }
 
 }  // namespace
 
 void coin(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
+    engine::DrawList& d = *c.draw;
     const Box b = boxOf(c).fit(1);
     const float r = 0.5f * b.side();
-    const ImVec2 o = b.centre();
+    const engine::Vec2 o = b.centre();
     const engine::Color base = toned(c, pal::kCoin);
     disc(d, o, r, scaled(base, 0.72f));
     disc(d, o, 0.86f * r, base);
@@ -38,12 +37,12 @@ void coin(const SpriteCanvas& c) {
 }
 
 void lock(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
+    engine::DrawList& d = *c.draw;
     const Box b = boxOf(c).fit(0.8f);
     const engine::Color base = toned(c, engine::palette::rgb(208, 213, 216));
     const float w = b.w;
     // The shackle, then the body over its feet.
-    const ImVec2 top = b.at(0.5f, 0.44f);
+    const engine::Vec2 top = b.at(0.5f, 0.44f);
     const float sr = 0.28f * w, st = 0.12f * w;
     arc(d, top, sr, -90, 90, scaled(base, 0.78f), st);
     line(d, {top.x - sr, top.y}, {top.x - sr, b.at(0, 0.5f).y}, scaled(base, 0.78f), st);
@@ -56,13 +55,13 @@ void lock(const SpriteCanvas& c) {
 }
 
 void star(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
+    engine::DrawList& d = *c.draw;
     const Box b = boxOf(c).fit(1);
-    const ImVec2 o{b.centre().x, b.centre().y + 0.04f * b.side()};
+    const engine::Vec2 o{b.centre().x, b.centre().y + 0.04f * b.side()};
     const float r = 0.5f * b.side();
     const engine::Color base = toned(c, pal::kCoin);
-    sdl::star(d, o, r, scaled(base, 0.62f));
-    sdl::star(d, o, 0.8f * r, base);
+    engine::paint::star(d, o, r, scaled(base, 0.62f));
+    engine::paint::star(d, o, 0.8f * r, base);
 }
 
 void play(const SpriteCanvas& c) {
@@ -78,7 +77,7 @@ void pause(const SpriteCanvas& c) {
 }
 
 void back(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
+    engine::DrawList& d = *c.draw;
     const Box b = boxOf(c).fit(1);
     const engine::Color ink = toned(c, pal::kText);
     line(d, b.at(0.36f, 0.5f), b.at(0.84f, 0.5f), ink, 0.13f * b.side());
@@ -86,12 +85,12 @@ void back(const SpriteCanvas& c) {
 }
 
 void gear(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
+    engine::DrawList& d = *c.draw;
     const Box b = boxOf(c).fit(1);
-    const ImVec2 o = b.centre();
+    const engine::Vec2 o = b.centre();
     const float outer = 0.48f * b.side(), inner = 0.36f * b.side();
     constexpr int kTeeth = 8;
-    ImVec2 pts[kTeeth * 4];
+    engine::Vec2 pts[kTeeth * 4];
     for (int i = 0; i < kTeeth; ++i) {
         const float a = 360.0f / kTeeth * static_cast<float>(i);
         pts[i * 4 + 0] = polar(o, inner, a - 16);
@@ -105,24 +104,24 @@ void gear(const SpriteCanvas& c) {
 }
 
 namespace {
-void speaker(ImDrawList& d, const Box& b, engine::Color ink) {
+void speaker(engine::DrawList& d, const Box& b, engine::Color ink) {
     roundRect(d, b.at(0.12f, 0.38f), b.at(0.32f, 0.62f), ink, 0.02f * b.side());
     convex(d, {b.at(0.3f, 0.38f), b.at(0.52f, 0.16f), b.at(0.52f, 0.84f), b.at(0.3f, 0.62f)}, ink);
 }
 }  // namespace
 
 void soundOn(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
+    engine::DrawList& d = *c.draw;
     const Box b = boxOf(c).fit(1);
     const engine::Color ink = toned(c, pal::kText);
     speaker(d, b, ink);
-    const ImVec2 o = b.at(0.5f, 0.5f);
+    const engine::Vec2 o = b.at(0.5f, 0.5f);
     arc(d, o, 0.18f * b.side(), 45, 135, ink, 0.07f * b.side());
     arc(d, o, 0.33f * b.side(), 40, 140, ink, 0.07f * b.side());
 }
 
 void soundOff(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
+    engine::DrawList& d = *c.draw;
     const Box b = boxOf(c).fit(1);
     const engine::Color ink = toned(c, pal::kText);
     speaker(d, b, ink);
@@ -133,9 +132,9 @@ void soundOff(const SpriteCanvas& c) {
 // Four thin ticks round an open centre: what is aimed at stays in sight between them, however
 // small it is in the distance. No centre dot, for the same reason.
 void crosshair(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
+    engine::DrawList& d = *c.draw;
     const Box b = boxOf(c).fit(1);
-    const ImVec2 o = b.centre();
+    const engine::Vec2 o = b.centre();
     const float r = 0.5f * b.side(), t = std::max(1.5f, 0.05f * r);
     constexpr float kGap = 0.55f;  // of the half side: the open centre
     for (int pass = 0; pass < 2; ++pass) {
@@ -148,8 +147,8 @@ void crosshair(const SpriteCanvas& c) {
 }
 
 void handPoint(const SpriteCanvas& c) {
-    ImDrawList& d = *c.draw;
-    const DrawMark mark = markOf(d);
+    engine::DrawList& d = *c.draw;
+    const int mark = d.mark();
     // Drawn upright in a square, then turned to point right and a little up, at what it shows.
     const Box b = boxOf(c).fit(1).sub(0.16f, 0.06f, 0.84f, 0.94f);
     const float o = std::max(1.5f, 0.04f * b.w);
@@ -174,17 +173,17 @@ void handPoint(const SpriteCanvas& c) {
     roundRect(d, {b.at(0.24f, 0.86f).x - o, b.at(0.24f, 0.86f).y}, {b.at(0.84f, 1).x + o, b.at(0.84f, 1).y + o}, edge,
               0.05f * b.w);
     roundRect(d, b.at(0.24f, 0.86f), b.at(0.84f, 1), alpha(pal::kAccent, c.tint.a), 0.05f * b.w);
-    transformSince(d, mark, Affine::rotateAbout(boxOf(c).centre(), 70.0f));
+    d.transformSince(mark, rotateAbout(boxOf(c).centre(), 70.0f));
 }
 
-void swipeGesture(ImDrawList& d, Box b, engine::Color finger, engine::Color outline, engine::Color arrowColor) {
+void swipeGesture(engine::DrawList& d, Box b, engine::Color finger, engine::Color outline, engine::Color arrowColor) {
     const float s = b.side();
-    const ImVec2 tip = b.at(0.32f, 0.62f);
+    const engine::Vec2 tip = b.at(0.32f, 0.62f);
     ring(d, tip, 0.3f * s, alpha(finger, 0.35f), std::max(1.5f, 0.04f * s));
     disc(d, tip, 0.2f * s, outline);
     disc(d, tip, 0.17f * s, finger);
     // The sweep: an arc over the fingertip to the right, with its head.
-    const ImVec2 centre = b.at(0.5f, 0.95f);
+    const engine::Vec2 centre = b.at(0.5f, 0.95f);
     const float r = 0.62f * b.h;
     arc(d, centre, r, -38, 38, arrowColor, std::max(2.0f, 0.06f * s));
     arcHead(d, centre, r, 40, 0.11f * s, arrowColor);
@@ -195,7 +194,7 @@ void handSwipe(const SpriteCanvas& c) {
                  alpha(pal::kAccent, c.tint.a));
 }
 
-void symbol(ImDrawList& d, std::string_view what, ImVec2 o, float r, engine::Color c) {
+void symbol(engine::DrawList& d, std::string_view what, engine::Vec2 o, float r, engine::Color c) {
     const float t = std::max(1.5f, 0.16f * r);
     if (what == "fire" || what == "shoot") {
         ring(d, o, 0.62f * r, c, t);
@@ -212,30 +211,30 @@ void symbol(ImDrawList& d, std::string_view what, ImVec2 o, float r, engine::Col
     } else if (what == "jump") {
         // Two chevrons stacked upwards: up, and up again.
         for (float dy : {-0.38f, 0.3f})
-            d.AddPolyline(std::array<ImVec2, 3>{ImVec2{o.x - 0.62f * r, o.y + (dy + 0.32f) * r},
-                                                ImVec2{o.x, o.y + (dy - 0.32f) * r},
-                                                ImVec2{o.x + 0.62f * r, o.y + (dy + 0.32f) * r}}
-                              .data(),
-                          3, u32(c), ImDrawFlags_None, t * 1.2f);
+            d.polyline(std::array<engine::Vec2, 3>{engine::Vec2{o.x - 0.62f * r, o.y + (dy + 0.32f) * r},
+                                                   engine::Vec2{o.x, o.y + (dy - 0.32f) * r},
+                                                   engine::Vec2{o.x + 0.62f * r, o.y + (dy + 0.32f) * r}}
+                           .data(),
+                       3, c32(c), false, t * 1.2f);
     } else if (what == "run") {
         for (float dx : {-0.42f, 0.3f})
-            d.AddPolyline(std::array<ImVec2, 3>{ImVec2{o.x + (dx - 0.32f) * r, o.y - 0.62f * r},
-                                                ImVec2{o.x + (dx + 0.32f) * r, o.y},
-                                                ImVec2{o.x + (dx - 0.32f) * r, o.y + 0.62f * r}}
-                              .data(),
-                          3, u32(c), ImDrawFlags_None, t * 1.2f);
+            d.polyline(std::array<engine::Vec2, 3>{engine::Vec2{o.x + (dx - 0.32f) * r, o.y - 0.62f * r},
+                                                   engine::Vec2{o.x + (dx + 0.32f) * r, o.y},
+                                                   engine::Vec2{o.x + (dx - 0.32f) * r, o.y + 0.62f * r}}
+                           .data(),
+                       3, c32(c), false, t * 1.2f);
     } else if (what == "move") {
         disc(d, o, 0.2f * r, c);
         for (float deg : {0.0f, 90.0f, 180.0f, 270.0f}) triangle(d, polar(o, 0.72f * r, deg), 0.26f * r, deg, c);
     } else if (what == "look") {
         const float w = 0.95f * r;
-        d.PathArcTo({o.x, o.y + 0.9f * r}, 1.3f * r, -kPi / 2 - 0.82f, -kPi / 2 + 0.82f);
-        d.PathArcTo({o.x, o.y - 0.9f * r}, 1.3f * r, kPi / 2 - 0.82f, kPi / 2 + 0.82f);
-        d.PathStroke(u32(c), ImDrawFlags_Closed, t);
+        const engine::DrawArc lids[] = {{{o.x, o.y + 0.9f * r}, 1.3f * r, -kPi / 2 - 0.82f, -kPi / 2 + 0.82f},
+                                        {{o.x, o.y - 0.9f * r}, 1.3f * r, kPi / 2 - 0.82f, kPi / 2 + 0.82f}};
+        d.strokeArcs(lids, 2, c32(c), true, t);
         disc(d, o, 0.3f * w, c);
     } else {
         disc(d, o, 0.3f * r, c);
     }
 }
 
-}  // namespace sdl::sprites
+}  // namespace art::sprites

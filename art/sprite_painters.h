@@ -1,11 +1,13 @@
-// sprite_painters.h: one function per generated sprite (see the table in sprite_library.h).
+// sprite_painters.h: one function per painted image (see the table in sprite_names.h).
 #pragma once
 
 #include <string_view>
 
-#include "platform/backend/sdl/sprite_paint.h"
+#include "platform/engine/paint.h"
 
-namespace sdl::sprites {
+namespace art::sprites {
+
+using namespace engine::paint;
 
 // Surfaces (sprites_interface.cpp).
 void panel(const SpriteCanvas& c);
@@ -35,9 +37,9 @@ void crosshair(const SpriteCanvas& c);
 void handPoint(const SpriteCanvas& c);
 void handSwipe(const SpriteCanvas& c);
 // A control's symbol, centred, about 2r across: fire/shoot, reload, zoom, jump, run, move, look.
-void symbol(ImDrawList& d, std::string_view what, ImVec2 centre, float r, engine::Color c);
+void symbol(engine::DrawList& d, std::string_view what, engine::Vec2 centre, float r, engine::Color c);
 // A fingertip with a sweeping arrow, inside `b`.
-void swipeGesture(ImDrawList& d, Box b, engine::Color finger, engine::Color outline, engine::Color arrowColor);
+void swipeGesture(engine::DrawList& d, Box b, engine::Color finger, engine::Color outline, engine::Color arrowColor);
 
 // The mission's HUD (sprites_hud.cpp).
 void pad(const SpriteCanvas& c);
@@ -50,6 +52,6 @@ void radarCompass(const SpriteCanvas& c);
 void gun(const SpriteCanvas& c);
 void gunBadge(const SpriteCanvas& c);
 // Gun `index` (0..5) side on, muzzle to the right, filling `b` (best at 2.6 : 1).
-void gunSilhouette(ImDrawList& d, Box b, int index, engine::Color base, float px);
+void gunSilhouette(engine::DrawList& d, Box b, int index, engine::Color base, float px);
 
-}  // namespace sdl::sprites
+}  // namespace art::sprites
