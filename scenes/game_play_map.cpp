@@ -23,6 +23,7 @@
 #include "platform/fps/gun_models.h"
 #include "platform/fps/gun_table.h"
 #include "platform/fps/pickups.h"
+#include "platform/fps/surface.h"
 #include "presentation/object_rotation.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/scene_kit.h"
@@ -57,12 +58,21 @@ float courseOf(engine::Color color) {
     return 0;
 }
 
+// What a shot throws off each building material: grey dust off concrete, splinters off crates,
+// sand off the ground and the sandbags.
+fps::SurfaceKind surfaceOf(engine::Color color) {
+    if (color == colour::kConcrete || color == colour::kConcreteDark) return fps::SurfaceKind::Concrete;
+    if (color == colour::kCrateWood) return fps::SurfaceKind::Wood;
+    return fps::SurfaceKind::Sand;
+}
+
 // A solid block, drawn exactly as big as it is walked and shot against.
 GameObject& block(engine::Scene& scene, std::string name, GameObject* parent, Vec3 centre, Vec3 size,
                   engine::Color color) {
     GameObject& o = scene.create(std::move(name), parent);
     o.transform().setPosition(centre);
     o.addComponent<engine::BoxCollider>().setSize(size);
+    o.addComponent<fps::Surface>().kind = surfaceOf(color);
     auto& look = o.addComponent<engine::MeshRenderer>();
     look.size = size;
     look.material.color = color;

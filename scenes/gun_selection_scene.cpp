@@ -380,12 +380,13 @@ void buildGunSelectionScene(engine::Scene& scene) {
     auto& view = camera.addComponent<engine::Camera>();
     view.fieldOfView = 55;
     view.clearColor = engine::palette::world::kStand;
-    // A studio light: strong and from the front left, so the dark metal of the guns shows its
-    // edges against the slate behind the glass.
+    // A studio light: a strong key from the front left and high, so the steel's shine runs
+    // along the barrel and each part's edges read against the slate behind the glass, and a
+    // bright, cool fill, so the black polymer keeps its shape in the shade.
     auto& sun = scene.create("sun").addComponent<engine::DirectionalLight>();
-    sun.direction = {0.45f, -0.5f, 0.75f};
-    sun.color = {1.05f, 1.0f, 0.94f, 1};
-    sun.ambient = engine::palette::world::kSkyLight;
+    sun.direction = {0.35f, -0.5f, 0.8f};
+    sun.color = {1.3f, 1.24f, 1.12f, 1};
+    sun.ambient = {0.66f, 0.69f, 0.76f, 1};
     sun.fogStart = 30;
     sun.fogEnd = 80;
 

@@ -66,6 +66,48 @@ void GunMotion::showFlash(bool shown) {
         if (engine::GameObject* flash = model->findChild(kMuzzleFlashName)) flash->setActive(shown && model == held);
 }
 
+void GunMotion::moveParts(int gun, double now, double reloadProgress) {
+    const double dt = world().time().deltaTime;
+    // The slide is driven back by the shot and sprung home: most of the cycle is the return.
+    const double cycle = std::min(gunSpec(gun).fireInterval * slideCycleShare, static_cast<double>(slideCycleMax));
+    const double since = lastShotAt_ >= 0 ? (now - lastShotAt_) / std::max(cycle, 1e-3) : 1.0;
+    const double back = since < 0.3 ? since / 0.3 : since < 1 ? 1 - (since - 0.3) / 0.7 : 0.0;
+    slideBack_ = slideTravel(gun) * static_cast<float>(std::clamp(back, 0.0, 1.0));
+    // Out over the first third of the reload, gone while a fresh one is found, in over the next
+    // third, seated for the last tenth.
+    auto ease = [](double t) { return static_cast<float>(t * t * (3 - 2 * t)); };
+    const double p = reloadProgress;
+    magazineOut_ = p <= 0    ? 0.0f
+                   : p < 0.3 ? ease(p / 0.3)
+                   : p < 0.6 ? 1.0f
+                   : p < 0.9 ? 1 - ease((p - 0.6) / 0.3)
+                             : 0.0f;
+    // The drum turns one chamber per shot, and round once while it is reloaded.
+    if (drumTurnTime > 0)
+        drumAngle_ = std::min(drumTarget_, drumAngle_ + static_cast<float>(dt) * 60 / drumTurnTime);
+    else
+        drumAngle_ = drumTarget_;
+    if (drumTarget_ >= 360) {
+        drumTarget_ -= 360;
+        drumAngle_ -= 360;
+    }
+    const float drum = drumAngle_ + 360 * ease(std::clamp(p, 0.0, 1.0));
+
+    engine::GameObject* held = heldModel();
+    for (engine::GameObject* model : gameObject().children()) {
+        const bool moving = model == held;
+        if (engine::GameObject* slide = model->findChild(kGunSlideName))
+            slide->transform().setLocalPosition({0, 0, moving ? -slideBack_ : 0});
+        if (engine::GameObject* magazine = model->findChild(kGunMagazineName)) {
+            const float out = moving ? magazineOut_ : 0;
+            magazine->transform().setLocalPosition({0, -magazineDrop * out, 0});
+            magazine->setActive(out < 1);
+        }
+        if (engine::GameObject* cylinder = model->findChild(kGunCylinderName))
+            cylinder->transform().setLocalRotation(engine::Quat::euler(0, 0, moving ? drum : 0));
+    }
+}
+
 void GunMotion::onUpdate() {
     const engine::World& w = world();
     const float dt = static_cast<float>(w.time().deltaTime);
@@ -78,6 +120,8 @@ void GunMotion::onUpdate() {
             shotsSeen_ = weapons->shotsFired();
             kick_ = 1;
             flashUntil_ = now + flashTime;
+            lastShotAt_ = now;
+            drumTarget_ += 60;
         } else if (recoilRecovery > 0) {
             kick_ = std::max(0.0f, kick_ - dt / recoilRecovery);
         } else {
@@ -89,6 +133,7 @@ void GunMotion::onUpdate() {
         const double progress =
             reloadSeen_ && length > 0 ? std::clamp((now - reloadStartedAt_) / length, 0.0, 1.0) : 0.0;
         dip_ = static_cast<float>(std::sin(progress * engine::kPi));
+        moveParts(weapons->currentGun(), now, progress);
     }
     showFlash(now < flashUntil_);
 

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/audio.h"
 #include "platform/engine/control_names.h"
+#include "platform/engine/render_model.h"
 #include "platform/fps/shot_effects.h"
+#include "platform/fps/surface.h"
 #include "tests/fps/fps_world.h"
 
 using namespace fps_test;
@@ -60,6 +63,127 @@ TEST(ShotEffects, ThePoolsStayBoundedAfterManyShots) {
     // Marks of the last two seconds are up, never more than the pool.
     EXPECT_GT(shown(fx.marks()), 0);
     EXPECT_LE(shown(fx.marks()), fps::ShotEffects::kMarkPool);
+    // Debris, smoke and cases as well: every shot made some, and none made a new object.
+    EXPECT_EQ(fx.debris().size(), fps::ShotEffects::kDebrisPool);
+    EXPECT_EQ(fx.smoke().size(), fps::ShotEffects::kSmokePool);
+    EXPECT_EQ(fx.casings().size(), fps::ShotEffects::kCasingPool);
+    EXPECT_GT(fx.debris().live(), 0);
+    EXPECT_GT(fx.smoke().live(), 0);
+    EXPECT_GT(fx.casings().live(), 0);
+    // Two seconds later everything is back in its pool, hidden.
+    w.frames(120);
+    EXPECT_EQ(fx.debris().live() + fx.smoke().live() + fx.casings().live(), 0);
+    for (const auto* pool : {&fx.debris().objects(), &fx.smoke().objects(), &fx.casings().objects()})
+        EXPECT_EQ(shown(*pool), 0);
+}
+
+TEST(ShotEffects, AnImpactThrowsWhatItsSurfaceIsMadeOf) {
+    struct Case {
+        const char* name;
+        std::optional<fps::SurfaceKind> surface;  // none: a soldier
+        fps::ImpactEffect expected;
+        bool glowing;  // sparks glow; dust, chips and puffs do not
+    };
+    const std::vector<Case> cases = {
+        {"untagged ground or wall", std::nullopt, fps::ImpactEffect::SandDust, false},
+        {"concrete", fps::SurfaceKind::Concrete, fps::ImpactEffect::ConcreteDust, false},
+        {"metal", fps::SurfaceKind::Metal, fps::ImpactEffect::Sparks, true},
+        {"wood", fps::SurfaceKind::Wood, fps::ImpactEffect::Splinters, false},
+        {"a soldier", std::nullopt, fps::ImpactEffect::HitPuff, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool soldier = c.expected == fps::ImpactEffect::HitPuff;
+        FpsWorld w([&](engine::Scene& s) {
+            if (soldier) {
+                targetBox(s, "target", {0, kEye, 6});
+                return;
+            }
+            // Tagged on the parent, as a map tags a whole group of blocks.
+            engine::GameObject& group = s.create("group");
+            if (c.surface) group.addComponent<fps::Surface>().kind = *c.surface;
+            solidBox(s, "wall", {0, 1.5f, 8}, {6, 3, 0.5f}).gameObject().setParent(&group);
+        });
+        w.frames(2);
+        fps::ShotEffects& fx = effectsOf(w);
+        ASSERT_TRUE(w.weapons().fire());
+        w.frames(1);
+        EXPECT_EQ(fx.lastImpact(), c.expected);
+        EXPECT_EQ(shown(fx.marks()), soldier ? 0 : 1);  // soldiers keep no marks
+        int near = 0, glowing = 0;
+        for (const engine::GameObject* bit : fx.debris().objects()) {
+            if (!bit->activeSelf()) continue;
+            if (engine::distance(bit->transform().position(), {0, kEye, soldier ? 5.5f : 7.75f}) < 1.0f) ++near;
+            glowing += bit->getComponent<engine::MeshRenderer>()->material.emissive ? 1 : 0;
+        }
+        EXPECT_GE(near, 3);
+        EXPECT_EQ(glowing > 0, c.glowing);
+        // Short-lived: gone within a second.
+        w.frames(60);
+        EXPECT_EQ(fx.debris().live(), 0);
+    }
+    // A shot over the open floor, out of range of everything, throws nothing.
+    FpsWorld open;
+    open.frames(2);
+    ASSERT_TRUE(open.weapons().fire());
+    open.frames(1);
+    EXPECT_EQ(effectsOf(open).lastImpact(), fps::ImpactEffect::None);
+    EXPECT_EQ(effectsOf(open).debris().live(), 0);
+}
+
+TEST(ShotEffects, ACaseFliesFromThePortFallsAndLiesThenIsGone) {
+    for (int gun = 0; gun < fps::kGunCount; ++gun) {
+        SCOPED_TRACE(gun);
+        FpsWorld w({}, gun);
+        w.frames(2);
+        fps::ShotEffects& fx = effectsOf(w);
+        ASSERT_TRUE(w.weapons().fire());
+        w.frames(1);
+        if (gun == 1) {  // the revolver keeps its cases in the drum
+            EXPECT_EQ(fx.casings().live(), 0);
+            continue;
+        }
+        ASSERT_EQ(fx.casings().live(), 1);
+        const auto it = std::find_if(fx.casings().objects().begin(), fx.casings().objects().end(),
+                                     [](auto* o) { return o->activeSelf(); });
+        engine::GameObject& casing = **it;
+        const engine::Vec3 start = casing.transform().position();
+        const engine::Vec3 right = w.camera().transform().rotation() * engine::Vec3{1, 0, 0};
+        float highest = start.y;
+        for (int i = 0; i < 60; ++i) {
+            w.frames(1);
+            highest = std::max(highest, casing.transform().position().y);
+            EXPECT_GE(casing.transform().position().y, -1e-4f);  // never through the floor
+        }
+        EXPECT_GT(highest, start.y + 0.02f);                                         // up first
+        EXPECT_GT(engine::dot(casing.transform().position() - start, right), 0.3f);  // out to the right
+        EXPECT_LT(casing.transform().position().y, 0.03f);                           // lying on the floor
+        EXPECT_TRUE(casing.activeSelf());
+        w.frames(15);
+        EXPECT_EQ(fx.casings().live(), 0);
+        EXPECT_FALSE(casing.activeSelf());
+    }
+}
+
+TEST(ShotEffects, TheMuzzleFlashLightsTheSceneForTheShotsFrameOnly) {
+    engine::DirectionalLight* sun = nullptr;
+    FpsWorld w([&](engine::Scene& s) { sun = &s.create("sun").addComponent<engine::DirectionalLight>(); });
+    w.frames(2);
+    const engine::Color before = sun->ambient;
+    ASSERT_TRUE(w.weapons().fire());
+    w.frames(1);
+    EXPECT_GT(sun->ambient.r, before.r + 0.1f);
+    EXPECT_GT(sun->ambient.r - before.r, sun->ambient.b - before.b);  // warm
+    w.frames(1);
+    EXPECT_EQ(sun->ambient, before);
+    // A light changed by something else meanwhile keeps that change.
+    w.frames(20);
+    ASSERT_TRUE(w.weapons().fire());
+    w.frames(1);
+    const engine::Color dusk{0.2f, 0.2f, 0.3f, 1};
+    sun->ambient = dusk;
+    w.frames(1);
+    EXPECT_EQ(sun->ambient, dusk);
 }
 
 TEST(ShotEffects, ShotsEmptyClicksReloadsAndImpactsSound) {

@@ -6,8 +6,11 @@
 #include "mission/tutorial_script.h"
 #include "mission_world.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/render_model.h"
 #include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/player_damage_handler.h"
+#include "platform/fps/surface.h"
 #include "presentation/bubble_effect.h"
 #include "presentation/bubble_fast.h"
 #include "presentation/manual_sound.h"
@@ -212,4 +215,30 @@ TEST(SceneContent, WhatTheControllersSwitchOnStartsOff) {
     auto* input = g.player->getComponent<fps::MobileInputHandler>();
     EXPECT_TRUE(static_cast<bool>(input->movementButtons));
     EXPECT_TRUE(static_cast<bool>(g.playerDamage->gameDieSteps));
+}
+
+TEST(SceneContent, EveryBlockSaysWhatAShotThrowsOffIt) {
+    // Concrete walls and buildings give grey dust, crates splinters, the ground and the
+    // sandbags sand: each by its material, none left to the default by accident.
+    Mission m;
+    m.open(2);
+    const std::vector<std::pair<std::string, fps::SurfaceKind>> cases = {
+        {"ground", fps::SurfaceKind::Sand},
+        {"sandbagsNorth", fps::SurfaceKind::Sand},
+        {"perimeterWallNorth", fps::SurfaceKind::Concrete},
+        {"headquarters", fps::SurfaceKind::Concrete},
+        {"barracks[0]", fps::SurfaceKind::Concrete},
+        {"crate[0]", fps::SurfaceKind::Wood},
+        {"tutorialCrate", fps::SurfaceKind::Wood},
+    };
+    for (const auto& [name, kind] : cases) EXPECT_EQ(fps::surfaceOf(&m.obj(name)), kind) << name;
+    int tagged = 0, blocks = 0;
+    for (const auto& object : m.world.activeScene()->objects()) {
+        const auto* box = object->getComponent<engine::BoxCollider>();
+        if (!box || box->isTrigger || !object->getComponent<engine::MeshRenderer>()) continue;
+        ++blocks;
+        if (object->getComponent<fps::Surface>()) ++tagged;
+    }
+    EXPECT_GT(blocks, 20);
+    EXPECT_EQ(tagged, blocks);
 }
