@@ -154,17 +154,16 @@ void buildGamePlayScene(engine::Scene& scene) {
     gpm.numberOfEnemies.assign(kLevelTargets.begin(), kLevelTargets.end());
     auto& ui = scene.create("UIManager").addComponent<mission::UIManager>();
 
-    game_play::buildMap(scene, gpm);
-    // A late-afternoon sun from the south-west, low enough that walls shade one face; a sky
-    // light that keeps the shaded faces readable, and a haze that swallows the far perimeter
-    // softly rather than cutting it off.
+    // The level's map, read as mission setup reads the level (an edited save's level is clamped).
+    const int level = std::clamp(scene.world().settings().readInt(services::keys::Level, 0), 1, kLevelCount);
+    const game_play::MapLight light = game_play::buildMap(scene, gpm, mapOfLevel(level).id);
     auto& sun = scene.create("sun").addComponent<engine::DirectionalLight>();
-    sun.direction = {0.45f, -0.7f, 0.4f};
-    sun.color = engine::palette::world::kSunlight;
-    sun.ambient = engine::palette::world::kSkyLight;
-    sun.fogColor = engine::palette::world::kSky;
-    sun.fogStart = 40;
-    sun.fogEnd = 190;
+    sun.direction = light.sunDirection;
+    sun.color = light.sun;
+    sun.ambient = light.ambient;
+    sun.fogColor = light.sky;
+    sun.fogStart = light.fogStart;
+    sun.fogEnd = light.fogEnd;
     std::vector<engine::GameObject*> checkpoints = game_play::buildCheckpoints(scene);
     engine::GameObject& player = buildMissionPlayer(scene, gpm, ui);
     // Mission setup moves the player to the level's start; until then it stands on level 1's.
@@ -182,7 +181,7 @@ void buildGamePlayScene(engine::Scene& scene) {
     // The intro's camera and the player's share one sky, the colour the haze fades into, so
     // the far walls melt into it.
     for (const auto& object : scene.objects())
-        if (auto* view = object->getComponent<engine::Camera>()) view->clearColor = engine::palette::world::kSky;
+        if (auto* view = object->getComponent<engine::Camera>()) view->clearColor = light.sky;
 
     // The panels that take the whole screen hide the radar, which is drawn over the interface.
     auto& fit = *player.getComponent<RadarFit>();
