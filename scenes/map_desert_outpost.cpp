@@ -2,7 +2,8 @@
 //
 // Open sand inside a ring of berms, 120 x 120 units (X east, Z north):
 //   - the outpost: a mud-brick wall, wider than deep, with a gate in its east and west sides and
-//     a barrier of filled baskets behind each; a watchtower at every corner; inside, the command
+//     a narrow postern in the north and south, each with a barrier of filled baskets or the
+//     command post behind it; a watchtower at every corner; inside, the command
 //     post, a water tank on the north side, a generator container, fuel drums and a sandbag
 //     bunker. The soldiers hold it;
 //   - outside: a container yard to the north, stacked two high in places, a wrecked truck and
@@ -56,6 +57,8 @@ constexpr float kWallHalfX = 32.0f;  // the outpost wall's centre lines
 constexpr float kWallHalfZ = 26.0f;
 constexpr float kGateHalf = 4.0f;
 constexpr float kBarrierAt = 27.0f;  // the baskets behind each gate
+constexpr float kPosternHalf = 1.75f;
+constexpr float kSouthPostern = 11.0f;  // the south postern's middle, along X
 constexpr float kStartRing = 52.0f;
 constexpr Vec3 kContainer{6, 2.6f, 2.5f};  // lying along X
 
@@ -67,10 +70,19 @@ void buildBermsAndWall(engine::Scene& scene, GameObject& map) {
     block(scene, "bermEast", &walls, {edge, 1.5f, 0}, {1, 3, 120}, kBerm);
     block(scene, "bermWest", &walls, {-edge, 1.5f, 0}, {1, 3, 120}, kBerm);
 
-    // North and south sides whole; east and west each two stretches with the gate between.
     const float h = 3.5f;
-    block(scene, "outpostWallNorth", &walls, {0, h / 2, kWallHalfZ}, {2 * kWallHalfX + 1.2f, h, 1.2f}, kMudBrick);
-    block(scene, "outpostWallSouth", &walls, {0, h / 2, -kWallHalfZ}, {2 * kWallHalfX + 1.2f, h, 1.2f}, kMudBrick);
+    // North and south: a narrow postern each, the north one behind the command post, the south
+    // one off the middle behind its own baskets, so no side is a long way round.
+    auto wallBetween = [&](const std::string& name, float z, float fromX, float toX) {
+        block(scene, name, &walls, {(fromX + toX) / 2, h / 2, z}, {toX - fromX, h, 1.2f}, kMudBrick);
+    };
+    const float end = kWallHalfX + 0.6f;
+    wallBetween("outpostWallNorthA", kWallHalfZ, -end, -kPosternHalf);
+    wallBetween("outpostWallNorthB", kWallHalfZ, kPosternHalf, end);
+    wallBetween("outpostWallSouthA", -kWallHalfZ, -end, kSouthPostern - kPosternHalf);
+    wallBetween("outpostWallSouthB", -kWallHalfZ, kSouthPostern + kPosternHalf, end);
+    block(scene, "posternBarrier", &walls, {kSouthPostern, 1.25f, -kWallHalfZ + 4.5f}, {12, 2.5f, 1.5f}, kBasket);
+    // East and west: two stretches each with the gate between.
     const float stretch = kWallHalfZ - 0.6f - kGateHalf;
     const float mid = kGateHalf + stretch / 2;
     for (float sx : {1.0f, -1.0f}) {
@@ -181,10 +193,10 @@ MapPoints points() {
         {0, 0, -kStartRing},
         {kStartRing, 0, 20},
         {-30, 0, kStartRing},
-        {-kStartRing, 0, -24},
         {40, 0, -kStartRing},
-        {kStartRing, 0, -36},
         {6, 0, kStartRing},
+        {kStartRing, 0, -36},
+        {-kStartRing, 0, -24},
         {-kStartRing, 0, 36},
         {46, 0, kStartRing},
         {-40, 0, -kStartRing},
@@ -199,7 +211,7 @@ MapPoints points() {
         {22, 0, -12},  // by the yard containers
         {10, 0, -9},   // by the bunker, and north of it by the command post
         {24, 0, 20},   // by the generator
-        {12, 0, -21},  // south wall
+        {20, 0, -22},  // along the south wall
         {26, 0, 8},    // behind the gate's baskets
     }};
     constexpr std::array<std::pair<float, float>, 4> kQuarters{{{1, 1}, {-1, -1}, {-1, 1}, {1, -1}}};

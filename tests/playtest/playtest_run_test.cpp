@@ -162,7 +162,7 @@ TEST(Playtest, TheSeededDifficultyCurveHolds) {
     };
     const Case cases[] = {
         {playtest::noviceProfile(), 1, 9},   {playtest::noviceProfile(), 2, 10},  {playtest::averageProfile(), 10, 10},
-        {playtest::averageProfile(), 20, 9}, {playtest::averageProfile(), 30, 3},
+        {playtest::averageProfile(), 20, 10}, {playtest::averageProfile(), 30, 4},
     };
     int before = 10;
     for (const Case& c : cases) {
