@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/engine/palette.h"
 #include "services/level_count.h"
 
 namespace scenes {
@@ -13,14 +14,15 @@ enum class MapId { SupplyCompound, VillageStreet, DesertOutpost };
 
 struct MapInfo {
     MapId id;
-    std::string_view name;  // as the level selection and the briefing show it
+    std::string_view name;  // as the level selection shows it
     int firstLevel, lastLevel;
+    engine::Color badge;  // the level selection's mark for the map's levels: its ground or sky
 };
 
 inline constexpr std::array<MapInfo, 3> kMaps{{
-    {MapId::SupplyCompound, "SUPPLY COMPOUND", 1, 10},
-    {MapId::VillageStreet, "VILLAGE AT DUSK", 11, 20},
-    {MapId::DesertOutpost, "DESERT OUTPOST", 21, 30},
+    {MapId::SupplyCompound, "SUPPLY COMPOUND", 1, 10, engine::palette::rgb(132, 150, 92)},
+    {MapId::VillageStreet, "VILLAGE AT DUSK", 11, 20, engine::palette::rgb(206, 120, 132)},
+    {MapId::DesertOutpost, "DESERT OUTPOST", 21, 30, engine::palette::rgb(232, 192, 112)},
 }};
 
 // The map of `level`, clamped into the levels there are (a stored level out of range is played
