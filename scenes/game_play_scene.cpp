@@ -165,6 +165,9 @@ void buildGamePlayScene(engine::Scene& scene) {
     sun.fogStart = light.fogStart;
     sun.fogEnd = light.fogEnd;
     std::vector<engine::GameObject*> checkpoints = game_play::buildCheckpoints(scene);
+    // The tutorial's markers stand on the compound, where level 1 is played; elsewhere they
+    // would be posts in the middle of a street.
+    if (mapOfLevel(level).id != MapId::SupplyCompound) scene.find("checkpoints")->hide();
     engine::GameObject& player = buildMissionPlayer(scene, gpm, ui);
     // Mission setup moves the player to the level's start; until then it stands on level 1's.
     if (engine::GameObject* first = gpm.playerSpawnHolder->child(0)) {
@@ -176,6 +179,11 @@ void buildGamePlayScene(engine::Scene& scene) {
     game_play::buildHud(scene, ui, gpm);
     game_play::buildSounds(scene, ui);
     game_play::buildIntroAndBriefing(scene, ui);
+    // The briefing names where the mission is fought.
+    if (engine::GameObject* kicker = scene.find("objectivepanelKicker")) {
+        kicker->getComponent<engine::Text>()->text = "MISSION BRIEFING - " + std::string(mapOfLevel(level).name);
+        kicker->rect()->size.x = 900;
+    }
     game_play::buildTutorial(scene, ui, checkpoints);
     buildManualSound(scene);
     // The intro's camera and the player's share one sky, the colour the haze fades into, so

@@ -110,19 +110,24 @@ void buildChosenCard(engine::Scene& scene, engine::GameObject& canvas, menus::Le
 }
 
 // Which levels play on which map, over the grid: the map's colour bar and its name with its levels.
+// It takes the grid's width right of the back button, which hangs down beside the title.
+constexpr float kLegendLeft = -690;
+constexpr float kLegendRight = kGridAt.x + kGridSize.x / 2;
+
 void buildMapLegend(engine::Scene& scene, engine::GameObject& canvas) {
-    constexpr float kEntryWidth = kGridSize.x / 3;
-    engine::GameObject& legend = uiObject(scene, "mapLegend", &canvas, {kGridAt.x, kGridAt.y + kGridSize.y / 2 + 34},
-                                          {kGridSize.x, 44});
+    constexpr float kEntryWidth = (kLegendRight - kLegendLeft) / 3;
+    engine::GameObject& legend =
+        uiObject(scene, "mapLegend", &canvas, {(kLegendLeft + kLegendRight) / 2, kGridAt.y + kGridSize.y / 2 + 26},
+                 {kLegendRight - kLegendLeft, 40});
     for (std::size_t i = 0; i < kMaps.size(); ++i) {
         const MapInfo& m = kMaps[i];
         const float x = (static_cast<float>(i) - 1) * kEntryWidth;
         const std::string n = std::to_string(i);
-        card(scene, "mapLegendBadge[" + n + "]", &legend, {x - kEntryWidth / 2 + 30, 0}, {36, 10}, m.badge, 5)
+        card(scene, "mapLegendBadge[" + n + "]", &legend, {x - kEntryWidth / 2 + 22, 0}, {32, 10}, m.badge, 5)
             .raycastTarget = false;
         label(scene, "mapLegendName[" + n + "]", &legend,
               std::to_string(m.firstLevel) + "-" + std::to_string(m.lastLevel) + "  " + std::string(m.name),
-              {x + 22, 0}, kSmallestFont, captionStyle({kEntryWidth - 70, 44}, engine::TextAlign::MiddleLeft));
+              {x + 24, 0}, kSmallestFont, captionStyle({kEntryWidth - 56, 40}, engine::TextAlign::MiddleLeft));
     }
 }
 

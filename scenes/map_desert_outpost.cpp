@@ -30,7 +30,7 @@ using engine::palette::rgb;
 using fps::SurfaceKind;
 using Post = MapPoints::Post;
 
-constexpr Material kSand{rgb(214, 188, 142), 0, SurfaceKind::Sand};
+constexpr Material kSand{rgb(196, 164, 118), 0, SurfaceKind::Sand};
 constexpr Material kBerm{rgb(196, 166, 120), 0.6f, SurfaceKind::Sand};
 constexpr Material kMudBrick{rgb(184, 142, 100), 0.4f, SurfaceKind::Concrete};
 constexpr Material kMudBrickDark{rgb(160, 120, 84), 0.4f, SurfaceKind::Concrete};
@@ -237,7 +237,7 @@ MapLight buildDesertOutpost(engine::Scene& scene, GameObject& map, mission::Game
     placePoints(scene, map, gpm, points());
     // Noon: a white sun nearly overhead, bright sky light off the sand, a pale washed-out sky and
     // a haze that only takes the farthest berm.
-    return {{0.18f, -0.96f, 0.2f}, rgb(255, 250, 236), rgb(176, 172, 162), rgb(200, 216, 228), 55, 220};
+    return {{0.3f, -0.9f, 0.3f}, rgb(244, 240, 226), rgb(150, 150, 150), rgb(200, 216, 228), 55, 220};
 }
 
 }  // namespace scenes::game_play

@@ -88,7 +88,7 @@ TEST(MapChecks, EveryMapIsDrawnAtItsCollidersReachableAndHidesItsSoldiersFromThe
 TEST(MapChecks, EachMapHasItsOwnLayoutLightAndSky) {
     struct Seen {
         std::size_t blocks = 0;
-        float sunHeight = 0, ambient = 0;
+        float sunHeight = 0, ambient = 0, sunlight = 0;
         engine::Color sky;
         Vec3 firstPost;
     };
@@ -101,6 +101,7 @@ TEST(MapChecks, EachMapHasItsOwnLayoutLightAndSky) {
         Seen s;
         s.sunHeight = -sun->direction.normalized().y;
         s.ambient = sun->ambient.r + sun->ambient.g + sun->ambient.b;
+        s.sunlight = sun->color.r + sun->color.g + sun->color.b;
         s.sky = sun->fogColor;
         s.firstPost = mission.gpm().enemySpawnPoints.at(0)->transform().position();
         // The cameras clear to the colour the haze fades into, so the far walls melt into the sky.
@@ -116,7 +117,8 @@ TEST(MapChecks, EachMapHasItsOwnLayoutLightAndSky) {
     EXPECT_LT(dusk.sunHeight, 0.35f);   // a low evening sun
     EXPECT_GT(noon.sunHeight, 0.9f);    // nearly overhead
     EXPECT_LT(dusk.ambient, compound.ambient);
-    EXPECT_GT(noon.ambient, compound.ambient);
+    EXPECT_GT(noon.sunlight, compound.sunlight);  // a white noon sun, brighter than the afternoon's
+    EXPECT_GT(compound.sunlight, dusk.sunlight);
     EXPECT_GT(dusk.sky.r, dusk.sky.g);  // warm, not the compound's blue
     EXPECT_GT(noon.sky.r + noon.sky.g + noon.sky.b, compound.sky.r + compound.sky.g + compound.sky.b);
     EXPECT_GT(engine::distance(compound.firstPost, dusk.firstPost), 1.0f);
