@@ -1,6 +1,7 @@
 // health.cpp: hits, the death check and the kill routine.
 #include "platform/squad/health.h"
 
+#include <cmath>
 #include <functional>
 
 #include "platform/engine/game_object.h"
@@ -16,6 +17,11 @@ namespace squad {
 void Health::applyDamage(float amount, const fps::HitInfo& hit) {
     if (!(amount >= 0)) amount = 0;  // not a number, or a heal in disguise
     bool wasAlive = alive();
+    if (wasAlive) {
+        ++hitsTaken_;
+        const engine::Vec3 d = hit.direction;
+        lastHitDirection_ = std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.z) ? d : engine::Vec3{};
+    }
     currentHealth -= amount;
     if (currentHealth <= 0) {
         deathCheck();
@@ -52,7 +58,10 @@ void Health::killRoutine() {
     if (!enabled() || dying_) return;
     dying_ = true;
     for (auto& body : ragdollBodies)
-        if (RagdollBody* b = body.get()) b->isKinematic = false;
+        if (RagdollBody* b = body.get()) {
+            b->fallAlong(lastHitDirection_);
+            b->isKinematic = false;
+        }
     for (auto& collider : ragdollColliders)
         if (engine::BoxCollider* c = collider.get()) c->setEnabled(true);
     for (HitBox* box : hitBoxes()) box->onDeathNotice();

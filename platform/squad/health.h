@@ -25,7 +25,8 @@ class SoldierGun;
 //
 // The kill routine, in order:
 //   1 if this component is already disabled (the soldier died before), nothing happens;
-//   2 the listed ragdoll bodies stop being kinematic, the listed ragdoll colliders switch on,
+//   2 the listed ragdoll bodies stop being kinematic (falling along the last hit), the listed ragdoll colliders switch
+//   on,
 //     and every hit box of the soldier gets its death notice;
 //   3 onKilled(): the game's own steps;
 //   4 aim rotation, animator and gun switch off where present; this component switches off.
@@ -60,6 +61,10 @@ public:
 
     // Enabled, not in the middle of dying, and health above 0.
     bool alive() const;
+    // Hits taken so far and the way the last one travelled (zero when it did not say): what
+    // the pose flinches from and the body falls along.
+    int hitsTaken() const { return hitsTaken_; }
+    engine::Vec3 lastHitDirection() const { return lastHitDirection_; }
     // The hit boxes of this soldier (this object and its descendants whose health is this one),
     // in hierarchy order: the receivers of the death notice.
     std::vector<HitBox*> hitBoxes() const;
@@ -75,7 +80,9 @@ private:
     void deathCheck();
     void killRoutine();
 
-    bool dying_ = false;  // a hit landing from inside onKilled() must not kill twice
+    bool dying_ = false;
+    int hitsTaken_ = 0;
+    engine::Vec3 lastHitDirection_{};  // a hit landing from inside onKilled() must not kill twice
 };
 
 }  // namespace squad

@@ -51,7 +51,8 @@ struct SoldierOptions {
 // Scene::instantiate). The root, tagged `tag`, stands on its feet and carries Health,
 // SoldierAI, AimRotation, SoldierGun, Animator, SoldierPose and ShotSignals; under it the Model
 // (RagdollBody and a ragdoll collider that is off while alive) holds Head, Body and Legs, each a
-// BoxCollider with a HitBox on kHitBoxLayer, and the root holds the hidden aim line and tracer.
+// BoxCollider with a HitBox on kHitBoxLayer, and the skeleton (skeleton.h) that carries the
+// drawn parts; the root holds the hidden aim line and tracer.
 // Every reference between them is remapped in each copy.
 engine::GameObject& buildSoldierTemplate(engine::Scene& scene, std::string name, std::string tag,
                                          const SoldierOptions& options = {});
@@ -71,8 +72,9 @@ struct SoldierParts {
 };
 SoldierParts soldierParts(engine::GameObject& root);
 
-// A soldier's look alone, without hit boxes or behaviour (a menu's figure): bones named
-// "figureHead", "figureBody" and "figureLegs" under `parent`, dressed as a fighting soldier.
+// A soldier's look alone, without hit boxes or fighting behaviour (a menu's figure): bones
+// named "figureHead", "figureBody" and "figureLegs" and the skeleton under `parent`, dressed as
+// a fighting soldier, with a SoldierIdle on `parent` so he breathes and looks around.
 void buildSoldierFigure(engine::Scene& scene, engine::GameObject& parent);
 
 }  // namespace squad

@@ -9,6 +9,7 @@
 
 #include "platform/engine/render_model.h"
 #include "platform/squad/aim_rotation.h"
+#include "platform/squad/ragdoll_body.h"
 #include "platform/squad/soldier_gun.h"
 #include "platform/squad/soldier_pose.h"
 #include "tests/squad/squad_fixture.h"
@@ -22,7 +23,7 @@ constexpr double kFrame = 1.0 / 60;
 
 float angleDegrees(engine::Quat q) { return 2.0f * std::acos(std::clamp(std::fabs(q.w), 0.0f, 1.0f)) * 57.29578f; }
 
-// The lowest and highest world heights reached by the corners of the soldier's drawn parts.
+// The lowest world height of the soldier's drawn parts as shaped, and the highest their boxes reach.
 struct Extent {
     float low = std::numeric_limits<float>::max();
     float high = std::numeric_limits<float>::lowest();
@@ -33,10 +34,9 @@ void reach(const engine::GameObject& o, Extent& e) {
         for (int c = 0; c < 8; ++c) {
             engine::Vec3 corner{(c & 1 ? 0.5f : -0.5f) * mesh->size.x, (c & 2 ? 0.5f : -0.5f) * mesh->size.y,
                                 (c & 4 ? 0.5f : -0.5f) * mesh->size.z};
-            float y = (t.position() + t.rotation() * (mesh->centre + corner)).y;
-            e.low = std::min(e.low, y);
-            e.high = std::max(e.high, y);
+            e.high = std::max(e.high, (t.position() + t.rotation() * (mesh->centre + corner)).y);
         }
+        e.low = std::min(e.low, lowestPointOf(*mesh).y);
     }
     for (const engine::GameObject* ch : o.children()) reach(*ch, e);
 }
@@ -51,39 +51,34 @@ struct PoseWorld : SquadWorld {
     engine::GameObject& part(std::string_view name) { return *s.root->findChild(name); }
 };
 
-TEST(SoldierPose, TheStrideFollowsTheSpeedAndStandingStillHangsTheLegsStraight) {
-    struct Case {
-        float speed;               // metres per second
-        float minSwing, maxSwing;  // the widest hip angle seen, degrees
-    };
-    const Case cases[] = {{0.0f, 0.0f, 0.01f}, {1.0f, 6.0f, 12.0f}, {3.0f, 24.0f, 28.5f}, {6.0f, 24.0f, 28.5f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("speed " + std::to_string(c.speed));
+TEST(SoldierPose, TheCycleFollowsTheGroundCoveredAndStandingStillBringsTheFeetTogether) {
+    // Twice as fast covers the same ground in half the frames and ends at the same place in
+    // the cycle, as long as the stride is the same (both walking).
+    auto cycleAfter = [](float metres, int frames) {
         PoseWorld w;
-        ASSERT_NE(w.pose, nullptr);
-        float widest = 0;
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < frames; ++i) {
             w.s.root->transform().setLocalPosition(w.s.root->transform().localPosition() +
-                                                   engine::Vec3{0, 0, c.speed * static_cast<float>(kFrame)});
+                                                   engine::Vec3{0, 0, metres / static_cast<float>(frames)});
             w.world.runFrame(kFrame);
-            if (i >= 30) widest = std::max(widest, angleDegrees(w.part(joints::kHipLeft).transform().localRotation()));
         }
-        EXPECT_GE(widest, c.minSwing);
-        EXPECT_LE(widest, c.maxSwing);
-        // The legs swing against each other.
-        EXPECT_NEAR(angleDegrees(w.part(joints::kHipLeft).transform().localRotation()),
-                    angleDegrees(w.part(joints::kHipRight).transform().localRotation()), 0.01f);
-    }
-    // After a walk, standing still brings the legs back together.
+        return w.pose->cycle();
+    };
+    EXPECT_NEAR(cycleAfter(1.3f, 120), cycleAfter(1.3f, 90), 0.02f);
+    EXPECT_GT(cycleAfter(1.3f, 120), 0.05f);
+
     PoseWorld w;
+    w.world.runFrame(kFrame);
+    const engine::Quat standing = w.part(joints::kHipLeft).transform().localRotation();
     for (int i = 0; i < 60; ++i) {
-        w.s.root->transform().setLocalPosition(w.s.root->transform().localPosition() + engine::Vec3{0, 0, 0.05f});
+        w.s.root->transform().setLocalPosition(w.s.root->transform().localPosition() + engine::Vec3{0, 0, 0.03f});
         w.world.runFrame(kFrame);
     }
     EXPECT_GT(w.pose->swing(), 0.9f);
+    EXPECT_GT(angleDegrees(w.part(joints::kHipLeft).transform().localRotation() * standing.inverse()), 5.0f);
     w.run(1.0);
     EXPECT_EQ(w.pose->swing(), 0.0f);
-    EXPECT_LT(angleDegrees(w.part(joints::kHipLeft).transform().localRotation()), 0.01f);
+    EXPECT_LT(angleDegrees(w.part(joints::kHipLeft).transform().localRotation() * standing.inverse()), 0.01f);
+    EXPECT_LT(angleDegrees(w.part(joints::kHipRight).transform().localRotation() * standing.inverse()), 0.01f);
 }
 
 TEST(SoldierPose, AimingRaisesTheRifleToTheShoulderWithTheMuzzleLevel) {
