@@ -111,7 +111,7 @@ void buildChosenCard(engine::Scene& scene, engine::GameObject& canvas, menus::Le
 
 // Which levels play on which map, over the grid: the map's colour bar and its name with its levels.
 // It takes the grid's width right of the back button, which hangs down beside the title.
-constexpr float kLegendLeft = -690;
+constexpr float kLegendLeft = -700;
 constexpr float kLegendRight = kGridAt.x + kGridSize.x / 2;
 
 void buildMapLegend(engine::Scene& scene, engine::GameObject& canvas) {
@@ -123,11 +123,14 @@ void buildMapLegend(engine::Scene& scene, engine::GameObject& canvas) {
         const MapInfo& m = kMaps[i];
         const float x = (static_cast<float>(i) - 1) * kEntryWidth;
         const std::string n = std::to_string(i);
-        card(scene, "mapLegendBadge[" + n + "]", &legend, {x - kEntryWidth / 2 + 22, 0}, {32, 10}, m.badge, 5)
-            .raycastTarget = false;
+        const float left = x - kEntryWidth / 2;
+        card(scene, "mapLegendBadge[" + n + "]", &legend, {left + 14, 0}, {24, 10}, m.badge, 5).raycastTarget = false;
+        // Left-aligned from just past the bar, with the entry's whole width for the smallest font.
+        constexpr float kTextWidth = kEntryWidth - 32;
         label(scene, "mapLegendName[" + n + "]", &legend,
-              std::to_string(m.firstLevel) + "-" + std::to_string(m.lastLevel) + "  " + std::string(m.name),
-              {x + 24, 0}, kSmallestFont, captionStyle({kEntryWidth - 56, 40}, engine::TextAlign::MiddleLeft));
+              std::to_string(m.firstLevel) + "-" + std::to_string(m.lastLevel) + " " + std::string(m.name),
+              {left + 32 + kTextWidth / 2, 0}, kSmallestFont,
+              captionStyle({kTextWidth, 40}, engine::TextAlign::MiddleLeft));
     }
 }
 
