@@ -60,8 +60,8 @@ std::vector<GameObject*> buildCheckpoints(engine::Scene& scene) {
         const Mark& m = kMarks[i];
         GameObject& marker = scene.create(indexed("checkpoint", i), &holder);
         marker.transform().setPosition(m.at);
-        GameObject& post =
-            slab(scene, indexed("checkpointPost", i), marker, {0, 0.8f, 0}, {0.12f, 1.6f, 0.12f}, engine::palette::world::kMarkerPost);
+        GameObject& post = slab(scene, indexed("checkpointPost", i), marker, {0, 0.8f, 0}, {0.12f, 1.6f, 0.12f},
+                                engine::palette::world::kMarkerPost);
         post.getComponent<engine::MeshRenderer>()->shape = engine::MeshShape::Cylinder;
         GameObject& top = slab(scene, indexed("checkpointLight", i), marker, {0, 1.75f, 0}, {0.35f, 0.35f, 0.35f},
                                engine::palette::world::kMarkerGlow);

@@ -91,8 +91,8 @@ void buildChosenCard(engine::Scene& scene, engine::GameObject& canvas, menus::Le
                      ChosenLevelView& view) {
     engine::GameObject& info =
         card(scene, "chosenLevelCard", &canvas, kCardAt, kCardSize, palette::kSlate, kModalRadius).gameObject();
-    view.kicker = &label(scene, "chosenLevelKicker", &info, "NEXT MISSION", {0, 310}, kSmallestFont,
-                         captionStyle({500, 44}));
+    view.kicker =
+        &label(scene, "chosenLevelKicker", &info, "NEXT MISSION", {0, 310}, kSmallestFont, captionStyle({500, 44}));
     view.title = &label(scene, "chosenLevelTitle", &info, "", {0, 220}, 110, titleStyle({520, 120}));
     card(scene, "chosenLevelRule", &info, {0, 145}, {120, 8}, palette::kAccent, 4);
     view.target = &label(scene, "chosenLevelTarget", &info, "", {0, 60}, 38, sentenceStyle({500, 110}));

@@ -137,8 +137,14 @@ void buildOutside(engine::Scene& scene, GameObject& map, GameObject& ground) {
         bool stacked;
     };
     constexpr std::array<Box, 8> kYard{{
-        {{-30, 0, 36}, true}, {{-22, 0, 36}, false}, {{-30, 0, 43}, false}, {{-12, 0, 44}, true},
-        {{8, 0, 37}, false},  {{16, 0, 44}, true},   {{30, 0, 36}, false},  {{30, 0, 43}, true},
+        {{-30, 0, 36}, true},
+        {{-22, 0, 36}, false},
+        {{-30, 0, 43}, false},
+        {{-12, 0, 44}, true},
+        {{8, 0, 37}, false},
+        {{16, 0, 44}, true},
+        {{30, 0, 36}, false},
+        {{30, 0, 43}, true},
     }};
     std::size_t n = 0;
     for (const Box& b : kYard) {

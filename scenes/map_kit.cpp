@@ -129,10 +129,12 @@ void placePoints(engine::Scene& scene, GameObject& map, mission::GamePlayManager
 
     GameObject& bullets = scene.create("bulletsSpawnHolder", &map);
     gpm.bulletsSpawnHolder = &bullets;
-    for (std::size_t i = 0; i < points.ammo.size(); ++i) point(scene, indexed("bulletsSpawnPoints", i), bullets, points.ammo[i]);
+    for (std::size_t i = 0; i < points.ammo.size(); ++i)
+        point(scene, indexed("bulletsSpawnPoints", i), bullets, points.ammo[i]);
     GameObject& guns = scene.create("gunSpawnHolder", &map);
     gpm.gunSpawnHolder = &guns;
-    for (std::size_t i = 0; i < points.guns.size(); ++i) point(scene, indexed("gunSpawnPoints", i), guns, points.guns[i]);
+    for (std::size_t i = 0; i < points.guns.size(); ++i)
+        point(scene, indexed("gunSpawnPoints", i), guns, points.guns[i]);
     buildPickupTemplates(scene, gpm, points.ammo.size(), points.guns.size());
 }
 

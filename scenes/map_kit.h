@@ -36,13 +36,13 @@ struct MapLight {
 engine::GameObject& block(engine::Scene& scene, std::string name, engine::GameObject* parent, engine::Vec3 centre,
                           engine::Vec3 size, const Material& material);
 // The same, drawn as an upright cylinder filling the block: barrels, tanks, posts, a fountain.
-engine::GameObject& roundBlock(engine::Scene& scene, std::string name, engine::GameObject* parent,
-                               engine::Vec3 centre, engine::Vec3 size, const Material& material);
+engine::GameObject& roundBlock(engine::Scene& scene, std::string name, engine::GameObject* parent, engine::Vec3 centre,
+                               engine::Vec3 size, const Material& material);
 // A piece of look only (no collider), placed on `parent`: roofs, trim, patches on the ground.
 // Solid things never come from here (the map checks hold every such piece flat, overhead or
 // within its block).
-engine::GameObject& slab(engine::Scene& scene, std::string name, engine::GameObject& parent,
-                         engine::Vec3 localCentre, engine::Vec3 size, engine::Color color);
+engine::GameObject& slab(engine::Scene& scene, std::string name, engine::GameObject& parent, engine::Vec3 localCentre,
+                         engine::Vec3 size, engine::Color color);
 // A flat roof a little wider than the walls under it, so buildings read apart from walls.
 void roof(engine::Scene& scene, engine::GameObject& building, engine::Vec3 size, engine::Color color);
 
@@ -63,8 +63,7 @@ struct MapPoints {
 
 // The spawn holders with their points and the pickup points and templates, under `map`; fills
 // the map fields of `gpm`.
-void placePoints(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager& gpm,
-                 const MapPoints& points);
+void placePoints(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager& gpm, const MapPoints& points);
 
 // Glowing things (pickups, checkpoint tops) are drawn unlit and bright and cast no shadow.
 void glow(engine::GameObject& o);

@@ -22,12 +22,12 @@ using kit::indexed;
 
 namespace {
 
-constexpr float kYardRing = 52.0f;         // half-size of the square the player starts on
-constexpr float kCompoundHalf = 38.0f;     // compound wall centre line
-constexpr float kGateHalf = 4.0f;          // half the width of each gate
-constexpr float kBlastWallAt = 33.0f;      // blast walls behind the gates
-constexpr float kBlastWallHalf = 8.0f;     // wide enough to hide the inside from every yard start
-constexpr int kPlayerStarts = 30;          // one per level
+constexpr float kYardRing = 52.0f;      // half-size of the square the player starts on
+constexpr float kCompoundHalf = 38.0f;  // compound wall centre line
+constexpr float kGateHalf = 4.0f;       // half the width of each gate
+constexpr float kBlastWallAt = 33.0f;   // blast walls behind the gates
+constexpr float kBlastWallHalf = 8.0f;  // wide enough to hide the inside from every yard start
+constexpr int kPlayerStarts = 30;       // one per level
 // Consecutive levels start on different sides of the yard: level n uses ring slot
 // (n - 1) * kSlotStride mod 30 (7 and 30 share no factor, so every slot is used once).
 constexpr int kSlotStride = 7;
@@ -76,8 +76,7 @@ void buildWalls(engine::Scene& scene, GameObject& map) {
         for (float sign : {-1.0f, 1.0f}) {
             Vec3 c = alongX ? Vec3{sign * mid, 1.5f, n.z * kCompoundHalf} : Vec3{n.x * kCompoundHalf, 1.5f, sign * mid};
             Vec3 size = alongX ? Vec3{stretch, 3, 1} : Vec3{1, 3, stretch};
-            block(scene, std::string("compoundWall") + side + (sign < 0 ? "A" : "B"), &walls, c, size,
-                  kConcrete);
+            block(scene, std::string("compoundWall") + side + (sign < 0 ? "A" : "B"), &walls, c, size, kConcrete);
         }
         Vec3 c = n * kBlastWallAt + Vec3{0, 1.5f, 0};
         Vec3 size = alongX ? Vec3{2 * kBlastWallHalf, 3, 1} : Vec3{1, 3, 2 * kBlastWallHalf};
@@ -87,14 +86,15 @@ void buildWalls(engine::Scene& scene, GameObject& map) {
 
 void buildCompound(engine::Scene& scene, GameObject& map) {
     GameObject& buildings = scene.create("buildings", &map);
-    roof(scene, block(scene, "headquarters", &buildings, {0, 3, 0}, {14, 6, 14}, kConcrete), {14, 6, 14}, colour::kRoof);
+    roof(scene, block(scene, "headquarters", &buildings, {0, 3, 0}, {14, 6, 14}, kConcrete), {14, 6, 14},
+         colour::kRoof);
     std::size_t i = 0;
     for (float sx : {1.0f, -1.0f})
         for (float sz : {1.0f, -1.0f})
-            roof(scene,
-                 block(scene, indexed("barracks", i++), &buildings, {22 * sx, 2.25f, 22 * sz}, {10, 4.5f, 8},
-                       kConcrete),
-                 {10, 4.5f, 8}, colour::kRoof);
+            roof(
+                scene,
+                block(scene, indexed("barracks", i++), &buildings, {22 * sx, 2.25f, 22 * sz}, {10, 4.5f, 8}, kConcrete),
+                {10, 4.5f, 8}, colour::kRoof);
 
     // Waist-high sandbags: cover to shoot over.
     GameObject& sandbags = scene.create("sandbags", &map);
@@ -105,10 +105,8 @@ void buildCompound(engine::Scene& scene, GameObject& map) {
     i = 0;
     for (float sx : {1.0f, -1.0f})
         for (float sz : {1.0f, -1.0f}) {
-            block(scene, indexed("yardSandbagsA", i), &sandbags, {46 * sx, 0.6f, 44 * sz}, {1, 1.2f, 5},
-                  kSandbag);
-            block(scene, indexed("yardSandbagsB", i), &sandbags, {44 * sx, 0.6f, 46 * sz}, {5, 1.2f, 1},
-                  kSandbag);
+            block(scene, indexed("yardSandbagsA", i), &sandbags, {46 * sx, 0.6f, 44 * sz}, {1, 1.2f, 5}, kSandbag);
+            block(scene, indexed("yardSandbagsB", i), &sandbags, {44 * sx, 0.6f, 46 * sz}, {5, 1.2f, 1}, kSandbag);
             ++i;
         }
 
@@ -116,10 +114,8 @@ void buildCompound(engine::Scene& scene, GameObject& map) {
     i = 0;
     for (float sx : {1.0f, -1.0f})
         for (float sz : {1.0f, -1.0f}) {
-            block(scene, indexed("crate", i++), &crates, {12 * sx, 0.75f, 28 * sz}, {1.5f, 1.5f, 1.5f},
-                  kCrate);
-            block(scene, indexed("crate", i++), &crates, {28 * sx, 0.75f, 12 * sz}, {1.5f, 1.5f, 1.5f},
-                  kCrate);
+            block(scene, indexed("crate", i++), &crates, {12 * sx, 0.75f, 28 * sz}, {1.5f, 1.5f, 1.5f}, kCrate);
+            block(scene, indexed("crate", i++), &crates, {28 * sx, 0.75f, 12 * sz}, {1.5f, 1.5f, 1.5f}, kCrate);
             block(scene, indexed("crate", i++), &crates, {34 * sx, 1.5f, 34 * sz}, {2.5f, 3, 2.5f},
                   kCrate);  // a stack
         }

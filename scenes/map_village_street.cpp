@@ -48,17 +48,17 @@ constexpr engine::Color kShutter = rgb(70, 88, 84);
 constexpr engine::Color kAwning = rgb(150, 54, 46);
 constexpr engine::Color kLampGlow = rgb(255, 210, 130);
 
-constexpr float kStreetHalf = 7.0f;      // the street's edge, where the inner rows' fronts stand
-constexpr float kInnerDepth = 10.0f;     // inner houses, across the street's line
-constexpr float kOuterAt = 37.0f;        // the outer rows' centre line
+constexpr float kStreetHalf = 7.0f;   // the street's edge, where the inner rows' fronts stand
+constexpr float kInnerDepth = 10.0f;  // inner houses, across the street's line
+constexpr float kOuterAt = 37.0f;     // the outer rows' centre line
 constexpr float kOuterWidth = 12.0f;
-constexpr float kStartRing = 52.0f;      // the lane inside the village wall
+constexpr float kStartRing = 52.0f;                                    // the lane inside the village wall
 constexpr std::array<float, 6> kInnerRows{-44, -30, -16, 16, 30, 44};  // house centres along Z
 constexpr std::array<float, 4> kOuterRows{-42, -22, 22, 42};
 
 // A house: plastered walls with a tiled roof, a door and lit windows on its street face
 // (`front`: +1 east, -1 west, along X) and a row of windows on each gable end.
-void house(engine::Scene& scene, GameObject& parent, std::string name, Vec3 footprintCentre, Vec3 size,
+void house(engine::Scene& scene, GameObject& parent, const std::string& name, Vec3 footprintCentre, Vec3 size,
            const Material& plaster, float front) {
     GameObject& h = block(scene, name, &parent, footprintCentre + Vec3{0, size.y / 2, 0}, size, plaster);
     roof(scene, h, size, kRoofTile);
@@ -139,9 +139,8 @@ void buildSquareAndProps(engine::Scene& scene, GameObject& map, GameObject& grou
     // Two market stalls: a counter to crouch behind under an awning overhead.
     for (int i = 0; i < 2; ++i) {
         const float s = i == 0 ? 1.0f : -1.0f;
-        GameObject& counter =
-            block(scene, indexed("stallCounter", static_cast<std::size_t>(i)), &square, {s * 10, 0.55f, s * 6},
-                  {3.5f, 1.1f, 1.2f}, kTimber);
+        GameObject& counter = block(scene, indexed("stallCounter", static_cast<std::size_t>(i)), &square,
+                                    {s * 10, 0.55f, s * 6}, {3.5f, 1.1f, 1.2f}, kTimber);
         slab(scene, indexed("stallAwning", static_cast<std::size_t>(i)), counter, {0, 1.95f, -s * 0.6f},
              {3.9f, 0.12f, 2.6f}, kAwning);
     }
@@ -161,10 +160,8 @@ void buildSquareAndProps(engine::Scene& scene, GameObject& map, GameObject& grou
     // The back lanes: carts and woodpiles along them, leaving a clear way down each.
     for (float s : {1.0f, -1.0f}) {
         block(scene, s > 0 ? "cartEast" : "cartWest", &props, {s * 21, 0.6f, s * 6}, {1.6f, 1.2f, 3.2f}, kTimber);
-        block(scene, s > 0 ? "woodpileEast" : "woodpileWest", &props, {s * 28.5f, 0.5f, -s * 9}, {1.2f, 1, 4},
-              kTimber);
-        block(scene, s > 0 ? "laneWallEast" : "laneWallWest", &props, {s * 24, 0.6f, -s * 33}, {5, 1.2f, 0.8f},
-              kStone);
+        block(scene, s > 0 ? "woodpileEast" : "woodpileWest", &props, {s * 28.5f, 0.5f, -s * 9}, {1.2f, 1, 4}, kTimber);
+        block(scene, s > 0 ? "laneWallEast" : "laneWallWest", &props, {s * 24, 0.6f, -s * 33}, {5, 1.2f, 0.8f}, kStone);
         barrel({s * 19, 0, s * 37});
         barrel({s * 19.9f, 0, s * 37.8f});
         crate({s * 29.5f, 0, s * 12}, 1.4f);
@@ -213,14 +210,14 @@ MapPoints points() {
     // The soldiers' posts, a few of each kind in turn so even a small squad holds the square,
     // the alleys and the courtyards; each watches the nearest way into where it stands.
     constexpr std::array<Post, 24> kPosts{{
-        {{5, 0, -8}, {0, 0, -20}},      {{-24, 0, 8}, {-24, 0, 30}},  {{12.5f, 0, 23}, {0, 0, 23}},
-        {{-30, 0, -11}, {-24, 0, -30}}, {{-5, 0, 8}, {0, 0, 20}},     {{24, 0, -8}, {24, 0, -30}},
-        {{-12.5f, 0, -23}, {0, 0, -23}}, {{37, 0, 3}, {30, 0, 3}},     {{-10, 0, 3}, {-3, 0, -10}},
-        {{24, 0, 10}, {24, 0, 30}},     {{12.5f, 0, -23}, {0, 0, -23}}, {{-30, 0, 11}, {-24, 0, 30}},
-        {{10, 0, -3}, {3, 0, 10}},      {{-24, 0, -10}, {-24, 0, -30}}, {{-12.5f, 0, 23}, {0, 0, 23}},
-        {{34, 0, -12}, {30, 0, 0}},     {{-3, 0, -9}, {0, 0, -20}},    {{20, 0, 0}, {10, 0, 0}},
-        {{-20, 0, 0}, {-10, 0, 0}},     {{3, 0, 9}, {0, 0, 20}},       {{12.5f, 0, 9}, {0, 0, 0}},
-        {{-12.5f, 0, -9}, {0, 0, 0}},   {{40, 0, -6}, {30, 0, 0}},      {{-29, 0, 0}, {-24, 0, 0}},
+        {{5, 0, -8}, {0, 0, -20}},       {{-24, 0, 8}, {-24, 0, 30}},    {{12.5f, 0, 23}, {0, 0, 23}},
+        {{-30, 0, -11}, {-24, 0, -30}},  {{-5, 0, 8}, {0, 0, 20}},       {{24, 0, -8}, {24, 0, -30}},
+        {{-12.5f, 0, -23}, {0, 0, -23}}, {{37, 0, 3}, {30, 0, 3}},       {{-10, 0, 3}, {-3, 0, -10}},
+        {{24, 0, 10}, {24, 0, 30}},      {{12.5f, 0, -23}, {0, 0, -23}}, {{-30, 0, 11}, {-24, 0, 30}},
+        {{10, 0, -3}, {3, 0, 10}},       {{-24, 0, -10}, {-24, 0, -30}}, {{-12.5f, 0, 23}, {0, 0, 23}},
+        {{34, 0, -12}, {30, 0, 0}},      {{-3, 0, -9}, {0, 0, -20}},     {{20, 0, 0}, {10, 0, 0}},
+        {{-20, 0, 0}, {-10, 0, 0}},      {{3, 0, 9}, {0, 0, 20}},        {{12.5f, 0, 9}, {0, 0, 0}},
+        {{-12.5f, 0, -9}, {0, 0, 0}},    {{40, 0, -6}, {30, 0, 0}},      {{-29, 0, 0}, {-24, 0, 0}},
     }};
     for (const Post& post : kPosts) p.enemyPosts.push_back(post);
     // Ammunition in the lane's corners and on the square's edges; the weaker guns on the outer

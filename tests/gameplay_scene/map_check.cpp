@@ -22,8 +22,8 @@ std::string where(Vec3 p) {
 Bounds drawnBounds(const engine::GameObject& o, const engine::MeshRenderer& look) {
     const Vec3 scale = o.transform().lossyScale();
     const Vec3 half{look.size.x * scale.x / 2, look.size.y * scale.y / 2, look.size.z * scale.z / 2};
-    const Vec3 c = o.transform().position() + Vec3{look.centre.x * scale.x, look.centre.y * scale.y,
-                                                   look.centre.z * scale.z};
+    const Vec3 c =
+        o.transform().position() + Vec3{look.centre.x * scale.x, look.centre.y * scale.y, look.centre.z * scale.z};
     return {c - half, c + half};
 }
 
@@ -94,7 +94,8 @@ std::vector<std::string> mapProblems(const engine::Physics& physics, const MapUn
         const Vec3 eye = map.starts[s].at + Vec3{0, 1.6f, 0};
         for (std::size_t i = 0; i < map.posts.size() && static_cast<int>(i) < map.starts[s].soldiers; ++i) {
             const Vec3 soldier = map.posts[i] + Vec3{0, 1.65f, 0};
-            if (engine::distance(eye, soldier) <= kSoldierView && squad::clearLine(physics, soldier, eye, nullptr, nullptr))
+            if (engine::distance(eye, soldier) <= kSoldierView &&
+                squad::clearLine(physics, soldier, eye, nullptr, nullptr))
                 out.push_back("post " + std::to_string(i) + " at " + where(map.posts[i]) + " sees start " +
                               std::to_string(s) + " at " + where(map.starts[s].at));
         }

@@ -114,8 +114,8 @@ TEST(MapChecks, EachMapHasItsOwnLayoutLightAndSky) {
     }
     ASSERT_EQ(seen.size(), 3u);
     const Seen &compound = seen[0], &dusk = seen[1], &noon = seen[2];
-    EXPECT_LT(dusk.sunHeight, 0.35f);   // a low evening sun
-    EXPECT_GT(noon.sunHeight, 0.9f);    // nearly overhead
+    EXPECT_LT(dusk.sunHeight, 0.35f);  // a low evening sun
+    EXPECT_GT(noon.sunHeight, 0.9f);   // nearly overhead
     EXPECT_LT(dusk.ambient, compound.ambient);
     EXPECT_GT(noon.sunlight, compound.sunlight);  // a white noon sun, brighter than the afternoon's
     EXPECT_GT(compound.sunlight, dusk.sunlight);
@@ -139,7 +139,8 @@ TEST(MapChecks, LevelsOpenOnTheirMaps) {
         m.open(c.storedLevel);
         EXPECT_NE(m.world.activeScene()->find(c.landmark), nullptr);
         int landmarks = 0;
-        for (const char* other : {"headquarters", "chapel", "commandPost"}) landmarks += m.world.activeScene()->find(other) ? 1 : 0;
+        for (const char* other : {"headquarters", "chapel", "commandPost"})
+            landmarks += m.world.activeScene()->find(other) ? 1 : 0;
         EXPECT_EQ(landmarks, 1);
     }
     EXPECT_EQ(scenes::mapOfLevel(1).id, MapId::SupplyCompound);
@@ -219,9 +220,15 @@ TEST(MapChecks, ABrokenMapFailsItsCheckNamingTheFault) {
          },
          [](MapUnderCheck&) {}, "cannot be reached"},
         {"a pickup inside a block", [](engine::Scene&, engine::GameObject&) {},
-         [](MapUnderCheck& m) { m.pickups[0] = {0, 0, 0}; }, "no room to stand"},
+         [](MapUnderCheck& m) {
+             m.pickups[0] = {0, 0, 0};
+         },
+         "no room to stand"},
         {"a post in sight of the start", [](engine::Scene&, engine::GameObject&) {},
-         [](MapUnderCheck& m) { m.posts[0] = {10, 0, -5}; }, "sees start"},
+         [](MapUnderCheck& m) {
+             m.posts[0] = {10, 0, -5};
+         },
+         "sees start"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
