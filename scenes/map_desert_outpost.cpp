@@ -62,6 +62,27 @@ constexpr float kSouthPostern = 11.0f;  // the south postern's middle, along X
 constexpr float kStartRing = 52.0f;
 constexpr Vec3 kContainer{6, 2.6f, 2.5f};  // lying along X
 
+// A stretch of the outpost wall, `size` long along X or Z, with a darker cap along its top and
+// buttresses on its outer face (`outward`, a unit X or Z) every few metres, so a long wall in the
+// flat noon light keeps a rhythm of light and shade.
+void outpostWall(engine::Scene& scene, GameObject& walls, const std::string& name, Vec3 centre, Vec3 size,
+                 Vec3 outward) {
+    GameObject& wall = block(scene, name, &walls, centre, size, kMudBrick);
+    slab(scene, name + "Cap", wall, {0, size.y / 2 + 0.1f, 0}, {size.x + 0.2f, 0.2f, size.z + 0.2f},
+         kMudBrickDark.color);
+    const bool alongX = outward.x == 0;
+    const float length = alongX ? size.x : size.z;
+    const int count = static_cast<int>(length / 7.0f);
+    const float thickness = alongX ? size.z : size.x;
+    for (int k = 0; k < count; ++k) {
+        const float along = (static_cast<float>(k) + 0.5f) * (length / static_cast<float>(count)) - length / 2;
+        const Vec3 at = centre + outward * (thickness / 2 + 0.35f) + (alongX ? Vec3{along, 0, 0} : Vec3{0, 0, along}) -
+                        Vec3{0, 0.2f, 0};
+        block(scene, name + "Buttress" + std::to_string(k), &walls, at,
+              alongX ? Vec3{1.0f, size.y - 0.4f, 0.7f} : Vec3{0.7f, size.y - 0.4f, 1.0f}, kMudBrickDark);
+    }
+}
+
 void buildBermsAndWall(engine::Scene& scene, GameObject& map) {
     GameObject& walls = scene.create("walls", &map);
     const float edge = 59.5f;
@@ -74,7 +95,8 @@ void buildBermsAndWall(engine::Scene& scene, GameObject& map) {
     // North and south: a narrow postern each, the north one behind the command post, the south
     // one off the middle behind its own baskets, so no side is a long way round.
     auto wallBetween = [&](const std::string& name, float z, float fromX, float toX) {
-        block(scene, name, &walls, {(fromX + toX) / 2, h / 2, z}, {toX - fromX, h, 1.2f}, kMudBrick);
+        outpostWall(scene, walls, name, {(fromX + toX) / 2, h / 2, z}, {toX - fromX, h, 1.2f},
+                    {0, 0, z > 0 ? 1.0f : -1.0f});
     };
     const float end = kWallHalfX + 0.6f;
     wallBetween("outpostWallNorthA", kWallHalfZ, -end, -kPosternHalf);
@@ -88,8 +110,8 @@ void buildBermsAndWall(engine::Scene& scene, GameObject& map) {
     for (float sx : {1.0f, -1.0f}) {
         const std::string side = sx > 0 ? "East" : "West";
         for (float sz : {1.0f, -1.0f})
-            block(scene, "outpostWall" + side + (sz > 0 ? "A" : "B"), &walls, {sx * kWallHalfX, h / 2, sz * mid},
-                  {1.2f, h, stretch}, kMudBrick);
+            outpostWall(scene, walls, "outpostWall" + side + (sz > 0 ? "A" : "B"), {sx * kWallHalfX, h / 2, sz * mid},
+                        {1.2f, h, stretch}, {sx, 0, 0});
         block(scene, "gateBarrier" + side, &walls, {sx * kBarrierAt, 1.25f, 0}, {1.5f, 2.5f, 14}, kBasket);
     }
     // A watchtower at each corner: a brick base the height of two storeys under a shade roof.
