@@ -40,6 +40,7 @@ void Component::runCreate() {
 void Component::runEnable() {
     if (!enabled_ || enableCalled_) return;
     enableCalled_ = true;
+    if (!removeMarked_ && !owner_->removeMarked_) enterPlay();
     onEnable();
     world().queueStart(*this);
 }
@@ -47,7 +48,20 @@ void Component::runEnable() {
 void Component::runDisable() {
     if (!enableCalled_) return;
     enableCalled_ = false;
+    leavePlay();
     onDisable();
+}
+
+void Component::enterPlay() {
+    if (inPlay_) return;
+    inPlay_ = true;
+    onInPlay();
+}
+
+void Component::leavePlay() {
+    if (!inPlay_) return;
+    inPlay_ = false;
+    onOutOfPlay();
 }
 
 void Component::runDestroy() {
@@ -90,6 +104,7 @@ void Component::destroy() {
     if (removeMarked_ || !owner_) return;
     removeMarked_ = true;
     setGate(kGateRemoving, true);
+    leavePlay();
     owner_->scene().markDirty();
 }
 

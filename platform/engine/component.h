@@ -127,6 +127,13 @@ private:
     // Called once the component belongs to its object, before anything else (a collider joins
     // the physics world here).
     virtual void onAttach() {}
+    // In play: enabled, on an object shown in the hierarchy of a live scene, and neither it nor
+    // its object being removed. The engine's own lists of what is in play (the render list) are
+    // joined here, before onEnable, and left before onDisable or at once on a destroy.
+    void enterPlay();
+    void leavePlay();
+    virtual void onInPlay() {}
+    virtual void onOutOfPlay() {}
 
     GameObject* owner_ = nullptr;
     Lifetime lifetime_;
@@ -136,6 +143,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool removeMarked_ = false;
+    bool inPlay_ = false;
     // What the frame step asks of a component and its object, in one byte written with every
     // flag it repeats, so a step reads neither the flags nor the object: enabled_, removeMarked_,
     // and the owner's removeMarked_ and "known to be shown in the hierarchy" (unknown counts as

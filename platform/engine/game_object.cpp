@@ -60,7 +60,9 @@ void GameObject::applyActiveChange(bool wasActive) {
 }
 
 void GameObject::propagate(bool nowActive) {
-    if (isTemplate() || !scene_->live()) return;
+    // A live object moved under a template stops running as a hidden one does; nothing of a
+    // template itself ever started.
+    if (!scene_->live() || (nowActive && isTemplate())) return;
     if (nowActive) {
         for (std::size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
@@ -143,7 +145,10 @@ void GameObject::destroy() {
     collectSubtree(all);
     for (GameObject* o : all) {
         o->removeMarked_ = true;
-        for (const auto& c : o->components_) o->passStateTo(*c);
+        for (const auto& c : o->components_) {
+            o->passStateTo(*c);
+            c->leavePlay();
+        }
     }
     scene_->markDirty();
 }

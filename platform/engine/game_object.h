@@ -149,6 +149,7 @@ private:
     // The physics world's layout count when this subtree was last seen to hold no collider.
     friend class Physics;
     mutable std::uint64_t noCollidersSince_ = 0;
+    friend class RenderList;
 };
 
 // Here, where the object is complete: game code asks for it everywhere.

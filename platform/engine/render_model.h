@@ -7,6 +7,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/render_list.h"
 
 namespace engine {
 
@@ -28,8 +29,9 @@ struct Material {
 };
 
 // One shape on an object. Its centre and size are in the object's local space, so a part of a
-// soldier moves with the bone it sits on. Hidden objects and disabled renderers are not drawn.
-class MeshRenderer : public Behaviour<MeshRenderer> {
+// soldier moves with the bone it sits on. Hidden objects and disabled renderers are not drawn:
+// the renderer draws what the world's render list holds.
+class MeshRenderer : public RenderListed<MeshRenderer, RenderList::kMeshes> {
 public:
     static constexpr std::string_view kClassName = "MeshRenderer";
     MeshShape shape = MeshShape::Box;
@@ -46,7 +48,7 @@ public:
 // A camera looks along its object's forward (+Z) with +Y up. Of all the enabled cameras on
 // shown objects, the one with the highest depth is drawn (ties: the one created last), so the
 // level 1 intro camera and the player's camera hand over by being shown and hidden.
-class Camera : public Behaviour<Camera> {
+class Camera : public RenderListed<Camera, RenderList::kCameras> {
 public:
     static constexpr std::string_view kClassName = "Camera";
     float fieldOfView = 60.0f;  // vertical, degrees; the player's zoom writes it
@@ -58,7 +60,7 @@ public:
 
 // The scene's sun: the direction light travels in (world space), its colour, the ambient light
 // that fills the shadows, and distance fog. One per scene; the first enabled one counts.
-class DirectionalLight : public Behaviour<DirectionalLight> {
+class DirectionalLight : public RenderListed<DirectionalLight, RenderList::kLights> {
 public:
     static constexpr std::string_view kClassName = "DirectionalLight";
     Vec3 direction{-0.4f, -1.0f, 0.3f};

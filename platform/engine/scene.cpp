@@ -74,6 +74,12 @@ void Scene::takeOver(std::unique_ptr<GameObject> object) {
         c->listedIn_->unlist(*c);
         enlist(*c);
     }
+    // What is in play leaves its old place in draw order for the new one (no engine call).
+    for (auto& c : o.components_) {
+        if (!c->inPlay_) continue;
+        c->leavePlay();
+        c->enterPlay();
+    }
 }
 
 void Scene::enlist(Component& c) {

@@ -26,6 +26,8 @@ public:
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     World& world() const { return *world_; }
+    // True for the world's kept objects (the objects that survive scene loads).
+    bool holdsKeptObjects() const { return keptObjects_; }
     // A scene is live once its builder has finished; objects created earlier get their
     // onCreate calls together, in creation order, when it goes live.
     bool live() const { return live_; }
@@ -81,6 +83,7 @@ private:
     std::string name_;
     int buildIndex_;
     bool live_ = false;
+    bool keptObjects_ = false;
     bool removalPending_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     // A new number, from one count for every scene, whenever objects_ gains or loses an object,

@@ -16,6 +16,7 @@ World::World(std::unique_ptr<SettingsStore> store)
     : settings_(store ? std::move(store) : std::make_unique<MemorySettingsStore>()) {
     kept_ = std::make_unique<Scene>(*this, "KeptObjects", -1);
     kept_->live_ = true;
+    kept_->keptObjects_ = true;
 }
 
 World::~World() { shutDown(); }

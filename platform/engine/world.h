@@ -17,6 +17,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/random.h"
+#include "platform/engine/render_list.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sequence.h"
 #include "platform/engine/time.h"
@@ -75,6 +76,7 @@ public:
     Random& random() { return random_; }
     AudioSystem& audio() { return audio_; }
     Physics& physics() { return physics_; }
+    RenderList& renderList() { return renderList_; }
     SettingsStore& settings() { return *settings_; }
     void setSettings(std::unique_ptr<SettingsStore> store);
 
@@ -202,6 +204,7 @@ private:
     Random random_;
     AudioSystem audio_;
     Physics physics_{*this};
+    RenderList renderList_;
     std::unique_ptr<SettingsStore> settings_;
     Gui* gui_ = nullptr;
     int screenWidth_ = 1920;

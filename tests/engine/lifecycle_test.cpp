@@ -73,6 +73,23 @@ TEST(Lifecycle, HiddenObjectIsCreatedWhenFirstShownAndHidingDisables) {
     EXPECT_TRUE(t.take().empty());
 }
 
+TEST(Lifecycle, MovedUnderATemplateAnObjectStopsAsIfHiddenAndMovedOutItRunsAgain) {
+    TestWorld t;
+    auto& prefab = t.scene().createTemplate("prefab");
+    auto& mover = t.scene().create("mover");
+    mover.addComponent<Recorder>(t.journal, "mover");
+    auto& child = t.scene().create("child", &mover);
+    child.addComponent<Recorder>(t.journal, "child");
+    t.frames(1);
+    t.take();
+    mover.setParent(&prefab);
+    EXPECT_EQ(t.take(), (std::vector<std::string>{"mover:disable", "child:disable"}));
+    t.frames(1);
+    EXPECT_TRUE(t.take().empty()) << "nothing under a template is stepped";
+    mover.setParent(nullptr);
+    EXPECT_EQ(t.take(), (std::vector<std::string>{"mover:enable", "child:enable"}));
+}
+
 TEST(Lifecycle, ObjectRemovedDuringItsStartFinishesTheStartAndIsGoneNextFrame) {
     TestWorld t;
     auto& o = t.scene().create("doomed");

@@ -9,7 +9,6 @@
 
 #include "platform/backend/sdl/gl_api.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/scene.h"
 #include "platform/engine/world.h"
 
 namespace sdl {
@@ -211,28 +210,20 @@ void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out
     if (lists.size() < kinds) lists.resize(kinds);
     for (auto& list : lists) list.clear();
 
-    auto gather = [&](engine::Scene& scene) {
-        for (const auto& object : scene.objects()) {
-            if (object->markedForRemoval() || !object->activeInHierarchy() || object->isTemplate()) continue;
-            bool haveTransform = false;
-            engine::Affine toWorld;
-            for (const auto& component : object->components()) {
-                const auto* r = dynamic_cast<const engine::MeshRenderer*>(component.get());
-                if (!r || !r->enabled() || r->markedForRemoval()) continue;
-                if (!haveTransform) {
-                    toWorld = object->transform().localToWorld();
-                    haveTransform = true;
-                }
-                MeshInstance instance;
-                if (!fillInstance(toWorld, *r, instance)) continue;
-                const int mesh = meshes.idFor(r->shape, r->meshName);
-                const std::size_t run = r->inHand ? 2 : instance.color[3] < 0.999f ? 1 : 0;
-                lists[static_cast<std::size_t>(mesh) * kRuns + run].push_back(instance);
-            }
+    // The list is in draw order already; consecutive shapes of one object share its transform.
+    const engine::GameObject* object = nullptr;
+    engine::Affine toWorld;
+    world.renderList().forEach<engine::MeshRenderer>([&](const engine::MeshRenderer& r, engine::GameObject& owner) {
+        if (&owner != object) {
+            toWorld = owner.transform().localToWorld();
+            object = &owner;
         }
-    };
-    gather(world.keptObjects());
-    if (engine::Scene* scene = world.activeScene()) gather(*scene);
+        MeshInstance instance;
+        if (!fillInstance(toWorld, r, instance)) return;
+        const int mesh = meshes.idFor(r.shape, r.meshName);
+        const std::size_t run = r.inHand ? 2 : instance.color[3] < 0.999f ? 1 : 0;
+        lists[static_cast<std::size_t>(mesh) * kRuns + run].push_back(instance);
+    });
 
     out.instances.clear();
     out.batches.clear();
@@ -363,23 +354,42 @@ bool WorldRenderer::draw(engine::World& world, int width, int height, float scal
     return true;
 }
 
-void WorldRenderer::drawView(engine::World& world, engine::Camera& camera, int width, int height, float aspect) {
-    drawnWidth_ = width;
-    drawnHeight_ = height;
+WorldRenderer::ViewUniforms WorldRenderer::viewUniforms(engine::World& world, engine::Camera& camera, float aspect) {
+    ViewUniforms v;
     const engine::Affine eye = camera.transform().localToWorld();
-    const glm::mat4 vp = viewProjection(eye, camera.fieldOfView, camera.nearPlane, camera.farPlane, aspect);
+    v.viewProj = viewProjection(eye, camera.fieldOfView, camera.nearPlane, camera.farPlane, aspect);
+    v.eye = eye.t;
     const engine::DirectionalLight fallback;
     const engine::DirectionalLight* light = engine::activeLight(world);
     const engine::DirectionalLight& sun = light ? *light : fallback;
-    const engine::Color sky = camera.clearColor;
-    const engine::Color fogColor = light ? sun.fogColor : sky;
-    engine::Vec3 toward = sun.direction.normalized();
-    if (toward.lengthSquared() < 0.5f) toward = engine::Vec3{-0.4f, -1.0f, 0.3f}.normalized();
+    v.sky = camera.clearColor;
+    // Without a light of its own the scene fades into its sky.
+    v.fogColor = light ? sun.fogColor : v.sky;
+    v.toward = sun.direction.normalized();
+    if (v.toward.lengthSquared() < 0.5f) v.toward = engine::Vec3{-0.4f, -1.0f, 0.3f}.normalized();
+    v.lightColor = sun.color;
+    v.ambient = sun.ambient;
+    v.fogEnd = std::min(sun.fogEnd, camera.farPlane);
+    v.fogStart = std::min(sun.fogStart, v.fogEnd);
+    return v;
+}
 
+void WorldRenderer::drawView(engine::World& world, engine::Camera& camera, int width, int height, float aspect) {
+    drawnWidth_ = width;
+    drawnHeight_ = height;
+    const ViewUniforms view = viewUniforms(world, camera, aspect);
     collectBatches(world, meshes_, frame_);
     uploadMeshes();
 
     const GLboolean blendWasOn = glIsEnabled(GL_BLEND);
+    beginPass(width, height, view.sky);
+    setUniforms(view);
+    uploadInstances();
+    drawBatches();
+    endPass(blendWasOn);
+}
+
+void WorldRenderer::beginPass(int width, int height, engine::Color sky) {
     glViewport(0, 0, width, height);
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glDepthMask(GL_TRUE);
@@ -390,17 +400,20 @@ void WorldRenderer::drawView(engine::World& world, engine::Camera& camera, int w
     glCullFace(GL_BACK);
     glFrontFace(kFrontFacesClockwise ? GL_CW : GL_CCW);
     glDisable(GL_BLEND);
+}
 
+void WorldRenderer::setUniforms(const ViewUniforms& v) {
     gl::UseProgram(program_);
-    gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(vp));
-    gl::Uniform3f(uEye_, eye.t.x, eye.t.y, eye.t.z);
-    gl::Uniform3f(uLightDir_, toward.x, toward.y, toward.z);
-    gl::Uniform3f(uLightColor_, sun.color.r, sun.color.g, sun.color.b);
-    gl::Uniform3f(uAmbient_, sun.ambient.r, sun.ambient.g, sun.ambient.b);
-    gl::Uniform3f(uFogColor_, fogColor.r, fogColor.g, fogColor.b);
-    const float fogEnd = std::min(sun.fogEnd, camera.farPlane);
-    gl::Uniform2f(uFog_, std::min(sun.fogStart, fogEnd), fogEnd);
+    gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(v.viewProj));
+    gl::Uniform3f(uEye_, v.eye.x, v.eye.y, v.eye.z);
+    gl::Uniform3f(uLightDir_, v.toward.x, v.toward.y, v.toward.z);
+    gl::Uniform3f(uLightColor_, v.lightColor.r, v.lightColor.g, v.lightColor.b);
+    gl::Uniform3f(uAmbient_, v.ambient.r, v.ambient.g, v.ambient.b);
+    gl::Uniform3f(uFogColor_, v.fogColor.r, v.fogColor.g, v.fogColor.b);
+    gl::Uniform2f(uFog_, v.fogStart, v.fogEnd);
+}
 
+void WorldRenderer::uploadInstances() {
     // One upload a frame: a fresh store when the frame needs more room, else the old one
     // orphaned so the driver need not wait for last frame's draws.
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -410,7 +423,9 @@ void WorldRenderer::drawView(engine::World& world, engine::Camera& camera, int w
         gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
         gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame_.instances.data());
     }
+}
 
+void WorldRenderer::drawBatches() {
     bool blending = false;
     bool inHand = false;
     for (const DrawBatch& batch : frame_.batches) {
@@ -439,7 +454,10 @@ void WorldRenderer::drawView(engine::World& world, engine::Camera& camera, int w
                                   static_cast<GLsizei>(batch.count));
         ++drawCalls_;
     }
+}
 
+void WorldRenderer::endPass(bool blendWasOn) {
+    // The state the interface renderer expects.
     gl::BindVertexArray(0);
     gl::BindBuffer(GL_ARRAY_BUFFER, 0);
     gl::UseProgram(0);

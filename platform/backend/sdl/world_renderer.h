@@ -59,8 +59,9 @@ struct FrameBatches {
     std::vector<std::vector<MeshInstance>> sorting;
 };
 
-// Every enabled mesh renderer on a shown object (kept objects, then the active scene; no
-// templates, nothing being removed), grouped by mesh. `out` keeps its storage between frames.
+// Every mesh renderer in the world's render list (the enabled ones on shown objects, nothing
+// being removed, in draw order: kept objects, then the active scene), grouped by mesh. `out`
+// keeps its storage between frames.
 void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out);
 
 // The world's shader program for flavour `f`, compiled and linked on the current context (whose
@@ -97,9 +98,26 @@ private:
         int indexCount = 0;
         unsigned revision = 0;
     };
+    // What the shader is told about the camera and the light, for one view.
+    struct ViewUniforms {
+        glm::mat4 viewProj{1.0f};
+        engine::Vec3 eye{};
+        engine::Vec3 toward{};  // the way the sunlight travels, of length 1
+        engine::Color lightColor, ambient, fogColor, sky;
+        float fogStart = 0, fogEnd = 0;
+    };
     void uploadMeshes();
     void release();
+    // One view into the bound framebuffer, in steps: what the camera and the light give, the
+    // frame's shapes, the GL state, the uniforms, the instance upload, the draws, and the state
+    // put back.
     void drawView(engine::World& world, engine::Camera& camera, int width, int height, float aspect);
+    static ViewUniforms viewUniforms(engine::World& world, engine::Camera& camera, float aspect);
+    static void beginPass(int width, int height, engine::Color sky);
+    void setUniforms(const ViewUniforms& view);
+    void uploadInstances();
+    void drawBatches();
+    static void endPass(bool blendWasOn);
 
     MeshLibrary meshes_;
     FrameBatches frame_;
