@@ -50,7 +50,7 @@ bool parseSize(std::string_view text, int& width, int& height) {
 
 // Reads the option's value (empty for a flag) into the options; on a value it does not take,
 // false with the whole error line in `error`.
-using ReadOption = bool (*)(std::string_view name, std::string_view text, runner::Options& out, std::string& error);
+using ReadOption = bool (*)(std::string_view name, std::string_view text, Options& out, std::string& error);
 
 struct OptionSpec {
     std::string_view name;
@@ -64,7 +64,7 @@ struct OptionSpec {
 // The order is --help's order.
 constexpr OptionSpec kOptions[] = {
     {"--size", "", "WxH", "the window's size in pixels, such as 1280x720; headless, the screen's", "1920x1080",
-     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+     [](std::string_view name, std::string_view text, Options& out, std::string& error) {
          int width = 0, height = 0;
          if (!parseSize(text, width, height)) {
              error = mustBe(name,
@@ -77,12 +77,12 @@ constexpr OptionSpec kOptions[] = {
          return true;
      }},
     {"--fullscreen", "", "", "start full screen (F11 toggles it)", "",
-     [](std::string_view, std::string_view, runner::Options& out, std::string&) { return out.fullscreen = true; }},
+     [](std::string_view, std::string_view, Options& out, std::string&) { return out.fullscreen = true; }},
     {"--world-pixels", "", "N",
      "draw the 3D world at no more than N pixels (down to half of each side), scaled up under the interface; 0 "
      "draws it at the window's size",
      "0",
-     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+     [](std::string_view name, std::string_view text, Options& out, std::string& error) {
          std::int64_t pixels = 0;
          if (!parseWhole(text, pixels) || pixels < 0 || pixels > kMostWorldPixels) {
              error = mustBe(name, "a whole number of pixels from 0 to " + std::to_string(kMostWorldPixels), text);
@@ -93,26 +93,27 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"--save", "", "PATH", "keep the settings in the save file at PATH",
      "in a window, progress.db in $XDG_DATA_HOME/squadstrike, else in ~/.local/share/squadstrike, or on a system "
-     "without XDG folders in the folder it keeps the game's data in; headless, in memory, as on a fresh install",
-     [](std::string_view, std::string_view text, runner::Options& out, std::string&) {
+     "without XDG folders in the folder it keeps the game's data in; in a browser, the site's storage, a script there "
+     "in memory; headless, in memory, as on a fresh install",
+     [](std::string_view, std::string_view text, Options& out, std::string&) {
          out.savePath = std::string(text);
          return true;
      }},
     {"--net", "", "KIND", "internet reachability: none, carrier or wifi", "wifi",
-     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+     [](std::string_view name, std::string_view text, Options& out, std::string& error) {
          if (engine::parseReachability(text, out.reachability)) return true;
          error = mustBe(name, "none, carrier or wifi", text);
          return false;
      }},
     {"--platform", "", "KIND", "the platform the game believes it runs on: android, ios, editor-windows or desktop",
      "android, the phone game",
-     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+     [](std::string_view name, std::string_view text, Options& out, std::string& error) {
          if (engine::parsePlatformKind(text, out.platform)) return true;
          error = mustBe(name, "android, ios, editor-windows or desktop", text);
          return false;
      }},
     {"--seed", "", "N", "seed the game's random numbers with N (0 to 4294967295)", "",
-     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+     [](std::string_view name, std::string_view text, Options& out, std::string& error) {
          std::uint32_t seed = 0;
          if (!parseWhole(text, seed)) {
              error = mustBe(name, "a whole number from 0 to 4294967295", text);
@@ -125,7 +126,7 @@ constexpr OptionSpec kOptions[] = {
      "start in the scene NAME instead of the scene at build index 0 (the splash); in a window with --script or "
      "--developer only",
      "",
-     [](std::string_view, std::string_view text, runner::Options& out, std::string&) {
+     [](std::string_view, std::string_view text, Options& out, std::string&) {
          out.scene = std::string(text);
          return true;
      }},
@@ -133,20 +134,20 @@ constexpr OptionSpec kOptions[] = {
      "a developer's session in the window: the F1 overlay offers jumps to any scene, and --scene may start the "
      "game in one (a player's session starts at the splash and its overlay only shows and sets, since a jump past "
      "the game's own way, to the results screen say, pays a mission's coins again)",
-     "", [](std::string_view, std::string_view, runner::Options& out, std::string&) { return out.developer = true; }},
+     "", [](std::string_view, std::string_view, Options& out, std::string&) { return out.developer = true; }},
     {"--script", "", "FILE", "play the scenario FILE (see docs/scenarios.md); in the window unless --headless is given",
      "",
-     [](std::string_view, std::string_view text, runner::Options& out, std::string&) {
+     [](std::string_view, std::string_view text, Options& out, std::string&) {
          out.script = std::string(text);
          return true;
      }},
     {"--headless", "", "", "run the script without a window or sound (needs --script or --monkey)", "",
-     [](std::string_view, std::string_view, runner::Options& out, std::string&) { return out.headless = true; }},
+     [](std::string_view, std::string_view, Options& out, std::string&) { return out.headless = true; }},
     {"--monkey", "", "EVENTS",
      "headless: EVENTS random player events (1 to 2147483647) from the seed (--seed, default 1) with the game's "
      "invariants checked every frame; the first broken one prints a script that replays it",
      "",
-     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+     [](std::string_view name, std::string_view text, Options& out, std::string& error) {
          std::int32_t events = 0;
          if (!parseWhole(text, events) || events < 1) {
              error = mustBe(name, "a whole number of events from 1 to 2147483647", text);
@@ -159,13 +160,13 @@ constexpr OptionSpec kOptions[] = {
      "headless: the simulated player plays LEVELS (2, 1-10, 1,2,30 or all) and prints one line per level: win "
      "rate, median time left, health lost, shots per kill (docs/playtest.md)",
      "",
-     [](std::string_view, std::string_view text, runner::Options& out, std::string& error) {
+     [](std::string_view, std::string_view text, Options& out, std::string& error) {
          std::vector<int> levels;
          out.playtestLevels = std::string(text);
          return playtest::parseLevels(*out.playtestLevels, levels, error);
      }},
     {"--runs", "", "N", "playtest runs per level, 1 to 10000, seeded S, S+1, ...", "20",
-     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+     [](std::string_view name, std::string_view text, Options& out, std::string& error) {
          int runs = 0;
          if (!parseWhole(text, runs) || runs < 1 || runs > kMostPlaytestRuns) {
              error = mustBe(name, "a whole number of runs from 1 to " + std::to_string(kMostPlaytestRuns), text);
@@ -175,7 +176,7 @@ constexpr OptionSpec kOptions[] = {
          return true;
      }},
     {"--profile", "", "KIND", "the playtest's player: novice, average or skilled", "average",
-     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+     [](std::string_view name, std::string_view text, Options& out, std::string& error) {
          if (text != "novice" && text != "average" && text != "skilled") {
              error = mustBe(name, "novice, average or skilled", text);
              return false;
@@ -184,7 +185,7 @@ constexpr OptionSpec kOptions[] = {
          return true;
      }},
     {"--dt", "", "SECONDS", "the playtest's frame time, 0.001 to 0.1", "1/60",
-     [](std::string_view name, std::string_view text, runner::Options& out, std::string& error) {
+     [](std::string_view name, std::string_view text, Options& out, std::string& error) {
          double dt = 0;
          if (!runner::parseFixedDecimal(text, dt) || !(dt >= kShortestFrame && dt <= kLongestPlaytestFrame)) {
              error = mustBe(name, "a frame time in seconds from 0.001 to 0.1", text);
@@ -194,34 +195,32 @@ constexpr OptionSpec kOptions[] = {
          return true;
      }},
     {"--help", "-h", "", "print this text", "",
-     [](std::string_view, std::string_view, runner::Options& out, std::string&) { return out.help = true; }},
+     [](std::string_view, std::string_view, Options& out, std::string&) { return out.help = true; }},
 };
 
 // How options go together once each has been read: the first rule broken is the error line.
 struct OptionRule {
-    bool (*broken)(const runner::Options& o);
+    bool (*broken)(const Options& o);
     std::string_view line;
 };
 
 constexpr OptionRule kRules[] = {
-    {[](const runner::Options& o) { return o.monkeyEvents && o.script; },
+    {[](const Options& o) { return o.monkeyEvents && o.script; },
      "--monkey makes its own events, so it takes no --script"},
-    {[](const runner::Options& o) { return o.monkeyEvents && !o.headless; },
-     "--monkey runs headless only: add --headless"},
-    {[](const runner::Options& o) { return (o.playtestRuns || o.playtestProfile || o.frameTime) && !o.playtestLevels; },
+    {[](const Options& o) { return o.monkeyEvents && !o.headless; }, "--monkey runs headless only: add --headless"},
+    {[](const Options& o) { return (o.playtestRuns || o.playtestProfile || o.frameTime) && !o.playtestLevels; },
      "--runs, --profile and --dt belong to a playtest: add --playtest LEVELS"},
-    {[](const runner::Options& o) { return o.playtestLevels && (o.script || o.monkeyEvents); },
+    {[](const Options& o) { return o.playtestLevels && (o.script || o.monkeyEvents); },
      "--playtest plays on its own, so it takes no --script or --monkey"},
-    {[](const runner::Options& o) { return o.playtestLevels && !o.headless; },
-     "--playtest runs headless only: add --headless"},
-    {[](const runner::Options& o) { return o.headless && o.fullscreen; },
+    {[](const Options& o) { return o.playtestLevels && !o.headless; }, "--playtest runs headless only: add --headless"},
+    {[](const Options& o) { return o.headless && o.fullscreen; },
      "--fullscreen needs a window, and --headless runs without one"},
-    {[](const runner::Options& o) { return o.headless && o.developer; },
+    {[](const Options& o) { return o.headless && o.developer; },
      "--developer is for the window's F1 overlay and --scene, and --headless runs without one"},
-    {[](const runner::Options& o) { return o.scene && !o.headless && !o.script && !o.developer; },
+    {[](const Options& o) { return o.scene && !o.headless && !o.script && !o.developer; },
      "--scene starts the window past the game's own way in, which is for scripts and developers: add --script "
      "FILE or --developer"},
-    {[](const runner::Options& o) { return o.headless && o.worldPixelBudget.has_value(); },
+    {[](const Options& o) { return o.headless && o.worldPixelBudget.has_value(); },
      "--world-pixels needs a window, and --headless runs without one"},
 };
 
@@ -248,6 +247,47 @@ bool asksForHelp(const std::vector<std::string>& args) {
         if (takesValue(args[i]) && i + 1 < args.size() && !isOptionName(args[i + 1])) ++i;
     }
     return false;
+}
+
+// The option at args[i] and its value, if it takes one (i then moves onto the value).
+bool readOption(const std::vector<std::string>& args, std::size_t& i, bool (&seen)[std::size(kOptions)], Options& out,
+                std::string& error) {
+    const std::string& a = args[i];
+    const OptionSpec* option = findOption(a);
+    if (option == nullptr) {
+        error = a.starts_with("-") ? "unknown option " + shown(a) : "unexpected argument \"" + shown(a) + "\"";
+        return false;
+    }
+    // Once only: a second --save would silently win otherwise.
+    bool& given = seen[option - kOptions];
+    if (given) {
+        error = a + " is given twice";
+        return false;
+    }
+    given = true;
+    std::string_view text;
+    if (!option->value.empty()) {
+        if (i + 1 >= args.size()) {
+            error = a + " needs a value";
+            return false;
+        }
+        if (isOptionName(args[i + 1])) {
+            error = a + " needs a value, and " + shown(args[i + 1]) + " is an option";
+            return false;
+        }
+        text = args[++i];
+    }
+    return option->read(option->name, text, out, error);
+}
+
+bool followsRules(const Options& options, std::string& error) {
+    for (const OptionRule& rule : kRules) {
+        if (rule.broken(options)) {
+            error = std::string(rule.line);
+            return false;
+        }
+    }
+    return true;
 }
 
 // `text` in lines that start at the help column, the first after `lead` (padded to it, or one
@@ -303,48 +343,16 @@ std::string usageText() {
     return text;
 }
 
-bool parseOptions(const std::vector<std::string>& args, runner::Options& out, std::string& error) {
-    out = runner::Options{};
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
+    out = Options{};
     if (asksForHelp(args)) {
         out.help = true;
         return true;
     }
     bool seen[std::size(kOptions)] = {};
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const OptionSpec* option = findOption(a);
-        if (option == nullptr) {
-            error = a.starts_with("-") ? "unknown option " + shown(a) : "unexpected argument \"" + shown(a) + "\"";
-            return false;
-        }
-        // Once only: a second --save would silently win otherwise.
-        bool& given = seen[option - kOptions];
-        if (given) {
-            error = a + " is given twice";
-            return false;
-        }
-        given = true;
-        std::string_view text;
-        if (!option->value.empty()) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            if (isOptionName(args[i + 1])) {
-                error = a + " needs a value, and " + shown(args[i + 1]) + " is an option";
-                return false;
-            }
-            text = args[++i];
-        }
-        if (!option->read(option->name, text, out, error)) return false;
-    }
-    for (const OptionRule& rule : kRules) {
-        if (rule.broken(out)) {
-            error = std::string(rule.line);
-            return false;
-        }
-    }
-    return true;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (!readOption(args, i, seen, out, error)) return false;
+    return followsRules(out, error);
 }
 
 }  // namespace app

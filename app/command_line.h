@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "runner/run_options.h"
+#include "app/options.h"
 
 namespace app {
 
 // `args` without the program name. On a bad command line returns false with one line in `error`.
-bool parseOptions(const std::vector<std::string>& args, runner::Options& out, std::string& error);
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
 
 std::string usageText();
 

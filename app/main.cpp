@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    runner::RunSetup setup;
+    app::RunSetup setup;
     setup.registerScenes = registerGameScenes;
     setup.registerCommands = runner::registerGameCommands;
     app::installStopSignals();

@@ -4,7 +4,7 @@
 #include <optional>
 #include <sstream>
 
-#include "runner/core_commands.h"
+#include "app/exit_codes.h"
 #include "runner/monkey/monkey_run.h"
 #include "runner/script.h"
 
@@ -19,50 +19,44 @@ std::string lastLine(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
-runner::CommandTable tableFor(const runner::RunSetup& setup) {
-    runner::CommandTable table;
-    runner::registerCoreCommands(table);
-    if (setup.registerCommands) setup.registerCommands(table);
-    return table;
-}
-
 // Plays a reproducing script as `--headless --script` would, in memory, on the run's screen
 // and device, and gives its verdict line.
-std::string replay(const std::string& text, const runner::Options& options, const runner::RunSetup& setup) {
-    const runner::CommandTable table = tableFor(setup);
+std::string replay(const std::string& text, const Options& options, const RunSetup& setup) {
+    const runner::ScenarioGame game = scenarioGame(setup);
+    const runner::CommandTable table = runner::commandTable(game);
     runner::Script script;
     std::string error;
     if (!runner::parseScript(text, "replay", table, script, error)) return error;
-    runner::Options o = options;
-    o.savePath.reset();
-    o.monkeyEvents.reset();
+    runner::ScenarioStart start = scenarioStart(options);
+    start.savePath.reset();
     std::ostringstream out, err;
-    runner::runScenario(script, o, out, err, setup);
+    runner::runScenario(script, start, out, err, game);
     return lastLine(out.str());
 }
 
 }  // namespace
 
-int runMonkey(const runner::Options& options, std::ostream& out, std::ostream& err, const runner::RunSetup& setup) {
+int runMonkey(const Options& options, std::ostream& out, std::ostream& err, const RunSetup& setup) {
     std::optional<monkey::Finding> finding;
-    runner::RunSetup monkeySetup = setup;
+    RunSetup monkeySetup = setup;
     monkeySetup.registerCommands = [&](runner::CommandTable& table) {
         if (setup.registerCommands) setup.registerCommands(table);
         monkey::registerMonkeyCommand(table, finding,
                                       [&](const std::string& script) { return replay(script, options, setup); });
     };
-    const runner::CommandTable table = tableFor(monkeySetup);
+    const runner::ScenarioGame game = scenarioGame(monkeySetup);
+    const runner::CommandTable table = runner::commandTable(game);
     const std::uint32_t seed = options.seed.value_or(kDefaultMonkeySeed);
-    runner::Options o = options;
-    o.seed = seed;
+    runner::ScenarioStart start = scenarioStart(options);
+    start.seed = seed;
     runner::Script script;
     std::string error;
     const std::string line = "monkey " + std::to_string(*options.monkeyEvents) + " " + std::to_string(seed);
     if (!runner::parseScript(line, "monkey", table, script, error)) {
         err << "squadstrike: " << error << '\n';
-        return runner::kExitUsage;
+        return kExitUsage;
     }
-    return runner::runScenario(script, o, out, err, monkeySetup);
+    return exitStatus(runner::runScenario(script, start, out, err, game));
 }
 
 }  // namespace app

@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "runner/run_options.h"
-#include "runner/scenario_runner.h"
+#include "app/options.h"
+#include "app/run_setup.h"
 
 namespace app {
 
@@ -14,6 +14,6 @@ inline constexpr std::uint32_t kDefaultMonkeySeed = 1;
 // Runs options.monkeyEvents events through the scenario runner with the setup's scenes and
 // commands; a finding is replayed from its script in a fresh game before the verdict. Returns
 // the runner's exit status: 0 no finding, 1 a finding.
-int runMonkey(const runner::Options& options, std::ostream& out, std::ostream& err, const runner::RunSetup& setup);
+int runMonkey(const Options& options, std::ostream& out, std::ostream& err, const RunSetup& setup);
 
 }  // namespace app

@@ -6,22 +6,23 @@
 #include <thread>
 #include <vector>
 
+#include "app/exit_codes.h"
 #include "runner/playtest/playtest_run.h"
 
 namespace app {
 
-int runPlaytest(const runner::Options& options, std::ostream& out, std::ostream& err, const runner::RunSetup& setup) {
+int runPlaytest(const Options& options, std::ostream& out, std::ostream& err, const RunSetup& setup) {
     std::vector<int> levels;
     std::string error;
     if (!playtest::parseLevels(options.playtestLevels.value_or(""), levels, error)) {
         err << "squadstrike: " << error << '\n';
-        return runner::kExitUsage;
+        return kExitUsage;
     }
     const std::optional<playtest::Profile> profile =
         playtest::profileNamed(options.playtestProfile.value_or("average"));
     if (!profile) {
         err << "squadstrike: --profile must be novice, average or skilled\n";
-        return runner::kExitUsage;
+        return kExitUsage;
     }
     playtest::PlaytestSetup play;
     play.registerScenes = setup.registerScenes;
@@ -57,7 +58,7 @@ int runPlaytest(const runner::Options& options, std::ostream& out, std::ostream&
         out << playtest::summaryLine(playtest::summarise(levels[l], mine)) << '\n';
     }
     out.flush();
-    return runner::kExitPassed;
+    return kExitPassed;
 }
 
 }  // namespace app

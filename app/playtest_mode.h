@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "runner/run_options.h"
-#include "runner/scenario_runner.h"
+#include "app/options.h"
+#include "app/run_setup.h"
 
 namespace app {
 
@@ -13,7 +13,7 @@ inline constexpr std::uint32_t kDefaultPlaytestSeed = 1;
 
 // Plays every level asked for, options.playtestRuns times each (run i seeded options.seed + i),
 // on all the machine's cores, and prints one summary line per level in the order asked.
-// Returns runner::kExitPassed, or runner::kExitUsage with one line on `err` for bad levels.
-int runPlaytest(const runner::Options& options, std::ostream& out, std::ostream& err, const runner::RunSetup& setup);
+// Returns kExitPassed, or kExitUsage with one line on `err` for bad levels.
+int runPlaytest(const Options& options, std::ostream& out, std::ostream& err, const RunSetup& setup);
 
 }  // namespace app

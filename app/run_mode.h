@@ -6,18 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "runner/run_options.h"
-#include "runner/scenario_runner.h"
+#include "app/options.h"
+#include "app/run_setup.h"
 
 namespace app {
 
 // The windowed player, handed in by main so that tests can run the command line without one.
-using WindowedPlayer =
-    std::function<int(const runner::Options&, const runner::RunSetup&, std::ostream&, std::ostream&)>;
+using WindowedPlayer = std::function<int(const Options&, const RunSetup&, std::ostream&, std::ostream&)>;
 
 // Options, then the mode they ask for. Returns the exit status. Without a player, a run that
-// asks for the window says the windowed player is not built and returns runner::kExitUsage.
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   const runner::RunSetup& setup, const WindowedPlayer& windowed = {});
+// asks for the window says the windowed player is not built and returns kExitUsage.
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const RunSetup& setup,
+                   const WindowedPlayer& windowed = {});
 
 }  // namespace app

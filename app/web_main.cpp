@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/exit_codes.h"
 #include "app/game_scenes.h"
 #include "app/run_mode.h"
 #include "app/window_session.h"
@@ -115,8 +116,8 @@ std::unique_ptr<engine::SettingsStore> openPageStore(const web::PageStorage& sto
     return std::make_unique<engine::CommitWatchingStore>(std::move(store), [] { page().schedule.committed(); });
 }
 
-int playInPage(const runner::Options& given, const runner::RunSetup& setup, std::ostream& out, std::ostream& err) {
-    runner::Options options = given;
+int playInPage(const app::Options& given, const app::RunSetup& setup, std::ostream& out, std::ostream& err) {
+    app::Options options = given;
     // A phone's canvas at its device pixel ratio has three or more times a desktop window's
     // pixels: the 3D world is drawn at most at this many and stretched, the interface stays sharp.
     if (!options.worldPixelBudget && !options.script) options.worldPixelBudget = sdl::kPhoneWorldPixelBudget;
@@ -127,18 +128,18 @@ int playInPage(const runner::Options& given, const runner::RunSetup& setup, std:
         return status;
     }
     const web::PageStorage storage = web::pageStorage();
-    if (storage.kind == web::SaveStorage::InUse) return runner::kExitUsage;  // the page says why
+    if (storage.kind == web::SaveStorage::InUse) return app::kExitUsage;  // the page says why
     std::string error;
     Page& p = page();
     p.session = app::openWindowSession(options, setup, out, err, error, openPageStore(storage));
     if (!p.session) {
         err << "squadstrike: " << error << '\n';
         web::showNotice(error);
-        return runner::kExitUsage;
+        return app::kExitUsage;
     }
     // The browser calls each frame from its animation callback, at the display's own rate.
     emscripten_set_main_loop(frame, 0, 0);
-    return runner::kExitPassed;
+    return app::kExitPassed;
 }
 
 std::string jsonString(const std::string& text);
@@ -244,7 +245,7 @@ EMSCRIPTEN_KEEPALIVE void squad_web_set_covered(int covered) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    runner::RunSetup setup;
+    app::RunSetup setup;
     setup.registerScenes = registerGameScenes;
     setup.registerCommands = runner::registerGameCommands;
     return app::runCommandLine(args, std::cout, std::cerr, setup, playInPage);

@@ -8,11 +8,11 @@
 #include <ostream>
 #include <string>
 
+#include "app/options.h"
+#include "app/run_setup.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine/world.h"
 #include "platform/store/settings_store.h"
-#include "runner/run_options.h"
-#include "runner/scenario_runner.h"
 
 namespace app {
 
@@ -43,8 +43,8 @@ struct WindowSession {
 
 // Null with one line in `error` when no window can be opened or the game cannot start. The
 // save is the options' (or the default one) unless a store is handed in.
-std::unique_ptr<WindowSession> openWindowSession(const runner::Options& options, const runner::RunSetup& setup,
-                                                 std::ostream& out, std::ostream& err, std::string& error,
+std::unique_ptr<WindowSession> openWindowSession(const Options& options, const RunSetup& setup, std::ostream& out,
+                                                 std::ostream& err, std::string& error,
                                                  std::unique_ptr<engine::SettingsStore> store = nullptr);
 
 }  // namespace app

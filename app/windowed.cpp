@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/exit_codes.h"
 #include "app/stop_signals.h"
 #include "app/window_session.h"
 #include "art/game_art.h"
@@ -46,7 +47,7 @@ bool isOwnLink(std::string_view url) {
     return false;
 }
 
-sdl::WindowOptions windowOptions(const runner::Options& options, bool scripted, std::ostream& err) {
+sdl::WindowOptions windowOptions(const Options& options, bool scripted, std::ostream& err) {
     sdl::WindowOptions w;
     if (options.width) w.width = *options.width;
     if (options.height) w.height = *options.height;
@@ -69,8 +70,7 @@ sdl::WindowOptions windowOptions(const runner::Options& options, bool scripted, 
 // The options' save or the default one (by the XDG rules on the desktop, else in the folder the
 // system keeps the game's data in); null, with the reason in `inUse`, when another running
 // copy of the game holds it.
-std::unique_ptr<engine::SettingsStore> openPlayersStore(const runner::Options& options, std::ostream& err,
-                                                        std::string& inUse) {
+std::unique_ptr<engine::SettingsStore> openPlayersStore(const Options& options, std::ostream& err, std::string& inUse) {
     return options.savePath ? engine::openSettingsStore(*options.savePath, err, &inUse)
                             : engine::openDefaultSettingsStore(err, &inUse, sdl::systemSaveFolder());
 }
@@ -98,8 +98,8 @@ std::string saveInUseMessage(const std::string& line) {
     return text;
 }
 
-std::unique_ptr<WindowSession> openWindowSession(const runner::Options& options, const runner::RunSetup& setup,
-                                                 std::ostream& out, std::ostream& err, std::string& error,
+std::unique_ptr<WindowSession> openWindowSession(const Options& options, const RunSetup& setup, std::ostream& out,
+                                                 std::ostream& err, std::string& error,
                                                  std::unique_ptr<engine::SettingsStore> store) {
     auto session = std::make_unique<WindowSession>();
     if (!store) store = openPlayersStore(options, err, error);
@@ -146,31 +146,30 @@ WindowSession::~WindowSession() {
     world.reset();
 }
 
-int runWindowed(const runner::Options& options, const runner::RunSetup& setup, std::ostream& out, std::ostream& err) {
+int runWindowed(const Options& options, const RunSetup& setup, std::ostream& out, std::ostream& err) {
     if (options.script) {
-        runner::RunSetup scripted = setup;
-        scripted.driverDraws = true;
-        scripted.makeDriver = [&err](engine::World& world, const runner::Options& o,
-                                     std::string& error) -> std::unique_ptr<backend::FrameDriver> {
-            auto backend = sdl::SdlBackend::open(world, windowOptions(o, true, err), err, error);
+        auto window = [&options, &err](engine::World& world,
+                                       std::string& error) -> std::unique_ptr<backend::FrameDriver> {
+            auto backend = sdl::SdlBackend::open(world, windowOptions(options, true, err), err, error);
             if (backend) backend->setAdService(world.service<services::Ads>().simulated());
             return backend;
         };
-        return runner::runScriptFile(options, out, err, scripted);
+        return exitStatus(runner::runScriptFile(*options.script, scenarioStart(options), out, err,
+                                                scenarioGame(setup, window, true)));
     }
 
     std::string inUse;
     std::unique_ptr<engine::SettingsStore> store = openPlayersStore(options, err, inUse);
     if (!store) {
         showSaveInUse(inUse);
-        if (const int signal = setup.stopSignal ? setup.stopSignal() : 0) return runner::kExitSignalBase + signal;
-        return runner::kExitUsage;
+        if (const int signal = setup.stopSignal ? setup.stopSignal() : 0) return kExitSignalBase + signal;
+        return kExitUsage;
     }
     std::string error;
     auto session = openWindowSession(options, setup, out, err, error, std::move(store));
     if (!session) {
         err << kProgram << ": " << error << '\n';
-        return runner::kExitUsage;
+        return kExitUsage;
     }
     session->stopSignal = setup.stopSignal;
     while (session->step()) {
@@ -192,8 +191,8 @@ int WindowSession::finish() {
     // Or one line says what was lost.
     const bool saved = !settings || settings->saveAtExit();
     settings.reset();
-    if (const int signal = stopSignal ? stopSignal() : 0) return runner::kExitSignalBase + signal;
-    return saved ? runner::kExitPassed : runner::kExitUnsaved;
+    if (const int signal = stopSignal ? stopSignal() : 0) return kExitSignalBase + signal;
+    return saved ? kExitPassed : kExitUnsaved;
 }
 
 }  // namespace app

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "runner/run_options.h"
-#include "runner/scenario_runner.h"
+#include "app/options.h"
+#include "app/run_setup.h"
 
 namespace app {
 
@@ -13,7 +13,7 @@ namespace app {
 // the script through the window (the setup's scenes and commands, a window as the driver).
 // Returns the exit status: 0 when closed or the scenario passed, 1 a failed check, 2 when no
 // window can be opened or the script is bad.
-int runWindowed(const runner::Options& options, const runner::RunSetup& setup, std::ostream& out, std::ostream& err);
+int runWindowed(const Options& options, const RunSetup& setup, std::ostream& out, std::ostream& err);
 
 // The dialog's text for the store's line about a save held by another copy ("the save ... is in
 // use ...; close it first"): a sentence of its own, capitalised and closed with a full stop.

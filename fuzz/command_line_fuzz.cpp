@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (size > 0) args.push_back(arg);
-    runner::Options options;
+    app::Options options;
     std::string error;
     const bool ok = app::parseOptions(args, options, error);
     if (!ok && (error.empty() || error.find('\n') != std::string::npos)) __builtin_trap();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "menus/hand_hint.h"
+#include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"
 #include "presentation/typing.h"
@@ -42,6 +43,19 @@ LevelSelectionNew* LevelSelectionNew::instance(engine::World& world) {
     return engine::current<LevelSelectionNew>(world);
 }
 
+void LevelSelectionNew::listSceneFields(engine::SceneFields& fields) const {
+    fields.addEach("levelButton", levelButton, levelButton.size());
+    fields.add("networkpb", networkpb);
+    fields.add("LockLvlText", LockLvlText);
+    fields.add("youhave", youhave);
+    fields.add("FreeCashPanel", FreeCashPanel);
+    fields.add("AdsBreak", AdsBreak);
+    fields.add("loading", loading);
+    fields.add("rateUs", rateUs);
+    fields.add("hand", hand);
+    fields.add("buttonclick", buttonclick);
+}
+
 void LevelSelectionNew::onCreate() {
     adsOnCreate();
     engine::setCurrent<LevelSelectionNew>(world(), this);
@@ -68,7 +82,7 @@ void LevelSelectionNew::onStart() {
         unlockLevelNum = kLevelCount;
         world().log().write("15 level unlock");
     }
-    if (settings.readInt(keys::Hand1, 0) == 0 && hand) {
+    if (settings.readInt(keys::Hand1, 0) == 0) {
         id = startHandSwing(world(), *hand);
     }
     world().time().setTimeScale(1);
@@ -83,7 +97,7 @@ void LevelSelectionNew::onUpdate() {
     if (world().input().backPressed()) {
         if (isRateUS) {
             Click();
-            if (rateUs) rateUs->hide();
+            rateUs->hide();
             isRateUS = false;
         } else {
             leaveToMainMenu();
@@ -91,7 +105,7 @@ void LevelSelectionNew::onUpdate() {
     }
 
     engine::SettingsStore& settings = world().settings();
-    if (youhave) youhave->text = services::coinLabel(settings);
+    youhave->text = services::coinLabel(settings);
 
     // Free coins are checked first: both checks consume "rewardvdo", so one completed video
     // pays one request only.
@@ -134,14 +148,14 @@ void LevelSelectionNew::PlayLevel() {
     Click();
     if (unlockLevelNum < levelSelected) return;
     if (world().device().internetReachable()) {
-        if (AdsBreak) AdsBreak->show();
+        AdsBreak->show();
         shouldReward = false;
         ShowInterstitial();
-    } else if (AdsBreak) {
+    } else {
         AdsBreak->hide();
     }
     world().log().write("on play btn--");
-    if (loading) loading->show();
+    loading->show();
     world().settings().writeInt(keys::Level, levelSelected);
     world().loadScene(services::scenes::GamePlay, engine::LoadMode::Waiting);
 }
@@ -168,25 +182,25 @@ void LevelSelectionNew::UnlockLevel() {
 
 void LevelSelectionNew::LevelSelectionPlus() {
     Click();
-    if (FreeCashPanel) FreeCashPanel->show();
+    FreeCashPanel->show();
 }
 
 void LevelSelectionNew::backFreeCash() {
     Click();
-    if (FreeCashPanel) FreeCashPanel->hide();
+    FreeCashPanel->hide();
 }
 
 void LevelSelectionNew::FreeCash() {
     Click();
     if (!world().device().internetReachable()) {
-        if (FreeCashPanel) FreeCashPanel->hide();
+        FreeCashPanel->hide();
         typeMessage(networkpb, 0);
         return;
     }
     // The message line lies under the panel, so the panel makes way for it, as without a connection.
     const auto say = presentation::typerOn(networkpb, kMessageTypeDelay);
     requestRewardedVideo(keys::FreeCashLevelSelection, [this, &say](std::string_view text) {
-        if (FreeCashPanel) FreeCashPanel->hide();
+        FreeCashPanel->hide();
         say(text);
     });
 }
@@ -194,31 +208,31 @@ void LevelSelectionNew::FreeCash() {
 void LevelSelectionNew::BackButton() { leaveToMainMenu(); }
 
 void LevelSelectionNew::HideHand() {
-    if (hand) hand->hide();
+    hand->hide();
     tween::Tweens::of(world()).cancel(id);
     world().settings().writeInt(keys::Hand1, 1);
 }
 
 void LevelSelectionNew::Later() {
     Click();
-    if (rateUs) rateUs->hide();
+    rateUs->hide();
 }
 
 void LevelSelectionNew::RateUs() {
     Click();
-    if (rateUs) rateUs->hide();
+    rateUs->hide();
     world().device().openUrl(services::links::StorePage);
 }
 
 void LevelSelectionNew::MoreApps() {
     Click();
-    if (rateUs) rateUs->hide();
+    rateUs->hide();
     world().device().openUrl(services::links::DeveloperPage);
 }
 
 void LevelSelectionNew::RateUsPanelShow() {
     Click();
-    if (rateUs) rateUs->show();
+    rateUs->show();
     cancelInvoke("RateUsPanelShow");
 }
 
@@ -227,7 +241,6 @@ void LevelSelectionNew::unlockLevels(int num) {
     const int count = std::clamp(num, 0, kLevelCount);
     for (int i = 0; i < count; ++i) {
         engine::Button* button = levelButton[static_cast<std::size_t>(i)];
-        if (!button) continue;
         button->interactable = true;
         engine::GameObject& object = button->gameObject();
         if (engine::GameObject* label = object.child(0)) {
@@ -239,9 +252,7 @@ void LevelSelectionNew::unlockLevels(int num) {
     }
 }
 
-void LevelSelectionNew::Click() {
-    if (buttonclick) buttonclick->play();
-}
+void LevelSelectionNew::Click() { buttonclick->play(); }
 
 void LevelSelectionNew::highlightOnly(int level) {
     for (int other = 1; other <= kLevelCount; ++other) setHighlight(other, false);
@@ -251,18 +262,16 @@ void LevelSelectionNew::highlightOnly(int level) {
 void LevelSelectionNew::setHighlight(int level, bool on) {
     if (!validLevel(level)) return;
     engine::Button* button = levelButton[indexOf(level)];
-    if (!button) return;
     if (auto* animator = button->gameObject().getComponent<engine::Animator>()) animator->setEnabled(on);
 }
 
 void LevelSelectionNew::leaveToMainMenu() {
     Click();
-    if (loading) loading->show();
+    loading->show();
     world().loadScene(services::scenes::GunSelection, engine::LoadMode::Waiting);
 }
 
 void LevelSelectionNew::typeMessage(engine::GameObject* line, std::size_t messageIndex) {
-    if (!line) return;
     auto* typing = line->getComponent<presentation::Typing>();
     if (!typing) return;
     if (messageIndex >= messages.size()) {
@@ -275,7 +284,7 @@ void LevelSelectionNew::typeMessage(engine::GameObject* line, std::size_t messag
 void LevelSelectionNew::payFreeCoins() {
     engine::SettingsStore& settings = world().settings();
     services::addCoins(settings, kFreeCoins);
-    if (FreeCashPanel) FreeCashPanel->hide();
+    FreeCashPanel->hide();
 }
 
 // The request raised "UnlockedLevel" already; the screen now shows and selects the new level.

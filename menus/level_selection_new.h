@@ -55,6 +55,7 @@ public:
     void onStart() override;
     void onUpdate() override;
     void listOperations(engine::Operations& ops) override;
+    void listSceneFields(engine::SceneFields& fields) const override;
 
     // Button operations.
     void LoadLevel(int levelNum);

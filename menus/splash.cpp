@@ -1,10 +1,13 @@
 // splash.cpp
 #include "menus/splash.h"
 
+#include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
 #include "services/scene_names.h"
 
 namespace menus {
+
+void Splash::listSceneFields(engine::SceneFields& fields) const { fields.addEach("sound", sound, kSoundCount); }
 
 void Splash::onStart() {
     invoke("blast", 1.0);
@@ -18,13 +21,11 @@ void Splash::listOperations(engine::Operations& ops) {
     ops.add("LoadLevelOrigional", &Splash::LoadLevelOrigional);
 }
 
-void Splash::blast() {
-    if (!sound.empty() && sound[0]) sound[0]->show();
-}
+void Splash::blast() { sound[0]->show(); }
 
 void Splash::move() {
-    if (sound.size() > 1 && sound[1]) sound[1]->show();
-    if (!sound.empty() && sound[0]) sound[0]->hide();
+    sound[1]->show();
+    sound[0]->hide();
 }
 
 void Splash::LoadLevelOrigional() { world().loadScene(services::scenes::GunSelection, engine::LoadMode::Background); }

@@ -63,7 +63,7 @@ void WeaponsSelection::SelectGun(int gunNumber) {
         return;
     }
     const std::size_t text = static_cast<std::size_t>(kFirstGunText) + static_cast<std::size_t>(gunNumber);
-    if (guntext && text < messages.size())
+    if (text < messages.size())
         if (auto* typing = guntext->gameObject().getComponent<presentation::Typing>())
             typing->TyperGunText(messages[text], kGunTextDelay);
 }
@@ -73,13 +73,13 @@ void WeaponsSelection::LockFree() {
     // Only 0 and 1 are ownership values; anything else a save holds leaves the controls alone.
     switch (world().settings().readInt(services::ownedGunKey(activeObjectIdx), 0)) {
         case 1:
-            setShown(selectButton, true);
-            setShown(BuyButton, false);
+            selectButton->setActive(true);
+            BuyButton->setActive(false);
             isLocked = false;
             return;
         case 0:
-            setShown(selectButton, false);
-            setShown(BuyButton, true);
+            selectButton->setActive(false);
+            BuyButton->setActive(true);
             isLocked = true;
             return;
         default:
@@ -101,8 +101,8 @@ void WeaponsSelection::BuyGun() {
     world().log().write("index " + std::to_string(gun));
     settings.writeInt(services::ownedGunKey(gun), 1);
     addCoins(-priceOf(gun));
-    setShown(BuyButton, false);
-    setShown(selectButton, true);
+    BuyButton->setActive(false);
+    selectButton->setActive(true);
 }
 
 // The refusal says what stands in the way: the gun is the player's already (the first gun
@@ -159,7 +159,7 @@ void WeaponsSelection::unlockGunRewardCheck() {
 }
 
 void WeaponsSelection::hideAdsUnlockButton() {
-    if (world().settings().readInt(keys::counterValue5, 0) == 1) setShown(AdsunlockGunBtn, false);
+    if (world().settings().readInt(keys::counterValue5, 0) == 1) AdsunlockGunBtn->setActive(false);
 }
 
 }  // namespace menus

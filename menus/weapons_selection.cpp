@@ -9,6 +9,7 @@
 #include "menus/hand_hint.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"
 #include "presentation/typing.h"
@@ -29,6 +30,35 @@ void WeaponsSelection::setShown(engine::GameObject* object, bool shown) {
 engine::GameObject* WeaponsSelection::slot(const std::vector<engine::GameObject*>& objects, int index) {
     if (index < 0 || index >= static_cast<int>(objects.size())) return nullptr;
     return objects[static_cast<std::size_t>(index)];
+}
+
+void WeaponsSelection::listSceneFields(engine::SceneFields& fields) const {
+    using engine::Need;
+    fields.addEach("panel", panel, kPanelCount);
+    fields.add("SettingOfff", SettingOfff);
+    fields.add("SettingOnn", SettingOnn);
+    fields.add("checknet", checknet);
+    fields.add("networkpb", networkpb);
+    fields.add("youhave", youhave);
+    fields.add("youhave1", youhave1, Need::Optional);  // a second coin label some layouts have
+    fields.add("exitPanel", exitPanel);
+    fields.add("gunsParent", gunsParent);
+    fields.add("hand", hand);
+    fields.add("soliderAnimator", soliderAnimator);
+    fields.add("click", click);
+    fields.add("buttonclick", buttonclick);
+    fields.add("goodtogo", goodtogo);
+    fields.addEach("blast", blast, kBlastCount);
+    const auto guns = static_cast<std::size_t>(kGunCount);
+    fields.addEach("gunsList", gunsList, guns);
+    fields.addEach("gunsInArmyManHandList", gunsInArmyManHandList, guns);
+    fields.addEach("HealthList", HealthList, guns);
+    fields.addEach("gunsSelectionArrows", gunsSelectionArrows, guns);
+    fields.addEach("prices", prices, guns);
+    fields.add("selectButton", selectButton);
+    fields.add("BuyButton", BuyButton);
+    fields.add("AdsunlockGunBtn", AdsunlockGunBtn);
+    fields.add("guntext", guntext);
 }
 
 void WeaponsSelection::onCreate() {
@@ -74,7 +104,7 @@ void WeaponsSelection::onStart() {
 
     isLocked = false;
 
-    if (world().settings().readInt(keys::Hand, 0) == 0 && hand) {
+    if (world().settings().readInt(keys::Hand, 0) == 0) {
         id = startHandSwing(world(), *hand);
     }
 
@@ -134,20 +164,17 @@ void WeaponsSelection::listOperations(engine::Operations& ops) {
 
 // --- helpers ---------------------------------------------------------------------------------
 
-void WeaponsSelection::ClickFun() {
-    if (buttonclick) buttonclick->play();
-}
+void WeaponsSelection::ClickFun() { buttonclick->play(); }
 
 void WeaponsSelection::setCoinLabels() {
     const std::string coins = services::coinLabel(world().settings());
-    if (youhave) youhave->text = coins;
+    youhave->text = coins;
     if (youhave1) youhave1->text = coins;
 }
 
 void WeaponsSelection::addCoins(int amount) { services::addCoins(world().settings(), amount); }
 
 void WeaponsSelection::applySoldierPose(int gunIndex) {
-    if (!soliderAnimator) return;
     const bool handGun = gunIndex <= 2;
     soliderAnimator->transform().setEulerAngles({0, handGun ? 240.0f : 203.0f, 0});
     soliderAnimator->setBool("IsGun", handGun);
@@ -159,19 +186,18 @@ void WeaponsSelection::typeMessage(engine::Text* line, int index, float startTim
 }
 
 void WeaponsSelection::typeText(engine::Text* line, const std::string& text, float startTime) {
-    if (!line) return;
     if (auto* typing = line->gameObject().getComponent<presentation::Typing>()) typing->Typer(text, startTime);
 }
 
 std::function<void(std::string_view)> WeaponsSelection::sayOnMessageLine() {
     constexpr float kStartDelay = 0.1f;
-    return presentation::typerOn(networkpb ? &networkpb->gameObject() : nullptr, kStartDelay);
+    return presentation::typerOn(&networkpb->gameObject(), kStartDelay);
 }
 
 void WeaponsSelection::setView(bool gunSelection) {
-    setShown(slot(panel, 0), gunSelection);
-    setShown(slot(panel, 1), !gunSelection);
-    setShown(slot(panel, 2), gunSelection);
+    panel[0]->setActive(gunSelection);
+    panel[1]->setActive(!gunSelection);
+    panel[2]->setActive(gunSelection);
 }
 
 // --- views -----------------------------------------------------------------------------------
@@ -196,8 +222,8 @@ void WeaponsSelection::ExitButtonVehicle() {
 void WeaponsSelection::SettingOn() {
     ClickFun();
     world().audio().setMasterVolume(0);
-    setShown(SettingOfff, true);
-    setShown(SettingOnn, false);
+    SettingOfff->setActive(true);
+    SettingOnn->setActive(false);
     world().settings().writeInt(keys::soundoff, 1);
     world().settings().writeInt(keys::soundon, 0);
 }
@@ -205,8 +231,8 @@ void WeaponsSelection::SettingOn() {
 void WeaponsSelection::SettingOff() {
     ClickFun();
     world().audio().setMasterVolume(1);
-    setShown(SettingOnn, true);
-    setShown(SettingOfff, false);
+    SettingOnn->setActive(true);
+    SettingOfff->setActive(false);
     world().settings().writeInt(keys::soundon, 1);
     world().settings().writeInt(keys::soundoff, 0);
 }
@@ -215,12 +241,12 @@ void WeaponsSelection::SettingOff() {
 
 void WeaponsSelection::MainMenuPlus() {
     ClickFun();
-    setShown(slot(panel, 3), true);
+    panel[3]->setActive(true);
 }
 
 void WeaponsSelection::backFreeCash() {
     ClickFun();
-    setShown(slot(panel, 3), false);
+    panel[3]->setActive(false);
 }
 
 void WeaponsSelection::FreeCash() {
@@ -229,14 +255,14 @@ void WeaponsSelection::FreeCash() {
         requestRewardedVideo(keys::FreeCashMainMenu, sayOnMessageLine());
         return;
     }
-    setShown(slot(panel, 3), false);
+    panel[3]->setActive(false);
     typeMessage(networkpb, kNoConnectionText, 1.0f);
 }
 
 void WeaponsSelection::freeCashRewardCheck() {
     services::checkRewardRequest(world().settings(), keys::FreeCashMainMenu, [this] {
         addCoins(kFreeCashCoins);
-        setShown(slot(panel, 3), false);
+        panel[3]->setActive(false);
     });
 }
 
@@ -245,16 +271,16 @@ void WeaponsSelection::freeCashRewardCheck() {
 void WeaponsSelection::openExitPrompt() {
     ClickFun();
     isExit = true;
-    setShown(exitPanel, true);
-    setShown(gunsParent, false);
-    if (soliderAnimator) soliderAnimator->gameObject().hide();
+    exitPanel->setActive(true);
+    gunsParent->setActive(false);
+    soliderAnimator->gameObject().hide();
 }
 
 void WeaponsSelection::closeExitPrompt() {
     isExit = false;
-    if (soliderAnimator) soliderAnimator->gameObject().show();
-    setShown(exitPanel, false);
-    setShown(gunsParent, true);
+    soliderAnimator->gameObject().show();
+    exitPanel->setActive(false);
+    gunsParent->setActive(true);
     applySoldierPose(activeObjectIdx);
 }
 
@@ -311,7 +337,7 @@ void WeaponsSelection::PrivacyPolicy() {
 // --- hand hint -------------------------------------------------------------------------------
 
 void WeaponsSelection::HideHand() {
-    setShown(hand, false);
+    hand->setActive(false);
     tween::Tweens::of(world()).cancel(id);
     world().settings().writeInt(keys::Hand, 1);
 }
@@ -320,10 +346,8 @@ void WeaponsSelection::HideHand() {
 
 void WeaponsSelection::Play() {
     ClickFun();
-    if (goodtogo) {
-        goodtogo->gameObject().show();
-        goodtogo->play();
-    }
+    goodtogo->gameObject().show();
+    goodtogo->play();
     if (isLocked) return;
     // A script may have made a gun active that the shop does not have; the mission must only
     // ever be handed a gun from 1 to 6.
@@ -339,14 +363,14 @@ void WeaponsSelection::Play() {
 
 // --- opening sequence ------------------------------------------------------------------------
 
-void WeaponsSelection::blaststart() { setShown(slot(blast, 0), true); }
-void WeaponsSelection::blast1start() { setShown(slot(blast, 1), true); }
-void WeaponsSelection::pistolstart() { setShown(slot(blast, 2), true); }
-void WeaponsSelection::pistol1start() { setShown(slot(blast, 3), true); }
-void WeaponsSelection::blastfalse() { setShown(slot(blast, 0), false); }
-void WeaponsSelection::blast1false() { setShown(slot(blast, 1), false); }
-void WeaponsSelection::pistolfalse() { setShown(slot(blast, 2), false); }
-void WeaponsSelection::pistol1false() { setShown(slot(blast, 3), false); }
-void WeaponsSelection::checknetoff() { setShown(checknet, false); }
+void WeaponsSelection::blaststart() { blast[0]->setActive(true); }
+void WeaponsSelection::blast1start() { blast[1]->setActive(true); }
+void WeaponsSelection::pistolstart() { blast[2]->setActive(true); }
+void WeaponsSelection::pistol1start() { blast[3]->setActive(true); }
+void WeaponsSelection::blastfalse() { blast[0]->setActive(false); }
+void WeaponsSelection::blast1false() { blast[1]->setActive(false); }
+void WeaponsSelection::pistolfalse() { blast[2]->setActive(false); }
+void WeaponsSelection::pistol1false() { blast[3]->setActive(false); }
+void WeaponsSelection::checknetoff() { checknet->setActive(false); }
 
 }  // namespace menus

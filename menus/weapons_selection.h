@@ -26,6 +26,8 @@ public:
     static constexpr int kGunCount = fps::kGunCount;
     static constexpr int kFreeCashCoins = services::kFreeCoinsVideo;
     static constexpr std::string_view kMainCamera = "Main Camera";
+    static constexpr std::size_t kPanelCount = 4;
+    static constexpr std::size_t kBlastCount = 4;  // the opening's effects, in its order
 
     // Indices into `messages`.
     static constexpr int kNoConnectionText = 0;
@@ -37,7 +39,8 @@ public:
 
     WeaponsSelection() : Behaviour(services::AdScreen::MainMenu) {}
 
-    // Scene content: the builder fills these; the controller never assigns them.
+    // Scene content: the builder fills these; the controller never assigns them. Each is declared
+    // in listSceneFields, so the controller meets only the fields the scene set.
     std::vector<engine::GameObject*> panel;  // [0],[2] gun selection, [1] home, [3] free coins
     engine::GameObject* SettingOfff = nullptr;
     engine::GameObject* SettingOnn = nullptr;
@@ -73,6 +76,7 @@ public:
     void onStart() override;
     void onUpdate() override;
     void listOperations(engine::Operations& ops) override;
+    void listSceneFields(engine::SceneFields& fields) const override;
 
     // Button operations of the shell.
     void playMainMenu();
@@ -142,8 +146,8 @@ private:
     int priceOf(int gunIndex) const;
     void refusePurchase(int gunIndex, bool forSale, int coins);
 
-    // The scene may leave a slot out or a script may name a gun that is not there: every
-    // object and array entry goes through these, so a missing one is skipped, never touched.
+    // A script may name a gun that is not there: a gun's entries go through these, so an index
+    // out of range is skipped, never touched.
     static void setShown(engine::GameObject* object, bool shown);
     static engine::GameObject* slot(const std::vector<engine::GameObject*>& objects, int index);
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
 #include "presentation/bubble_fast.h"
 #include "services/coins.h"
@@ -25,32 +26,31 @@ void GameOver::onStart() {
     engine::World& w = world();
     engine::SettingsStore& store = w.settings();
     w.time().setTimeScale(1);
-    if (adsbreakText) adsbreakText->show();
+    adsbreakText->show();
     w.device().keepScreenAwake();
 
     const services::MissionResult result = services::readMissionResult(store);
     if (result.outcome == services::MissionOutcome::LevelCompleted) {
         invoke("AdmobAd", 2.0);
         applyUnlockRule();
-        if (levelComplete) levelComplete->show();
+        levelComplete->show();
         bool last = store.readInt(keys::Level, 0) >= 30;
         setPulse(nextButton, !last);
-        if (nextButton)
-            if (auto* b = nextButton->getComponent<engine::Button>()) b->interactable = !last;
+        if (auto* b = nextButton->getComponent<engine::Button>()) b->interactable = !last;
         if (last) store.writeInt(keys::FullUnlock, 1);
     } else if (result.outcome == services::MissionOutcome::Crash) {
-        if (crash) crash->show();
+        crash->show();
     } else if (result.outcome == services::MissionOutcome::TimeUp) {
         invoke("AdmobAd", 2.0);
-        if (timeUp) timeUp->show();
+        timeUp->show();
         setPulse(restart, true);
     }
 
     totalEarning = saturatingAdd(result.earning, store.readInt(keys::TotalEarning, 0));
-    if (earning) earning->text = services::coinLabel(totalEarning);
+    earning->text = services::coinLabel(totalEarning);
     // The label shows the seconds that were left; the coins have their own label above.
-    if (time) time->text = std::to_string(result.secondsLeft) + " sec";
-    if (accuracy) accuracy->text = std::to_string(w.random().range(1, 100)) + " %";
+    time->text = std::to_string(result.secondsLeft) + " sec";
+    accuracy->text = std::to_string(w.random().range(1, 100)) + " %";
     store.writeInt(keys::TotalEarning, totalEarning);
     invoke("AdBreakFalse", 3.0);
 }
@@ -63,9 +63,8 @@ void GameOver::onUpdate() {
         w.loadScene(services::scenes::LevelSelection, engine::LoadMode::Waiting);
     }
     if (store.readInt(keys::FullUnlock, 0) == 1) {
-        for (std::size_t i = 0; i < 2 && i < _hidebutton.size(); ++i)
-            if (_hidebutton[i]) _hidebutton[i]->interactable = false;
-        if (_hidebutton.size() > 1 && _hidebutton[1]) setPulse(&_hidebutton[1]->gameObject(), false);
+        for (std::size_t i = 0; i < kHideButtonCount; ++i) _hidebutton[i]->interactable = false;
+        setPulse(&_hidebutton[1]->gameObject(), false);
     }
     services::checkRewardRequest(store, keys::skiplevel, [this] {
         applyUnlockRule();
@@ -76,7 +75,7 @@ void GameOver::onUpdate() {
 
 void GameOver::NextBtnFun() {
     ClickFun();
-    if (loading) loading->show();
+    loading->show();
     engine::SettingsStore& store = world().settings();
     store.writeInt(keys::ShowRateUsPanel, 1);
     store.writeInt(keys::Level, saturatingAdd(store.readInt(keys::Level, 0), 1));
@@ -85,13 +84,13 @@ void GameOver::NextBtnFun() {
 
 void GameOver::RestartBtnFun() {
     ClickFun();
-    if (loading) loading->show();
+    loading->show();
     world().loadScene(services::scenes::GamePlay, engine::LoadMode::Background);
 }
 
 void GameOver::HomeBtnFun() {
     ClickFun();
-    if (loading) loading->show();
+    loading->show();
     world().loadScene(services::scenes::GunSelection, engine::LoadMode::Waiting);
 }
 
@@ -99,14 +98,14 @@ void GameOver::SkipLevel() {
     ClickFun();
     if (world().device().internetReachable()) {
         requestRewardedVideo(keys::skiplevel, [this](std::string_view) {
-            if (netproblem) netproblem->hide();
-            if (novideo) novideo->show();
+            netproblem->hide();
+            novideo->show();
             cancelInvoke("novideoFalse");
             invoke("novideoFalse", 4.0);
         });
     } else {
-        if (novideo) novideo->hide();
-        if (netproblem) netproblem->show();
+        novideo->hide();
+        netproblem->show();
         invoke("netproblemFalse", 7.0);
     }
 }
@@ -117,20 +116,13 @@ void GameOver::AdmobAd() {
     world().log().write("admob played--");
 }
 
-void GameOver::AdBreakFalse() {
-    if (adsbreakText) adsbreakText->hide();
-}
+void GameOver::AdBreakFalse() { adsbreakText->hide(); }
 
-void GameOver::netproblemFalse() {
-    if (netproblem) netproblem->hide();
-}
+void GameOver::netproblemFalse() { netproblem->hide(); }
 
-void GameOver::novideoFalse() {
-    if (novideo) novideo->hide();
-}
+void GameOver::novideoFalse() { novideo->hide(); }
 
 void GameOver::ClickFun() {
-    if (!clip) return;
     clip->gameObject().show();
     clip->restart();
 }
@@ -145,8 +137,24 @@ void GameOver::applyUnlockRule() {
 }
 
 void GameOver::setPulse(engine::GameObject* object, bool on) {
-    if (!object) return;
     if (auto* pulse = object->getComponent<presentation::BubbleFast>()) pulse->setEnabled(on);
+}
+
+void GameOver::listSceneFields(engine::SceneFields& fields) const {
+    fields.add("adsbreakText", adsbreakText);
+    fields.add("netproblem", netproblem);
+    fields.add("novideo", novideo);
+    fields.add("levelComplete", levelComplete);
+    fields.add("crash", crash);
+    fields.add("timeUp", timeUp);
+    fields.add("loading", loading);
+    fields.add("nextButton", nextButton);
+    fields.add("restart", restart);
+    fields.add("earning", earning);
+    fields.add("time", time);
+    fields.add("accuracy", accuracy);
+    fields.addEach("_hidebutton", _hidebutton, kHideButtonCount);
+    fields.add("clip", clip);
 }
 
 void GameOver::listOperations(engine::Operations& ops) {

@@ -1,6 +1,7 @@
 // game_over.h: the results screen: outcome panel, unlock, payout, labels, next/restart/home/skip.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/audio.h"
@@ -30,12 +31,14 @@ public:
     engine::Text* earning = nullptr;
     engine::Text* time = nullptr;
     engine::Text* accuracy = nullptr;
+    static constexpr std::size_t kHideButtonCount = 2;
     std::vector<engine::Button*> _hidebutton;  // [0] skip level, [1] Next (on nextButton)
     engine::AudioSource* clip = nullptr;
 
     void onStart() override;
     void onUpdate() override;
     void listOperations(engine::Operations& ops) override;
+    void listSceneFields(engine::SceneFields& fields) const override;
 
     void NextBtnFun();
     void RestartBtnFun();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/fps/player_event_handler.h"
@@ -15,6 +16,22 @@ namespace keys = services::keys;
 
 GamePlayManager* GamePlayManager::Instacne(engine::World& world) { return engine::current<GamePlayManager>(world); }
 
+void GamePlayManager::listSceneFields(engine::SceneFields& fields) const {
+    fields.add("throtle", throtle);
+    fields.add("playerSpawnHolder", playerSpawnHolder);
+    fields.add("enemySpawnHolder", enemySpawnHolder);
+    fields.add("player", player);
+    fields.add("rival", rival);
+    fields.add("bulletsSpawnHolder", bulletsSpawnHolder);
+    fields.add("gunSpawnHolder", gunSpawnHolder);
+    fields.add("secondScreen", secondScreen);
+    fields.addEach("gunsDetectors", gunsDetectors, kGunCount);
+    // One template per pickup point the scene has: as many as it gives, each of them set.
+    fields.addEach("gunPrefabs", gunPrefabs, 0);
+    fields.addEach("bulletsPrefabs", bulletsPrefabs, 0);
+    fields.add("playerDamage", playerDamage);
+}
+
 void GamePlayManager::onCreate() {
     engine::setCurrent(world(), this);
     engine::SettingsStore& store = world().settings();
@@ -23,36 +40,30 @@ void GamePlayManager::onCreate() {
     levelpref = std::clamp(store.readInt(keys::Level, 0), 1, 30);
     gunNum = std::clamp(store.readInt(keys::Vehicle, 0), 1, 6);
 
-    if (playerSpawnHolder) {
-        for (std::size_t i = 0; i < playerSpawnHolder->childCount(); ++i) {
-            engine::GameObject* p = playerSpawnHolder->child(i);
-            engine::GameObject* e = enemySpawnHolder ? enemySpawnHolder->child(i) : nullptr;
-            playerSpawnPoints.push_back(p);
-            p->hide();
-            // The enemy list is as long as the player list; a short enemy holder leaves it short
-            // rather than holding empty points.
-            if (e) {
-                enemySpawnPoints.push_back(e);
-                e->hide();
-            }
+    for (std::size_t i = 0; i < playerSpawnHolder->childCount(); ++i) {
+        engine::GameObject* p = playerSpawnHolder->child(i);
+        engine::GameObject* e = enemySpawnHolder->child(i);
+        playerSpawnPoints.push_back(p);
+        p->hide();
+        // The enemy list is as long as the player list; a short enemy holder leaves it short
+        // rather than holding empty points.
+        if (e) {
+            enemySpawnPoints.push_back(e);
+            e->hide();
         }
     }
-    if (bulletsSpawnHolder)
-        for (engine::GameObject* c : bulletsSpawnHolder->children()) bulletsSpawnPoints.push_back(c);
-    if (gunSpawnHolder)
-        for (engine::GameObject* c : gunSpawnHolder->children()) gunSpawnPoints.push_back(c);
+    for (engine::GameObject* c : bulletsSpawnHolder->children()) bulletsSpawnPoints.push_back(c);
+    for (engine::GameObject* c : gunSpawnHolder->children()) gunSpawnPoints.push_back(c);
     placePickups();
 
-    if (throtle && playerDamage) {
-        throtle->setMaxValue(playerDamage->maxHealth);
-        throtle->setValue(playerDamage->maxHealth);
-    }
+    throtle->setMaxValue(playerDamage->maxHealth);
+    throtle->setValue(playerDamage->maxHealth);
 }
 
 void GamePlayManager::placePickups() {
     engine::Scene& s = scene();
     auto copyAt = [&s](engine::GameObject* templ, engine::GameObject* point) {
-        if (templ && point) s.instantiate(*templ, point->transform().position(), point->transform().rotation());
+        s.instantiate(*templ, point->transform().position(), point->transform().rotation());
     };
     if (levelpref > 5) {
         for (std::size_t i = 0; i < gunSpawnPoints.size() && i < gunPrefabs.size(); ++i)
@@ -73,7 +84,6 @@ int GamePlayManager::targetFor(int level) const {
 }
 
 void GamePlayManager::spawnEnemies() {
-    if (!rival) return;
     int n = targetFor(levelpref);
     for (int i = 0; i < n && i < static_cast<int>(enemySpawnPoints.size()); ++i) {
         engine::GameObject* point = enemySpawnPoints[static_cast<std::size_t>(i)];
@@ -84,28 +94,24 @@ void GamePlayManager::spawnEnemies() {
 void GamePlayManager::onStart() {
     if (levelpref >= 2) spawnEnemies();
     std::size_t gun = static_cast<std::size_t>(gunNum - 1);
-    if (gun < gunsDetectors.size() && gunsDetectors[gun]) gunsDetectors[gun]->show();
+    gunsDetectors[gun]->show();
     std::size_t at = static_cast<std::size_t>(levelpref - 1);
     if (at < playerSpawnPoints.size()) {
         engine::GameObject* start = playerSpawnPoints[at];
         start->show();
         if (at < enemySpawnPoints.size()) enemySpawnPoints[at]->show();
-        if (player) {
-            player->transform().setPosition(start->transform().position());
-            player->transform().setRotation(start->transform().rotation());
-        }
+        player->transform().setPosition(start->transform().position());
+        player->transform().setRotation(start->transform().rotation());
     }
 }
 
 void GamePlayManager::onUpdate() {
-    if (throtle && playerDamage) throtle->setValue(playerDamage->currentHealth);
-    if (secondScreen && player) {
-        // Only a scoped gun is looked through; the others zoom down their own sights, with no mask.
-        auto* events = player->getComponent<fps::PlayerEventHandler>();
-        const auto* weapons = player->getComponent<fps::Weapons>();
-        const bool scoped = weapons && weapons->currentSpec().scoped;
-        secondScreen->setActive(events && events->zoom.active() && scoped);
-    }
+    throtle->setValue(playerDamage->currentHealth);
+    // Only a scoped gun is looked through; the others zoom down their own sights, with no mask.
+    auto* events = player->getComponent<fps::PlayerEventHandler>();
+    const auto* weapons = player->getComponent<fps::Weapons>();
+    const bool scoped = weapons && weapons->currentSpec().scoped;
+    secondScreen->setActive(events && events->zoom.active() && scoped);
 }
 
 }  // namespace mission

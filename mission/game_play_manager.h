@@ -19,6 +19,8 @@ public:
     // The current instance: the one most recently created in this world.
     static GamePlayManager* Instacne(engine::World& world);
 
+    static constexpr std::size_t kGunCount = 6;
+
     // Scene content.
     engine::Slider* throtle = nullptr;
     engine::GameObject* playerSpawnHolder = nullptr;
@@ -47,6 +49,7 @@ public:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    void listSceneFields(engine::SceneFields& fields) const override;
 
     // The level's target: numberOfEnemies for `level`, clamped into the table.
     int targetFor(int level) const;

@@ -23,20 +23,17 @@ void EnemyHealth::onKilled() {
     ++gpm->enmieCounter;
     int level = w.settings().readInt(keys::Level, 0);
     int target = gpm->targetFor(level);
-    if (ui && ui->numOfTargets)
-        ui->numOfTargets->text = std::to_string(gpm->enmieCounter) + "/" + std::to_string(target);
+    if (ui) ui->numOfTargets->text = std::to_string(gpm->enmieCounter) + "/" + std::to_string(target);
     // Only the kill that reaches the target exactly wins; later kills just count.
     if (gpm->enmieCounter != target || !ui) return;
     engine::GameObject* panel = w.settings().readInt(keys::Level, 0) >= 2 ? ui->missionComplete : ui->welplayed;
     tween::Tweens& tweens = tween::Tweens::of(w);
-    if (panel) tweens.moveAnchored(*panel, {0, 0, 0}, 1.0).ease(tween::Ease::Spring);
+    tweens.moveAnchored(*panel, {0, 0, 0}, 1.0).ease(tween::Ease::Spring);
     // Owned by this soldier: a restart within the delay unloads it, so the old mission can never
     // win the new one.
     tweens.delayedCall(*this, kWinDelay, [this] { GameComplete(); });
-    if (ui->everybodyoff) {
-        ui->everybodyoff->gameObject().show();
-        ui->everybodyoff->play();
-    }
+    ui->everybodyoff->gameObject().show();
+    ui->everybodyoff->play();
 }
 
 void EnemyHealth::GameComplete() {
@@ -46,7 +43,7 @@ void EnemyHealth::GameComplete() {
 
 void EnemyHealth::AdBreakPanelFalse() {
     if (UIManager* ui = UIManager::instance(world())) {
-        if (ui->adsbreak) ui->adsbreak->hide();
+        ui->adsbreak->hide();
         ui->isGameCompleted = true;
     }
 }
@@ -60,7 +57,7 @@ void EnemyHealth::listOperations(engine::Operations& ops) {
 void EnemyHitBox::onDeathNotice() {
     if (engine::BoxCollider* box = collider()) box->destroy();
     gameObject().layer = 0;
-    if (UIManager* ui = UIManager::instance(world()); ui && ui->die) {
+    if (UIManager* ui = UIManager::instance(world())) {
         ui->die->gameObject().show();
         ui->die->play();
     }
@@ -69,7 +66,7 @@ void EnemyHitBox::onDeathNotice() {
 
 void playerDieSteps(fps::PlayerDamageHandler& handler) {
     engine::World& w = handler.world();
-    if (UIManager* ui = UIManager::instance(w); ui && ui->rebirthPanel) ui->rebirthPanel->show();
+    if (UIManager* ui = UIManager::instance(w)) ui->rebirthPanel->show();
     if (GamePlayManager* gpm = GamePlayManager::Instacne(w); gpm && gpm->player)
         if (auto* radar = gpm->player->getComponent<presentation::RadarSystem>()) radar->setEnabled(false);
 }

@@ -4,6 +4,7 @@
 #include "mission/game_play_manager.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/physics.h"
+#include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
 
 namespace mission {
@@ -12,7 +13,7 @@ TutorialScript* TutorialScript::TS(engine::World& world) { return engine::curren
 
 void TutorialScript::onStart() {
     engine::setCurrent(world(), this);
-    if (howtoPlay) howtoPlay->show();
+    howtoPlay->show();
     for (std::size_t i = 0; i < colliderObjectsFalse.size(); ++i) setCollider(i, false);
     startSequence("StartTutorial", StartTutorial());
     enemiesCall = tween::Tweens::of(world()).delayedCall(*this, kEnemiesAfter, [this] { EnableColliders(); });
@@ -26,17 +27,17 @@ void TutorialScript::onDisable() {
 }
 
 void TutorialScript::setCollider(std::size_t i, bool on) {
-    if (i < colliderObjectsFalse.size() && colliderObjectsFalse[i])
+    if (i < colliderObjectsFalse.size())
         if (auto* box = colliderObjectsFalse[i]->getComponent<engine::BoxCollider>()) box->setEnabled(on);
 }
 
 engine::Sequence TutorialScript::StartTutorial() {
     if (tutorialImages.empty()) co_return;
-    if (tutorialImages[0]) tutorialImages[0]->show();
+    tutorialImages[0]->show();
     setCollider(0, true);
     for (std::size_t i = 1; i < tutorialImages.size(); ++i) {
         co_await engine::wait(kPictureGap);
-        if (tutorialImages[i]) tutorialImages[i]->show();
+        tutorialImages[i]->show();
         if (i == 5) tween::Tweens::of(world()).delayedCall(*this, 3.0, [this] { HideLookAround(); });
         setCollider(i, true);
     }
@@ -47,29 +48,25 @@ void TutorialScript::EnableColliders() {
     isMap = true;
 }
 
-void TutorialScript::HideLookAround() {
-    if (lookAround) lookAround->hide();
-}
+void TutorialScript::HideLookAround() { lookAround->hide(); }
 
 void TutorialScript::ShowEnemyTutorial() {
-    if (maptutorial) maptutorial->gameObject().hide();
-    if (howtoplayimg) howtoplayimg->hide();
+    maptutorial->gameObject().hide();
+    howtoplayimg->hide();
     isEnemy = true;
     world().log().write("is enemy true");
 }
 
 void TutorialScript::HideEnemyTutorial() {
-    if (enemytutorial) enemytutorial->gameObject().hide();
+    enemytutorial->gameObject().hide();
     world().log().write("enemy tutorial goes false");
 }
 
-void TutorialScript::play() {
-    if (howtoplayimg) howtoplayimg->show();
-}
+void TutorialScript::play() { howtoplayimg->show(); }
 
 void TutorialScript::onUpdate() {
     // Per frame, not per second: the hints fill in a fixed number of frames.
-    if (isMap && maptutorial) {
+    if (isMap) {
         maptutorial->gameObject().show();
         maptutorial->setFillAmount(maptutorial->fillAmount() + 0.6f);
         if (maptutorial->fillAmount() == 1.0f) {
@@ -77,7 +74,7 @@ void TutorialScript::onUpdate() {
             invoke("ShowEnemyTutorial", 6);
         }
     }
-    if (isEnemy && enemytutorial) {
+    if (isEnemy) {
         enemytutorial->gameObject().show();
         enemytutorial->setFillAmount(enemytutorial->fillAmount() + 0.05f);
         if (enemytutorial->fillAmount() == 1.0f) {
@@ -87,6 +84,17 @@ void TutorialScript::onUpdate() {
     }
 }
 
+void TutorialScript::listSceneFields(engine::SceneFields& fields) const {
+    // As many pictures and colliders as the scene gives, each of them set.
+    fields.addEach("tutorialImages", tutorialImages, 0);
+    fields.addEach("colliderObjectsFalse", colliderObjectsFalse, 0);
+    fields.add("howtoPlay", howtoPlay);
+    fields.add("howtoplayimg", howtoplayimg);
+    fields.add("lookAround", lookAround);
+    fields.add("maptutorial", maptutorial);
+    fields.add("enemytutorial", enemytutorial);
+}
+
 void TutorialScript::listOperations(engine::Operations& ops) {
     ops.add("play", &TutorialScript::play);
     ops.add("EnableColliders", &TutorialScript::EnableColliders);
@@ -94,6 +102,8 @@ void TutorialScript::listOperations(engine::Operations& ops) {
     ops.add("ShowEnemyTutorial", &TutorialScript::ShowEnemyTutorial);
     ops.add("HideEnemyTutorial", &TutorialScript::HideEnemyTutorial);
 }
+
+void MakeParentOff::listSceneFields(engine::SceneFields& fields) const { fields.add("click", click); }
 
 void MakeParentOff::onStart() { source = gameObject().getComponent<engine::AudioSource>(); }
 
@@ -107,7 +117,7 @@ void MakeParentOff::onTriggerEnter(engine::BoxCollider& other) {
 }
 
 void MakeParentOff::Click() {
-    if (source && click) source->playOneShot(click, 1.0f);
+    if (source) source->playOneShot(click, 1.0f);
 }
 
 void MakeParentOff::Hide() {

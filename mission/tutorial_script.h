@@ -36,6 +36,7 @@ public:
     void onUpdate() override;
     void onDisable() override;
     void listOperations(engine::Operations& ops) override;
+    void listSceneFields(engine::SceneFields& fields) const override;
 
     void play();
 
@@ -60,6 +61,7 @@ public:
     void onStart() override;
     void onTriggerEnter(engine::BoxCollider& other) override;
     void listOperations(engine::Operations& ops) override;
+    void listSceneFields(engine::SceneFields& fields) const override;
     void remapReferences(const engine::CloneMap& map) override { source = map.map(source); }
 
     void Click();

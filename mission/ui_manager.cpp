@@ -7,6 +7,7 @@
 #include "mission/countdown.h"
 #include "mission/game_play_manager.h"
 #include "mission/tutorial_script.h"
+#include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
 #include "presentation/bubble_effect.h"
 #include "presentation/bubble_fast.h"
@@ -23,7 +24,6 @@ namespace keys = services::keys;
 UIManager* UIManager::instance(engine::World& world) { return engine::current<UIManager>(world); }
 
 void UIManager::play(engine::AudioSource* s) {
-    if (!s) return;
     s->gameObject().show();
     s->play();
 }
@@ -54,15 +54,14 @@ void UIManager::onStart() {
     if (store.readInt(keys::Level, 0) > 1) {
         showGameplay();
     } else {
-        if (startscene) startscene->show();
-        for (engine::GameObject* o : {_control, _cam, _canvas})
-            if (o) o->hide();
-        if (_canvas1) _canvas1->show();
-        if (!text.empty() && text[0]) text[0]->show();
+        startscene->show();
+        for (engine::GameObject* o : {_control, _cam, _canvas}) o->hide();
+        _canvas1->show();
+        text[0]->show();
         startSequence("intro", intro());
     }
     GamePlayManager* gpm = GamePlayManager::Instacne(w);
-    if (numOfTargets) numOfTargets->text = std::to_string(gpm ? gpm->enmieCounter : 0) + "/" + std::to_string(target());
+    numOfTargets->text = std::to_string(gpm ? gpm->enmieCounter : 0) + "/" + std::to_string(target());
     w.device().keepScreenAwake();
     w.audio().setMasterVolume(1);
     engine::setCurrent(w, this);
@@ -77,21 +76,19 @@ void UIManager::onStart() {
 
 // Shows the gameplay and opens the briefing: level 2 and up at once, level 1 after the intro.
 void UIManager::showGameplay() {
-    if (startscene) startscene->hide();
-    for (engine::GameObject* o : {_control, _cam, _canvas})
-        if (o) o->show();
-    if (_canvas1) _canvas1->hide();
+    startscene->hide();
+    for (engine::GameObject* o : {_control, _cam, _canvas}) o->show();
+    _canvas1->hide();
     openBriefing();
 }
 
 void UIManager::openBriefing() {
-    if (objectivepanel) objectivepanel->show();
-    if (objectivetext)
-        if (auto* typing = objectivetext->gameObject().getComponent<presentation::Typing>())
-            typing->TyperGunText(
-                "In current level you need to destroy " + std::to_string(target()) + " enemies to win a level", 1.0f);
+    objectivepanel->show();
+    if (auto* typing = objectivetext->gameObject().getComponent<presentation::Typing>())
+        typing->TyperGunText(
+            "In current level you need to destroy " + std::to_string(target()) + " enemies to win a level", 1.0f);
     play(writetextSound);
-    if (startbtn) startbtn->interactable = false;
+    startbtn->interactable = false;
     // Scheduled calls, not a timed sequence: the two are due a hundredth of a second apart, so at
     // 60 frames a second they must both land in one frame, the button first; a sequence's wait
     // lasts at least a frame.
@@ -106,13 +103,13 @@ void UIManager::SetLevelValues() {
 }
 
 void UIManager::text1() {
-    if (text.size() > 0 && text[0]) text[0]->hide();
-    if (text.size() > 1 && text[1]) text[1]->show();
+    text[0]->hide();
+    text[1]->show();
 }
 
 void UIManager::text2() {
-    if (text.size() > 1 && text[1]) text[1]->hide();
-    if (text.size() > 2 && text[2]) text[2]->show();
+    text[1]->hide();
+    text[2]->show();
 }
 
 void UIManager::skipStartScene() {
@@ -133,14 +130,12 @@ void UIManager::timeoff() { world().time().setTimeScale(0); }
 
 void UIManager::btnactive() {
     play(move);
-    if (startbtn) {
-        startbtn->interactable = true;
-        if (auto* pulse = startbtn->gameObject().getComponent<presentation::BubbleFast>()) pulse->setEnabled(true);
-    }
+    startbtn->interactable = true;
+    if (auto* pulse = startbtn->gameObject().getComponent<presentation::BubbleFast>()) pulse->setEnabled(true);
 }
 
 void UIManager::skipbtn() {
-    if (objectivepanel) objectivepanel->hide();
+    objectivepanel->hide();
     setRadar(true);
     play(skipbtnSound);
     // START comes on a hundredth of a second before the freeze; above 100 frames a second those
@@ -149,13 +144,12 @@ void UIManager::skipbtn() {
     world().time().setTimeScale(1);
     if (world().settings().readInt(keys::Level, 0) > 1) {
         invoke("gofn", 2);
-        if (tutorialskip) tutorialskip->hide();
-        if (handskip) handskip->hide();
+        tutorialskip->hide();
+        handskip->hide();
     } else {
-        if (tutorialskip) tutorialskip->show();
-        if (handskip) handskip->show();
-        if (tutorial)
-            if (auto* t = tutorial->getComponent<TutorialScript>()) t->setEnabled(true);
+        tutorialskip->show();
+        handskip->show();
+        if (auto* t = tutorial->getComponent<TutorialScript>()) t->setEnabled(true);
         world().log().write("tutorial script played");
     }
 }
@@ -163,24 +157,23 @@ void UIManager::skipbtn() {
 void UIManager::gofn() { play(gogogo); }
 
 void UIManager::skipToturial() {
-    if (tutorial)
-        if (auto* t = tutorial->getComponent<TutorialScript>()) t->setEnabled(false);
+    if (auto* t = tutorial->getComponent<TutorialScript>()) t->setEnabled(false);
     if (TutorialScript* ts = TutorialScript::TS(world())) {
         for (std::size_t i = 0; i < ts->tutorialImages.size(); ++i) {
             engine::GameObject* image = ts->tutorialImages[i];
             if (i == 5) {
-                if (ts->lookAround) ts->lookAround->hide();
-            } else if (image) {
-                if (auto* a = image->getComponent<engine::Animator>()) a->setEnabled(false);
+                ts->lookAround->hide();
+            } else if (auto* a = image->getComponent<engine::Animator>()) {
+                a->setEnabled(false);
             }
-            if (image) image->hide();
-            if (i < ts->colliderObjectsFalse.size() && ts->colliderObjectsFalse[i])
+            image->hide();
+            if (i < ts->colliderObjectsFalse.size())
                 if (auto* box = ts->colliderObjectsFalse[i]->getComponent<engine::BoxCollider>()) box->setEnabled(true);
         }
     }
     if (GamePlayManager* gpm = GamePlayManager::Instacne(world())) gpm->spawnEnemies();
-    if (tutorialskip) tutorialskip->hide();
-    if (handskip) handskip->hide();
+    tutorialskip->hide();
+    handskip->hide();
 }
 
 void UIManager::onUpdate() {
@@ -188,12 +181,12 @@ void UIManager::onUpdate() {
     if (!isPause) {
         mytime -= static_cast<float>(w.time().deltaTime);
         remianingTime = std::chrono::milliseconds(wholeMilliseconds(mytime));
-        if (timeText) timeText->text = countdownLabel(mytime);
+        timeText->text = countdownLabel(mytime);
     }
-    if (mytime <= 11 && timeText) {
+    if (mytime <= 11) {
         if (auto* pulse = timeText->gameObject().getComponent<presentation::bubbleEffect>()) pulse->setEnabled(true);
         timeText->color = engine::Color::red();
-        if (timewarning) timewarning->gameObject().show();
+        timewarning->gameObject().show();
     }
     earning = rewardForTime(mytime);
     GameOverController();
@@ -220,13 +213,47 @@ void UIManager::GameOverController() {
     }
 }
 
-void UIManager::ClickFun() {
-    if (source && click) source->playOneShot(click, 1.0f);
-}
+void UIManager::ClickFun() { source->playOneShot(click, 1.0f); }
 
 void UIManager::setRadar(bool on) {
-    if (playerMapOff)
-        if (auto* radar = playerMapOff->getComponent<presentation::RadarSystem>()) radar->setEnabled(on);
+    if (auto* radar = playerMapOff->getComponent<presentation::RadarSystem>()) radar->setEnabled(on);
+}
+
+void UIManager::listSceneFields(engine::SceneFields& fields) const {
+    fields.add("adsbreak", adsbreak);
+    fields.add("pauseMenu", pauseMenu);
+    fields.add("loading", loading);
+    fields.add("exitpanel", exitpanel);
+    fields.add("missionComplete", missionComplete);
+    fields.add("welplayed", welplayed);
+    fields.add("rebirthPanel", rebirthPanel);
+    fields.add("rebirthCash", rebirthCash);
+    fields.add("rebirthNetwork", rebirthNetwork);
+    fields.add("rebirthVideo", rebirthVideo);
+    fields.add("timeText", timeText);
+    fields.add("numOfTargets", numOfTargets);
+    fields.add("click", click);
+    fields.add("source", source);
+    fields.add("timewarning", timewarning);
+    fields.add("startscene", startscene);
+    fields.add("tutorial", tutorial);
+    fields.add("objectivepanel", objectivepanel);
+    fields.add("playerMapOff", playerMapOff);
+    fields.add("objectivetext", objectivetext);
+    fields.add("startbtn", startbtn);
+    fields.add("writetextSound", writetextSound);
+    fields.add("skipbtnSound", skipbtnSound);
+    fields.add("gogogo", gogogo);
+    fields.add("move", move);
+    fields.add("die", die);
+    fields.add("everybodyoff", everybodyoff);
+    fields.add("tutorialskip", tutorialskip);
+    fields.add("handskip", handskip);
+    fields.add("_control", _control);
+    fields.add("_cam", _cam);
+    fields.add("_canvas", _canvas);
+    fields.add("_canvas1", _canvas1);
+    fields.addEach("text", text, kIntroTextCount);
 }
 
 void UIManager::listOperations(engine::Operations& ops) {

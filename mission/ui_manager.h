@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,7 @@ public:
     engine::GameObject* _cam = nullptr;
     engine::GameObject* _canvas = nullptr;
     engine::GameObject* _canvas1 = nullptr;
+    static constexpr std::size_t kIntroTextCount = 3;
     std::vector<engine::GameObject*> text;  // the three intro texts of level 1
 
     // State; the flags are written from outside (kill hook, decline operations).
@@ -75,6 +77,7 @@ public:
     void onStart() override;
     void onUpdate() override;
     void listOperations(engine::Operations& ops) override;
+    void listSceneFields(engine::SceneFields& fields) const override;
 
     // Intro and briefing.
     void skipStartScene();

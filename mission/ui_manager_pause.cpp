@@ -18,8 +18,7 @@ constexpr double kCrawl = 0.001;
 }  // namespace
 
 void UIManager::setCameraMuted(bool muted) {
-    if (_cam)
-        if (auto* s = _cam->getComponent<engine::AudioSource>()) s->mute = muted;
+    if (auto* s = _cam->getComponent<engine::AudioSource>()) s->mute = muted;
 }
 
 // A reload of the mission is a background load of the scene that is active now, by build index.
@@ -33,7 +32,7 @@ void UIManager::PauseBtnFun() {
         ShowRewarded();
     }
     setRadar(false);
-    if (pauseMenu) pauseMenu->show();
+    pauseMenu->show();
     isPause = true;
     setCameraMuted(true);
     world().time().setTimeScale(kCrawl);
@@ -42,7 +41,7 @@ void UIManager::PauseBtnFun() {
 void UIManager::Resume() {
     ClickFun();
     setRadar(true);
-    if (pauseMenu) pauseMenu->hide();
+    pauseMenu->hide();
     isPause = false;
     world().time().setTimeScale(1);
     setCameraMuted(false);
@@ -51,7 +50,7 @@ void UIManager::Resume() {
 void UIManager::Restart() {
     ClickFun();
     setRadar(false);
-    if (loading) loading->show();
+    loading->show();
     world().time().setTimeScale(1);
     if (world().device().isPhoneOrEditor()) world().log().write("restart--");
     reloadMission();
@@ -60,7 +59,7 @@ void UIManager::Restart() {
 void UIManager::Home() {
     ClickFun();
     setRadar(false);
-    if (loading) loading->show();
+    loading->show();
     if (world().device().isPhoneOrEditor()) world().log().write("home--");
     world().loadScene(services::scenes::GunSelection, engine::LoadMode::Background);
 }
@@ -74,18 +73,18 @@ void UIManager::No() {
     ClickFun();
     isExit = false;
     world().time().setTimeScale(1);
-    if (exitpanel) exitpanel->hide();
+    exitpanel->hide();
 }
 
 void UIManager::WatchAdToLive() {
     ClickFun();
     if (!world().device().internetReachable()) {
-        if (rebirthNetwork) rebirthNetwork->show();
+        rebirthNetwork->show();
         return;
     }
     requestRewardedVideo(keys::Rebirth, [this](std::string_view) {
-        if (rebirthCash) rebirthCash->hide();
-        if (rebirthVideo) rebirthVideo->show();
+        rebirthCash->hide();
+        rebirthVideo->show();
     });
 }
 
@@ -94,11 +93,11 @@ void UIManager::SpendMoney() {
     engine::SettingsStore& store = world().settings();
     int coins = store.readInt(keys::TotalEarning, 0);
     if (coins <= services::kReviveCost) {
-        if (rebirthVideo) rebirthVideo->hide();
-        if (rebirthCash) rebirthCash->show();
+        rebirthVideo->hide();
+        rebirthCash->show();
         return;
     }
-    if (loading) loading->show();
+    loading->show();
     services::addCoins(store, -services::kReviveCost);
     setRadar(false);
     reloadMission();
@@ -106,7 +105,7 @@ void UIManager::SpendMoney() {
 
 void UIManager::CrossPanel() {
     if (world().device().internetReachable()) {
-        if (adsbreak) adsbreak->show();
+        adsbreak->show();
         world().log().write("no clicked");
         invoke("AdspanelFalse", 2);
     } else {
@@ -117,7 +116,7 @@ void UIManager::CrossPanel() {
 
 void UIManager::AdspanelFalse() {
     gameOver = true;
-    if (adsbreak) adsbreak->hide();
+    adsbreak->hide();
 }
 
 void UIManager::NoAd() {
@@ -132,7 +131,7 @@ void UIManager::backKey() {
     if (!isPause && !isExit) {
         ClickFun();
         world().time().setTimeScale(kCrawl);
-        if (exitpanel) exitpanel->show();
+        exitpanel->show();
         isExit = true;
     } else if (isPause) {
         ClickFun();
@@ -140,14 +139,14 @@ void UIManager::backKey() {
     } else if (isExit) {
         ClickFun();
         world().time().setTimeScale(1);
-        if (exitpanel) exitpanel->hide();
+        exitpanel->hide();
         isExit = false;
     }
 }
 
 void UIManager::reviveCheck() {
     services::checkRewardRequest(world().settings(), keys::Rebirth, [this] {
-        if (loading) loading->show();
+        loading->show();
         setRadar(false);
         reloadMission();
     });

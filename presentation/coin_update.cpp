@@ -4,12 +4,16 @@
 #include <string>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
 #include "services/coins.h"
 #include "services/keys.h"
 
 namespace presentation {
 
+void CoinUpdate::listSceneFields(engine::SceneFields& fields) const { fields.add("coin", coin); }
+
+// The label can be destroyed during play; the counter then has nothing to write.
 void CoinUpdate::onUpdate() {
     engine::Text* label = coin.get();
     if (!label) return;

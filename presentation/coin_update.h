@@ -17,6 +17,7 @@ public:
 
     // Every frame, so coins earned anywhere show at once.
     void onUpdate() override;
+    void listSceneFields(engine::SceneFields& fields) const override;
     void remapReferences(const engine::CloneMap& map) override;
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene_fields.h"
 #include "platform/engine/sound_mixer.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/world.h"
@@ -23,8 +24,9 @@ engine::GameObject* player(engine::World& world) {
 }
 }  // namespace
 
+void HitMarker::listSceneFields(engine::SceneFields& fields) const { fields.add("marker", marker); }
+
 void HitMarker::onUpdate() {
-    if (!marker) return;
     const double now = world().time().time;
     engine::GameObject* p = player(world());
     if (const fps::Weapons* guns = p ? p->getComponent<fps::Weapons>() : nullptr) {
@@ -46,6 +48,11 @@ HurtSide sideOfAngle(float clockwiseDegrees) {
     return HurtSide::Left;
 }
 
+void DamageFlash::listSceneFields(engine::SceneFields& fields) const {
+    fields.add("flash", flash);
+    fields.addEach("hints", hints, hints.size());
+}
+
 void DamageFlash::onUpdate() {
     const double now = world().time().time;
     engine::GameObject* p = player(world());
@@ -65,12 +72,10 @@ void DamageFlash::onUpdate() {
     }
     const float t = fadeTime > 0 ? static_cast<float>((now - hitAt_) / fadeTime) : 1.0f;
     const float strength = std::clamp(1.0f - t, 0.0f, 1.0f);
-    if (flash) {
-        flash->color.a = peakAlpha * strength;
-        flash->gameObject().setActive(strength > 0);
-    }
+    flash->color.a = peakAlpha * strength;
+    flash->gameObject().setActive(strength > 0);
     for (std::size_t i = 0; i < hints.size(); ++i)
-        if (hints[i]) hints[i]->setActive(strength > 0 && static_cast<std::size_t>(side_) == i);
+        hints[i]->setActive(strength > 0 && static_cast<std::size_t>(side_) == i);
 }
 
 }  // namespace presentation

@@ -22,6 +22,7 @@ public:
     engine::GameObject* marker = nullptr;
     float showTime = 0.15f;
     void onUpdate() override;
+    void listSceneFields(engine::SceneFields& fields) const override;
 
 private:
     int shotsSeen_ = -1;
@@ -42,6 +43,7 @@ public:
     float peakAlpha = 0.35f;
     float fadeTime = 0.6f;
     void onUpdate() override;
+    void listSceneFields(engine::SceneFields& fields) const override;
     HurtSide lastSide() const { return side_; }
 
 private:

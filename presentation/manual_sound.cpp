@@ -2,6 +2,7 @@
 #include "presentation/manual_sound.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
 
 namespace presentation {
@@ -28,6 +29,8 @@ void ManualSound::listOperations(engine::Operations& ops) {
     ops.add("footstepRunner", &ManualSound::footstepRunner);
     ops.add("jump", &ManualSound::jump);
 }
+
+void ManualSound::listSceneFields(engine::SceneFields& fields) const { fields.addEach("sound", sound, kSoundCount); }
 
 void ManualSound::remapReferences(const engine::CloneMap& map) {
     for (auto& s : sound) s = map.map(s);

@@ -16,18 +16,11 @@ namespace {
 
 constexpr const char* kProgram = "squadstrike";
 
-CommandTable buildTable(const RunSetup& setup) {
-    CommandTable table;
-    registerCoreCommands(table);
-    if (setup.registerCommands) setup.registerCommands(table);
-    return table;
-}
-
 // Null when another running copy of the game holds the save (one line has said so).
-std::unique_ptr<engine::SettingsStore> openStore(const Options& options, std::ostream& err) {
+std::unique_ptr<engine::SettingsStore> openStore(const ScenarioStart& start, std::ostream& err) {
     // Without --save the game starts as on a fresh install and leaves nothing behind.
-    if (!options.savePath) return std::make_unique<engine::MemorySettingsStore>();
-    return engine::openSettingsStore(*options.savePath, err);
+    if (!start.savePath) return std::make_unique<engine::MemorySettingsStore>();
+    return engine::openSettingsStore(*start.savePath, err);
 }
 
 std::string signalName(int signal) {
@@ -45,54 +38,54 @@ std::string signalName(int signal) {
 
 // The first scene is created just before the first command that runs frames, so every
 // command before it prepares the world the scene is built in.
-bool startFirstScene(engine::World& world, const Options& options, std::ostream& err) {
+bool startFirstScene(engine::World& world, const ScenarioStart& start, std::ostream& err) {
     // The engine would also report the refusal; the runner's own line says what it means here.
     auto sink = std::move(world.errorSink);
     std::string refused;
     world.errorSink = [&refused](const std::string& line) { refused = line; };
-    bool ok = options.scene ? world.loadSceneNow(*options.scene) : world.loadSceneNow(0);
+    bool ok = start.scene ? world.loadSceneNow(*start.scene) : world.loadSceneNow(0);
     world.errorSink = std::move(sink);
     if (!ok)
         err << kProgram << ": cannot start: "
-            << (options.scene ? "no scene named \"" + *options.scene + "\" is registered"
-                              : std::string("no scene is registered at build index 0, so the game has no first scene"))
+            << (start.scene ? "no scene named \"" + *start.scene + "\" is registered"
+                            : std::string("no scene is registered at build index 0, so the game has no first scene"))
             << '\n';
     return ok;
 }
 
-std::unique_ptr<backend::FrameDriver> makeDriver(engine::World& world, const Options& options, const RunSetup& setup,
-                                                 std::string& error) {
-    if (setup.makeDriver) return setup.makeDriver(world, options, error);
+std::unique_ptr<backend::FrameDriver> makeDriver(engine::World& world, const ScenarioStart& start,
+                                                 const ScenarioGame& game, std::string& error) {
+    if (game.makeDriver) return game.makeDriver(world, error);
     auto headless = std::make_unique<headless::HeadlessBackend>(world);
-    if (options.width && options.height) headless->setScreenSize(*options.width, *options.height);
+    if (start.screenWidth && start.screenHeight) headless->setScreenSize(*start.screenWidth, *start.screenHeight);
     return headless;
 }
 
 }  // namespace
 
-int runScenario(const Script& script, const Options& options, std::ostream& out, std::ostream& err,
-                const RunSetup& setup) {
-    std::unique_ptr<engine::SettingsStore> store = openStore(options, err);
-    if (!store) return kExitUsage;
+Outcome runScenario(const Script& script, const ScenarioStart& start, std::ostream& out, std::ostream& err,
+                    const ScenarioGame& game) {
+    std::unique_ptr<engine::SettingsStore> store = openStore(start, err);
+    if (!store) return {Verdict::Refused};
     auto world = std::make_unique<engine::World>(std::move(store));
     world->errorSink = [&err](const std::string& line) { err << line << '\n'; };
-    world->device().reachability = options.reachability;
-    world->device().platform = options.platform;
-    if (options.seed) world->random().seed(*options.seed);
-    if (setup.registerScenes) setup.registerScenes(*world);
-    if (options.scene && !world->hasScene(*options.scene)) {
-        err << kProgram << ": --scene: no scene named \"" << *options.scene << "\" is registered\n";
-        return kExitUsage;
+    world->device().reachability = start.reachability;
+    world->device().platform = start.platform;
+    if (start.seed) world->random().seed(*start.seed);
+    if (game.registerScenes) game.registerScenes(*world);
+    if (start.scene && !world->hasScene(*start.scene)) {
+        err << kProgram << ": --scene: no scene named \"" << *start.scene << "\" is registered\n";
+        return {Verdict::Refused};
     }
 
     std::string error;
-    std::unique_ptr<backend::FrameDriver> driver = makeDriver(*world, options, setup, error);
+    std::unique_ptr<backend::FrameDriver> driver = makeDriver(*world, start, game, error);
     if (!driver) {
         err << kProgram << ": " << error << '\n';
-        return kExitUsage;
+        return {Verdict::Refused};
     }
     RunContext ctx(*world, *driver, out);
-    ctx.watchStopSignal(setup.stopSignal);
+    ctx.watchStopSignal(game.stopSignal);
     // The checks read the runner's own record, which outlives whatever the backend drops. Each
     // line is flushed as it is written, so a file or a pipe holds it whatever ends the game.
     world->log().sink = [&ctx, &out](const std::string& line) {
@@ -104,15 +97,15 @@ int runScenario(const Script& script, const Options& options, std::ostream& out,
     int checks = 0;
     bool started = false;
     // A scene that throws while it is built fails the line that made the game start.
-    auto start = [&] {
+    auto startGame = [&] {
         bool ok = true;
-        ctx.guarded([&] { ok = startFirstScene(*world, options, err); });
+        ctx.guarded([&] { ok = startFirstScene(*world, start, err); });
         started = true;
         return ok;
     };
     for (const ScriptLine& line : script.lines) {
         ctx.setCurrentLine(&line);
-        if (line.def->runsFrames && !started && !start()) return kExitUsage;
+        if (line.def->runsFrames && !started && !startGame()) return {Verdict::Refused};
         if (!ctx.failed()) ctx.guarded([&] { line.def->execute(ctx, line.args); });
         if (ctx.failed()) break;
         if (line.def->isCheck) ++checks;
@@ -120,7 +113,7 @@ int runScenario(const Script& script, const Options& options, std::ostream& out,
     // A script that runs no frames still has to find a game that can start.
     if (!started && !ctx.failed()) {
         ctx.setCurrentLine(nullptr);
-        if (!start()) return kExitUsage;
+        if (!startGame()) return {Verdict::Refused};
     }
 
     // The game shuts down before the verdict, so the verdict is the last line printed; its last
@@ -138,7 +131,7 @@ int runScenario(const Script& script, const Options& options, std::ostream& out,
         if (stoppedAt) out << " at line " << stoppedAt->line << ": " << stoppedAt->text;
         out << " (" << checks << " checks had passed)\n";
         out.flush();
-        return kExitSignalBase + signal;
+        return {Verdict::Stopped, signal};
     }
     if (failure) {
         if (failure->line > 0)
@@ -146,30 +139,34 @@ int runScenario(const Script& script, const Options& options, std::ostream& out,
         else
             out << "FAIL when the game started: " << failure->what << '\n';
         out.flush();
-        return kExitFailed;
+        return {Verdict::Failed};
     }
     out << "scenario passed: " << checks << " checks\n";
     out.flush();
-    return saved ? kExitPassed : kExitUnsaved;
+    return {saved ? Verdict::Passed : Verdict::Unsaved};
 }
 
-std::string commandHelp(const RunSetup& setup) { return commandSummary(buildTable(setup)); }
+CommandTable commandTable(const ScenarioGame& game) {
+    CommandTable table;
+    registerCoreCommands(table);
+    if (game.registerCommands) game.registerCommands(table);
+    return table;
+}
 
-int runScriptFile(const Options& options, std::ostream& out, std::ostream& err, const RunSetup& setup) {
-    if (!options.script) {
-        err << kProgram << ": no script to run\n";
-        return kExitUsage;
-    }
-    CommandTable table = buildTable(setup);
+std::string commandHelp(const ScenarioGame& game) { return commandSummary(commandTable(game)); }
+
+Outcome runScriptFile(const std::string& path, const ScenarioStart& start, std::ostream& out, std::ostream& err,
+                      const ScenarioGame& game) {
+    CommandTable table = commandTable(game);
     Script script;
     std::string error;
     ScriptState state;
-    state.draws = setup.driverDraws;
-    if (!loadScript(*options.script, table, script, error, state)) {
+    state.draws = game.driverDraws;
+    if (!loadScript(path, table, script, error, state)) {
         err << error << '\n';
-        return kExitUsage;
+        return {Verdict::Refused};
     }
-    return runScenario(script, options, out, err, setup);
+    return runScenario(script, start, out, err, game);
 }
 
 }  // namespace runner

@@ -1,39 +1,48 @@
 // scenario_runner.h: runs a scenario script against the game.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/backend/frame_driver.h"
+#include "platform/engine/device.h"
 #include "platform/engine/world.h"
 #include "runner/command_table.h"
-#include "runner/run_options.h"
 #include "runner/script.h"
 
 namespace runner {
 
-inline constexpr int kExitPassed = 0;
-inline constexpr int kExitFailed = 1;
-inline constexpr int kExitUsage = 2;    // a bad command line or script, or a game that cannot start
-inline constexpr int kExitUnsaved = 3;  // the run ended, but progress it made could not be saved
-// A run stopped by a signal exits with kExitSignalBase + the signal number, as a shell reports it.
-inline constexpr int kExitSignalBase = 128;
+// What a scenario starts from: the save, the random numbers, the phone and the first scene.
+struct ScenarioStart {
+    // Unset: the game starts as on a fresh install and leaves nothing behind.
+    std::optional<std::string> savePath;
+    std::optional<std::uint32_t> seed;
+    // Unset: the scene at build index 0.
+    std::optional<std::string> scene;
+    // The headless screen's size in pixels; unset, the backend's default.
+    std::optional<int> screenWidth;
+    std::optional<int> screenHeight;
+    // The phone the game believes it runs on, set before the first scene.
+    engine::Reachability reachability = engine::Reachability::Wifi;
+    engine::PlatformKind platform = engine::PlatformKind::Android;
+};
 
 // Makes the backend a run's frames go through, for a world that is ready but has no scene yet.
 // On failure returns null with one line in `error`.
-using DriverFactory =
-    std::function<std::unique_ptr<backend::FrameDriver>(engine::World&, const Options&, std::string& error)>;
+using DriverFactory = std::function<std::unique_ptr<backend::FrameDriver>(engine::World&, std::string& error)>;
 
-// What the executable (or a test) brings: its scenes, the commands beyond the core ones, and
+// What a scenario is played with: the game's scenes, the commands beyond the core ones, and
 // the backend the frames run through.
-struct RunSetup {
+struct ScenarioGame {
     std::function<void(engine::World&)> registerScenes;
     // Called after registerCoreCommands; later layers add theirs here.
     std::function<void(CommandTable&)> registerCommands;
-    // Unset: the headless backend, at the options' size if one is given.
+    // Unset: the headless backend, at the start's screen size if one is given.
     DriverFactory makeDriver;
     // Whether the driver's frames are drawn. Scripts that need a drawn frame (screenshot) are
     // refused when the file is read if they are not.
@@ -42,15 +51,33 @@ struct RunSetup {
     std::function<int()> stopSignal;
 };
 
-// Every command the setup's table holds, one line each, for --help.
-std::string commandHelp(const RunSetup& setup);
+// How a scenario ended.
+enum class Verdict {
+    Passed,
+    Failed,   // a check failed, or a command threw
+    Refused,  // a bad script, or a game that cannot start (a missing scene, a save in use)
+    Unsaved,  // it passed, but progress it made could not be saved
+    Stopped,  // a signal asked the game to stop
+};
 
-// Reads the script named by `options`, then runs it. An unreadable or bad script is one line
-// on `err` and kExitUsage, before anything runs.
-int runScriptFile(const Options& options, std::ostream& out, std::ostream& err, const RunSetup& setup);
+struct Outcome {
+    Verdict verdict = Verdict::Passed;
+    int signal = 0;  // Stopped: the signal's number
+};
 
-// Runs a parsed script; `options` supplies the save path, seed, device and first scene.
-int runScenario(const Script& script, const Options& options, std::ostream& out, std::ostream& err,
-                const RunSetup& setup);
+// The core commands and the game's own, as a script is read against them.
+CommandTable commandTable(const ScenarioGame& game);
+
+// Every command the game's table holds, one line each, for --help.
+std::string commandHelp(const ScenarioGame& game);
+
+// Reads the script at `path`, then runs it. An unreadable or bad script is one line on `err`
+// and Refused, before anything runs.
+Outcome runScriptFile(const std::string& path, const ScenarioStart& start, std::ostream& out, std::ostream& err,
+                      const ScenarioGame& game);
+
+// Runs a parsed script from `start` (the save, seed, device and first scene).
+Outcome runScenario(const Script& script, const ScenarioStart& start, std::ostream& out, std::ostream& err,
+                    const ScenarioGame& game);
 
 }  // namespace runner

@@ -8,6 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/palette.h"
 #include "scenes/level_table.h"
+#include "scenes/map_table.h"
 
 namespace scenes {
 namespace {
@@ -67,6 +68,8 @@ void ChosenLevelView::onUpdate() {
             if (auto* text = caption->getComponent<engine::Text>())
                 text->color = on ? palette::kTextOnAccent : palette::kTextMuted;
     }
+    setText(kicker, chosen > 0 ? std::string(mapOfLevel(chosen).name) : "NEXT MISSION");
+    if (engine::Text* k = kicker.get()) k->color = chosen > 0 ? mapOfLevel(chosen).badge : palette::kTextMuted;
     setText(title, chosen > 0 ? "LEVEL " + std::to_string(chosen) : "");
     setText(target, targetLine(chosen));
     setText(clock, clockLine(chosen));

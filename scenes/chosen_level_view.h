@@ -1,6 +1,6 @@
 // chosen_level_view.h: shows the level the level selection has chosen. The screen marks it by
 // switching on the Animator of its button; this view follows that mark, drawing the chosen
-// button in the accent and filling the side card with its number, target and clock.
+// button in the accent and filling the side card with its map, number, target and clock.
 #pragma once
 
 #include <array>
@@ -21,6 +21,7 @@ public:
     engine::WeakRef<menus::LevelSelectionNew> screen;
     // The big number on each level button (index = level - 1).
     std::array<engine::WeakRef<engine::Text>, menus::LevelSelectionNew::kLevelCount> numbers{};
+    engine::WeakRef<engine::Text> kicker;  // the map the level plays on
     engine::WeakRef<engine::Text> title;   // "LEVEL 7"
     engine::WeakRef<engine::Text> target;  // what the mission asks for
     engine::WeakRef<engine::Text> clock;   // the time on the mission clock

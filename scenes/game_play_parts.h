@@ -1,4 +1,4 @@
-// game_play_parts.h: the pieces the "Game Play" builder puts together: the compound map with its
+// game_play_parts.h: the pieces the "Game Play" builder puts together: the level's map with its
 // spawn and pickup points, the HUD and the controller's panels, the intro, briefing and tutorial.
 #pragma once
 
@@ -8,6 +8,8 @@
 
 #include "platform/engine/scene.h"
 #include "platform/engine/ui.h"
+#include "scenes/map_kit.h"
+#include "scenes/map_table.h"
 
 namespace mission {
 class GamePlayManager;
@@ -16,9 +18,10 @@ class UIManager;
 
 namespace scenes::game_play {
 
-// The compound: ground, walls, buildings and crates (solid boxes), the spawn holders with their
-// points, the pickup points and the pickup templates. Fills the map fields of `gpm`.
-void buildMap(engine::Scene& scene, mission::GamePlayManager& gpm);
+// The map `id` (map_table.h) under one object "map": ground, walls, buildings and props (solid
+// boxes), the spawn holders with their points, the pickup points and the pickup templates. Fills
+// the map fields of `gpm`; the map's light and sky are returned for the scene's sun and cameras.
+MapLight buildMap(engine::Scene& scene, mission::GamePlayManager& gpm, MapId id);
 
 // The level 1 intro's camera is drawn over the player's (depth 1) while the intro is shown.
 inline constexpr float kIntroCameraDepth = 2.0f;

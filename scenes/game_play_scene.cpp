@@ -154,18 +154,20 @@ void buildGamePlayScene(engine::Scene& scene) {
     gpm.numberOfEnemies.assign(kLevelTargets.begin(), kLevelTargets.end());
     auto& ui = scene.create("UIManager").addComponent<mission::UIManager>();
 
-    game_play::buildMap(scene, gpm);
-    // A late-afternoon sun from the south-west, low enough that walls shade one face; a sky
-    // light that keeps the shaded faces readable, and a haze that swallows the far perimeter
-    // softly rather than cutting it off.
+    // The level's map, read as mission setup reads the level (an edited save's level is clamped).
+    const int level = std::clamp(scene.world().settings().readInt(services::keys::Level, 0), 1, kLevelCount);
+    const game_play::MapLight light = game_play::buildMap(scene, gpm, mapOfLevel(level).id);
     auto& sun = scene.create("sun").addComponent<engine::DirectionalLight>();
-    sun.direction = {0.45f, -0.7f, 0.4f};
-    sun.color = engine::palette::world::kSunlight;
-    sun.ambient = engine::palette::world::kSkyLight;
-    sun.fogColor = engine::palette::world::kSky;
-    sun.fogStart = 40;
-    sun.fogEnd = 190;
+    sun.direction = light.sunDirection;
+    sun.color = light.sun;
+    sun.ambient = light.ambient;
+    sun.fogColor = light.sky;
+    sun.fogStart = light.fogStart;
+    sun.fogEnd = light.fogEnd;
     std::vector<engine::GameObject*> checkpoints = game_play::buildCheckpoints(scene);
+    // The tutorial's markers stand on the compound, where level 1 is played; elsewhere they
+    // would be posts in the middle of a street.
+    if (mapOfLevel(level).id != MapId::SupplyCompound) scene.find("checkpoints")->hide();
     engine::GameObject& player = buildMissionPlayer(scene, gpm, ui);
     // Mission setup moves the player to the level's start; until then it stands on level 1's.
     if (engine::GameObject* first = gpm.playerSpawnHolder->child(0)) {
@@ -177,12 +179,17 @@ void buildGamePlayScene(engine::Scene& scene) {
     game_play::buildHud(scene, ui, gpm);
     game_play::buildSounds(scene, ui);
     game_play::buildIntroAndBriefing(scene, ui);
+    // The briefing names where the mission is fought.
+    if (engine::GameObject* kicker = scene.find("objectivepanelKicker")) {
+        kicker->getComponent<engine::Text>()->text = "MISSION BRIEFING - " + std::string(mapOfLevel(level).name);
+        kicker->rect()->size.x = 900;
+    }
     game_play::buildTutorial(scene, ui, checkpoints);
     buildManualSound(scene);
     // The intro's camera and the player's share one sky, the colour the haze fades into, so
     // the far walls melt into it.
     for (const auto& object : scene.objects())
-        if (auto* view = object->getComponent<engine::Camera>()) view->clearColor = engine::palette::world::kSky;
+        if (auto* view = object->getComponent<engine::Camera>()) view->clearColor = light.sky;
 
     // The panels that take the whole screen hide the radar, which is drawn over the interface.
     auto& fit = *player.getComponent<RadarFit>();

@@ -9,6 +9,7 @@
 #include "scenes/banner_clearance.h"
 #include "scenes/chosen_level_view.h"
 #include "scenes/level_table.h"
+#include "scenes/map_table.h"
 #include "scenes/music.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
@@ -77,6 +78,12 @@ engine::Button& levelButton(engine::Scene& scene, engine::GameObject& grid, menu
     // script can press one lock among many.
     lock.addComponent<engine::Button>().bind(screen, "LockClick", level);
     icon(scene, "lockIcon[" + n + "]", &lock, engine::kIconLock, {58, 40}, 44, palette::kTextMuted);
+    // The map the level plays on: a bar of its colour along the top, as in the legend above the
+    // grid, over the lock, so a locked level still tells where it is fought. It takes no clicks.
+    // (After the lock: the controller finds the caption and the lock as the first two children.)
+    card(scene, "mapBadge[" + n + "]", &object, {0, kLevelButtonSize.y / 2 - 12}, {kLevelButtonSize.x - 36, 10},
+         mapOfLevel(level).badge, 5)
+        .raycastTarget = false;
     return button;
 }
 
@@ -85,7 +92,8 @@ void buildChosenCard(engine::Scene& scene, engine::GameObject& canvas, menus::Le
                      ChosenLevelView& view) {
     engine::GameObject& info =
         card(scene, "chosenLevelCard", &canvas, kCardAt, kCardSize, palette::kSlate, kModalRadius).gameObject();
-    label(scene, "chosenLevelKicker", &info, "NEXT MISSION", {0, 310}, kSmallestFont, captionStyle({500, 44}));
+    view.kicker =
+        &label(scene, "chosenLevelKicker", &info, "NEXT MISSION", {0, 310}, kSmallestFont, captionStyle({500, 44}));
     view.title = &label(scene, "chosenLevelTitle", &info, "", {0, 220}, 110, titleStyle({520, 120}));
     card(scene, "chosenLevelRule", &info, {0, 145}, {120, 8}, palette::kAccent, 4);
     view.target = &label(scene, "chosenLevelTarget", &info, "", {0, 60}, 38, sentenceStyle({500, 110}));
@@ -100,6 +108,31 @@ void buildChosenCard(engine::Scene& scene, engine::GameObject& canvas, menus::Le
                                          onCard({0, -135 - kThumb - 13}), {520, kThumb});
     play.gameObject().getComponent<engine::Text>()->fontSize = 60;
     icon(scene, "playIcon", &play.gameObject(), engine::kIconPlay, {-90, 0}, 56, palette::kTextOnAccent);
+}
+
+// Which levels play on which map, over the grid: the map's colour bar and its name with its levels.
+// It takes the grid's width right of the back button, which hangs down beside the title.
+constexpr float kLegendLeft = -700;
+constexpr float kLegendRight = kGridAt.x + kGridSize.x / 2;
+
+void buildMapLegend(engine::Scene& scene, engine::GameObject& canvas) {
+    constexpr float kEntryWidth = (kLegendRight - kLegendLeft) / 3;
+    engine::GameObject& legend =
+        uiObject(scene, "mapLegend", &canvas, {(kLegendLeft + kLegendRight) / 2, kGridAt.y + kGridSize.y / 2 + 26},
+                 {kLegendRight - kLegendLeft, 40});
+    for (std::size_t i = 0; i < kMaps.size(); ++i) {
+        const MapInfo& m = kMaps[i];
+        const float x = (static_cast<float>(i) - 1) * kEntryWidth;
+        const std::string n = std::to_string(i);
+        const float left = x - kEntryWidth / 2;
+        card(scene, "mapLegendBadge[" + n + "]", &legend, {left + 14, 0}, {24, 10}, m.badge, 5).raycastTarget = false;
+        // Left-aligned from just past the bar, with the entry's whole width for the smallest font.
+        constexpr float kTextWidth = kEntryWidth - 32;
+        label(scene, "mapLegendName[" + n + "]", &legend,
+              std::to_string(m.firstLevel) + "-" + std::to_string(m.lastLevel) + " " + std::string(m.name),
+              {left + 32 + kTextWidth / 2, 0}, kSmallestFont,
+              captionStyle({kTextWidth, 40}, engine::TextAlign::MiddleLeft));
+    }
 }
 
 // A modal with one line in the title font, for the short waits (ad break, loading).
@@ -131,6 +164,7 @@ void buildLevelSelectionScene(engine::Scene& scene) {
         screen.numberOfTargets[index] = kLevelTargets[index];
     }
     buildChosenCard(scene, canvas, screen, view);
+    buildMapLegend(scene, canvas);
 
     screen.messages = {"No internet connection. Connect and try again.",
                        "This level is locked. Win the level before it, or unlock it with a video."};

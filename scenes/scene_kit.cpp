@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/engine/scene_fields.h"
 #include "presentation/gradient.h"
 
 namespace scenes::kit {
@@ -91,9 +92,7 @@ engine::GameObject& modal(engine::Scene& scene, std::string name, engine::GameOb
     return o;
 }
 
-std::string indexed(std::string_view field, std::size_t i) {
-    return std::string(field) + "[" + std::to_string(i) + "]";
-}
+std::string indexed(std::string_view field, std::size_t i) { return engine::indexedName(field, i); }
 
 void pin(engine::GameObject& object, engine::Vec2 anchor, engine::Vec2 inset) {
     engine::RectTransform& r = *object.rect();

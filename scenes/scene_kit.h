@@ -15,7 +15,8 @@
 
 namespace scenes::kit {
 
-// The name of element `i` of an array field, as scene objects are named: "gunsList[2]".
+// The name of element `i` of an array field, as scene objects are named: "gunsList[2]". It is
+// the name the scene-field check (platform/engine/scene_fields.h) gives a missing element.
 std::string indexed(std::string_view field, std::size_t i);
 
 // Corner radii and margins of the look, in reference pixels.

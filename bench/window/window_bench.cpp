@@ -64,13 +64,13 @@ int main(int argc, char** argv) {
     bench::WindowBenchArgs args;
     if (!bench::parseWindowBenchArgs(argc, argv, args)) return 2;
 
-    runner::Options options;
+    app::Options options;
     options.width = args.width;
     options.height = args.height;
     options.worldPixelBudget = worldPixels;
     // The menu, not the splash, is what the frame rate is measured in; the first frame is the
     // splash, as for a player.
-    runner::RunSetup setup;
+    app::RunSetup setup;
     setup.registerScenes = registerGameScenes;
     std::ostringstream log;  // the game's log lines are not part of the measure
     std::string error;

@@ -19,7 +19,7 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::setEnabled(bool on) {
-    if (enabled_ == on) return;
+    if (enabled_ == on || withheld_) return;
     enabled_ = on;
     setGate(kGateEnabled, on);
     if (!owner_ || !owner_->scene().live() || owner_->isTemplate() || !owner_->activeInHierarchy()) return;
@@ -31,8 +31,14 @@ void Component::setEnabled(bool on) {
     }
 }
 
+void Component::withhold() {
+    withheld_ = true;
+    enabled_ = false;
+    setGate(kGateEnabled, false);
+}
+
 void Component::runCreate() {
-    if (created_) return;
+    if (created_ || withheld_) return;
     created_ = true;
     onCreate();
 }
@@ -81,6 +87,7 @@ bool Component::hasOperation(std::string_view name) {
 }
 
 bool Component::callOperation(std::string_view name, std::optional<int> arg) {
+    if (withheld_) return false;
     Operations ops(this);
     listOperations(ops);
     const Operations::Entry* e = ops.find(name);

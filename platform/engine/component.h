@@ -22,6 +22,7 @@ class World;
 class BoxCollider;
 class Gui;
 class CloneMap;
+class SceneFields;
 
 // The per-frame engine calls a class takes, so the frame steps, GUI and trigger calls go only to
 // components that do something with them.
@@ -45,7 +46,8 @@ class Component {
 public:
     Component() = default;
     // Copies carry the fields of a template; identity (owner, started, lifetime) is new.
-    Component(const Component& other) : enabled_(other.enabled_), gate_(other.enabled_ ? kGateEnabled : 0) {}
+    Component(const Component& other)
+        : enabled_(other.enabled_), withheld_(other.withheld_), gate_(other.enabled_ ? kGateEnabled : 0) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -79,6 +81,12 @@ public:
     virtual void listOperations(Operations& /*ops*/) {}
     bool hasOperation(std::string_view name);
     bool callOperation(std::string_view name, std::optional<int> arg = std::nullopt);
+
+    // The scene content this class's fields hold (scene_fields.h), checked when the scene goes
+    // live. A component with a required field not set is withheld: it is never created, started,
+    // enabled or stepped, and its operations are not called.
+    virtual void listSceneFields(SceneFields& /*fields*/) const {}
+    bool withheld() const { return withheld_; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -143,6 +151,8 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool removeMarked_ = false;
+    bool withheld_ = false;
+    void withhold();
     bool inPlay_ = false;
     // What the frame step asks of a component and its object, in one byte written with every
     // flag it repeats, so a step reads neither the flags nor the object: enabled_, removeMarked_,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
 
 namespace engine {
@@ -175,7 +176,24 @@ GameObject* Scene::find(std::string_view objectName) const {
     return nullptr;
 }
 
+void Scene::checkFields() {
+    for (const auto& o : objects_)
+        for (const auto& c : o->components_) {
+            SceneFields fields;
+            c->listSceneFields(fields);
+            bool broken = false;
+            for (const auto& f : fields.entries()) {
+                if (f.set || f.need == Need::Optional) continue;
+                world_->reportError(missingFieldLine(name_, o->name, f.name));
+                broken = true;
+            }
+            if (broken) c->withhold();
+        }
+}
+
 void Scene::goLive() {
+    // Before any onCreate, so no controller's first call meets a field its scene left unset.
+    checkFields();
     live_ = true;
     // Roots in creation order; each root brings its subtree to life depth-first.
     for (std::size_t i = 0; i < objects_.size(); ++i) {

@@ -74,6 +74,9 @@ private:
     GameObject& adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> release(GameObject* object);
     void goLive();
+    // Checks every component's declared scene fields; one line per field not set, and a
+    // component with a required one missing is withheld.
+    void checkFields();
     // End of frame: removes objects and components marked for removal. Returns true if any.
     bool removeMarked();
     void markDirty() { removalPending_ = true; }

@@ -48,7 +48,8 @@ bool Button::click() {
     auto bindings = onClick;  // an operation may rebind the button
     for (const auto& b : bindings) {
         Component* target = b.target.get();
-        if (!target) continue;
+        // A withheld controller has said so once, when its scene went live.
+        if (!target || target->withheld()) continue;
         if (!target->callOperation(b.operation, b.arg))
             world().reportError("button \"" + gameObject().path() + "\": " + std::string(target->className()) +
                                 " has no operation " + b.operation);

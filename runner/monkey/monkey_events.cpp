@@ -131,6 +131,132 @@ std::string millis(int ms) {
     return text;
 }
 
+// What the screen offers between two frames.
+struct Moment {
+    std::vector<Target> buttons;
+    std::vector<std::string> controls;
+    std::size_t living = 0;
+    bool inPlay = false;  // the mission's controls are shown
+};
+
+Moment lookAt(engine::World& world) {
+    const engine::UiLayout layout = engine::UiLayout::compute(world);
+    Moment m;
+    m.buttons = pressableButtons(layout);
+    m.controls = shownControls(layout);
+    engine::Scene* scene = world.activeScene();
+    m.living = scene ? squad::livingSoldiers(*scene).size() : 0;
+    m.inPlay = !m.controls.empty();
+    return m;
+}
+
+// Weights by kind, in the order of Kind. In a mission a player mostly plays: fewer presses of
+// the pause and exit buttons, more time and more hits, so missions reach their end.
+std::vector<int> weightsAt(const Moment& m) {
+    const int press = m.buttons.empty() ? 0 : m.inPlay ? 10 : 40;
+    return {press,
+            6,
+            5,
+            m.inPlay ? 20 : 14,
+            3,
+            3,
+            4,
+            3,
+            5,
+            1,
+            m.inPlay ? 8 : 0,
+            m.inPlay ? 4 : 0,
+            m.inPlay ? 4 : 0,
+            m.living > 0 ? 8 : 0};
+}
+
+// One event's line. A line under a setting key stays in force until another line takes the
+// same key; an input line gets one frame to act in.
+struct Event {
+    Event(std::string text, std::string key = {}, bool input = true)
+        : line(std::move(text)), setting(std::move(key)), acts(input) {}
+    std::string line;
+    std::string setting;
+    bool acts;
+};
+
+// Half the time a common phone frame; otherwise anything from 1 ms to 3 s, spread evenly over
+// the orders of magnitude.
+Event frameTimeEvent(MonkeyRandom& random) {
+    std::string dt;
+    if (random.chance(0.5)) {
+        dt = kCommonFrameTimes[random.below(kCommonFrameTimes.size())];
+    } else {
+        const double seconds = 0.001 * std::pow(kLongestFrame / 0.001, random.unit());
+        dt = millis(std::max(1, static_cast<int>(std::lround(seconds * 1000))));
+    }
+    return {"dt " + dt, "1 dt"};
+}
+
+// Mostly the rewarded video of the default network, which every paid action asks for.
+Event adReadyEvent(MonkeyRandom& random) {
+    const bool rewarded = random.chance(0.7);
+    const ads::Network network = random.chance(0.6) ? ads::Network::Default : kNetworks[random.below(kNetworks.size())];
+    const std::string what = std::string(ads::toString(rewarded ? ads::AdKind::Rewarded : ads::AdKind::Interstitial)) +
+                             " " + std::string(ads::toString(network));
+    return {"ad ready " + what + (random.chance(0.7) ? " yes" : " no"), "3 ad ready " + what};
+}
+
+// What the player's fingers do: buttons, taps, the back key and the mission's controls.
+Event playerEvent(Kind kind, const Moment& m, engine::World& world, MonkeyRandom& random) {
+    switch (kind) {
+        case Kind::Press:
+            return {pressLine(world, m.buttons[random.below(m.buttons.size())])};
+        case Kind::Tap:
+            return {"tap " + std::to_string(random.between(0, world.screenWidth() - 1)) + " " +
+                    std::to_string(random.between(0, world.screenHeight() - 1))};
+        case Kind::Touch: {
+            const std::string& control = m.controls[random.below(m.controls.size())];
+            return {"touch " + control + (random.chance(0.5) ? " down" : " up"), "5 touch " + control};
+        }
+        case Kind::Move: {
+            static constexpr std::array<const char*, 5> kAxis{"-1", "-0.5", "0", "0.5", "1"};
+            return {std::string("move ") + kAxis[random.below(kAxis.size())] + " " + kAxis[random.below(kAxis.size())],
+                    "6 move"};
+        }
+        case Kind::Look:
+            return {"look " + std::to_string(random.between(-45, 45)) + " " + std::to_string(random.between(-20, 20))};
+        default:
+            return {"back"};
+    }
+}
+
+// What the world around the game does: time, the connection, the adverts, a soldier's end.
+Event worldEvent(Kind kind, const Moment& m, MonkeyRandom& random) {
+    switch (kind) {
+        case Kind::Frames:
+            return {"frames " + std::to_string(random.between(1, kMostFramesPerWait)), "", false};
+        case Kind::FrameTime:
+            return frameTimeEvent(random);
+        case Kind::Net: {
+            static constexpr std::array<engine::Reachability, 4> kNets{
+                engine::Reachability::None, engine::Reachability::Carrier, engine::Reachability::Wifi,
+                engine::Reachability::Wifi};
+            return {std::string("net ") + engine::toString(kNets[random.below(kNets.size())]), "2 net"};
+        }
+        case Kind::AdComplete:
+            return {"ad complete"};
+        case Kind::AdSkip:
+            return {"ad skip"};
+        case Kind::AdReady:
+            return adReadyEvent(random);
+        case Kind::AdAutofill:
+            return {random.chance(0.5) ? "ad autofill on" : "ad autofill off", "4 ad autofill"};
+        default:
+            return {"kill " + std::to_string(random.chance(0.8) ? 1 : random.between(1, static_cast<int>(m.living)))};
+    }
+}
+
+bool isPlayerEvent(Kind kind) {
+    return kind == Kind::Press || kind == Kind::Tap || kind == Kind::Back || kind == Kind::Touch ||
+           kind == Kind::Move || kind == Kind::Look;
+}
+
 }  // namespace
 
 void EventMaker::setting(const std::string& key, std::string line, std::vector<std::string>& out) {
@@ -145,110 +271,15 @@ std::vector<std::string> EventMaker::settingsInForce() const {
 }
 
 std::vector<std::string> EventMaker::next(engine::World& world) {
-    const engine::UiLayout layout = engine::UiLayout::compute(world);
-    const std::vector<Target> buttons = pressableButtons(layout);
-    const std::vector<std::string> controls = shownControls(layout);
-    engine::Scene* scene = world.activeScene();
-    const std::size_t living = scene ? squad::livingSoldiers(*scene).size() : 0;
-    const bool inPlay = !controls.empty();
-
-    // Weights by kind, in the order of Kind. In a mission a player mostly plays: fewer presses
-    // of the pause and exit buttons, more time and more hits, so missions reach their end.
-    const int press = buttons.empty() ? 0 : inPlay ? 10 : 40;
-    const std::vector<int> weights = {press,
-                                      6,
-                                      5,
-                                      inPlay ? 20 : 14,
-                                      3,
-                                      3,
-                                      4,
-                                      3,
-                                      5,
-                                      1,
-                                      inPlay ? 8 : 0,
-                                      inPlay ? 4 : 0,
-                                      inPlay ? 4 : 0,
-                                      living > 0 ? 8 : 0};
+    const Moment now = lookAt(world);
+    const auto kind = static_cast<Kind>(random_.weighted(weightsAt(now)));
+    Event event = isPlayerEvent(kind) ? playerEvent(kind, now, world, random_) : worldEvent(kind, now, random_);
     std::vector<std::string> out;
-    bool act = true;  // an input event gets one frame to act in
-    switch (static_cast<Kind>(random_.weighted(weights))) {
-        case Kind::Press:
-            out.push_back(pressLine(world, buttons[random_.below(buttons.size())]));
-            break;
-        case Kind::Tap:
-            out.push_back("tap " + std::to_string(random_.between(0, world.screenWidth() - 1)) + " " +
-                          std::to_string(random_.between(0, world.screenHeight() - 1)));
-            break;
-        case Kind::Back:
-            out.push_back("back");
-            break;
-        case Kind::Frames:
-            out.push_back("frames " + std::to_string(random_.between(1, kMostFramesPerWait)));
-            act = false;
-            break;
-        case Kind::FrameTime: {
-            // Half the time a common phone frame; otherwise anything from 1 ms to 3 s, spread
-            // evenly over the orders of magnitude.
-            std::string dt;
-            if (random_.chance(0.5)) {
-                dt = kCommonFrameTimes[random_.below(kCommonFrameTimes.size())];
-            } else {
-                const double seconds = 0.001 * std::pow(kLongestFrame / 0.001, random_.unit());
-                dt = millis(std::max(1, static_cast<int>(std::lround(seconds * 1000))));
-            }
-            setting("1 dt", "dt " + dt, out);
-            break;
-        }
-        case Kind::Net: {
-            static constexpr std::array<engine::Reachability, 4> kNets{
-                engine::Reachability::None, engine::Reachability::Carrier, engine::Reachability::Wifi,
-                engine::Reachability::Wifi};
-            setting("2 net", std::string("net ") + engine::toString(kNets[random_.below(kNets.size())]), out);
-            break;
-        }
-        case Kind::AdComplete:
-            out.push_back("ad complete");
-            break;
-        case Kind::AdSkip:
-            out.push_back("ad skip");
-            break;
-        case Kind::AdReady: {
-            // Mostly the rewarded video of the default network, which every paid action asks for.
-            const bool rewarded = random_.chance(0.7);
-            const ads::Network network =
-                random_.chance(0.6) ? ads::Network::Default : kNetworks[random_.below(kNetworks.size())];
-            const std::string what =
-                std::string(ads::toString(rewarded ? ads::AdKind::Rewarded : ads::AdKind::Interstitial)) + " " +
-                std::string(ads::toString(network));
-            setting("3 ad ready " + what, "ad ready " + what + (random_.chance(0.7) ? " yes" : " no"), out);
-            break;
-        }
-        case Kind::AdAutofill:
-            setting("4 ad autofill", random_.chance(0.5) ? "ad autofill on" : "ad autofill off", out);
-            break;
-        case Kind::Touch: {
-            const std::string& control = controls[random_.below(controls.size())];
-            setting("5 touch " + control, "touch " + control + (random_.chance(0.5) ? " down" : " up"), out);
-            break;
-        }
-        case Kind::Move: {
-            static constexpr std::array<const char*, 5> kAxis{"-1", "-0.5", "0", "0.5", "1"};
-            setting(
-                "6 move",
-                std::string("move ") + kAxis[random_.below(kAxis.size())] + " " + kAxis[random_.below(kAxis.size())],
-                out);
-            break;
-        }
-        case Kind::Look:
-            out.push_back("look " + std::to_string(random_.between(-45, 45)) + " " +
-                          std::to_string(random_.between(-20, 20)));
-            break;
-        case Kind::Kill:
-            out.push_back("kill " +
-                          std::to_string(random_.chance(0.8) ? 1 : random_.between(1, static_cast<int>(living))));
-            break;
-    }
-    if (act) out.push_back("frames 1");
+    if (event.setting.empty())
+        out.push_back(std::move(event.line));
+    else
+        setting(event.setting, std::move(event.line), out);
+    if (event.acts) out.push_back("frames 1");
     return out;
 }
 

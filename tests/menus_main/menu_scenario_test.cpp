@@ -30,7 +30,7 @@ struct ScriptRun {
 ScriptRun runScenario(const std::string& name, const std::string& script) {
     const std::string path = testing::TempDir() + "menu_" + name + ".scenario";
     std::ofstream(path) << script;
-    runner::RunSetup setup;
+    app::RunSetup setup;
     setup.registerScenes = registerMenuScenes;
     setup.registerCommands = runner::registerGameCommands;
     std::ostringstream out, err;

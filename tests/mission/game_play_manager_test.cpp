@@ -44,6 +44,7 @@ struct SetupScene {
         gpm.player = &player;
         gpm.playerDamage = player.getComponent<fps::PlayerDamageHandler>();
         gpm.throtle = &s.createUi("throtle").addComponent<engine::Slider>();
+        gpm.secondScreen = &s.createUi("secondScreen");
     }
     mission::GamePlayManager& gpm() { return *mission::GamePlayManager::Instacne(world); }
     void frames(int n) {

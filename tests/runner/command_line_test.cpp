@@ -14,8 +14,8 @@ namespace {
 
 using runner_test::runArgs;
 
-runner::Options parsed(const std::vector<std::string>& args) {
-    runner::Options o;
+app::Options parsed(const std::vector<std::string>& args) {
+    app::Options o;
     std::string error;
     EXPECT_TRUE(app::parseOptions(args, o, error)) << error;
     EXPECT_EQ(error, "");
@@ -23,9 +23,8 @@ runner::Options parsed(const std::vector<std::string>& args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    runner::Options o =
-        parsed({"--headless", "--script", "a.scn", "--save", "s.db", "--seed", "4294967295", "--scene", "Game Play",
-                "--size", "2340x1080", "--net", "carrier", "--platform", "editor-windows"});
+    app::Options o = parsed({"--headless", "--script", "a.scn", "--save", "s.db", "--seed", "4294967295", "--scene",
+                             "Game Play", "--size", "2340x1080", "--net", "carrier", "--platform", "editor-windows"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.script, "a.scn");
     EXPECT_EQ(o.savePath, "s.db");
@@ -38,13 +37,13 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.platform, engine::PlatformKind::EditorWindows);
 
     // Nothing given: the window at its own size, the phone game on wifi.
-    runner::Options none = parsed({});
+    app::Options none = parsed({});
     EXPECT_FALSE(none.headless);
     EXPECT_FALSE(none.script || none.savePath || none.seed || none.scene || none.width || none.height);
     EXPECT_EQ(none.reachability, engine::Reachability::Wifi);
     EXPECT_EQ(none.platform, engine::PlatformKind::Android);
 
-    runner::Options window = parsed(
+    app::Options window = parsed(
         {"--fullscreen", "--size", "1x16384", "--net", "none", "--platform", "desktop", "--world-pixels", "1400000"});
     EXPECT_TRUE(window.fullscreen);
     EXPECT_EQ(window.worldPixelBudget, 1400000);
@@ -168,16 +167,16 @@ TEST(CommandLine, WithoutHeadlessTheWindowedPlayerRunsWithTheOptions) {
                           {{"--developer"}, std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
-        std::optional<runner::Options> given;
+        std::optional<app::Options> given;
         bool scenesCame = false;
-        app::WindowedPlayer player = [&](const runner::Options& o, const runner::RunSetup& setup, std::ostream& out,
+        app::WindowedPlayer player = [&](const app::Options& o, const app::RunSetup& setup, std::ostream& out,
                                          std::ostream&) {
             given = o;
             scenesCame = static_cast<bool>(setup.registerScenes);
             out << "window closed\n";
             return 0;
         };
-        runner::RunSetup setup;
+        app::RunSetup setup;
         setup.registerScenes = runner_test::registerFixtureScenes;
         std::ostringstream out, err;
         EXPECT_EQ(app::runCommandLine(c.args, out, err, setup, player), 0);
@@ -191,7 +190,7 @@ TEST(CommandLine, WithoutHeadlessTheWindowedPlayerRunsWithTheOptions) {
     }
     // A headless run never opens the window.
     bool opened = false;
-    app::WindowedPlayer player = [&](const runner::Options&, const runner::RunSetup&, std::ostream&, std::ostream&) {
+    app::WindowedPlayer player = [&](const app::Options&, const app::RunSetup&, std::ostream&, std::ostream&) {
         opened = true;
         return 0;
     };
@@ -246,7 +245,7 @@ TEST(CommandLine, HelpListsTheOptionsTheParserKnows) {
         ++options;
         SCOPED_TRACE(name);
         const bool takesValue = !next.empty() && next[0] >= 'A' && next[0] <= 'Z';
-        runner::Options o;
+        app::Options o;
         std::string error;
         if (takesValue) {
             EXPECT_FALSE(app::parseOptions({name}, o, error));
@@ -260,7 +259,7 @@ TEST(CommandLine, HelpListsTheOptionsTheParserKnows) {
 }
 
 // Each mode's save where --save is not given: the window keeps the player's progress in the
-// game's own save file, a headless run keeps it in memory.
+// game's own save file, a browser page in the site's storage, a headless run in memory.
 TEST(CommandLine, HelpTellsEachModesDefaultSave) {
     std::string help = app::usageText();
     const std::size_t start = help.find("\n  --save PATH ");
@@ -271,6 +270,7 @@ TEST(CommandLine, HelpTellsEachModesDefaultSave) {
     EXPECT_NE(joined.find("in a window, progress.db in $XDG_DATA_HOME/squadstrike, else in ~/.local/share/squadstrike"),
               std::string::npos)
         << joined;
+    EXPECT_NE(joined.find("in a browser, the site's storage"), std::string::npos) << joined;
     EXPECT_NE(joined.find("headless, in memory"), std::string::npos) << joined;
 }
 

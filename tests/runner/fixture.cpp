@@ -185,7 +185,7 @@ std::string tempPath(const std::string& name) {
 
 RunResult runArgs(const std::vector<std::string>& args) {
     std::ostringstream out, err;
-    runner::RunSetup setup;
+    app::RunSetup setup;
     setup.registerScenes = registerFixtureScenes;
     setup.registerCommands = runner::registerGameCommands;
     RunResult r;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/exit_codes.h"
 #include "platform/backend/frame_driver.h"
 #include "runner/game_commands.h"
 #include "runner/scenario_runner.h"
@@ -24,7 +25,6 @@ struct Seen {
     std::optional<std::string> refusal;  // set: screenshots fail with this line
     engine::Reachability reachabilityAtStart = engine::Reachability::Wifi;
     engine::PlatformKind platformAtStart = engine::PlatformKind::Android;
-    std::optional<int> widthAsked;
     bool sceneAtStart = false;
     int frameLimit = 1'000'000;  // a runaway loop fails the command instead of hanging the test
 };
@@ -72,24 +72,22 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome runWithWindow(const std::string& script, runner::Options options, Seen& seen, bool draws = true) {
+Outcome runWithWindow(const std::string& script, const runner::ScenarioStart& start, Seen& seen, bool draws = true) {
     std::string path = runner_test::tempPath("scenario");
     std::ofstream(path) << script;
-    options.script = path;
-    runner::RunSetup setup;
+    runner::ScenarioGame setup;
     setup.registerScenes = runner_test::registerFixtureScenes;
     setup.registerCommands = runner::registerGameCommands;
     setup.driverDraws = draws;
-    setup.makeDriver = [&seen](engine::World& world, const runner::Options& o, std::string&) {
+    setup.makeDriver = [&seen](engine::World& world, std::string&) {
         seen.reachabilityAtStart = world.device().reachability;
         seen.platformAtStart = world.device().platform;
-        seen.widthAsked = o.width;
         seen.sceneAtStart = world.activeScene() != nullptr;
         return std::make_unique<FakeWindow>(world, seen);
     };
     std::ostringstream out, err;
     Outcome r;
-    r.code = runner::runScriptFile(options, out, err, setup);
+    r.code = app::exitStatus(runner::runScriptFile(path, start, out, err, setup));
     r.out = out.str();
     r.err = err.str();
     return r;
@@ -97,7 +95,7 @@ Outcome runWithWindow(const std::string& script, runner::Options options, Seen& 
 
 TEST(FrameDriver, TheSetupsDriverRunsTheFramesAndTheChecksKeepTheirOwnRecord) {
     Seen seen;
-    runner::Options options;
+    runner::ScenarioStart options;
     options.scene = "Shop";
     Outcome r = runWithWindow(
         "frames 2\ncall OpenSite\nframes 1\ncall OpenOther\nwait 0.05\n"
@@ -164,33 +162,28 @@ TEST(FrameDriver, ScreenshotsGoThroughADrawingDriver) {
 
 TEST(FrameDriver, TheDriverMeetsAWorldSetUpByTheOptionsBeforeTheFirstScene) {
     Seen seen;
-    runner::Options options;
+    runner::ScenarioStart options;
     options.reachability = engine::Reachability::None;
     options.platform = engine::PlatformKind::Ios;
-    options.width = 1280;
-    options.height = 720;
     Outcome r = runWithWindow("frames 1\ncall Probe.Report\nframes 1\nexpect-log \"menu net none platform ios\"\n",
                               options, seen);
     EXPECT_EQ(r.code, 0) << r.out << r.err;
     EXPECT_EQ(seen.reachabilityAtStart, engine::Reachability::None);
     EXPECT_EQ(seen.platformAtStart, engine::PlatformKind::Ios);
-    EXPECT_EQ(seen.widthAsked, 1280);
     EXPECT_FALSE(seen.sceneAtStart);
 }
 
 TEST(FrameDriver, ADriverThatCannotOpenStopsTheRunWithItsLine) {
     std::string path = runner_test::tempPath("scenario");
     std::ofstream(path) << "frames 1\n";
-    runner::Options options;
-    options.script = path;
-    runner::RunSetup setup;
+    runner::ScenarioGame setup;
     setup.registerScenes = runner_test::registerFixtureScenes;
-    setup.makeDriver = [](engine::World&, const runner::Options&, std::string& error) {
+    setup.makeDriver = [](engine::World&, std::string& error) {
         error = "cannot open a window: no display";
         return std::unique_ptr<backend::FrameDriver>();
     };
     std::ostringstream out, err;
-    EXPECT_EQ(runner::runScriptFile(options, out, err, setup), 2);
+    EXPECT_EQ(runner::runScriptFile(path, {}, out, err, setup).verdict, runner::Verdict::Refused);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "squadstrike: cannot open a window: no display\n");
 }

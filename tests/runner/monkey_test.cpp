@@ -49,8 +49,8 @@ struct Case {
     bool replays = true;  // false: the stretch may begin before the replayed events
 };
 
-runner::RunSetup setupFor(const Case& c) {
-    runner::RunSetup setup;
+app::RunSetup setupFor(const Case& c) {
+    app::RunSetup setup;
     setup.registerScenes = [c](engine::World& w) {
         w.registerScene("Case", 0, [c](engine::Scene& s) {
             auto& saboteur = s.create("Saboteur").addComponent<Saboteur>();
@@ -71,7 +71,7 @@ runner::RunSetup setupFor(const Case& c) {
     return setup;
 }
 
-runner_test::RunResult run(const std::vector<std::string>& args, const runner::RunSetup& setup) {
+runner_test::RunResult run(const std::vector<std::string>& args, const app::RunSetup& setup) {
     std::ostringstream out, err;
     runner_test::RunResult r;
     r.code = app::runCommandLine(args, out, err, setup);
@@ -144,7 +144,7 @@ const Case kBroken[] = {
 TEST(Monkey, CatchesEachBrokenRuleAndItsScriptReplaysIt) {
     for (const Case& c : kBroken) {
         SCOPED_TRACE(c.name);
-        const runner::RunSetup setup = setupFor(c);
+        const app::RunSetup setup = setupFor(c);
         runner_test::RunResult r = run({"--headless", "--monkey", "2000", "--seed", "3"}, setup);
         EXPECT_EQ(r.code, 1) << r.out << r.err;
         EXPECT_TRUE(lastLine(r.out).starts_with("FAIL line 1: event ")) << r.out;
@@ -216,7 +216,7 @@ TEST(Monkey, OnAOnePixelScreenEachButtonIsStillPressed) {
 TEST(Monkey, AStopSignalIsAStopAndNoFinding) {
     constexpr int kTerm = 15;
     const Case idle{"nothing broken", nullptr, [](engine::World&, engine::GameObject&) {}, ""};
-    runner::RunSetup setup = setupFor(idle);
+    app::RunSetup setup = setupFor(idle);
     int asked = 0;
     setup.stopSignal = [&asked] { return ++asked >= 500 ? kTerm : 0; };
     runner_test::RunResult r = run({"--headless", "--monkey", "100000", "--seed", "3"}, setup);
@@ -230,7 +230,7 @@ TEST(Monkey, AStopSignalIsAStopAndNoFinding) {
     // A signal while a finding is replayed: the finding stands, and nothing is said of what the
     // stopped replay would have shown.
     const Case broken = kBroken[1];
-    runner::RunSetup replayed = setupFor(broken);
+    app::RunSetup replayed = setupFor(broken);
     int worlds = 0;
     replayed.registerScenes = [&worlds, inner = replayed.registerScenes](engine::World& w) {
         ++worlds;

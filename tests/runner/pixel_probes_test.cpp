@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/exit_codes.h"
 #include "runner/game_commands.h"
 #include "runner/pixel_stats.h"
 #include "runner/scenario_runner.h"
@@ -220,20 +221,18 @@ private:
 };
 
 runner_test::RunResult runPainted(const std::string& script) {
-    runner::Options options;
-    options.script = runner_test::tempPath("scenario");
-    options.scene = "Board";
-    std::ofstream(*options.script) << script;
-    runner::RunSetup setup;
+    const std::string path = runner_test::tempPath("scenario");
+    runner::ScenarioStart start;
+    start.scene = "Board";
+    std::ofstream(path) << script;
+    runner::ScenarioGame setup;
     setup.registerScenes = runner_test::registerFixtureScenes;
     setup.registerCommands = runner::registerGameCommands;
     setup.driverDraws = true;
-    setup.makeDriver = [](engine::World& world, const runner::Options&, std::string&) {
-        return std::make_unique<PaintedWindow>(world);
-    };
+    setup.makeDriver = [](engine::World& world, std::string&) { return std::make_unique<PaintedWindow>(world); };
     std::ostringstream out, err;
     runner_test::RunResult r;
-    r.code = runner::runScriptFile(options, out, err, setup);
+    r.code = app::exitStatus(runner::runScriptFile(path, start, out, err, setup));
     r.out = out.str();
     r.err = err.str();
     return r;

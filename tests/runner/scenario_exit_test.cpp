@@ -64,7 +64,7 @@ TEST(ScenarioExit, WithoutAFirstSceneTheRunnerStopsWithOneLine) {
         std::string path = runner_test::tempPath("noscene");
         std::ofstream(path) << script;
         std::ostringstream out, err;
-        int code = app::runCommandLine({"--headless", "--script", path}, out, err, runner::RunSetup{});
+        int code = app::runCommandLine({"--headless", "--script", path}, out, err, app::RunSetup{});
         EXPECT_EQ(code, 2);
         EXPECT_EQ(err.str(),
                   "squadstrike: cannot start: no scene is registered at build index 0, so the game has no first "

@@ -52,6 +52,7 @@ TEST(ChosenLevelLook, FollowsTheScreensMarkAndShowsItsMission) {
         w.frames(1);
         SCOPED_TRACE("level " + std::to_string(s.shown));
         EXPECT_EQ(text(w, "chosenLevelTitle"), "LEVEL " + std::to_string(s.shown));
+        EXPECT_EQ(text(w, "chosenLevelKicker"), "SUPPLY COMPOUND");
         EXPECT_EQ(text(w, "chosenLevelTarget"), s.target);
         EXPECT_EQ(text(w, "chosenLevelClock"), s.clock);
         for (int level = 1; level <= 30; ++level) {
@@ -61,6 +62,28 @@ TEST(ChosenLevelLook, FollowsTheScreensMarkAndShowsItsMission) {
         const std::string number = "number[" + std::to_string(s.shown - 1) + "]";
         EXPECT_TRUE(same(w.object(number).getComponent<engine::Text>()->color, palette::kTextOnAccent));
     }
+}
+
+// Every level button carries its map's colour, the legend names the map of those colours, and
+// the card names the chosen level's map.
+TEST(ChosenLevelLook, EveryLevelShowsTheMapItPlaysOn) {
+    LookWorld w;
+    w.world.settings().writeInt(keys::UnlockedLevel, 30);
+    w.open(names::LevelSelection);
+    auto& screen = *w.object("LevelSelectionNew").getComponent<menus::LevelSelectionNew>();
+    const std::string names[] = {"SUPPLY COMPOUND", "VILLAGE AT DUSK", "DESERT OUTPOST"};
+    for (int level = 1; level <= 30; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const std::size_t map = static_cast<std::size_t>((level - 1) / 10);
+        const engine::Color legend = face(w, "mapLegendBadge[" + std::to_string(map) + "]");
+        EXPECT_TRUE(same(face(w, "mapBadge[" + std::to_string(level - 1) + "]"), legend));
+        EXPECT_NE(text(w, "mapLegendName[" + std::to_string(map) + "]").find(names[map]), std::string::npos);
+        screen.LoadLevel(level);
+        w.frames(1);
+        EXPECT_EQ(text(w, "chosenLevelKicker"), names[map]);
+    }
+    EXPECT_FALSE(same(face(w, "mapLegendBadge[0]"), face(w, "mapLegendBadge[1]")));
+    EXPECT_FALSE(same(face(w, "mapLegendBadge[1]"), face(w, "mapLegendBadge[2]")));
 }
 
 TEST(ChosenLevelLook, LockedLevelsKeepTheirNumberUnderTheLock) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/exit_codes.h"
 #include "app/stop_signals.h"
 #include "app/window_session.h"
 #include "app/windowed.h"
@@ -24,7 +26,6 @@
 #include "platform/engine/world.h"
 #include "platform/store/memory_settings_store.h"
 #include "platform/store/open_settings_store.h"
-#include "runner/scenario_runner.h"
 #include "scenes/scene_builders.h"
 #include "services/keys.h"
 #include "tests/support/world_steps.h"
@@ -49,6 +50,16 @@ struct FrameCounter : engine::Behaviour<FrameCounter> {
     }
 };
 
+// Writes the screen and the device the game was started on, on its first frame.
+struct StartProbe : engine::Behaviour<StartProbe> {
+    static constexpr std::string_view kClassName = "StartProbe";
+    void onStart() override {
+        world().log().write(
+            "screen " + std::to_string(world().screenWidth()) + "x" + std::to_string(world().screenHeight()) + " on " +
+            engine::toString(world().device().platform) + ", net " + engine::toString(world().device().reachability));
+    }
+};
+
 struct TempSave {
     fs::path dir = fs::temp_directory_path() / ("squad_window_session_" + std::to_string(::getpid()));
     TempSave() { fs::create_directories(dir); }
@@ -69,8 +80,8 @@ int framesSaved(const std::string& path) {
 
 // The setup of a run of the counting scene that a stop signal ends after `frames` frames;
 // `seen` gets the world's frame count each time the signal is asked.
-runner::RunSetup countingRun(int frames, engine::World*& world, long& seen) {
-    runner::RunSetup setup;
+app::RunSetup countingRun(int frames, engine::World*& world, long& seen) {
+    app::RunSetup setup;
     setup.registerScenes = [&world](engine::World& w) {
         world = &w;
         w.registerScene("Counter", 0,
@@ -96,13 +107,13 @@ SDL_Event windowEvent(const app::WindowSession& session, Uint8 what) {
 // The real game, opened at `scene` on a fresh save with level 2 chosen.
 std::unique_ptr<app::WindowSession> openGame(const std::string& scene, std::string& error) {
     offscreen();
-    runner::Options options;
+    app::Options options;
     options.width = 640;
     options.height = 360;
     options.scene = scene;
     // A desktop, where the pause button shows no advert: the sound on return is the game's own.
     options.platform = engine::PlatformKind::Desktop;
-    runner::RunSetup setup;
+    app::RunSetup setup;
     setup.registerScenes = scenes::registerGameScenes;
     auto store = std::make_unique<engine::MemorySettingsStore>();
     store->writeInt(services::keys::UnlockedLevel, 2);
@@ -120,6 +131,27 @@ void steps(app::WindowSession& session, int n) {
 
 }  // namespace
 
+// A script in the window plays on a window of the options' size and on the options' phone:
+// the runner is handed a window made from them.
+TEST(WindowSession, AScriptedWindowIsOpenedFromTheOptions) {
+    offscreen();
+    TempSave save;
+    app::Options options;
+    options.width = 480;
+    options.height = 270;
+    options.platform = engine::PlatformKind::Ios;
+    options.reachability = engine::Reachability::None;
+    options.script = save.path("probe.scenario");
+    std::ofstream(*options.script) << "frames 1\nexpect-log \"screen 480x270 on ios, net none\"\n";
+    app::RunSetup setup;
+    setup.registerScenes = [](engine::World& w) {
+        w.registerScene("Probe", 0, [](engine::Scene& scene) { scene.create("probe").addComponent<StartProbe>(); });
+    };
+    std::ostringstream out, err;
+    EXPECT_EQ(app::runWindowed(options, setup, out, err), app::kExitPassed) << out.str() << err.str();
+    EXPECT_NE(out.str().find("scenario passed: 1 checks"), std::string::npos) << out.str();
+}
+
 // The desktop's loop and a caller that steps the session itself run the same frames and end
 // the same way: a stop signal is seen after the frame in progress, the save holds that frame's
 // writes and the exit status names the signal.
@@ -130,19 +162,19 @@ TEST(WindowSession, SteppedByHandEndsAsTheDesktopLoopDoes) {
 
     engine::World* loopWorld = nullptr;
     long loopSeen = 0;
-    runner::Options options;
+    app::Options options;
     options.width = 320;
     options.height = 180;
     options.savePath = save.path("loop.db");
     std::ostringstream out, err;
     const int loopStatus = app::runWindowed(options, countingRun(kFrames, loopWorld, loopSeen), out, err);
-    ASSERT_EQ(loopStatus, runner::kExitSignalBase + kStop) << err.str();
+    ASSERT_EQ(loopStatus, app::kExitSignalBase + kStop) << err.str();
     EXPECT_EQ(loopSeen, kFrames);
 
     engine::World* world = nullptr;
     long seen = 0;
     options.savePath = save.path("stepped.db");
-    runner::RunSetup setup = countingRun(kFrames, world, seen);
+    app::RunSetup setup = countingRun(kFrames, world, seen);
     std::string error;
     auto session = app::openWindowSession(options, setup, out, err, error);
     ASSERT_TRUE(session) << error;
@@ -163,13 +195,13 @@ TEST(WindowSession, SteppedByHandEndsAsTheDesktopLoopDoes) {
 TEST(WindowSession, ClosingTheWindowEndsItWithTheSaveWritten) {
     offscreen();
     TempSave save;
-    runner::Options options;
+    app::Options options;
     options.width = 320;
     options.height = 180;
     options.savePath = save.path("closed.db");
     engine::World* world = nullptr;
     long seen = 0;
-    runner::RunSetup setup = countingRun(1000000, world, seen);
+    app::RunSetup setup = countingRun(1000000, world, seen);
     std::ostringstream out, err;
     std::string error;
     auto session = app::openWindowSession(options, setup, out, err, error);
@@ -180,7 +212,7 @@ TEST(WindowSession, ClosingTheWindowEndsItWithTheSaveWritten) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(session->step());
     EXPECT_FALSE(session->step()) << "no frame runs after the close";
-    EXPECT_EQ(session->finish(), runner::kExitPassed);
+    EXPECT_EQ(session->finish(), app::kExitPassed);
     EXPECT_EQ(framesSaved(save.path("closed.db")), 6);
 }
 
@@ -230,7 +262,7 @@ TEST(WindowSession, LeavingTheWindowPausesTheMissionAndStopsTheGameUntilBack) {
         EXPECT_FALSE(world.device().inBackground());
         EXPECT_EQ(session->backend->mixer().duck(), 1.0f);
         EXPECT_TRUE(ui.isPause) << "the player resumes from the pause menu";
-        EXPECT_EQ(session->finish(), runner::kExitPassed);
+        EXPECT_EQ(session->finish(), app::kExitPassed);
     }
 }
 
@@ -264,7 +296,7 @@ TEST(WindowSession, LeavingAMenuOnlyQuietsAndStopsIt) {
     EXPECT_EQ(world.activeScene()->name(), scene);
     EXPECT_EQ(world.time().timeScale(), scale);
     EXPECT_EQ(session->backend->mixer().duck(), 1.0f);
-    EXPECT_EQ(session->finish(), runner::kExitPassed);
+    EXPECT_EQ(session->finish(), app::kExitPassed);
 }
 
 // A browser runs no frame while its page is hidden: gone and back between two frames still
@@ -295,7 +327,7 @@ TEST(WindowSession, ATripAwayBetweenTwoFramesStillPausesTheMission) {
     EXPECT_FALSE(world.device().inBackground());
     EXPECT_EQ(session->backend->mixer().duck(), 1.0f);
     EXPECT_TRUE(ui.isPause);
-    EXPECT_EQ(session->finish(), runner::kExitPassed);
+    EXPECT_EQ(session->finish(), app::kExitPassed);
 }
 
 // A second copy of the game finds the save held by the first: its dialog says so in a sentence

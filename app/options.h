@@ -1,4 +1,4 @@
-// run_options.h: how a run is set up, as the command line gives it.
+// options.h: the squadstrike executable's options, as the command line gives them.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include "platform/engine/device.h"
 
-namespace runner {
+namespace app {
 
 struct Options {
     bool help = false;
@@ -38,4 +38,4 @@ struct Options {
     engine::PlatformKind platform = engine::PlatformKind::Android;
 };
 
-}  // namespace runner
+}  // namespace app

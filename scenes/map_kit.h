@@ -1,0 +1,81 @@
+// map_kit.h: what every map is built from: solid blocks drawn exactly at their colliders, look-only
+// trim, the start and pickup points and the pickup templates, and the map's light and sky.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/engine/palette.h"
+#include "platform/engine/scene.h"
+#include "platform/fps/surface.h"
+
+namespace mission {
+class GamePlayManager;
+}
+
+namespace scenes::game_play {
+
+// What a block is made of: its colour, how it is laid (the height of one course of blockwork,
+// planks or sandbags; 0 for a plain face) and what a shot throws off it.
+struct Material {
+    engine::Color color;
+    float course = 0;
+    fps::SurfaceKind surface = fps::SurfaceKind::Sand;
+};
+
+// The map's time of day: the sun, the sky light in the shade, and the sky the haze fades into.
+struct MapLight {
+    engine::Vec3 sunDirection;
+    engine::Color sun, ambient, sky;
+    float fogStart = 40, fogEnd = 190;
+};
+
+// A solid block, drawn exactly as big as it is walked and shot against.
+engine::GameObject& block(engine::Scene& scene, std::string name, engine::GameObject* parent, engine::Vec3 centre,
+                          engine::Vec3 size, const Material& material);
+// The same, drawn as an upright cylinder filling the block: barrels, tanks, posts, a fountain.
+engine::GameObject& roundBlock(engine::Scene& scene, std::string name, engine::GameObject* parent, engine::Vec3 centre,
+                               engine::Vec3 size, const Material& material);
+// A piece of look only (no collider), placed on `parent`: roofs, trim, patches on the ground.
+// Solid things never come from here (the map checks hold every such piece flat, overhead or
+// within its block).
+engine::GameObject& slab(engine::Scene& scene, std::string name, engine::GameObject& parent, engine::Vec3 localCentre,
+                         engine::Vec3 size, engine::Color color);
+// A flat roof a little wider than the walls under it, so buildings read apart from walls.
+void roof(engine::Scene& scene, engine::GameObject& building, engine::Vec3 size, engine::Color color);
+
+engine::Quat facing(engine::Vec3 direction);
+
+// Where a map's levels start and its soldiers stand, each looking somewhere, and where its
+// pickups lie. `playerStarts` is indexed by level - 1 (all thirty are built, so mission setup
+// finds every level's point); the soldiers take `enemyPosts` in order, as many as the level asks.
+struct MapPoints {
+    struct Post {
+        engine::Vec3 at, looksAt;
+    };
+    std::vector<Post> playerStarts;
+    std::vector<Post> enemyPosts;
+    std::vector<engine::Vec3> ammo;
+    std::vector<engine::Vec3> guns;  // index = gun
+};
+
+// The spawn holders with their points and the pickup points and templates, under `map`; fills
+// the map fields of `gpm`.
+void placePoints(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager& gpm, const MapPoints& points);
+
+// Glowing things (pickups, checkpoint tops) are drawn unlit and bright and cast no shadow.
+void glow(engine::GameObject& o);
+
+// The three maps (map_supply_compound.cpp, map_village_street.cpp, map_desert_outpost.cpp):
+// each builds its ground, walls and props under `map` and its points through placePoints.
+MapLight buildSupplyCompound(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager& gpm);
+MapLight buildVillageStreet(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager& gpm);
+MapLight buildDesertOutpost(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager& gpm);
+
+// Where the tutorial's low crate stands on the supply compound, by level 1's start.
+inline constexpr engine::Vec3 kTutorialCrate{9, 0, -44};
+inline constexpr float kTutorialCrateHeight = 0.8f;
+
+}  // namespace scenes::game_play

@@ -1,0 +1,33 @@
+// map_check.h: the checks every map must pass before a player sees it: each block drawn where
+// it collides, each start, post and pickup reachable on foot from the first start, and no
+// soldier's post in sight of a start it is fought from.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/physics.h"
+
+namespace gameplay_test {
+
+struct MapUnderCheck {
+    const engine::GameObject* root = nullptr;  // everything solid or drawn of the map is under it
+    struct Start {
+        engine::Vec3 at;
+        int soldiers;  // how many posts, from the first, are manned when the level starts here
+    };
+    std::vector<Start> starts;
+    std::vector<engine::Vec3> posts;
+    std::vector<engine::Vec3> pickups;
+};
+
+// The nav grid's walker (the simulated player's) and a soldier's eyes.
+inline constexpr float kWalkerRadius = 0.55f;
+inline constexpr float kSoldierView = 40.0f;
+
+// One line per fault found, naming the object or point; empty for a sound map.
+std::vector<std::string> mapProblems(const engine::Physics& physics, const MapUnderCheck& map);
+
+}  // namespace gameplay_test
