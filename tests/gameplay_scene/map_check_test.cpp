@@ -69,15 +69,9 @@ TEST(MapChecks, EveryMapIsDrawnAtItsCollidersReachableAndHidesItsSoldiersFromThe
         const std::vector<std::string> problems = mapProblems(built.world.physics(), m);
         EXPECT_TRUE(problems.empty()) << joined(problems);
         // Every solid block says what a shot throws off it.
-        int blocks = 0, tagged = 0;
-        for (const auto& object : built.world.activeScene()->objects()) {
-            const auto* box = object->getComponent<engine::BoxCollider>();
-            if (!box || box->isTrigger || !object->getComponent<engine::MeshRenderer>()) continue;
-            ++blocks;
-            if (object->getComponent<fps::Surface>()) ++tagged;
-        }
-        EXPECT_GT(blocks, 20);
-        EXPECT_EQ(tagged, blocks);
+        const SurfaceTally surfaces = surfaceTally(*built.world.activeScene());
+        EXPECT_GT(surfaces.blocks, 20);
+        EXPECT_EQ(surfaces.tagged, surfaces.blocks);
     }
 }
 
