@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/render_model.h"
+#include "platform/fps/surface.h"
 #include "platform/squad/sight.h"
 #include "runner/playtest/nav_grid.h"
 
@@ -101,6 +102,17 @@ std::vector<std::string> mapProblems(const engine::Physics& physics, const MapUn
         }
     }
     return out;
+}
+
+SurfaceTally surfaceTally(const engine::Scene& scene) {
+    SurfaceTally t;
+    for (const auto& object : scene.objects()) {
+        const auto* box = object->getComponent<engine::BoxCollider>();
+        if (!box || box->isTrigger || !object->getComponent<engine::MeshRenderer>()) continue;
+        ++t.blocks;
+        if (object->getComponent<fps::Surface>()) ++t.tagged;
+    }
+    return t;
 }
 
 }  // namespace gameplay_test

@@ -9,6 +9,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
 #include "platform/engine/physics.h"
+#include "platform/engine/scene.h"
 
 namespace gameplay_test {
 
@@ -29,5 +30,12 @@ inline constexpr float kSoldierView = 40.0f;
 
 // One line per fault found, naming the object or point; empty for a sound map.
 std::vector<std::string> mapProblems(const engine::Physics& physics, const MapUnderCheck& map);
+
+// The scene's solid drawn blocks, and how many of them say what a shot throws off them.
+struct SurfaceTally {
+    int blocks = 0;
+    int tagged = 0;
+};
+SurfaceTally surfaceTally(const engine::Scene& scene);
 
 }  // namespace gameplay_test

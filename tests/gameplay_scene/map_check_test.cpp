@@ -22,18 +22,13 @@ using engine::Vec3;
 using scenes::MapId;
 using scenes::MapInfo;
 
-// The map alone in a world, with the mission setup that lays its pickups, as `level` opens it.
+// The mission as `level` opens it, before its first frame: its map built, the spawn points read
+// and the pickups laid by the mission's setup.
 struct BuiltMap {
-    engine::World world;
-    BuiltMap(MapId id, int level) {
-        world.registerScene("Map", 0, [id](engine::Scene& scene) {
-            auto& gpm = scene.create("GamePlayManager").addComponent<mission::GamePlayManager>();
-            scenes::game_play::buildMap(scene, gpm, id);
-        });
-        world.settings().writeInt(keys::Level, level);
-        world.loadSceneNow("Map");
-    }
-    mission::GamePlayManager& gpm() { return *mission::GamePlayManager::Instacne(world); }
+    Mission mission;
+    explicit BuiltMap(int level) { mission.open(level); }
+    engine::World& world = mission.world;
+    mission::GamePlayManager& gpm() { return mission.gpm(); }
 };
 
 MapUnderCheck underCheck(BuiltMap& built, const MapInfo& info) {
@@ -61,9 +56,11 @@ std::string joined(const std::vector<std::string>& lines) {
 TEST(MapChecks, EveryMapIsDrawnAtItsCollidersReachableAndHidesItsSoldiersFromTheStarts) {
     for (const MapInfo& info : scenes::kMaps) {
         SCOPED_TRACE(std::string(info.name));
-        BuiltMap built(info.id, info.firstLevel);
+        ASSERT_EQ(scenes::mapOfLevel(info.firstLevel).id, info.id);
+        BuiltMap built(info.firstLevel);
         const MapUnderCheck m = underCheck(built, info);
         ASSERT_NE(m.root, nullptr);
+        EXPECT_TRUE(built.mission.errors.empty()) << joined(built.mission.errors);
         // Enough posts for the largest squad of its levels, each a post of its own.
         int largest = 0;
         for (const auto& s : m.starts) largest = std::max(largest, s.soldiers);
@@ -72,15 +69,9 @@ TEST(MapChecks, EveryMapIsDrawnAtItsCollidersReachableAndHidesItsSoldiersFromThe
         const std::vector<std::string> problems = mapProblems(built.world.physics(), m);
         EXPECT_TRUE(problems.empty()) << joined(problems);
         // Every solid block says what a shot throws off it.
-        int blocks = 0, tagged = 0;
-        for (const auto& object : built.world.activeScene()->objects()) {
-            const auto* box = object->getComponent<engine::BoxCollider>();
-            if (!box || box->isTrigger || !object->getComponent<engine::MeshRenderer>()) continue;
-            ++blocks;
-            if (object->getComponent<fps::Surface>()) ++tagged;
-        }
-        EXPECT_GT(blocks, 20);
-        EXPECT_EQ(tagged, blocks);
+        const SurfaceTally surfaces = surfaceTally(*built.world.activeScene());
+        EXPECT_GT(surfaces.blocks, 20);
+        EXPECT_EQ(surfaces.tagged, surfaces.blocks);
     }
 }
 

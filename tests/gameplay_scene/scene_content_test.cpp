@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "map_check.h"
 #include "mission/tutorial_script.h"
 #include "mission_world.h"
 #include "platform/engine/audio.h"
@@ -232,13 +233,8 @@ TEST(SceneContent, EveryBlockSaysWhatAShotThrowsOffIt) {
         {"tutorialCrate", fps::SurfaceKind::Wood},
     };
     for (const auto& [name, kind] : cases) EXPECT_EQ(fps::surfaceOf(&m.obj(name)), kind) << name;
-    int tagged = 0, blocks = 0;
-    for (const auto& object : m.world.activeScene()->objects()) {
-        const auto* box = object->getComponent<engine::BoxCollider>();
-        if (!box || box->isTrigger || !object->getComponent<engine::MeshRenderer>()) continue;
-        ++blocks;
-        if (object->getComponent<fps::Surface>()) ++tagged;
-    }
-    EXPECT_GT(blocks, 20);
-    EXPECT_EQ(tagged, blocks);
+    // Every solid block says what a shot throws off it.
+    const SurfaceTally surfaces = surfaceTally(*m.world.activeScene());
+    EXPECT_GT(surfaces.blocks, 20);
+    EXPECT_EQ(surfaces.tagged, surfaces.blocks);
 }
