@@ -19,9 +19,9 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/backend/sdl/web_page.h"
 #endif
+#include "advertising/ads.h"
+#include "menus/web_links.h"
 #include "platform/store/open_settings_store.h"
-#include "services/ads.h"
-#include "services/web_links.h"
 
 namespace app {
 namespace {
@@ -31,7 +31,7 @@ constexpr const char* kProgram = "squadstrike";
 // The player's adverts: every load fills about a second after it is asked for, as on a phone
 // with a good connection. Scripted runs keep the runner's own configuration.
 ads::SimulatedAdConfig playerAdConfig() {
-    ads::SimulatedAdConfig config = services::Ads::defaultConfig();
+    ads::SimulatedAdConfig config = advertising::Ads::defaultConfig();
     config.autofill = true;
     config.loadLatencySeconds = 1.0;
     config.initDelaySeconds = 1.0;
@@ -40,8 +40,8 @@ ads::SimulatedAdConfig playerAdConfig() {
 
 // Only the game's own pages are ever opened, and never through a shell.
 bool isOwnLink(std::string_view url) {
-    constexpr std::array<std::string_view, 3> own{services::links::StorePage, services::links::DeveloperPage,
-                                                  services::links::PrivacyPolicy};
+    constexpr std::array<std::string_view, 3> own{menus::links::StorePage, menus::links::DeveloperPage,
+                                                  menus::links::PrivacyPolicy};
     for (std::string_view link : own)
         if (url == link) return true;
     return false;
@@ -114,7 +114,7 @@ std::unique_ptr<WindowSession> openWindowSession(const Options& options, const R
     world.device().reachability = options.reachability;
     world.device().platform = options.platform;
     if (options.seed) world.random().seed(*options.seed);
-    world.service<services::Ads>().replace(std::make_unique<ads::SimulatedAdService>(playerAdConfig()));
+    world.service<advertising::Ads>().replace(std::make_unique<ads::SimulatedAdService>(playerAdConfig()));
     world.device().urlOpener = [&err](const std::string& url) {
         if (!isOwnLink(url)) {
             err << kProgram << ": not opening a link that is not the game's own: " << url << '\n';
@@ -130,7 +130,7 @@ std::unique_ptr<WindowSession> openWindowSession(const Options& options, const R
 
     session->backend = sdl::SdlBackend::open(world, windowOptions(options, false, err), err, error);
     if (!session->backend) return nullptr;
-    session->backend->setAdService(world.service<services::Ads>().simulated());
+    session->backend->setAdService(world.service<advertising::Ads>().simulated());
     bool started = options.scene ? world.loadSceneNow(*options.scene) : world.loadSceneNow(0);
     if (!started) {
         error = options.scene ? "cannot start: no scene named \"" + *options.scene + "\" is registered"
@@ -151,7 +151,7 @@ int runWindowed(const Options& options, const RunSetup& setup, std::ostream& out
         auto window = [&options, &err](engine::World& world,
                                        std::string& error) -> std::unique_ptr<backend::FrameDriver> {
             auto backend = sdl::SdlBackend::open(world, windowOptions(options, true, err), err, error);
-            if (backend) backend->setAdService(world.service<services::Ads>().simulated());
+            if (backend) backend->setAdService(world.service<advertising::Ads>().simulated());
             return backend;
         };
         return exitStatus(runner::runScriptFile(*options.script, scenarioStart(options), out, err,

@@ -4,18 +4,18 @@
 #include "mission/ui_manager.h"
 #include "platform/engine/world.h"
 #include "platform/squad/squad_settings.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 #include "scenes/scene_builders.h"
-#include "services/keys.h"
-#include "services/scene_names.h"
 
 namespace {
 
 void BM_MissionFrame(benchmark::State& state) {
     engine::World world;
     scenes::registerGameScenes(world);
-    world.settings().writeInt(services::keys::Level, static_cast<int>(state.range(0)));
-    world.settings().writeInt(services::keys::Vehicle, 6);
-    world.loadSceneNow(services::scenes::GamePlay);
+    world.settings().writeInt(progress::keys::Level, static_cast<int>(state.range(0)));
+    world.settings().writeInt(progress::keys::Vehicle, 6);
+    world.loadSceneNow(progress::scenes::GamePlay);
     // Past the briefing and into play, with the soldiers thinking but not killing the player.
     for (int i = 0; i < 140; ++i) world.runFrame(1.0 / 60);
     world.time().setTimeScale(1);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "services/coins.h"
+#include "progress/coins.h"
 
 namespace menus {
 
@@ -56,7 +56,7 @@ std::string gunDescription(int gunIndex) {
 }
 
 std::string priceTag(int gunIndex, bool owned) {
-    return owned ? std::string(kOwnedTag) : services::coinLabel(gunPrice(gunIndex));
+    return owned ? std::string(kOwnedTag) : progress::coinLabel(gunPrice(gunIndex));
 }
 
 GunStatBars gunStatBars(int gunIndex) {

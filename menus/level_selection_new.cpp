@@ -6,22 +6,22 @@
 #include <limits>
 #include <string>
 
+#include "advertising/reward_request.h"
 #include "menus/hand_hint.h"
+#include "menus/web_links.h"
 #include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"
 #include "presentation/typing.h"
 #include "presentation/typing1.h"
-#include "services/coins.h"
-#include "services/keys.h"
-#include "services/reward_request.h"
-#include "services/scene_names.h"
-#include "services/web_links.h"
+#include "progress/coins.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 
 namespace menus {
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 // A saved count is outside input: a hand-edited save may hold 500 or -3. Everything on this
 // screen that indexes the buttons or bounds a loop goes through here, so no value can reach
@@ -105,12 +105,12 @@ void LevelSelectionNew::onUpdate() {
     }
 
     engine::SettingsStore& settings = world().settings();
-    youhave->text = services::coinLabel(settings);
+    youhave->text = progress::coinLabel(settings);
 
     // Free coins are checked first: both checks consume "rewardvdo", so one completed video
     // pays one request only.
-    services::checkRewardRequest(settings, keys::FreeCashLevelSelection, [this] { payFreeCoins(); });
-    services::checkRewardRequest(settings, keys::UnlockLevelAds, [this] { showUnlockedLevel(); });
+    advertising::checkRewardRequest(settings, keys::FreeCashLevelSelection, [this] { payFreeCoins(); });
+    advertising::checkRewardRequest(settings, keys::UnlockLevelAds, [this] { showUnlockedLevel(); });
 }
 
 void LevelSelectionNew::listOperations(engine::Operations& ops) {
@@ -157,7 +157,7 @@ void LevelSelectionNew::PlayLevel() {
     world().log().write("on play btn--");
     loading->show();
     world().settings().writeInt(keys::Level, levelSelected);
-    world().loadScene(services::scenes::GamePlay, engine::LoadMode::Waiting);
+    world().loadScene(progress::scenes::GamePlay, engine::LoadMode::Waiting);
 }
 
 void LevelSelectionNew::LockClick() {
@@ -221,13 +221,13 @@ void LevelSelectionNew::Later() {
 void LevelSelectionNew::RateUs() {
     Click();
     rateUs->hide();
-    world().device().openUrl(services::links::StorePage);
+    world().device().openUrl(menus::links::StorePage);
 }
 
 void LevelSelectionNew::MoreApps() {
     Click();
     rateUs->hide();
-    world().device().openUrl(services::links::DeveloperPage);
+    world().device().openUrl(menus::links::DeveloperPage);
 }
 
 void LevelSelectionNew::RateUsPanelShow() {
@@ -268,7 +268,7 @@ void LevelSelectionNew::setHighlight(int level, bool on) {
 void LevelSelectionNew::leaveToMainMenu() {
     Click();
     loading->show();
-    world().loadScene(services::scenes::GunSelection, engine::LoadMode::Waiting);
+    world().loadScene(progress::scenes::GunSelection, engine::LoadMode::Waiting);
 }
 
 void LevelSelectionNew::typeMessage(engine::GameObject* line, std::size_t messageIndex) {
@@ -283,7 +283,7 @@ void LevelSelectionNew::typeMessage(engine::GameObject* line, std::size_t messag
 
 void LevelSelectionNew::payFreeCoins() {
     engine::SettingsStore& settings = world().settings();
-    services::addCoins(settings, kFreeCoins);
+    progress::addCoins(settings, kFreeCoins);
     FreeCashPanel->hide();
 }
 

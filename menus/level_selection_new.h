@@ -6,29 +6,29 @@
 #include <string_view>
 #include <vector>
 
+#include "advertising/screen_ads.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui.h"
-#include "services/coin_amounts.h"
-#include "services/level_count.h"
-#include "services/screen_ads.h"
+#include "progress/coin_amounts.h"
+#include "progress/level_count.h"
 
 namespace menus {
 
-class LevelSelectionNew : public engine::Behaviour<LevelSelectionNew, services::ScreenAds> {
+class LevelSelectionNew : public engine::Behaviour<LevelSelectionNew, advertising::ScreenAds> {
 public:
     static constexpr std::string_view kClassName = "LevelSelectionNew";
     // The scene has a button for each of these levels and no others.
-    static constexpr int kLevelCount = services::kLevelCount;
+    static constexpr int kLevelCount = progress::kLevelCount;
     // "UnlockedLevel" after level 30 is won; the unlock button never stores more than this.
     static constexpr int kMaxStoredUnlocked = kLevelCount + 1;
-    static constexpr int kFreeCoins = services::kFreeCoinsVideo;
+    static constexpr int kFreeCoins = progress::kFreeCoinsVideo;
     static constexpr double kRatePromptDelay = 0.5;
     // Start delays of the typed texts: message lines, and the captions of the level buttons.
     static constexpr float kMessageTypeDelay = 1.0f;
     static constexpr float kCaptionTypeDelay = 0.1f;
 
-    LevelSelectionNew() : Behaviour(services::AdScreen::LevelSelection) {}
+    LevelSelectionNew() : Behaviour(advertising::AdScreen::LevelSelection) {}
 
     // The screen on view in `world`, set on creation; null once it is gone.
     static LevelSelectionNew* instance(engine::World& world);

@@ -3,7 +3,7 @@
 
 #include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
-#include "services/scene_names.h"
+#include "progress/scene_names.h"
 
 namespace menus {
 
@@ -28,6 +28,6 @@ void Splash::move() {
     sound[0]->hide();
 }
 
-void Splash::LoadLevelOrigional() { world().loadScene(services::scenes::GunSelection, engine::LoadMode::Background); }
+void Splash::LoadLevelOrigional() { world().loadScene(progress::scenes::GunSelection, engine::LoadMode::Background); }
 
 }  // namespace menus

@@ -4,23 +4,23 @@
 #include <optional>
 #include <string>
 
+#include "advertising/reward_request.h"
 #include "menus/weapons_selection.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "presentation/typing.h"
-#include "services/coin_amounts.h"
-#include "services/keys.h"
-#include "services/reward_request.h"
+#include "progress/coin_amounts.h"
+#include "progress/keys.h"
 
 namespace menus {
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 constexpr float kGunTextDelay = 0.1f;
 constexpr float kRefusedTextDelay = 0.1f;
 constexpr float kRungTextDelay = 1.0f;
-constexpr int kLastRung = services::kLadderRungs;
+constexpr int kLastRung = progress::kLadderRungs;
 
 bool isGun(int gunIndex) { return gunIndex >= 0 && gunIndex < WeaponsSelection::kGunCount; }
 
@@ -28,11 +28,11 @@ bool isGun(int gunIndex) { return gunIndex >= 0 && gunIndex < WeaponsSelection::
 std::optional<int> rungBonus(int counter, int coins) {
     if (counter < 1 || counter > kLastRung) return std::nullopt;
     if (counter == 1) {
-        if (coins <= services::kFirstRungFullBonusUpTo) return services::kLadderBonus[0];
-        if (coins <= services::kFirstRungHalfBonusUpTo) return services::kFirstRungHalfBonus;
+        if (coins <= progress::kFirstRungFullBonusUpTo) return progress::kLadderBonus[0];
+        if (coins <= progress::kFirstRungHalfBonusUpTo) return progress::kFirstRungHalfBonus;
         return std::nullopt;
     }
-    return services::kLadderBonus[static_cast<std::size_t>(counter - 1)];
+    return progress::kLadderBonus[static_cast<std::size_t>(counter - 1)];
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void WeaponsSelection::SelectGun(int gunNumber) {
 void WeaponsSelection::LockFree() {
     if (!isGun(activeObjectIdx)) return;
     // Only 0 and 1 are ownership values; anything else a save holds leaves the controls alone.
-    switch (world().settings().readInt(services::ownedGunKey(activeObjectIdx), 0)) {
+    switch (world().settings().readInt(progress::ownedGunKey(activeObjectIdx), 0)) {
         case 1:
             selectButton->setActive(true);
             BuyButton->setActive(false);
@@ -92,14 +92,14 @@ void WeaponsSelection::BuyGun() {
     const int gun = activeObjectIdx;
     engine::SettingsStore& settings = world().settings();
     // Gun 0 is never for sale; a negative coin total from an old save simply buys nothing.
-    const bool forSale = gun >= 1 && gun < kGunCount && settings.readInt(services::ownedGunKey(gun), 0) == 0;
+    const bool forSale = gun >= 1 && gun < kGunCount && settings.readInt(progress::ownedGunKey(gun), 0) == 0;
     const int coins = settings.readInt(keys::TotalEarning, 0);
     if (!forSale || coins < priceOf(gun)) {
         refusePurchase(gun, forSale, coins);
         return;
     }
     world().log().write("index " + std::to_string(gun));
-    settings.writeInt(services::ownedGunKey(gun), 1);
+    settings.writeInt(progress::ownedGunKey(gun), 1);
     addCoins(-priceOf(gun));
     BuyButton->setActive(false);
     selectButton->setActive(true);
@@ -148,14 +148,14 @@ void WeaponsSelection::payUnlockRung() {
 
 void WeaponsSelection::unlockGunRewardCheck() {
     // The request stays set while the rung pays and the gun is bought, and is cleared last.
-    services::checkRewardRequest(
+    advertising::checkRewardRequest(
         world().settings(), keys::UnlockGun,
         [this] {
             payUnlockRung();
             setCoinLabels();
             BuyGun();
         },
-        services::RequestCleared::AfterPayout);
+        advertising::RequestCleared::AfterPayout);
 }
 
 void WeaponsSelection::hideAdsUnlockButton() {

@@ -6,22 +6,22 @@
 #include <limits>
 #include <string>
 
+#include "advertising/reward_request.h"
 #include "menus/hand_hint.h"
+#include "menus/web_links.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"
 #include "presentation/typing.h"
-#include "services/coins.h"
-#include "services/keys.h"
-#include "services/reward_request.h"
-#include "services/scene_names.h"
-#include "services/web_links.h"
+#include "progress/coins.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 
 namespace menus {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 void WeaponsSelection::setShown(engine::GameObject* object, bool shown) {
     if (object) object->setActive(shown);
@@ -167,12 +167,12 @@ void WeaponsSelection::listOperations(engine::Operations& ops) {
 void WeaponsSelection::ClickFun() { buttonclick->play(); }
 
 void WeaponsSelection::setCoinLabels() {
-    const std::string coins = services::coinLabel(world().settings());
+    const std::string coins = progress::coinLabel(world().settings());
     youhave->text = coins;
     if (youhave1) youhave1->text = coins;
 }
 
-void WeaponsSelection::addCoins(int amount) { services::addCoins(world().settings(), amount); }
+void WeaponsSelection::addCoins(int amount) { progress::addCoins(world().settings(), amount); }
 
 void WeaponsSelection::applySoldierPose(int gunIndex) {
     const bool handGun = gunIndex <= 2;
@@ -260,7 +260,7 @@ void WeaponsSelection::FreeCash() {
 }
 
 void WeaponsSelection::freeCashRewardCheck() {
-    services::checkRewardRequest(world().settings(), keys::FreeCashMainMenu, [this] {
+    advertising::checkRewardRequest(world().settings(), keys::FreeCashMainMenu, [this] {
         addCoins(kFreeCashCoins);
         panel[3]->setActive(false);
     });
@@ -316,22 +316,22 @@ void WeaponsSelection::No() {
 void WeaponsSelection::RateUs() {
     No();
     if (source) source->playOneShot(click, 1.0f);
-    world().device().openUrl(services::links::StorePage);
+    world().device().openUrl(menus::links::StorePage);
 }
 
 void WeaponsSelection::RateUsM() {
     ClickFun();
-    world().device().openUrl(services::links::StorePage);
+    world().device().openUrl(menus::links::StorePage);
 }
 
 void WeaponsSelection::MoreGame() {
     ClickFun();
-    world().device().openUrl(services::links::DeveloperPage);
+    world().device().openUrl(menus::links::DeveloperPage);
 }
 
 void WeaponsSelection::PrivacyPolicy() {
     ClickFun();
-    world().device().openUrl(services::links::PrivacyPolicy);
+    world().device().openUrl(menus::links::PrivacyPolicy);
 }
 
 // --- hand hint -------------------------------------------------------------------------------
@@ -358,7 +358,7 @@ void WeaponsSelection::Play() {
     }
     world().log().write("play--");
     world().settings().writeInt(keys::Vehicle, activeObjectIdx + 1);
-    world().loadScene(services::scenes::LevelSelection, engine::LoadMode::Waiting);
+    world().loadScene(progress::scenes::LevelSelection, engine::LoadMode::Waiting);
 }
 
 // --- opening sequence ------------------------------------------------------------------------

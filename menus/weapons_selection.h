@@ -8,23 +8,23 @@
 #include <string_view>
 #include <vector>
 
+#include "advertising/screen_ads.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/sequence.h"
 #include "platform/engine/ui.h"
 #include "platform/fps/gun_table.h"
-#include "services/coin_amounts.h"
-#include "services/screen_ads.h"
+#include "progress/coin_amounts.h"
 
 namespace menus {
 
 // The shell (views, sound, free coins, web links, exit prompt, Play) lives in
 // weapons_selection.cpp; the gun catalogue (selection, lock state, buying, the advert unlock
 // ladder) in weapons_catalogue.cpp.
-class WeaponsSelection : public engine::Behaviour<WeaponsSelection, services::ScreenAds> {
+class WeaponsSelection : public engine::Behaviour<WeaponsSelection, advertising::ScreenAds> {
 public:
     static constexpr std::string_view kClassName = "WeaponsSelection";
     static constexpr int kGunCount = fps::kGunCount;
-    static constexpr int kFreeCashCoins = services::kFreeCoinsVideo;
+    static constexpr int kFreeCashCoins = progress::kFreeCoinsVideo;
     static constexpr std::string_view kMainCamera = "Main Camera";
     static constexpr std::size_t kPanelCount = 4;
     static constexpr std::size_t kBlastCount = 4;  // the opening's effects, in its order
@@ -37,7 +37,7 @@ public:
     static constexpr int kAlreadyOwnedText = 13;   // a purchase of a gun the player has
     static constexpr std::string_view kShortfallMark = "{coins}";
 
-    WeaponsSelection() : Behaviour(services::AdScreen::MainMenu) {}
+    WeaponsSelection() : Behaviour(advertising::AdScreen::MainMenu) {}
 
     // Scene content: the builder fills these; the controller never assigns them. Each is declared
     // in listSceneFields, so the controller meets only the fields the scene set.

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "platform/engine/saturating_cast.h"
-#include "services/coin_amounts.h"
+#include "progress/coin_amounts.h"
 
 namespace mission {
 
@@ -32,7 +32,7 @@ std::string countdownLabel(float remaining) {
 }
 
 int rewardForTime(float t) {
-    for (const services::TimeRewardBand& band : services::kTimeRewardBands)
+    for (const progress::TimeRewardBand& band : progress::kTimeRewardBands)
         if (t >= static_cast<float>(band.fromSeconds) && t <= static_cast<float>(band.toSeconds)) return band.coins;
     return 0;
 }

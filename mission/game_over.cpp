@@ -6,20 +6,20 @@
 #include <limits>
 #include <string>
 
+#include "advertising/reward_request.h"
 #include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
 #include "presentation/bubble_fast.h"
-#include "services/coins.h"
-#include "services/keys.h"
-#include "services/mission_result.h"
-#include "services/reward_request.h"
-#include "services/scene_names.h"
+#include "progress/coins.h"
+#include "progress/keys.h"
+#include "progress/mission_result.h"
+#include "progress/scene_names.h"
 
 namespace mission {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
-using services::saturatingAdd;
+using progress::saturatingAdd;
 
 void GameOver::onStart() {
     adsOnStart();  // initialise, listeners, hide banner, rotate its network, banner in 2.3 s
@@ -29,8 +29,8 @@ void GameOver::onStart() {
     adsbreakText->show();
     w.device().keepScreenAwake();
 
-    const services::MissionResult result = services::readMissionResult(store);
-    if (result.outcome == services::MissionOutcome::LevelCompleted) {
+    const progress::MissionResult result = progress::readMissionResult(store);
+    if (result.outcome == progress::MissionOutcome::LevelCompleted) {
         invoke("AdmobAd", 2.0);
         applyUnlockRule();
         levelComplete->show();
@@ -38,16 +38,16 @@ void GameOver::onStart() {
         setPulse(nextButton, !last);
         if (auto* b = nextButton->getComponent<engine::Button>()) b->interactable = !last;
         if (last) store.writeInt(keys::FullUnlock, 1);
-    } else if (result.outcome == services::MissionOutcome::Crash) {
+    } else if (result.outcome == progress::MissionOutcome::Crash) {
         crash->show();
-    } else if (result.outcome == services::MissionOutcome::TimeUp) {
+    } else if (result.outcome == progress::MissionOutcome::TimeUp) {
         invoke("AdmobAd", 2.0);
         timeUp->show();
         setPulse(restart, true);
     }
 
     totalEarning = saturatingAdd(result.earning, store.readInt(keys::TotalEarning, 0));
-    earning->text = services::coinLabel(totalEarning);
+    earning->text = progress::coinLabel(totalEarning);
     // The label shows the seconds that were left; the coins have their own label above.
     time->text = std::to_string(result.secondsLeft) + " sec";
     accuracy->text = std::to_string(w.random().range(1, 100)) + " %";
@@ -60,15 +60,15 @@ void GameOver::onUpdate() {
     engine::SettingsStore& store = w.settings();
     if (w.input().backPressed()) {
         ClickFun();
-        w.loadScene(services::scenes::LevelSelection, engine::LoadMode::Waiting);
+        w.loadScene(progress::scenes::LevelSelection, engine::LoadMode::Waiting);
     }
     if (store.readInt(keys::FullUnlock, 0) == 1) {
         for (std::size_t i = 0; i < kHideButtonCount; ++i) _hidebutton[i]->interactable = false;
         setPulse(&_hidebutton[1]->gameObject(), false);
     }
-    services::checkRewardRequest(store, keys::skiplevel, [this] {
+    advertising::checkRewardRequest(store, keys::skiplevel, [this] {
         applyUnlockRule();
-        world().loadScene(services::scenes::LevelSelection, engine::LoadMode::Waiting);
+        world().loadScene(progress::scenes::LevelSelection, engine::LoadMode::Waiting);
     });
     adsOnUpdate();
 }
@@ -79,19 +79,19 @@ void GameOver::NextBtnFun() {
     engine::SettingsStore& store = world().settings();
     store.writeInt(keys::ShowRateUsPanel, 1);
     store.writeInt(keys::Level, saturatingAdd(store.readInt(keys::Level, 0), 1));
-    world().loadScene(services::scenes::GamePlay, engine::LoadMode::Background);
+    world().loadScene(progress::scenes::GamePlay, engine::LoadMode::Background);
 }
 
 void GameOver::RestartBtnFun() {
     ClickFun();
     loading->show();
-    world().loadScene(services::scenes::GamePlay, engine::LoadMode::Background);
+    world().loadScene(progress::scenes::GamePlay, engine::LoadMode::Background);
 }
 
 void GameOver::HomeBtnFun() {
     ClickFun();
     loading->show();
-    world().loadScene(services::scenes::GunSelection, engine::LoadMode::Waiting);
+    world().loadScene(progress::scenes::GunSelection, engine::LoadMode::Waiting);
 }
 
 void GameOver::SkipLevel() {

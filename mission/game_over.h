@@ -4,19 +4,19 @@
 #include <cstddef>
 #include <vector>
 
+#include "advertising/screen_ads.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/ui.h"
-#include "services/screen_ads.h"
 
 namespace mission {
 
-class GameOver : public engine::Behaviour<GameOver, services::ScreenAds> {
+class GameOver : public engine::Behaviour<GameOver, advertising::ScreenAds> {
 public:
     static constexpr std::string_view kClassName = "GameOver";
     // A won mission never unlocks past this: the value after winning the last level.
     static constexpr int kMaxUnlockedLevel = 31;
 
-    GameOver() : Behaviour(services::AdScreen::Results) {}
+    GameOver() : Behaviour(advertising::AdScreen::Results) {}
 
     // Scene content.
     engine::GameObject* adsbreakText = nullptr;

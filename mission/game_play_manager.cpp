@@ -8,11 +8,11 @@
 #include "platform/fps/player_damage_handler.h"
 #include "platform/fps/player_event_handler.h"
 #include "platform/fps/weapons.h"
-#include "services/keys.h"
+#include "progress/keys.h"
 
 namespace mission {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 GamePlayManager* GamePlayManager::Instacne(engine::World& world) { return engine::current<GamePlayManager>(world); }
 

@@ -9,11 +9,11 @@
 #include "platform/fps/player_damage_handler.h"
 #include "platform/tween/tweens.h"
 #include "presentation/radar_system.h"
-#include "services/keys.h"
+#include "progress/keys.h"
 
 namespace mission {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 void EnemyHealth::onKilled() {
     engine::World& w = world();

@@ -13,13 +13,13 @@
 #include "presentation/bubble_fast.h"
 #include "presentation/radar_system.h"
 #include "presentation/typing.h"
-#include "services/keys.h"
-#include "services/mission_result.h"
-#include "services/scene_names.h"
+#include "progress/keys.h"
+#include "progress/mission_result.h"
+#include "progress/scene_names.h"
 
 namespace mission {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 UIManager* UIManager::instance(engine::World& world) { return engine::current<UIManager>(world); }
 
@@ -97,7 +97,7 @@ void UIManager::openBriefing() {
 }
 
 void UIManager::SetLevelValues() {
-    services::startMissionRecord(world().settings());
+    progress::startMissionRecord(world().settings());
     // Another level number leaves the clock at 0: the mission then times out on its first frame.
     if (std::optional<int> s = levelSeconds(levelNum)) mytime = static_cast<float>(*s);
 }
@@ -198,17 +198,17 @@ void UIManager::onUpdate() {
 void UIManager::GameOverController() {
     if (isPause) return;
     engine::SettingsStore& store = world().settings();
-    auto handOver = [&](services::MissionOutcome outcome) {
-        services::writeMissionEnd(store, outcome, wholeSeconds(mytime), earning);
-        world().loadScene(services::scenes::GameOver, engine::LoadMode::Waiting);
+    auto handOver = [&](progress::MissionOutcome outcome) {
+        progress::writeMissionEnd(store, outcome, wholeSeconds(mytime), earning);
+        world().loadScene(progress::scenes::GameOver, engine::LoadMode::Waiting);
     };
-    if (mytime <= 0) handOver(services::MissionOutcome::TimeUp);
+    if (mytime <= 0) handOver(progress::MissionOutcome::TimeUp);
     if (isGameCompleted) {
-        handOver(services::MissionOutcome::LevelCompleted);
+        handOver(progress::MissionOutcome::LevelCompleted);
         isGameCompleted = false;
     }
     if (gameOver) {
-        handOver(services::MissionOutcome::Crash);
+        handOver(progress::MissionOutcome::Crash);
         gameOver = false;
     }
 }

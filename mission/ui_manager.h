@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "advertising/screen_ads.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/sequence.h"
 #include "platform/engine/ui.h"
-#include "services/screen_ads.h"
 
 namespace mission {
 
-class UIManager : public engine::Behaviour<UIManager, services::ScreenAds> {
+class UIManager : public engine::Behaviour<UIManager, advertising::ScreenAds> {
 public:
     static constexpr std::string_view kClassName = "UIManager";
     // The briefing freezes the world this long after it opens (the clock stops with it); START
@@ -24,7 +24,7 @@ public:
     // The current mission controller, set on start.
     static UIManager* instance(engine::World& world);
 
-    UIManager() : Behaviour(services::AdScreen::Mission) {}
+    UIManager() : Behaviour(advertising::AdScreen::Mission) {}
 
     // Scene content.
     engine::GameObject* adsbreak = nullptr;

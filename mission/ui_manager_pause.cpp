@@ -1,16 +1,16 @@
 // ui_manager_pause.cpp: pause, the exit prompt, restart, home, and the revive offer.
+#include "advertising/reward_request.h"
 #include "mission/game_play_manager.h"
 #include "mission/ui_manager.h"
 #include "platform/engine/world.h"
-#include "services/coin_amounts.h"
-#include "services/coins.h"
-#include "services/keys.h"
-#include "services/reward_request.h"
-#include "services/scene_names.h"
+#include "progress/coin_amounts.h"
+#include "progress/coins.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 
 namespace mission {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 namespace {
 // The world crawls at a thousandth of its speed while the pause menu or the exit prompt is open.
@@ -61,12 +61,12 @@ void UIManager::Home() {
     setRadar(false);
     loading->show();
     if (world().device().isPhoneOrEditor()) world().log().write("home--");
-    world().loadScene(services::scenes::GunSelection, engine::LoadMode::Background);
+    world().loadScene(progress::scenes::GunSelection, engine::LoadMode::Background);
 }
 
 void UIManager::Yes() {
     ClickFun();
-    world().loadScene(services::scenes::GunSelection, engine::LoadMode::Waiting);
+    world().loadScene(progress::scenes::GunSelection, engine::LoadMode::Waiting);
 }
 
 void UIManager::No() {
@@ -92,13 +92,13 @@ void UIManager::SpendMoney() {
     ClickFun();
     engine::SettingsStore& store = world().settings();
     int coins = store.readInt(keys::TotalEarning, 0);
-    if (coins <= services::kReviveCost) {
+    if (coins <= progress::kReviveCost) {
         rebirthVideo->hide();
         rebirthCash->show();
         return;
     }
     loading->show();
-    services::addCoins(store, -services::kReviveCost);
+    progress::addCoins(store, -progress::kReviveCost);
     setRadar(false);
     reloadMission();
 }
@@ -145,7 +145,7 @@ void UIManager::backKey() {
 }
 
 void UIManager::reviveCheck() {
-    services::checkRewardRequest(world().settings(), keys::Rebirth, [this] {
+    advertising::checkRewardRequest(world().settings(), keys::Rebirth, [this] {
         loading->show();
         setRadar(false);
         reloadMission();

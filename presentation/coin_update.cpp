@@ -6,8 +6,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_fields.h"
 #include "platform/engine/world.h"
-#include "services/coins.h"
-#include "services/keys.h"
+#include "progress/coins.h"
+#include "progress/keys.h"
 
 namespace presentation {
 
@@ -17,7 +17,7 @@ void CoinUpdate::listSceneFields(engine::SceneFields& fields) const { fields.add
 void CoinUpdate::onUpdate() {
     engine::Text* label = coin.get();
     if (!label) return;
-    label->text = services::coinLabel(world().settings());
+    label->text = progress::coinLabel(world().settings());
 }
 
 void CoinUpdate::remapReferences(const engine::CloneMap& map) { coin = map.map(coin); }

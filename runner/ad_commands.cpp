@@ -3,12 +3,12 @@
 #include <string_view>
 #include <vector>
 
+#include "advertising/ads.h"
 #include "platform/ads/ad_names.h"
 #include "platform/ads/simulated_ad_service.h"
 #include "runner/game_commands.h"
 #include "runner/record_checks.h"
 #include "runner/run_context.h"
-#include "services/ads.h"
 
 namespace runner {
 namespace {
@@ -69,7 +69,7 @@ std::string checkAdCall(const Args& a, ScriptState&) {
 // Created here if the game has not asked for it yet, so its frame hook is in place before the
 // frame an outcome is delivered in.
 ads::SimulatedAdService* simulatedAds(RunContext& ctx) {
-    ads::SimulatedAdService* s = ctx.world().service<services::Ads>().simulated();
+    ads::SimulatedAdService* s = ctx.world().service<advertising::Ads>().simulated();
     if (!s) ctx.fail("the game's ad service is not the simulated one, so the runner can neither drive nor read it");
     return s;
 }

@@ -9,13 +9,13 @@
 #include "menus/weapons_selection.h"
 #include "platform/engine/input_control.h"
 #include "platform/engine/ui.h"
+#include "progress/keys.h"
 #include "runner/text_format.h"
-#include "services/keys.h"
 
 namespace runner {
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 // Every amount the game adds to or takes from the coins, bar the gun prices, which are the
 // shop's own content and are read from it: free coins from a video (main menu and level

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "advertising/ads.h"
 #include "platform/ads/banner_layout.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui_layout.h"
 #include "platform/engine/world.h"
 #include "scenes/scene_kit.h"
-#include "services/ads.h"
 
 namespace scenes {
 
@@ -18,7 +18,7 @@ bool pinnedToTop(const engine::RectTransform& r) { return r.anchorMin.y >= 1 && 
 bool fullHeight(const engine::RectTransform& r) { return r.anchorMin.y <= 0 && r.anchorMax.y >= 1; }
 
 float bannerCover(engine::World& world, const engine::CanvasScale& canvas) {
-    const ads::SimulatedAdService* ads = world.service<services::Ads>().simulated();
+    const ads::SimulatedAdService* ads = world.service<advertising::Ads>().simulated();
     return ads ? ads::bannerCover(*ads, canvas.size.x, canvas.size.y) : 0;
 }
 

@@ -6,6 +6,7 @@
 // Next is off) the accent one.
 #include <string>
 
+#include "advertising/screen_ads.h"
 #include "mission/game_over.h"
 #include "platform/engine/palette.h"
 #include "presentation/bubble_fast.h"
@@ -14,7 +15,6 @@
 #include "scenes/outcome_actions.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
-#include "services/screen_ads.h"
 
 namespace scenes {
 
@@ -130,8 +130,8 @@ void buildGameOverScene(engine::Scene& scene) {
           kSmallestFont, sentenceStyle({840, 50}));
     go.novideo = &panel(scene, "novideo", &canvas);
     engine::Image& wait = card(scene, "novideoToast", go.novideo, {0, kToastY}, {900, 60}, palette::kSlateRaised, 30);
-    label(scene, "novideoCaption", &wait.gameObject(), std::string(services::kNoVideoReadyText), {0, 0}, kSmallestFont,
-          sentenceStyle({840, 50}));
+    label(scene, "novideoCaption", &wait.gameObject(), std::string(advertising::kNoVideoReadyText), {0, 0},
+          kSmallestFont, sentenceStyle({840, 50}));
     go.loading = &modal(scene, "loading", &canvas, {640, 220});
     label(scene, "loadingCaption", go.loading, "LOADING...", {0, 0}, 64, titleStyle({560, 90}));
 

@@ -5,16 +5,16 @@
 // are from the card's centre, in reference pixels, Y up.
 #include <string>
 
+#include "advertising/screen_ads.h"
 #include "mission/ui_manager.h"
 #include "platform/engine/palette.h"
 #include "platform/engine/ui.h"
 #include "presentation/coin_update.h"
+#include "progress/coin_amounts.h"
+#include "progress/coins.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/look_settings_control.h"
 #include "scenes/scene_kit.h"
-#include "services/coin_amounts.h"
-#include "services/coins.h"
-#include "services/screen_ads.h"
 
 namespace scenes::game_play {
 
@@ -171,7 +171,7 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
     icon(scene, "spendMoneyButtonIcon", &s, engine::kIconCoin, {14, 0}, 44, palette::kCoin);
     LabelStyle price = figureStyle({100, 60}, palette::kCoin);
     price.align = engine::TextAlign::MiddleLeft;
-    label(scene, "spendMoneyButtonPrice", &s, std::to_string(services::kReviveCost), {96, 0}, 42, price);
+    label(scene, "spendMoneyButtonPrice", &s, std::to_string(progress::kReviveCost), {96, 0}, 42, price);
 
     engine::Button& decline =
         button(scene, "noAdButton", &p, ui, "NoAd", std::nullopt, "NO, THANKS", {0, -165}, {320, kThumb});
@@ -179,11 +179,11 @@ void buildReviveOffer(engine::Scene& scene, GameObject& overlay, mission::UIMana
 
     ui.rebirthCash = &panel(scene, "rebirthCash", &p);
     reviveNotice(scene, "rebirthCash", *ui.rebirthCash,
-                 "Not enough coins: a revive needs more than " + services::coinLabel(services::kReviveCost));
+                 "Not enough coins: a revive needs more than " + progress::coinLabel(progress::kReviveCost));
     ui.rebirthNetwork = &panel(scene, "rebirthNetwork", &p);
     reviveNotice(scene, "rebirthNetwork", *ui.rebirthNetwork, "No internet connection. Try again later.");
     ui.rebirthVideo = &panel(scene, "rebirthVideo", &p);
-    reviveNotice(scene, "rebirthVideo", *ui.rebirthVideo, std::string(services::kNoVideoReadyText));
+    reviveNotice(scene, "rebirthVideo", *ui.rebirthVideo, std::string(advertising::kNoVideoReadyText));
 }
 
 // A small modal card with a heading and a muted line under it.

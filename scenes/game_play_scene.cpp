@@ -29,6 +29,7 @@
 #include "presentation/manual_sound.h"
 #include "presentation/movement_sounds.h"
 #include "presentation/radar_system.h"
+#include "progress/keys.h"
 #include "scenes/banner_clearance.h"
 #include "scenes/desktop_controls.h"
 #include "scenes/game_play_parts.h"
@@ -37,7 +38,6 @@
 #include "scenes/radar_fit.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
-#include "services/keys.h"
 
 namespace scenes {
 
@@ -49,7 +49,7 @@ engine::GameObject& buildMissionPlayer(engine::Scene& scene, mission::GamePlayMa
     // The gun the player chose in the shop ("Vehicle" = gun + 1); an edited save is clamped
     // the same way mission setup clamps its gun number, before the 1 is taken off, so the
     // lowest stored value cannot wrap round to the last gun.
-    const int gun = std::clamp(scene.world().settings().readInt(services::keys::Vehicle, 0), 1, fps::kGunCount) - 1;
+    const int gun = std::clamp(scene.world().settings().readInt(progress::keys::Vehicle, 0), 1, fps::kGunCount) - 1;
     engine::GameObject& player = fps::buildPlayer(scene, "player", gun);
 
     auto* damage = player.getComponent<fps::PlayerDamageHandler>();
@@ -155,7 +155,7 @@ void buildGamePlayScene(engine::Scene& scene) {
     auto& ui = scene.create("UIManager").addComponent<mission::UIManager>();
 
     // The level's map, read as mission setup reads the level (an edited save's level is clamped).
-    const int level = std::clamp(scene.world().settings().readInt(services::keys::Level, 0), 1, kLevelCount);
+    const int level = std::clamp(scene.world().settings().readInt(progress::keys::Level, 0), 1, kLevelCount);
     const game_play::MapLight light = game_play::buildMap(scene, gpm, mapOfLevel(level).id);
     auto& sun = scene.create("sun").addComponent<engine::DirectionalLight>();
     sun.direction = light.sunDirection;

@@ -1,13 +1,13 @@
 // game_scenes.cpp: the game's scenes by name and build index.
 #include "platform/engine/audio.h"
 #include "platform/engine/world.h"
+#include "progress/scene_names.h"
 #include "scenes/scene_builders.h"
-#include "services/scene_names.h"
 
 namespace scenes {
 
 void registerGameScenes(engine::World& world) {
-    namespace names = services::scenes;
+    namespace names = progress::scenes;
     world.registerScene(std::string(names::Splash), names::SplashIndex, buildSplashScene);
     world.registerScene(std::string(names::GunSelection), names::GunSelectionIndex, buildGunSelectionScene);
     world.registerScene(std::string(names::LevelSelection), names::LevelSelectionIndex, buildLevelSelectionScene);

@@ -8,7 +8,7 @@
 #include "platform/engine/palette.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/world.h"
-#include "services/keys.h"
+#include "progress/keys.h"
 
 namespace scenes {
 
@@ -32,7 +32,7 @@ void GunOwnershipMarks::onUpdate() {
     for (std::size_t g = 0; g < guns.size(); ++g) {
         const int gun = static_cast<int>(g);
         // Only 0 puts a gun on sale (the purchase refuses any other value), so only 0 is locked.
-        const bool owned = settings.readInt(services::ownedGunKey(gun), 0) != 0;
+        const bool owned = settings.readInt(progress::ownedGunKey(gun), 0) != 0;
         const Gun& marks = guns[g];
         const std::string tag = menus::priceTag(gun, owned);
         setText(marks.rowStatus, tag, owned ? palette::kSuccess : palette::kCoin);

@@ -21,6 +21,7 @@
 #include "platform/fps/gun_table.h"
 #include "platform/squad/soldier_template.h"
 #include "presentation/typing.h"
+#include "progress/coin_amounts.h"
 #include "scenes/banner_clearance.h"
 #include "scenes/gun_selection_parts.h"
 #include "scenes/music.h"
@@ -28,7 +29,6 @@
 #include "scenes/scene_kit.h"
 #include "scenes/shop_display_window.h"
 #include "scenes/weapon_shop_layout.h"
-#include "services/coin_amounts.h"
 
 namespace scenes {
 namespace {
@@ -42,7 +42,7 @@ using menus::WeaponsSelection;
 std::string rungText(int rung) {
     const std::string gun(fps::gunSpec(rung).name);
     if (rung == 1) return "Reward! Free coins added. Get the " + gun + "!";
-    const int bonus = services::kLadderBonus[static_cast<std::size_t>(rung - 1)];
+    const int bonus = progress::kLadderBonus[static_cast<std::size_t>(rung - 1)];
     return "Reward! " + std::to_string(bonus) + " coins added. Get the " + gun + "!";
 }
 
@@ -52,7 +52,7 @@ void setMessages(WeaponsSelection& ws) {
     at(WeaponsSelection::kNoConnectionText) = "No internet connection. Connect and try again.";
     at(WeaponsSelection::kNotEnoughCoinsText) =
         "Not enough coins: you need " + std::string(WeaponsSelection::kShortfallMark) + " more for this gun.";
-    for (int rung = 1; rung <= services::kLadderRungs; ++rung)
+    for (int rung = 1; rung <= progress::kLadderRungs; ++rung)
         at(WeaponsSelection::kFirstRungText + rung - 1) = rungText(rung);
     for (int gun = 0; gun < WeaponsSelection::kGunCount; ++gun)
         at(WeaponsSelection::kFirstGunText + gun) = menus::gunDescription(gun);
@@ -143,7 +143,7 @@ void buildFreeCoins(engine::Scene& scene, engine::GameObject& canvas, WeaponsSel
     label(scene, "freeCoinsTitle", &freeCoins, "FREE COINS", {0, 265}, 80, titleStyle({800, 90}, palette::kCoin));
     icon(scene, "freeCoinsIcon", &freeCoins, engine::kIconCoin, {0, 150}, 110, palette::kCoin);
     label(scene, "freeCoinsText", &freeCoins,
-          "Watch a short video and get " + std::to_string(services::kFreeCoinsVideo) + " coins.", {0, 40}, 40,
+          "Watch a short video and get " + std::to_string(progress::kFreeCoinsVideo) + " coins.", {0, 40}, 40,
           sentenceStyle({820, 70}));
     engine::Button& watch = primaryButton(scene, "FreeCashButton", &freeCoins, ws, "FreeCash", std::nullopt,
                                           "WATCH VIDEO", {0, -75}, {460, kThumb});

@@ -6,6 +6,7 @@
 #include "platform/engine/ui.h"
 #include "presentation/typing.h"
 #include "presentation/typing1.h"
+#include "progress/coin_amounts.h"
 #include "scenes/banner_clearance.h"
 #include "scenes/chosen_level_view.h"
 #include "scenes/level_table.h"
@@ -13,7 +14,6 @@
 #include "scenes/music.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
-#include "services/coin_amounts.h"
 
 namespace scenes {
 
@@ -202,7 +202,7 @@ void buildLevelSelectionScene(engine::Scene& scene) {
     screen.FreeCashPanel = &modal(scene, "FreeCashPanel", &canvas, {960, 640});
     icon(scene, "freeCashIcon", screen.FreeCashPanel, engine::kIconCoin, {0, 185}, 110, palette::kCoin);
     label(scene, "freeCashText", screen.FreeCashPanel,
-          "Watch a video and get " + std::to_string(services::kFreeCoinsVideo) + " coins!", {0, 60}, 52,
+          "Watch a video and get " + std::to_string(progress::kFreeCoinsVideo) + " coins!", {0, 60}, 52,
           titleStyle({840, 80}));
     engine::Button& watch = primaryButton(scene, "watchVideoButton", screen.FreeCashPanel, screen, "FreeCash",
                                           std::nullopt, "WATCH VIDEO", {0, -70}, {460, kThumb});

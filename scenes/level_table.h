@@ -6,11 +6,11 @@
 
 #include <array>
 
-#include "services/level_count.h"
+#include "progress/level_count.h"
 
 namespace scenes {
 
-using services::kLevelCount;
+using progress::kLevelCount;
 
 // Soldiers to destroy per level (index = level - 1). Level 1 is the tutorial: a small squad.
 inline constexpr std::array<int, kLevelCount> kLevelTargets = {

@@ -8,12 +8,12 @@
 #include "platform/engine/world.h"
 #include "platform/fps/mobile_input_handler.h"
 #include "platform/fps/player_builder.h"
-#include "services/keys.h"
+#include "progress/keys.h"
 
 namespace scenes {
 
-namespace keys = services::keys;
-namespace look = services::look;
+namespace keys = progress::keys;
+namespace look = progress::look;
 namespace palette = engine::palette;
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/palette.h"
-#include "services/level_count.h"
+#include "progress/level_count.h"
 
 namespace scenes {
 
@@ -39,6 +39,6 @@ constexpr const MapInfo& mapInfo(MapId id) {
     return kMaps.front();
 }
 
-static_assert(kMaps.front().firstLevel == 1 && kMaps.back().lastLevel == services::kLevelCount);
+static_assert(kMaps.front().firstLevel == 1 && kMaps.back().lastLevel == progress::kLevelCount);
 
 }  // namespace scenes

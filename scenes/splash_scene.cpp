@@ -1,10 +1,10 @@
 // splash_scene.cpp: the first scene: the studio's sounds, then the main menu. It also holds the
 // advertising manager, which is kept for the whole run from here on.
+#include "advertising/ad_profile.h"
+#include "advertising/eassy_ads_manager.h"
 #include "menus/splash.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
-#include "services/ad_profile.h"
-#include "services/eassy_ads_manager.h"
 
 namespace scenes {
 
@@ -32,8 +32,8 @@ void buildSplashScene(engine::Scene& scene) {
 
     // Rewarded videos pay only through the screens that ask for them: the manager's flag stays off.
     engine::GameObject& manager = scene.create("EassyAdsManager");
-    manager.tag = std::string(services::kManagerTag);
-    auto& ads = manager.addComponent<services::EassyAdsManager>();
+    manager.tag = std::string(advertising::kManagerTag);
+    auto& ads = manager.addComponent<advertising::EassyAdsManager>();
     ads.shouldReward = false;
     ads.showOnce = false;
 }

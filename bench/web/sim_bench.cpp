@@ -16,9 +16,9 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/world.h"
 #include "platform/squad/squad_settings.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 #include "scenes/scene_builders.h"
-#include "services/keys.h"
-#include "services/scene_names.h"
 
 namespace {
 
@@ -50,10 +50,10 @@ int main(int argc, char** argv) {
     // As bench/mission_frame_bench.cpp sets up the mission: the last gun, past the briefing.
     engine::World world;
     scenes::registerGameScenes(world);
-    world.settings().writeInt(services::keys::UnlockedLevel, kLevel);
-    world.settings().writeInt(services::keys::Level, kLevel);
-    world.settings().writeInt(services::keys::Vehicle, 6);
-    world.loadSceneNow(services::scenes::GamePlay);
+    world.settings().writeInt(progress::keys::UnlockedLevel, kLevel);
+    world.settings().writeInt(progress::keys::Level, kLevel);
+    world.settings().writeInt(progress::keys::Vehicle, 6);
+    world.loadSceneNow(progress::scenes::GamePlay);
     for (int i = 0; i < 140; ++i) world.runFrame(kFrameTime);
     world.time().setTimeScale(1);
     squad::setAiEnabled(world, true);

@@ -19,7 +19,7 @@
 #include "mission/ui_manager.h"
 #include "platform/engine/scene.h"
 #include "platform/store/memory_settings_store.h"
-#include "services/keys.h"
+#include "progress/keys.h"
 
 namespace {
 
@@ -100,8 +100,8 @@ int main(int argc, char** argv) {
 
     // The mission: past its briefing (which freezes the world) before anything is counted.
     engine::World& world = *session->world;
-    world.settings().writeInt(services::keys::UnlockedLevel, mission);
-    world.settings().writeInt(services::keys::Level, mission);
+    world.settings().writeInt(progress::keys::UnlockedLevel, mission);
+    world.settings().writeInt(progress::keys::Level, mission);
     world.loadSceneNow("Game Play");
     for (int frame = 0; frame < 150; ++frame) {
         backend.runFrame();

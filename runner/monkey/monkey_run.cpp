@@ -6,13 +6,13 @@
 #include <memory>
 #include <sstream>
 
+#include "progress/keys.h"
 #include "runner/core_commands.h"
 #include "runner/game_commands.h"
 #include "runner/monkey/monkey_events.h"
 #include "runner/progress_watch.h"
 #include "runner/run_context.h"
 #include "runner/script.h"
-#include "services/keys.h"
 
 namespace monkey {
 namespace {
@@ -37,9 +37,9 @@ Start startOf(engine::World& world, const EventMaker& maker, std::uint64_t event
     Start s;
     s.event = event;
     const engine::SettingsStore& store = world.settings();
-    for (std::string_view key : services::keys::All) {
+    for (std::string_view key : progress::keys::All) {
         if (!store.has(key)) continue;
-        if (key == services::keys::GameOver)
+        if (key == progress::keys::GameOver)
             s.store.push_back("set-text " + quoted(key) + " " + quoted(store.readText(key)));
         else
             s.store.push_back("set " + quoted(key) + " " + std::to_string(store.readInt(key, 0)));

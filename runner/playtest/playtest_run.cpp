@@ -10,17 +10,17 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/engine/world.h"
 #include "platform/store/memory_settings_store.h"
+#include "progress/keys.h"
+#include "progress/level_count.h"
+#include "progress/mission_result.h"
+#include "progress/scene_names.h"
 #include "runner/playtest/sim_player.h"
 #include "runner/text_format.h"
-#include "services/keys.h"
-#include "services/level_count.h"
-#include "services/mission_result.h"
-#include "services/scene_names.h"
 
 namespace playtest {
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 // The longest mission clock is under seven minutes; a run that has not ended by then is stuck.
 constexpr double kLongestRunSeconds = 600;
@@ -66,7 +66,7 @@ RunResult playMission(const PlaytestSetup& setup, int level, std::uint32_t seed)
     world.settings().writeInt(keys::UnlockedLevel, level);
     world.settings().writeInt(keys::Vehicle, gunForLevel(level) + 1);
     RunResult result;
-    if (!world.loadSceneNow(services::scenes::GamePlay)) return result;
+    if (!world.loadSceneNow(progress::scenes::GamePlay)) return result;
 
     SimPlayer player(setup.profile, seed * 2654435761u + 12345u);
     int kills = 0;
@@ -79,10 +79,10 @@ RunResult playMission(const PlaytestSetup& setup, int level, std::uint32_t seed)
         kills = std::max(kills, killsIn(world));
         driver.runFrame();
         const engine::Scene* scene = world.activeScene();
-        if (scene && scene->name() == services::scenes::GameOver) {
-            const services::MissionResult r = services::readMissionResult(world.settings());
-            result.outcome = r.outcome == services::MissionOutcome::LevelCompleted ? Outcome::Won
-                             : r.outcome == services::MissionOutcome::Crash        ? Outcome::Died
+        if (scene && scene->name() == progress::scenes::GameOver) {
+            const progress::MissionResult r = progress::readMissionResult(world.settings());
+            result.outcome = r.outcome == progress::MissionOutcome::LevelCompleted ? Outcome::Won
+                             : r.outcome == progress::MissionOutcome::Crash        ? Outcome::Died
                                                                                    : Outcome::TimeUp;
             result.secondsLeft = r.secondsLeft;
             break;
@@ -132,7 +132,7 @@ std::string summaryLine(const LevelSummary& s) {
 
 bool parseLevels(const std::string& text, std::vector<int>& levels, std::string& error) {
     levels.clear();
-    const int last = services::kLevelCount;
+    const int last = progress::kLevelCount;
     if (text == "all") {
         for (int l = 1; l <= last; ++l) levels.push_back(l);
         return true;

@@ -8,7 +8,7 @@
 #include "platform/engine/ui.h"
 #include "platform/fps/aim_assist.h"
 #include "platform/fps/ammo_counter.h"
-#include "services/keys.h"
+#include "progress/keys.h"
 #include "tests/fps/fps_world.h"
 
 using namespace fps_test;
@@ -96,7 +96,7 @@ TEST(LookSettings, SensitivityScalesAndInvertFlipsTheLook) {
 }
 
 TEST(LookSettings, StoredValuesAreClampedWhenRead) {
-    namespace look = services::look;
+    namespace look = progress::look;
     struct Case {
         int stored, read;
     };

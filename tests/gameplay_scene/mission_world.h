@@ -14,14 +14,14 @@
 #include "platform/engine/world.h"
 #include "platform/squad/health.h"
 #include "platform/squad/soldier_queries.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 #include "scenes/scene_builders.h"
-#include "services/keys.h"
-#include "services/scene_names.h"
 #include "tests/support/world_steps.h"
 
 namespace gameplay_test {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 inline constexpr double kFrame = 1.0 / 60;
 
@@ -30,7 +30,7 @@ struct Mission {
     std::vector<std::string> errors;  // engine error lines: a sound scene reports none
 
     Mission() {
-        namespace names = services::scenes;
+        namespace names = progress::scenes;
         world.errorSink = [this](const std::string& line) { errors.push_back(line); };
         world.registerScene(std::string(names::Splash), names::SplashIndex, {});
         world.registerScene(std::string(names::GunSelection), names::GunSelectionIndex, {});
@@ -44,7 +44,7 @@ struct Mission {
     void open(int level, int vehicle = 1) {
         world.settings().writeInt(keys::Level, level);
         world.settings().writeInt(keys::Vehicle, vehicle);
-        world.loadSceneNow(services::scenes::GamePlay);
+        world.loadSceneNow(progress::scenes::GamePlay);
     }
 
     void frames(int n, double dt = kFrame) { test_support::runFrames(world, n, dt); }

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "advertising/ads.h"
 #include "platform/ads/banner_layout.h"
 #include "platform/engine/input_control.h"
 #include "platform/engine/palette.h"
 #include "platform/engine/ui_layout.h"
 #include "platform/fps/player_damage_handler.h"
 #include "presentation/radar_system.h"
-#include "services/ads.h"
 #include "tests/gameplay_scene/mission_world.h"
 
 namespace {
@@ -277,7 +277,7 @@ TEST_P(HudLook, ABannerThatComesUpInPlayPushesTheTopRowBelowItAndLetsItBackWhenI
     const engine::Rect fireBefore = rect("Fire");
 
     // A banner asked for before the ad service was ready comes up in the middle of the mission.
-    ads::SimulatedAdService& service = *m.world.service<services::Ads>().simulated();
+    ads::SimulatedAdService& service = *m.world.service<advertising::Ads>().simulated();
     service.setInitialised(true);
     service.showBanner(ads::BannerPosition::TopLeft, ads::BannerSize::Smart);
     m.frames(2);

@@ -7,13 +7,13 @@
 #include "platform/engine/palette.h"
 #include "platform/engine/ui.h"
 #include "platform/fps/mobile_input_handler.h"
-#include "services/keys.h"
+#include "progress/keys.h"
 #include "tests/gameplay_scene/mission_world.h"
 
 namespace {
 
 using gameplay_test::Mission;
-namespace keys = services::keys;
+namespace keys = progress::keys;
 namespace palette = engine::palette;
 
 struct Shown {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "services/keys.h"
+#include "progress/keys.h"
 #include "tests/menus_levels/level_screen.h"
 
 namespace level_selection_test {
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 class TenLevelsOpen : public ::testing::Test {
 protected:

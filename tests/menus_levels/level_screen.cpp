@@ -5,15 +5,15 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "advertising/ads.h"
 #include "platform/engine/ui.h"
+#include "progress/scene_names.h"
 #include "scenes/scene_builders.h"
-#include "services/ads.h"
-#include "services/scene_names.h"
 #include "tests/support/world_steps.h"
 
 namespace level_selection_test {
 
-namespace names = services::scenes;
+namespace names = progress::scenes;
 
 LevelScreen::LevelScreen() {
     world.errorSink = [this](const std::string& line) { errors_.push_back(line); };
@@ -87,7 +87,7 @@ int LevelScreen::logCount(std::string_view line) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
-ads::SimulatedAdService& LevelScreen::ads() { return *world.service<services::Ads>().simulated(); }
+ads::SimulatedAdService& LevelScreen::ads() { return *world.service<advertising::Ads>().simulated(); }
 
 std::vector<std::string> LevelScreen::callsSince(std::size_t mark) {
     const auto& calls = ads().calls();

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 #include "scenes/level_table.h"
-#include "services/keys.h"
-#include "services/scene_names.h"
 #include "tests/menus_levels/level_screen.h"
 
 namespace level_selection_test {
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 std::string targetsCaption(int level) {
     return "TARGETS " + std::to_string(scenes::kLevelTargets[static_cast<std::size_t>(level - 1)]);
@@ -155,13 +155,13 @@ TEST_F(HandHint, SwingsUntilTappedAndNeverReturns) {
 
     EXPECT_TRUE(env.click("hand"));
     EXPECT_FALSE(env.object("hand").activeSelf());
-    EXPECT_EQ(env.read(services::keys::Hand1), 1);
+    EXPECT_EQ(env.read(progress::keys::Hand1), 1);
     EXPECT_EQ(env.clicks(), clicksBefore) << "dismissing the hint makes no click";
     const float stoppedX = handX();
     env.seconds(1.0);
     EXPECT_EQ(handX(), stoppedX) << "the swing was cancelled";
 
-    ASSERT_TRUE(env.world.loadSceneNow(services::scenes::LevelSelection));
+    ASSERT_TRUE(env.world.loadSceneNow(progress::scenes::LevelSelection));
     env.seconds(0.5);
     EXPECT_FALSE(env.object("hand").activeSelf());
 }

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "services/keys.h"
+#include "progress/keys.h"
 #include "tests/menus_levels/level_screen.h"
 
 namespace level_selection_test {
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 using Calls = std::vector<std::string>;
 
 class PlayLevel : public ::testing::Test {

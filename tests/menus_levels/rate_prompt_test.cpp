@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "services/keys.h"
-#include "services/scene_names.h"
-#include "services/web_links.h"
+#include "menus/web_links.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 #include "tests/menus_levels/level_screen.h"
 
 namespace level_selection_test {
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 class RatePrompt : public ::testing::Test {
 protected:
@@ -44,7 +44,7 @@ TEST_F(RatePrompt, OpensHalfASecondAfterCreationOnceAndResetsTheRequest) {
     EXPECT_EQ(env.clicks(), clicksBefore + 1) << "the prompt opens with a click";
 
     // The next visit offers no prompt.
-    ASSERT_TRUE(env.world.loadSceneNow(services::scenes::LevelSelection));
+    ASSERT_TRUE(env.world.loadSceneNow(progress::scenes::LevelSelection));
     EXPECT_FALSE(env.screen().ratePromptPending());
     env.seconds(2.0);
     EXPECT_FALSE(promptShown());
@@ -107,8 +107,8 @@ TEST_P(PromptChoice, ClosesThePromptKeepsTheFlagAndOpensItsPage) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, PromptChoice,
     ::testing::Values(Choice{"Later", "laterButton", {}},
-                      Choice{"RateUs", "rateUsButton", {std::string(services::links::StorePage)}},
-                      Choice{"MoreApps", "moreAppsButton", {std::string(services::links::DeveloperPage)}}),
+                      Choice{"RateUs", "rateUsButton", {std::string(menus::links::StorePage)}},
+                      Choice{"MoreApps", "moreAppsButton", {std::string(menus::links::DeveloperPage)}}),
     CaseName{});
 
 }  // namespace

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "services/keys.h"
-#include "services/screen_ads.h"
+#include "advertising/screen_ads.h"
+#include "progress/keys.h"
 #include "tests/menus_levels/level_screen.h"
 
 namespace level_selection_test {
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 class Rewards : public ::testing::Test {
 protected:
@@ -251,7 +251,7 @@ TEST(NoVideoReady, BothPaidButtonsSaySoOnTheMessageLine) {
         bool said = false;
         for (int i = 0; i < 240 && !said; ++i) {
             env.frames(1);
-            said = env.text("networkpb") == services::kNoVideoReadyText;
+            said = env.text("networkpb") == advertising::kNoVideoReadyText;
         }
         EXPECT_TRUE(said);
     }

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "services/keys.h"
+#include "progress/keys.h"
 #include "tests/menus_main/menu_world.h"
 
 namespace menus_test {
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 using Lines = std::vector<std::string>;
 
 class AdvertUnlock : public testing::Test {

@@ -13,15 +13,15 @@
 #include "platform/engine/ui.h"
 #include "platform/fps/gun_table.h"
 #include "platform/fps/weapons.h"
-#include "services/coin_amounts.h"
-#include "services/keys.h"
+#include "progress/coin_amounts.h"
+#include "progress/keys.h"
 #include "tests/gameplay_scene/mission_world.h"
 #include "tests/menus_main/menu_world.h"
 
 namespace menus_test {
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 std::string entry(const std::string& array, int i) { return array + "[" + std::to_string(i) + "]"; }
 
@@ -87,7 +87,7 @@ TEST(GunRows, EveryGunHasTheKitsNameAndFiguresInTheShopAndOnTheHud) {
             const std::string rung = shop.message(menus::WeaponsSelection::kFirstRungText + g - 1);
             EXPECT_NE(rung.find("Get the " + name + "!"), std::string::npos) << rung;
             if (g >= 2) {
-                const int bonus = services::kLadderBonus[static_cast<std::size_t>(g - 1)];
+                const int bonus = progress::kLadderBonus[static_cast<std::size_t>(g - 1)];
                 EXPECT_NE(rung.find(std::to_string(bonus) + " coins"), std::string::npos) << rung;
             }
         }

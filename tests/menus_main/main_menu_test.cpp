@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "menus/web_links.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui.h"
 #include "platform/tween/tweens.h"
-#include "services/keys.h"
-#include "services/web_links.h"
+#include "progress/keys.h"
 #include "tests/menus_main/menu_world.h"
 
 namespace menus_test {
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 float soldierYaw(MenuWorld& m) {
     float yaw = m.object("soliderAnimator").transform().eulerAngles().y;
@@ -297,7 +297,7 @@ TEST(MainMenuExitPrompt, RateUsClosesItPlaysTheClickClipAndOpensTheStorePage) {
             events[i].clip == "click" && events[i].volume == 1.0f)
             oneShot = true;
     EXPECT_TRUE(oneShot) << "the click clip once through the main camera's source";
-    EXPECT_EQ(m.world.device().openedUrls(), std::vector<std::string>{std::string(services::links::StorePage)});
+    EXPECT_EQ(m.world.device().openedUrls(), std::vector<std::string>{std::string(menus::links::StorePage)});
 }
 
 TEST(MainMenuExitPrompt, YesQuits) {
@@ -314,9 +314,8 @@ TEST(MainMenuLinks, EachButtonOpensItsPageWithAClick) {
         const char* operation;
         std::string_view url;
     };
-    for (const Link& link :
-         {Link{"RateUsM", services::links::StorePage}, Link{"MoreGame", services::links::DeveloperPage},
-          Link{"PrivacyPolicy", services::links::PrivacyPolicy}}) {
+    for (const Link& link : {Link{"RateUsM", menus::links::StorePage}, Link{"MoreGame", menus::links::DeveloperPage},
+                             Link{"PrivacyPolicy", menus::links::PrivacyPolicy}}) {
         MenuWorld m;
         m.open();
         const int clicks = m.clicks();

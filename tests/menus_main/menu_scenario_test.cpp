@@ -7,14 +7,14 @@
 #include <string>
 
 #include "app/run_mode.h"
+#include "progress/scene_names.h"
 #include "runner/game_commands.h"
 #include "scenes/scene_builders.h"
-#include "services/scene_names.h"
 
 namespace menus_test {
 namespace {
 
-namespace names = services::scenes;
+namespace names = progress::scenes;
 
 void registerMenuScenes(engine::World& world) {
     world.registerScene(std::string(names::Splash), names::SplashIndex, {});

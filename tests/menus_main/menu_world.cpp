@@ -3,17 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "advertising/ads.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui.h"
+#include "progress/scene_names.h"
 #include "scenes/scene_builders.h"
-#include "services/ads.h"
-#include "services/scene_names.h"
 #include "tests/support/world_steps.h"
 
 namespace menus_test {
 
-namespace names = services::scenes;
+namespace names = progress::scenes;
 
 MenuWorld::MenuWorld() {
     world.errorSink = [this](const std::string& line) { errors.push_back(line); };
@@ -84,7 +84,7 @@ void MenuWorld::press(std::string_view operation, std::optional<int> arg) {
     buttons.front()->click();
 }
 
-ads::SimulatedAdService& MenuWorld::ads() { return *world.service<services::Ads>().simulated(); }
+ads::SimulatedAdService& MenuWorld::ads() { return *world.service<advertising::Ads>().simulated(); }
 
 int MenuWorld::clicks() { return object("buttonclick").getComponent<engine::AudioSource>()->playCount(); }
 

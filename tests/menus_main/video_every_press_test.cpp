@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <string>
 
-#include "services/keys.h"
-#include "services/screen_ads.h"
+#include "advertising/screen_ads.h"
+#include "progress/keys.h"
 #include "tests/menus_main/menu_world.h"
 
 namespace menus_test {
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 class VideoEveryPress : public testing::Test {
 protected:
@@ -70,7 +70,7 @@ TEST_F(VideoEveryPress, WithNoVideoReadyTheMessageLineSaysSo) {
         if (std::string(operation) == "FreeCash") m.press("MainMenuPlus");
         m.press(operation);
         EXPECT_FALSE(m.ads().advertOnShow().has_value());
-        EXPECT_TRUE(m.waitForLabel("networkpb", std::string(services::kNoVideoReadyText), 4.0));
+        EXPECT_TRUE(m.waitForLabel("networkpb", std::string(advertising::kNoVideoReadyText), 4.0));
         EXPECT_TRUE(m.waitForLabel("networkpb", "", 10.0)) << "the line clears itself";
     }
     EXPECT_EQ(m.read(keys::FreeCashMainMenu), 1);

@@ -7,13 +7,13 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui.h"
-#include "services/keys.h"
+#include "progress/keys.h"
 #include "tests/menus_main/menu_world.h"
 
 namespace menus_test {
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 const std::vector<std::string> kDisplayArrays = {"gunsList", "HealthList", "gunsInArmyManHandList",
                                                  "gunsSelectionArrows", "prices"};

@@ -6,11 +6,11 @@
 #include "platform/engine/world.h"
 #include "platform/fps/player_builder.h"
 #include "platform/fps/player_damage_handler.h"
-#include "services/keys.h"
+#include "progress/keys.h"
 
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 struct SetupScene {
     engine::World world;

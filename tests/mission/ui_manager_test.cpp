@@ -4,14 +4,14 @@
 
 #include <limits>
 
+#include "advertising/ads.h"
 #include "platform/engine/audio.h"
 #include "platform/squad/soldier_queries.h"
 #include "platform/tween/tweens.h"
-#include "services/ads.h"
 #include "tests/gameplay_scene/mission_world.h"
 
 using gameplay_test::Mission;
-namespace keys = services::keys;
+namespace keys = progress::keys;
 
 namespace {
 
@@ -132,7 +132,7 @@ TEST(MissionRevive, ASkippedVideoKeepsTheOfferWaiting) {
     m.open(2);
     m.frames(2);
     m.startPlaying();
-    auto* ads = m.world.service<services::Ads>().simulated();
+    auto* ads = m.world.service<advertising::Ads>().simulated();
     ads->setReady(ads::AdKind::Rewarded, ads::Network::Default, true);
     m.ui().WatchAdToLive();
     EXPECT_EQ(m.world.settings().readInt(keys::Rebirth), 1);

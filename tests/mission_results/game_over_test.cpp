@@ -3,26 +3,26 @@
 
 #include <algorithm>
 
+#include "advertising/ads.h"
 #include "mission/game_over.h"
 #include "platform/engine/world.h"
 #include "presentation/bubble_fast.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 #include "scenes/scene_builders.h"
-#include "services/ads.h"
-#include "services/keys.h"
-#include "services/scene_names.h"
 
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 using engine::World;
 
 struct Results {
     World world;
-    ads::SimulatedAdService& ads() { return *world.service<services::Ads>().simulated(); }
+    ads::SimulatedAdService& ads() { return *world.service<advertising::Ads>().simulated(); }
     engine::SettingsStore& store() { return world.settings(); }
 
     Results() {
-        namespace names = services::scenes;
+        namespace names = progress::scenes;
         world.registerScene(std::string(names::GunSelection), names::GunSelectionIndex, {});
         world.registerScene(std::string(names::LevelSelection), names::LevelSelectionIndex, {});
         world.registerScene(std::string(names::GamePlay), names::GamePlayIndex, {});
@@ -35,7 +35,7 @@ struct Results {
         store().writeInt(keys::Earning, earning);
         store().writeInt(keys::TotalEarning, coins);
         store().writeInt(keys::Time, time);
-        world.loadSceneNow(services::scenes::GameOver);
+        world.loadSceneNow(progress::scenes::GameOver);
     }
     void seconds(double s) {
         int n = static_cast<int>(s * 60 + 0.5);
@@ -68,7 +68,7 @@ TEST(ResultsScreen, WinUnlocksOnlyAtTheHighestLevelAndPaysTheEarning) {
     };
     for (Case c : {Case{4, 4, 5}, Case{2, 7, 7}, Case{30, 30, 31}, Case{31, 31, 31}}) {
         Results r;
-        r.open(services::game_over::LevelCompleted, c.level, c.unlocked, 420, 1000, 120);
+        r.open(progress::game_over::LevelCompleted, c.level, c.unlocked, 420, 1000, 120);
         r.seconds(0.1);
         EXPECT_EQ(r.store().readInt(keys::UnlockedLevel), c.expectUnlocked) << "level " << c.level;
         EXPECT_EQ(r.store().readInt(keys::TotalEarning), 1420);
@@ -81,7 +81,7 @@ TEST(ResultsScreen, WinUnlocksOnlyAtTheHighestLevelAndPaysTheEarning) {
 
 TEST(ResultsScreen, WinningTheLastLevelUnlocksEverythingAndRetiresNext) {
     Results r;
-    r.open(services::game_over::LevelCompleted, 30, 30, 450);
+    r.open(progress::game_over::LevelCompleted, 30, 30, 450);
     r.seconds(0.1);
     EXPECT_EQ(r.store().readInt(keys::FullUnlock), 1);
     EXPECT_EQ(r.store().readInt(keys::UnlockedLevel), 31);
@@ -90,7 +90,7 @@ TEST(ResultsScreen, WinningTheLastLevelUnlocksEverythingAndRetiresNext) {
     EXPECT_FALSE(r.interactable("_hidebutton[0]"));
 
     Results lower;
-    lower.open(services::game_over::LevelCompleted, 12, 12, 150);
+    lower.open(progress::game_over::LevelCompleted, 12, 12, 150);
     lower.seconds(0.1);
     EXPECT_TRUE(lower.pulsing("nextButton"));
     EXPECT_TRUE(lower.interactable("nextButton"));
@@ -103,7 +103,7 @@ TEST(ResultsScreen, LossesUnlockNothingAndOnlyATimeOutGetsTheInterstitial) {
         const char* panel;
         bool interstitial;
     };
-    for (Case c : {Case{services::game_over::Crash, "crash", false}, Case{services::game_over::TimeUp, "timeUp", true},
+    for (Case c : {Case{progress::game_over::Crash, "crash", false}, Case{progress::game_over::TimeUp, "timeUp", true},
                    Case{"", nullptr, false}, Case{"Bogus", nullptr, false}}) {
         Results r;
         r.open(c.outcome, 5, 5, 0, 200);
@@ -120,7 +120,7 @@ TEST(ResultsScreen, LossesUnlockNothingAndOnlyATimeOutGetsTheInterstitial) {
         EXPECT_FALSE(r.obj("adsbreakText").activeInHierarchy());
     }
     Results t;
-    t.open(services::game_over::TimeUp, 5, 5);
+    t.open(progress::game_over::TimeUp, 5, 5);
     t.seconds(0.1);
     EXPECT_TRUE(t.pulsing("restart"));
 }
@@ -138,7 +138,7 @@ TEST(ResultsScreen, BannerIsHiddenOnTheOldNetworkAndShownOnTheNextOne) {
         Results r;
         r.ads().setInitialised(true);
         r.store().writeInt(keys::BannerValue, c.before);
-        r.open(services::game_over::Crash, 3, 3);
+        r.open(progress::game_over::Crash, 3, 3);
         r.seconds(0.1);
         EXPECT_EQ(r.store().readInt(keys::BannerValue), c.after);
         if (c.hide) {
@@ -154,7 +154,7 @@ TEST(ResultsScreen, SkipLevelPaysOnACompletedVideoOnly) {
     Results r;
     r.ads().setInitialised(true);
     r.ads().setReady(ads::AdKind::Rewarded, ads::Network::Default, true);
-    r.open(services::game_over::Crash, 6, 6);
+    r.open(progress::game_over::Crash, 6, 6);
     r.seconds(0.1);
     r.world.atNextInputStep([&] { r.obj("_hidebutton[0]").getComponent<engine::Button>()->click(); });
     r.seconds(0.1);
@@ -175,7 +175,7 @@ TEST(ResultsScreen, SkipLevelPaysOnACompletedVideoOnly) {
 TEST(ResultsScreen, SkipWithoutAConnectionShowsTheNoticeForSevenSeconds) {
     Results r;
     r.world.device().reachability = engine::Reachability::None;
-    r.open(services::game_over::Crash, 6, 6);
+    r.open(progress::game_over::Crash, 6, 6);
     r.seconds(0.1);
     r.world.atNextInputStep([&] { r.obj("_hidebutton[0]").getComponent<engine::Button>()->click(); });
     r.seconds(0.1);
@@ -197,7 +197,7 @@ TEST(ResultsScreen, ButtonsAndTheBackKeyLeaveTheScreen) {
     for (Case c : {Case{"nextButton", "Game Play", 9}, Case{"restart", "Game Play", 8},
                    Case{"homeButton", "Gun Selection", 8}, Case{nullptr, "Level Selection", 8}}) {
         Results r;
-        r.open(services::game_over::LevelCompleted, 8, 9);
+        r.open(progress::game_over::LevelCompleted, 8, 9);
         r.seconds(0.1);
         if (c.button)
             r.world.atNextInputStep([&] { r.obj(c.button).getComponent<engine::Button>()->click(); });
@@ -215,7 +215,7 @@ TEST(ResultsScreen, AccuracyIsNeverZeroNorAHundred) {
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         Results r;
         r.world.random().seed(seed);
-        r.open(services::game_over::Crash, 2, 2);
+        r.open(progress::game_over::Crash, 2, 2);
         r.seconds(0.02);
         std::string text = r.label("accuracy");
         ASSERT_TRUE(text.ends_with(" %")) << text;
@@ -231,7 +231,7 @@ TEST(ResultsScreen, AccuracyIsNeverZeroNorAHundred) {
 
 TEST(ResultsScreen, CoinsSaturateInsteadOfWrapping) {
     Results r;
-    r.open(services::game_over::LevelCompleted, 3, 3, 450, 2147483600);
+    r.open(progress::game_over::LevelCompleted, 3, 3, 450, 2147483600);
     r.seconds(0.02);
     EXPECT_EQ(r.store().readInt(keys::TotalEarning), 2147483647);
 }

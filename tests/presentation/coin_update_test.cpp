@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "presentation/coin_update.h"
-#include "services/keys.h"
+#include "progress/keys.h"
 #include "tests/presentation/test_world.h"
 #include "tests/support/case_name.h"
 
@@ -38,10 +38,10 @@ TEST_P(CoinLabel, ShowsTheStoredCoins) {
 
 const CoinCase kCoinCases[] = {
     {"NothingStoredShowsZero", [](engine::SettingsStore&) {}, "$ 0"},
-    {"StoredCoins", [](engine::SettingsStore& s) { s.writeInt(services::keys::TotalEarning, 1250); }, "$ 1250"},
+    {"StoredCoins", [](engine::SettingsStore& s) { s.writeInt(progress::keys::TotalEarning, 1250); }, "$ 1250"},
     {"AHandEditedNegativeIsShownAsStored",
-     [](engine::SettingsStore& s) { s.writeInt(services::keys::TotalEarning, -7); }, "$ -7"},
-    {"ATextUnderTheKeyReadsAsZero", [](engine::SettingsStore& s) { s.writeText(services::keys::TotalEarning, "lots"); },
+     [](engine::SettingsStore& s) { s.writeInt(progress::keys::TotalEarning, -7); }, "$ -7"},
+    {"ATextUnderTheKeyReadsAsZero", [](engine::SettingsStore& s) { s.writeText(progress::keys::TotalEarning, "lots"); },
      "$ 0"},
 };
 
@@ -54,7 +54,7 @@ TEST(CoinUpdateFrames, FollowsChangesAndOutlivesItsLabel) {
     auto& counter = t.scene().create("counter").addComponent<CoinUpdate>();
     counter.coin = &label;
     t.frames(1, 0.1);
-    t.world.settings().writeInt(services::keys::TotalEarning, 40);
+    t.world.settings().writeInt(progress::keys::TotalEarning, 40);
     t.frames(1, 0.1);
     EXPECT_EQ(label.text, "$ 40");
     labelObject.destroy();
@@ -64,7 +64,7 @@ TEST(CoinUpdateFrames, FollowsChangesAndOutlivesItsLabel) {
 
 TEST(CoinUpdateFrames, ATemplateCopyDrivesItsOwnLabel) {
     TestWorld t;
-    t.world.settings().writeInt(services::keys::TotalEarning, 9);
+    t.world.settings().writeInt(progress::keys::TotalEarning, 9);
     auto& templ = t.scene().createTemplate("coinPanel");
     auto& templLabel = t.scene().create("coin", &templ).addComponent<engine::Text>();
     templ.addComponent<CoinUpdate>().coin = &templLabel;

@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "advertising/ads.h"
+#include "advertising/reward_request.h"
+#include "advertising/screen_ads.h"
 #include "platform/engine/control_names.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics.h"
@@ -16,10 +19,7 @@
 #include "platform/fps/player_builder.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/squad/soldier_template.h"
-#include "services/ads.h"
-#include "services/keys.h"
-#include "services/reward_request.h"
-#include "services/screen_ads.h"
+#include "progress/keys.h"
 
 namespace runner_test {
 namespace {
@@ -89,27 +89,27 @@ private:
 
 // An advertising screen as the game's screens are: ad steps from its engine calls, a paid video
 // on request and a frame check of that request.
-class Shop final : public engine::Behaviour<Shop, services::ScreenAds> {
+class Shop final : public engine::Behaviour<Shop, advertising::ScreenAds> {
 public:
     static constexpr std::string_view kClassName = "Shop";
     static constexpr int kPayout = 500;
 
-    Shop() : Behaviour(services::AdScreen::LevelSelection) {}
+    Shop() : Behaviour(advertising::AdScreen::LevelSelection) {}
 
     void onCreate() override { adsOnCreate(); }
     void onStart() override { adsOnStart(); }
     void onUpdate() override {
         adsOnUpdate();
         engine::SettingsStore& s = world().settings();
-        services::RewardOutcome outcome = services::checkRewardRequest(s, services::keys::UnlockLevelAds, [&] {
-            s.writeInt(services::keys::TotalEarning, s.readInt(services::keys::TotalEarning, 0) + kPayout);
+        advertising::RewardOutcome outcome = advertising::checkRewardRequest(s, progress::keys::UnlockLevelAds, [&] {
+            s.writeInt(progress::keys::TotalEarning, s.readInt(progress::keys::TotalEarning, 0) + kPayout);
             world().log().write("paid" + frameNote(world()));
         });
-        if (outcome == services::RewardOutcome::Skipped) world().log().write("skipped" + frameNote(world()));
+        if (outcome == advertising::RewardOutcome::Skipped) world().log().write("skipped" + frameNote(world()));
     }
     void listOperations(engine::Operations& ops) override {
         addAdOperations(ops);
-        ops.add("AskVideo", [this] { requestRewardedVideo(services::keys::UnlockLevelAds); });
+        ops.add("AskVideo", [this] { requestRewardedVideo(progress::keys::UnlockLevelAds); });
         ops.add("OpenSite", [this] { world().device().openUrl(kSiteUrl); });
         ops.add("OpenOther", [this] { world().device().openUrl(kOtherUrl); });
         ops.add("Quit", [this] { world().device().quit(); });
@@ -179,7 +179,7 @@ void buildTwins(engine::Scene& s) {
 }
 
 void buildElsewhere(engine::Scene& s) {
-    s.world().service<services::Ads>().replace(std::unique_ptr<ads::AdService>(std::make_unique<SilentAds>()));
+    s.world().service<advertising::Ads>().replace(std::unique_ptr<ads::AdService>(std::make_unique<SilentAds>()));
 }
 
 }  // namespace

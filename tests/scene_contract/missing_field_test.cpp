@@ -16,14 +16,14 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/world.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 #include "scenes/scene_builders.h"
-#include "services/keys.h"
-#include "services/scene_names.h"
 #include "tests/support/world_steps.h"
 
 namespace {
 
-namespace names = services::scenes;
+namespace names = progress::scenes;
 
 template <class C>
 C& controller(engine::Scene& scene, std::string_view object) {
@@ -66,7 +66,7 @@ TEST(MissingSceneField, GivesOneLineAndAWithheldControllerThatNothingReaches) {
         engine::World world;
         std::vector<std::string> errors;
         world.errorSink = [&errors](const std::string& line) { errors.push_back(line); };
-        world.settings().writeInt(services::keys::Level, 2);
+        world.settings().writeInt(progress::keys::Level, 2);
         scenes::registerGameScenes(world);
         // The scene as built, less one field.
         const int index = *world.buildIndexOf(c.scene);

@@ -13,13 +13,13 @@
 #include "platform/engine/scene_fields.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/world.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 #include "scenes/scene_builders.h"
-#include "services/keys.h"
-#include "services/scene_names.h"
 
 namespace {
 
-namespace names = services::scenes;
+namespace names = progress::scenes;
 
 const std::vector<std::string_view>& allScenes() {
     static const std::vector<std::string_view> scenes = {names::Splash, names::GunSelection, names::LevelSelection,
@@ -33,7 +33,7 @@ struct Loaded {
     std::vector<std::string> errors;
     explicit Loaded(std::string_view scene) {
         world.errorSink = [this](const std::string& line) { errors.push_back(line); };
-        world.settings().writeInt(services::keys::Level, 1);
+        world.settings().writeInt(progress::keys::Level, 1);
         scenes::registerGameScenes(world);
         EXPECT_TRUE(world.loadSceneNow(scene)) << scene;
     }

@@ -10,22 +10,22 @@
 #include <tuple>
 #include <vector>
 
+#include "advertising/ads.h"
 #include "platform/ads/banner_layout.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/ui_layout.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 #include "scenes/banner_clearance.h"
 #include "scenes/scene_kit.h"
-#include "services/ads.h"
-#include "services/keys.h"
-#include "services/scene_names.h"
 #include "tests/scenes_look/look_world.h"
 
 namespace look_test {
 namespace {
 
-namespace keys = services::keys;
-namespace names = services::scenes;
+namespace keys = progress::keys;
+namespace names = progress::scenes;
 
 std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -87,11 +87,11 @@ std::vector<ClearCase> clearCases() {
          {"backButton", "title", "freeCoinsButton", "youhavePill"},
          join({"chosenLevelCard", "LockLvlText"}, indexed("levelButton", 6))},
         {{"results_won", std::string(names::GameOver),
-          [](LookWorld& w) { openResults(w, services::game_over::LevelCompleted); }},
+          [](LookWorld& w) { openResults(w, progress::game_over::LevelCompleted); }},
          {"adsbreakNote"},
          {"levelCompleteStar[1]", "levelCompleteTitle", "coinsTile", "_hidebutton[0]"}},
         {{"results_killed", std::string(names::GameOver),
-          [](LookWorld& w) { openResults(w, services::game_over::Crash); }},
+          [](LookWorld& w) { openResults(w, progress::game_over::Crash); }},
          {"adsbreakNote", "crashTitle"},
          {"crashBadge", "coinsTile", "_hidebutton[0]"}},
         {{"mission", std::string(names::GamePlay),
@@ -128,7 +128,7 @@ TEST_P(BannerClear, NothingToNavigateByLiesUnderTheBanner) {
     const auto& [c, size, banner] = GetParam();
     LookWorld w;
     w.world.setScreenSize(size.width, size.height);
-    ads::SimulatedAdService& service = *w.world.service<services::Ads>().simulated();
+    ads::SimulatedAdService& service = *w.world.service<advertising::Ads>().simulated();
     service.setInitialised(true);
     c.view.reach(w);
     // Each of these screens shows or hides a banner by itself; the banner looked at replaces it.

@@ -14,16 +14,16 @@
 #include "mission/game_over.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 #include "scenes/scene_kit.h"
-#include "services/keys.h"
-#include "services/scene_names.h"
 #include "tests/scenes_look/look_world.h"
 
 namespace look_test {
 namespace {
 
-namespace keys = services::keys;
-namespace names = services::scenes;
+namespace keys = progress::keys;
+namespace names = progress::scenes;
 
 menus::WeaponsSelection& menu(LookWorld& w) {
     return *w.object("WeaponsSelection").getComponent<menus::WeaponsSelection>();
@@ -176,19 +176,19 @@ std::vector<LayoutCase> layoutCases() {
            join({"rateUsText", "rateUsButton", "moreAppsButton", "laterButton"}, indexed("rateUsStar", 5))}},
          {}},
         {{"results_won", std::string(names::GameOver),
-          [](LookWorld& w) { openResults(w, services::game_over::LevelCompleted); }},
+          [](LookWorld& w) { openResults(w, progress::game_over::LevelCompleted); }},
          join(join({"levelCompleteTitle", "levelCompleteLine", "adsbreakNote"}, indexed("levelCompleteStar", 3)),
               kResultsShared),
          kResultsTiles,
          {{"adsbreakNote", {0.5f, 1}, true}}},
         {{"results_killed", std::string(names::GameOver),
-          [](LookWorld& w) { openResults(w, services::game_over::Crash); }},
+          [](LookWorld& w) { openResults(w, progress::game_over::Crash); }},
          join({"crashBadge", "crashTitle", "crashLine", "adsbreakNote"}, kResultsShared),
          kResultsTiles,
          {}},
         {{"results_time_up", std::string(names::GameOver),
           [](LookWorld& w) {
-              openResults(w, services::game_over::TimeUp);
+              openResults(w, progress::game_over::TimeUp);
               w.frames(200);  // past the ad break note
               w.world.device().reachability = engine::Reachability::None;
               w.object("GameOver").getComponent<mission::GameOver>()->SkipLevel();

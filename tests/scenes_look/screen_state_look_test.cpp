@@ -11,16 +11,16 @@
 #include "platform/engine/palette.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/ui_pointer.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 #include "scenes/chosen_level_view.h"
-#include "services/keys.h"
-#include "services/scene_names.h"
 #include "tests/scenes_look/look_world.h"
 
 namespace look_test {
 namespace {
 
-namespace keys = services::keys;
-namespace names = services::scenes;
+namespace keys = progress::keys;
+namespace names = progress::scenes;
 namespace palette = engine::palette;
 
 bool same(engine::Color a, engine::Color b) {
@@ -118,10 +118,10 @@ TEST(ResultsLook, TheOutcomesMainActionIsTheAccentOneAndEnterPressesIt) {
         std::string other;
     };
     const Case cases[] = {
-        {services::game_over::LevelCompleted, 3, "nextButton", "restart"},
-        {services::game_over::LevelCompleted, 30, "restart", "nextButton"},
-        {services::game_over::Crash, 3, "restart", "nextButton"},
-        {services::game_over::TimeUp, 3, "restart", "nextButton"},
+        {progress::game_over::LevelCompleted, 3, "nextButton", "restart"},
+        {progress::game_over::LevelCompleted, 30, "restart", "nextButton"},
+        {progress::game_over::Crash, 3, "restart", "nextButton"},
+        {progress::game_over::TimeUp, 3, "restart", "nextButton"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.outcome) + " on level " + std::to_string(c.level));

@@ -12,14 +12,14 @@
 #include "platform/engine/ui.h"
 #include "platform/engine/ui_pointer.h"
 #include "platform/engine/world.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 #include "scenes/scene_builders.h"
-#include "services/keys.h"
-#include "services/scene_names.h"
 #include "tests/support/world_steps.h"
 
 namespace {
 
-namespace names = services::scenes;
+namespace names = progress::scenes;
 
 struct Screen {
     std::string_view scene;
@@ -43,9 +43,9 @@ void pausePlay(engine::World& world) {
 void open(engine::World& world, const Screen& s) {
     world.errorSink = [](const std::string&) {};
     scenes::registerGameScenes(world);
-    world.settings().writeInt(services::keys::Level, s.level);
-    world.settings().writeInt(services::keys::Vehicle, 1);
-    world.settings().writeInt(services::keys::UnlockedLevel, 5);
+    world.settings().writeInt(progress::keys::Level, s.level);
+    world.settings().writeInt(progress::keys::Vehicle, 1);
+    world.settings().writeInt(progress::keys::UnlockedLevel, 5);
     world.setScreenSize(1280, 720);
     world.loadSceneNow(s.scene);
     test_support::runSeconds(world, s.settle, 1.0 / 30);

@@ -7,15 +7,15 @@
 
 #include "platform/engine/sound_mixer.h"
 #include "platform/engine/world.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 #include "scenes/music.h"
 #include "scenes/scene_builders.h"
-#include "services/keys.h"
-#include "services/scene_names.h"
 #include "tests/support/world_steps.h"
 
 namespace {
 
-namespace names = services::scenes;
+namespace names = progress::scenes;
 using scenes::MusicPlayer;
 
 // Counts the starts of each clip and the voices halted.
@@ -86,8 +86,8 @@ TEST(Music, TheMenuTrackGoesOnAcrossTheMenusAndTheMissionsStartsWithTheBriefing)
     EXPECT_EQ(g.out.starts[std::string(scenes::kMenuTrack)], 1);
     EXPECT_TRUE(g.out.hears(std::string(scenes::kMenuTrack)));
 
-    g.world.settings().writeInt(services::keys::Level, 2);
-    g.world.settings().writeInt(services::keys::Vehicle, 1);
+    g.world.settings().writeInt(progress::keys::Level, 2);
+    g.world.settings().writeInt(progress::keys::Vehicle, 1);
     g.load(names::GamePlay, 0.5);  // level 2 opens on the briefing
     EXPECT_TRUE(test_support::onlyObject(g.world, "objectivepanel").activeInHierarchy());
     EXPECT_EQ(g.music().track(), scenes::kMissionTrack);
@@ -112,8 +112,8 @@ TEST(Music, TheTutorialsIntroPlaysItsOwnThemeAndTheMissionsWaitsForTheBriefing) 
     g.world.loadSceneNow(names::LevelSelection);
     g.seconds(1.0);
     ASSERT_EQ(g.music().track(), scenes::kMenuTrack);
-    g.world.settings().writeInt(services::keys::Level, 1);
-    g.world.settings().writeInt(services::keys::Vehicle, 1);
+    g.world.settings().writeInt(progress::keys::Level, 1);
+    g.world.settings().writeInt(progress::keys::Vehicle, 1);
     g.load(names::GamePlay, 0.5);
     ASSERT_TRUE(test_support::onlyObject(g.world, "startscene").activeInHierarchy());
     EXPECT_TRUE(g.music().fadingOut());

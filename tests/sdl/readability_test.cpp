@@ -33,9 +33,9 @@
 #include "platform/engine/world.h"
 #include "platform/fps/player_camera.h"
 #include "platform/fps/player_damage_handler.h"
+#include "progress/keys.h"
+#include "progress/scene_names.h"
 #include "scenes/scene_builders.h"
-#include "services/keys.h"
-#include "services/scene_names.h"
 #include "tests/support/world_steps.h"
 
 namespace {
@@ -43,8 +43,8 @@ namespace {
 // The game's look, as the window draws it.
 const art::GameArt kGameArt;
 
-namespace keys = services::keys;
-namespace names = services::scenes;
+namespace keys = progress::keys;
+namespace names = progress::scenes;
 
 constexpr int kWidth = 800, kHeight = 480;
 constexpr float kThumb = 44;     // screen pixels: the smallest target a thumb hits reliably
@@ -236,9 +236,9 @@ std::vector<View> views() {
          "welplayedTitle"},
         {"ad_break", then(inPlay(2), [](Game& g) { g.object("adsbreak").show(); }), "adsbreakLine"},
         {"loading", then(inPlay(2), [](Game& g) { g.object("loading").show(); }), "loadingLine"},
-        {"results_won", [](Game& g) { g.results(services::game_over::LevelCompleted); }, "nextButton"},
-        {"results_killed", [](Game& g) { g.results(services::game_over::Crash); }, "crashTitle"},
-        {"results_time_up", [](Game& g) { g.results(services::game_over::TimeUp); }, "timeUpTitle"},
+        {"results_won", [](Game& g) { g.results(progress::game_over::LevelCompleted); }, "nextButton"},
+        {"results_killed", [](Game& g) { g.results(progress::game_over::Crash); }, "crashTitle"},
+        {"results_time_up", [](Game& g) { g.results(progress::game_over::TimeUp); }, "timeUpTitle"},
     };
 }
 

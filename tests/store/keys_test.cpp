@@ -1,5 +1,5 @@
 // keys_test.cpp: the key constants and the owned-gun key helper.
-#include "services/keys.h"
+#include "progress/keys.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using services::ownedGunKey;
+using progress::ownedGunKey;
 
 TEST(StoreOwnedGunKey, NamesVehicleOneToSixForGunIndexZeroToFive) {
     const char* expected[] = {"Vehicle1", "Vehicle2", "Vehicle3", "Vehicle4", "Vehicle5", "Vehicle6"};
@@ -30,29 +30,29 @@ TEST(StoreOwnedGunKey, IsUsableAtCompileTime) {
 
 TEST(StoreKeys, EveryKeyIsListedOnceAndNoneIsEmpty) {
     std::set<std::string_view> seen;
-    for (const auto key : services::keys::All) {
+    for (const auto key : progress::keys::All) {
         EXPECT_FALSE(key.empty());
         EXPECT_TRUE(seen.insert(key).second) << "listed twice: " << key;
     }
-    for (const auto key : services::keys::OwnedGun) {
+    for (const auto key : progress::keys::OwnedGun) {
         EXPECT_EQ(seen.count(key), 1U) << key;
     }
 }
 
 TEST(StoreKeys, MixedCaseKeysKeepTheirExactSpelling) {
     // Existing saves hold these exact bytes; a "tidied" spelling would lose the player's progress.
-    EXPECT_EQ(services::keys::rewardvdo, "rewardvdo");
-    EXPECT_EQ(services::keys::skiplevel, "skiplevel");
-    EXPECT_EQ(services::keys::soundoff, "soundoff");
-    EXPECT_EQ(services::keys::skipStartScene, "skipStartScene");
-    EXPECT_EQ(services::keys::counterValue5, "counterValue5");
-    EXPECT_EQ(services::keys::FreeCashLevelSelection, "FreeCashLevelSelection");
+    EXPECT_EQ(progress::keys::rewardvdo, "rewardvdo");
+    EXPECT_EQ(progress::keys::skiplevel, "skiplevel");
+    EXPECT_EQ(progress::keys::soundoff, "soundoff");
+    EXPECT_EQ(progress::keys::skipStartScene, "skipStartScene");
+    EXPECT_EQ(progress::keys::counterValue5, "counterValue5");
+    EXPECT_EQ(progress::keys::FreeCashLevelSelection, "FreeCashLevelSelection");
 }
 
 TEST(StoreGameOverTexts, AreTheThreeOutcomes) {
-    EXPECT_EQ(services::game_over::LevelCompleted, "LevelCompleted");
-    EXPECT_EQ(services::game_over::Crash, "Crash");
-    EXPECT_EQ(services::game_over::TimeUp, "TimeUp");
+    EXPECT_EQ(progress::game_over::LevelCompleted, "LevelCompleted");
+    EXPECT_EQ(progress::game_over::Crash, "Crash");
+    EXPECT_EQ(progress::game_over::TimeUp, "TimeUp");
 }
 
 }  // namespace

@@ -13,12 +13,12 @@
 #include "platform/store/memory_settings_store.h"
 #include "platform/store/open_settings_store.h"
 #include "platform/store/sqlite_settings_store.h"
-#include "services/keys.h"
+#include "progress/keys.h"
 #include "tests/store/store_test_support.h"
 
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 using engine::SqliteSettingsStore;
 
 class SavePath : public ::testing::Test {

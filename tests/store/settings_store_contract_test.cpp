@@ -9,12 +9,12 @@
 
 #include "platform/store/memory_settings_store.h"
 #include "platform/store/sqlite_settings_store.h"
-#include "services/keys.h"
+#include "progress/keys.h"
 #include "tests/store/store_test_support.h"
 
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 using engine::SettingsStore;
 
 struct StoreKind {
@@ -52,7 +52,7 @@ TEST_P(SettingsStoreContract, WritesAreReadBackAtOnceWithoutAFlush) {
     EXPECT_EQ(store->readInt(keys::TotalEarning), 150);
     store->writeInt(keys::TotalEarning, store->readInt(keys::TotalEarning) - 500);
     EXPECT_EQ(store->readInt(keys::TotalEarning), -350);
-    store->writeText(keys::GameOver, services::game_over::Crash);
+    store->writeText(keys::GameOver, progress::game_over::Crash);
     EXPECT_EQ(store->readText(keys::GameOver), "Crash");
     EXPECT_TRUE(store->has(keys::GameOver));
 }

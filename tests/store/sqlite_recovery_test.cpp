@@ -15,12 +15,12 @@
 #include "platform/store/open_settings_store.h"
 #include "platform/store/settings_paths.h"
 #include "platform/store/sqlite_settings_store.h"
-#include "services/keys.h"
+#include "progress/keys.h"
 #include "tests/store/store_test_support.h"
 
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 using engine::SqliteSettingsStore;
 using store_test::RawDb;
 

@@ -12,12 +12,12 @@
 #include <variant>
 #include <vector>
 
-#include "services/keys.h"
+#include "progress/keys.h"
 #include "tests/store/store_test_support.h"
 
 namespace {
 
-namespace keys = services::keys;
+namespace keys = progress::keys;
 using engine::SqliteSettingsStore;
 using store_test::RawDb;
 
@@ -52,7 +52,7 @@ TEST_F(SqliteStore, EveryKindOfValueIsReadBackAfterReopening) {
         {"lowest", std::numeric_limits<std::int32_t>::min()},
         {"highest", std::numeric_limits<std::int32_t>::max()},
         {"zero", 0},
-        {std::string(keys::GameOver), std::string(services::game_over::LevelCompleted)},
+        {std::string(keys::GameOver), std::string(progress::game_over::LevelCompleted)},
         {"emptyText", std::string()},
         {"digitsText", std::string("0042")},
         {"utf8", std::string("caf\xc3\xa9 \xe2\x82\xac")},

@@ -26,8 +26,8 @@
 #include "platform/engine/world.h"
 #include "platform/store/memory_settings_store.h"
 #include "platform/store/open_settings_store.h"
+#include "progress/keys.h"
 #include "scenes/scene_builders.h"
-#include "services/keys.h"
 #include "tests/support/world_steps.h"
 
 namespace {
@@ -116,9 +116,9 @@ std::unique_ptr<app::WindowSession> openGame(const std::string& scene, std::stri
     app::RunSetup setup;
     setup.registerScenes = scenes::registerGameScenes;
     auto store = std::make_unique<engine::MemorySettingsStore>();
-    store->writeInt(services::keys::UnlockedLevel, 2);
-    store->writeInt(services::keys::Level, 2);
-    store->writeInt(services::keys::Vehicle, 1);
+    store->writeInt(progress::keys::UnlockedLevel, 2);
+    store->writeInt(progress::keys::Level, 2);
+    store->writeInt(progress::keys::Vehicle, 1);
     std::ostringstream out, err;
     auto session = app::openWindowSession(options, setup, out, err, error, std::move(store));
     if (session) session->world->log().sink = nullptr;

@@ -80,7 +80,7 @@ TEST(WorldLook, TheIntroCameraIsDrawnWhileShownThenThePlayersAndEachSceneHasASun
     EXPECT_NE(cam->gameObject().getComponent<fps::PlayerCamera>(), nullptr) << cam->gameObject().path();
     EXPECT_NE(engine::activeLight(m.world), nullptr);
 
-    namespace names = services::scenes;
+    namespace names = progress::scenes;
     engine::World shop;
     shop.registerScene(std::string(names::GunSelection), names::GunSelectionIndex, scenes::buildGunSelectionScene);
     shop.loadSceneNow(names::GunSelection);

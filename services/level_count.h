@@ -1,9 +1,0 @@
-// level_count.h: how many missions the game has. The level selection's buttons, the level
-// table's rows and the unlock rules all count to it.
-#pragma once
-
-namespace services {
-
-inline constexpr int kLevelCount = 30;
-
-}  // namespace services
