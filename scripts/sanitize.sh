@@ -15,13 +15,13 @@ cmake --build "$build" -j "$jobs"
 # The window tests run the game under stdbuf, whose preload would come before the ASan runtime.
 asan="abort_on_error=1:strict_string_checks=1:verify_asan_link_order=0"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-# Every test once. Those that draw through Mesa (the SDL backend's tests, the window and Xvfb
-# scenarios, the window session's tests, the installed game's travel test, the executable's tests
-# of the windowed game) check memory errors and undefined
-# behaviour but not leaks: Mesa unloads its driver before the process ends, so what the driver
-# keeps for the process's life is reported from an unknown module, which no suppression can name.
-# Everything else checks leaks too.
-drawn='^(sdl_tests\.|window\.|xvfb\.|window_session_tests\.|install\.|runner_tests\.Executable\..*Windowed)'
+# Every test once. Those that draw through Mesa (the SDL backend's tests, the bare backend's, the
+# window and Xvfb scenarios, the window session's tests, the installed game's travel test, the
+# executable's tests of the windowed game) check memory errors and undefined behaviour but not
+# leaks: Mesa unloads its driver before the process ends, so what the driver keeps for the
+# process's life is reported from an unknown module, which no suppression can name. Everything
+# else checks leaks too.
+drawn='^(sdl_tests\.|bare_window_tests\.|window\.|xvfb\.|window_session_tests\.|install\.|runner_tests\.Executable\..*Windowed)'
 ASAN_OPTIONS="detect_leaks=1:$asan" ctest --test-dir "$build" --output-on-failure -j "$jobs" -E "$drawn"
 ASAN_OPTIONS="detect_leaks=0:$asan" ctest --test-dir "$build" --output-on-failure -j "$jobs" -R "$drawn"
 export ASAN_OPTIONS="detect_leaks=1:$asan"
