@@ -127,7 +127,7 @@ void SoldierPose::track(float dt, bool alive) {
         const float flat = std::sqrt(to.x * to.x + to.z * to.z);
         aimPitch_ = std::clamp(std::atan2(to.y, std::max(flat, 0.01f)) * kDegrees, -kMaxAimPitch, kMaxAimPitch);
     }
-    dead_ = approach(dead_, alive ? 0.0f : 1.0f, step * 0.5f);
+    dead_ = approach(dead_, alive ? 0.0f : 1.0f, dt / std::max(slackSeconds, 1e-3f));
 
     kick_ = std::max(0.0f, kick_ - dt / std::max(recoilSeconds, 1e-3f));
     flinch_ = std::max(0.0f, flinch_ - dt / std::max(flinchSeconds, 1e-3f));

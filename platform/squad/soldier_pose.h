@@ -53,6 +53,9 @@ public:
     float reloadSeconds = 2.0f;
     float flashSeconds = 0.05f;
     float blendPerSecond = 8.0f;  // how fast it moves between poses
+    // The body goes slack over the whole fall (the ragdoll's fallSeconds), so the arms reach
+    // over the head as he lands instead of flying up while he is still on his feet.
+    float slackSeconds = 0.6f;
 
     std::array<engine::WeakRef<engine::GameObject>, kJointCount> joints;
     engine::WeakRef<engine::GameObject> muzzleFlash;

@@ -202,8 +202,13 @@ TEST(SoldierMotion, TheFallGoesAlongTheShotAndRestsOnWhatItMeets) {
         if (c.coverBehind) w.box(coverAt, coverSize, "Cover");
         w.run(0.3);
         w.s.health->applyDamage(1000, {feet, facing * c.travel, nullptr});
-        w.run(2.0);
+        // He goes slack with the fall, not ahead of it: a quarter of the way down the arms
+        // are not yet thrown over his head.
+        w.run(0.15);
+        EXPECT_LT(w.pose->deadBlend(), 0.5f);
+        w.run(1.85);
         ASSERT_TRUE(w.s.ragdoll->resting());
+        EXPECT_EQ(w.pose->deadBlend(), 1.0f) << "slack once he lies";
         const engine::Vec3 head = w.s.head->transform().position() - feet;
         const engine::Vec3 along = facing * c.falls;
         if (c.coverBehind) {
