@@ -547,10 +547,10 @@ pad() {
 }
 # A bar of hits: hits OUT SECONDS "FILE@SECONDS ..." (each hit laid into a silent bar)
 hits() {
-    local outfile="$1" len="$2" spec="$3"
+    local outfile="$1" len="$2" placed="$3"
     local parts=("$work/ht_bed.wav") i=0
     silence "$work/ht_bed.wav" "$len"
-    for h in $spec; do
+    for h in $placed; do
         at "${h%@*}" "${h#*@}" "$work/ht_$i.wav"
         parts+=("$work/ht_$i.wav")
         i=$((i + 1))
