@@ -24,14 +24,8 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-struct MotionWorld : SquadWorld {
-    SoldierParts s;
-    SoldierPose* pose = nullptr;
-    explicit MotionWorld(engine::Vec3 at = {}, float yaw = 0) {
-        s = spawn(soldierTemplate(), at, yaw);
-        pose = s.root->getComponent<SoldierPose>();
-    }
-    engine::GameObject& part(std::string_view name) { return *s.root->findChild(name); }
+struct MotionWorld : squad_test::PosedSoldierWorld {
+    using PosedSoldierWorld::PosedSoldierWorld;
     float sole(std::string_view boot) { return lowestPointOf(*part(boot).getComponent<engine::MeshRenderer>()).y; }
     // `way` in the soldier's own space: +Z ahead, +X to his right.
     void stepForward(float metres, engine::Vec3 way = {0, 0, 1}) {

@@ -41,15 +41,7 @@ void reach(const engine::GameObject& o, Extent& e) {
     for (const engine::GameObject* ch : o.children()) reach(*ch, e);
 }
 
-struct PoseWorld : SquadWorld {
-    SoldierParts s;
-    SoldierPose* pose = nullptr;
-    explicit PoseWorld(engine::Vec3 at = {}, float yaw = 0) {
-        s = spawn(soldierTemplate(), at, yaw);
-        pose = s.root->getComponent<SoldierPose>();
-    }
-    engine::GameObject& part(std::string_view name) { return *s.root->findChild(name); }
-};
+using PoseWorld = squad_test::PosedSoldierWorld;
 
 TEST(SoldierPose, TheCycleFollowsTheGroundCoveredAndStandingStillBringsTheFeetTogether) {
     // Twice as fast covers the same ground in half the frames and ends at the same place in

@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/world.h"
 #include "platform/fps/damageable.h"
+#include "platform/squad/soldier_pose.h"
 #include "platform/squad/soldier_template.h"
 
 namespace squad_test {
@@ -64,6 +66,17 @@ struct SquadWorld {
         int frames = static_cast<int>(seconds / dt + 0.5);
         for (int i = 0; i < frames; ++i) world.runFrame(dt);
     }
+};
+
+// One soldier from the template, with his pose, for the tests of how he moves.
+struct PosedSoldierWorld : SquadWorld {
+    squad::SoldierParts s;
+    squad::SoldierPose* pose = nullptr;
+    explicit PosedSoldierWorld(engine::Vec3 at = {}, float yaw = 0) {
+        s = spawn(soldierTemplate(), at, yaw);
+        pose = s.root->getComponent<squad::SoldierPose>();
+    }
+    engine::GameObject& part(std::string_view name) { return *s.root->findChild(name); }
 };
 
 }  // namespace squad_test
