@@ -2,6 +2,7 @@
 // objects, cameras, and one light per scene. No drawing here: the windowed backend draws it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ class World;
 // with the backend (a gun's body, a helmet).
 enum class MeshShape { Box, Cylinder, Sphere, Capsule, Named };
 
+// What a face is made of, for the renderer's patterns (grain, weave, tiles, variation); Plain is
+// the colour alone.
+enum class Pattern { Plain, Sand, Grass, Concrete, Blockwork, Plaster, Wood, Metal, Sandbags };
+
 // A low-poly, flat-shaded look: a colour, how much it shines, and whether it glows (pickups,
 // muzzle flashes: drawn unlit and bright).
 struct Material {
@@ -26,6 +31,7 @@ struct Material {
     // Laid in courses, as blockwork, planks or sandbags: the height of one course in metres,
     // with the joints drawn on the upright faces; 0 for a plain face.
     float course = 0.0f;
+    Pattern pattern = Pattern::Plain;
 };
 
 // One shape on an object. Its centre and size are in the object's local space, so a part of a
@@ -40,6 +46,10 @@ public:
     Vec3 size{1, 1, 1};  // full extents; a cylinder or capsule runs along local Y
     Material material;
     bool castsShadow = true;
+    // How much of the sky reaches each corner of a box, 0 to 1, baked when a map is built where
+    // blocks meet the ground and each other (the corner at -x -y -z first, then x fastest, then
+    // y, then z); all 1 for other shapes and unbaked boxes.
+    std::array<float, 8> cornerLight{1, 1, 1, 1, 1, 1, 1, 1};
     // Held at the camera, as the player's gun: drawn after the world over a cleared depth, so a
     // gun pushed against a wall never sinks into it.
     bool inHand = false;

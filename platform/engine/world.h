@@ -12,6 +12,7 @@
 
 #include "platform/engine/audio.h"
 #include "platform/engine/device.h"
+#include "platform/engine/graphics_quality.h"
 #include "platform/engine/input.h"
 #include "platform/engine/lifetime.h"
 #include "platform/engine/log.h"
@@ -77,6 +78,9 @@ public:
     AudioSystem& audio() { return audio_; }
     Physics& physics() { return physics_; }
     RenderList& renderList() { return renderList_; }
+    // What the renderer draws with: the game sets it from the player's graphics setting.
+    RenderQuality& renderQuality() { return renderQuality_; }
+    const RenderQuality& renderQuality() const { return renderQuality_; }
     SettingsStore& settings() { return *settings_; }
     void setSettings(std::unique_ptr<SettingsStore> store);
 
@@ -208,6 +212,7 @@ private:
     AudioSystem audio_;
     Physics physics_{*this};
     RenderList renderList_;
+    RenderQuality renderQuality_;
     std::unique_ptr<SettingsStore> settings_;
     Gui* gui_ = nullptr;
     int screenWidth_ = 1920;
