@@ -112,6 +112,16 @@ constexpr OptionSpec kOptions[] = {
          error = mustBe(name, "android, ios, editor-windows or desktop", text);
          return false;
      }},
+    {"--map", "", "NAME",
+     "fight every mission of the run on the map NAME: compound, village or outpost (the level selection still "
+     "shows each level's own map)",
+     "each level on its own map",
+     [](std::string_view name, std::string_view text, Options& out, std::string& error) {
+         out.map = scenes::mapNamed(text);
+         if (out.map) return true;
+         error = mustBe(name, "compound, village or outpost", text);
+         return false;
+     }},
     {"--seed", "", "N", "seed the game's random numbers with N (0 to 4294967295)", "",
      [](std::string_view name, std::string_view text, Options& out, std::string& error) {
          std::uint32_t seed = 0;

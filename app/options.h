@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/device.h"
+#include "scenes/map_pin.h"
 
 namespace app {
 
@@ -36,6 +37,8 @@ struct Options {
     // The phone the game believes it runs on, set before the first scene.
     engine::Reachability reachability = engine::Reachability::Wifi;
     engine::PlatformKind platform = engine::PlatformKind::Android;
+    // Every mission of the run on this map, whatever its level; unset, each level on its own.
+    std::optional<scenes::MapId> map;
 };
 
 }  // namespace app

@@ -13,7 +13,7 @@ constexpr const char* kProgram = "squadstrike";
 
 }  // namespace
 
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const RunSetup& setup,
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const RunSetup& given,
                    const WindowedPlayer& windowed) {
     Options options;
     std::string error;
@@ -21,6 +21,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         err << kProgram << ": " << error << " (see " << kProgram << " --help)\n";
         return kExitUsage;
     }
+    const RunSetup setup = forOptions(given, options);
     if (options.help) {
         out << usageText() << "\nscript commands (docs/scenarios.md):\n" << runner::commandHelp(scenarioGame(setup));
         return kExitPassed;

@@ -5,6 +5,17 @@
 
 namespace app {
 
+RunSetup forOptions(const RunSetup& setup, const Options& options) {
+    RunSetup out = setup;
+    if (!options.map) return out;
+    // With the scenes, so the pin is on the world before its first scene is built.
+    out.registerScenes = [scenesOf = setup.registerScenes, map = *options.map](engine::World& world) {
+        if (scenesOf) scenesOf(world);
+        world.service<scenes::MapPin>().map = map;
+    };
+    return out;
+}
+
 runner::ScenarioStart scenarioStart(const Options& options) {
     runner::ScenarioStart start;
     start.savePath = options.savePath;

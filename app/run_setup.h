@@ -19,6 +19,9 @@ struct RunSetup {
     std::function<int()> stopSignal;
 };
 
+// `setup` with what the options ask of the game's scenes: the missions pinned to --map's map.
+RunSetup forOptions(const RunSetup& setup, const Options& options);
+
 // The save, seed, device, first scene and headless screen the options name.
 runner::ScenarioStart scenarioStart(const Options& options);
 

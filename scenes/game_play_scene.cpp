@@ -34,6 +34,7 @@
 #include "scenes/desktop_controls.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/level_table.h"
+#include "scenes/map_pin.h"
 #include "scenes/pause_when_away.h"
 #include "scenes/radar_fit.h"
 #include "scenes/scene_builders.h"
@@ -154,9 +155,11 @@ void buildGamePlayScene(engine::Scene& scene) {
     gpm.numberOfEnemies.assign(kLevelTargets.begin(), kLevelTargets.end());
     auto& ui = scene.create("UIManager").addComponent<mission::UIManager>();
 
-    // The level's map, read as mission setup reads the level (an edited save's level is clamped).
+    // The level's map, read as mission setup reads the level (an edited save's level is clamped),
+    // unless the run pins every mission to one map.
     const int level = std::clamp(scene.world().settings().readInt(progress::keys::Level, 0), 1, kLevelCount);
-    const game_play::MapLight light = game_play::buildMap(scene, gpm, mapOfLevel(level).id);
+    const MapInfo& map = missionMap(scene.world(), level);
+    const game_play::MapLight light = game_play::buildMap(scene, gpm, map.id);
     auto& sun = scene.create("sun").addComponent<engine::DirectionalLight>();
     sun.direction = light.sunDirection;
     sun.color = light.sun;
@@ -167,7 +170,7 @@ void buildGamePlayScene(engine::Scene& scene) {
     std::vector<engine::GameObject*> checkpoints = game_play::buildCheckpoints(scene);
     // The tutorial's markers stand on the compound, where level 1 is played; elsewhere they
     // would be posts in the middle of a street.
-    if (mapOfLevel(level).id != MapId::SupplyCompound) scene.find("checkpoints")->hide();
+    if (map.id != MapId::SupplyCompound) scene.find("checkpoints")->hide();
     engine::GameObject& player = buildMissionPlayer(scene, gpm, ui);
     // Mission setup moves the player to the level's start; until then it stands on level 1's.
     if (engine::GameObject* first = gpm.playerSpawnHolder->child(0)) {
@@ -181,7 +184,7 @@ void buildGamePlayScene(engine::Scene& scene) {
     game_play::buildIntroAndBriefing(scene, ui);
     // The briefing names where the mission is fought.
     if (engine::GameObject* kicker = scene.find("objectivepanelKicker")) {
-        kicker->getComponent<engine::Text>()->text = "MISSION BRIEFING - " + std::string(mapOfLevel(level).name);
+        kicker->getComponent<engine::Text>()->text = "MISSION BRIEFING - " + std::string(map.name);
         kicker->rect()->size.x = 900;
     }
     game_play::buildTutorial(scene, ui, checkpoints);

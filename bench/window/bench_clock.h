@@ -67,12 +67,15 @@ public:
         ++count_;
     }
 
-    void report(const char* who) const {
-        const double firstMs = static_cast<double>(first_ - start_) / 1e6;
+    double firstFrameMs() const { return static_cast<double>(first_ - start_) / 1e6; }
+    double fps() const {
         const double steadyS = static_cast<double>(last_ - steadyFrom_) / 1e9;
         const int steadyFrames = count_ - 1 - warmup_;
-        const double fps = steadyS > 0 && steadyFrames > 0 ? static_cast<double>(steadyFrames) / steadyS : 0;
-        std::printf("%s first_frame_ms=%.1f fps=%.1f frames=%d\n", who, firstMs, fps, count_);
+        return steadyS > 0 && steadyFrames > 0 ? static_cast<double>(steadyFrames) / steadyS : 0;
+    }
+
+    void report(const char* who) const {
+        std::printf("%s first_frame_ms=%.1f fps=%.1f frames=%d\n", who, firstFrameMs(), fps(), count_);
     }
 
 private:

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "app/run_mode.h"
+#include "platform/engine/world.h"
+#include "scenes/map_pin.h"
 #include "tests/runner/fixture.h"
 
 namespace {
@@ -54,6 +57,45 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(window.height, 16384);
     EXPECT_EQ(window.reachability, engine::Reachability::None);
     EXPECT_EQ(window.platform, engine::PlatformKind::Desktop);
+}
+
+// --map pins every mission of the run to one map: the setup any mode plays with puts the pin on
+// the world as its scenes are registered, before the first is built; without it nothing is pinned.
+TEST(CommandLine, MapPinsTheRunsMissionsToOneMap) {
+    EXPECT_EQ(parsed({"--map", "compound"}).map, scenes::MapId::SupplyCompound);
+    EXPECT_EQ(parsed({"--map", "village"}).map, scenes::MapId::VillageStreet);
+    EXPECT_FALSE(parsed({}).map);
+    for (const char* wrong : {"desert", "Outpost", ""}) {
+        runner_test::RunResult r = runArgs({"--headless", "--script", "a", "--map", wrong});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, std::string("squadstrike: --map must be compound, village or outpost, got \"") + wrong +
+                             "\" (see squadstrike --help)\n");
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(runArgs({"--map"}).err, "squadstrike: --map needs a value (see squadstrike --help)\n");
+    EXPECT_EQ(runArgs({"--map", "village", "--map", "outpost"}).err,
+              "squadstrike: --map is given twice (see squadstrike --help)\n");
+
+    for (const bool pinned : {true, false}) {
+        SCOPED_TRACE(pinned ? "--map outpost" : "no --map");
+        int scenesRegistered = 0;
+        std::optional<scenes::MapId> pin{scenes::MapId::VillageStreet};
+        app::WindowedPlayer player = [&](const app::Options&, const app::RunSetup& setup, std::ostream&,
+                                         std::ostream&) {
+            engine::World world;
+            setup.registerScenes(world);
+            pin = world.service<scenes::MapPin>().map;
+            return 0;
+        };
+        app::RunSetup setup;
+        setup.registerScenes = [&](engine::World&) { ++scenesRegistered; };
+        std::ostringstream out, err;
+        const std::vector<std::string> args =
+            pinned ? std::vector<std::string>{"--map", "outpost"} : std::vector<std::string>{};
+        EXPECT_EQ(app::runCommandLine(args, out, err, setup, player), 0);
+        EXPECT_EQ(scenesRegistered, 1) << "the game's own scenes are registered as well";
+        EXPECT_EQ(pin, pinned ? std::optional{scenes::MapId::DesertOutpost} : std::nullopt);
+    }
 }
 
 TEST(CommandLine, BadCommandLinesGiveOneLineAndExitTwo) {
@@ -255,7 +297,7 @@ TEST(CommandLine, HelpListsTheOptionsTheParserKnows) {
             EXPECT_EQ(error, name + " is given twice");
         }
     }
-    EXPECT_EQ(options, 16);
+    EXPECT_EQ(options, 17);
 }
 
 // Each mode's save where --save is not given: the window keeps the player's progress in the

@@ -61,6 +61,12 @@ TEST(Executable, RunsTheRunnerWithTheGamesScenes) {
     Ran run = runExe("--headless --script " + script);
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find("scenario passed: 1 checks\n"), std::string::npos) << run.out;
+
+    // --map reaches the mission the script opens: level 2 is briefed on the outpost.
+    std::ofstream(script) << "set Level 2\nload \"Game Play\"\nframes 2\n"
+                             "expect-label objectivepanelKicker \"MISSION BRIEFING - DESERT OUTPOST\"\n";
+    Ran pinned = runExe("--headless --map outpost --script " + script);
+    EXPECT_EQ(pinned.code, 0) << pinned.out;
 }
 
 std::string fileText(const std::string& path) {
