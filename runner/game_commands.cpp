@@ -10,6 +10,7 @@ void registerGameCommands(CommandTable& table) {
     registerTransformChecks(table);
     registerSoldierPlacement(table);
     registerInvariantCommand(table);
+    registerDrawnProbes(table);
 }
 
 }  // namespace runner

@@ -1,6 +1,7 @@
 // pixel_probes.cpp: checks on the frame as drawn, with tolerances rather than golden images:
-// `expect-drawn-color`, `expect-ink`, `expect-pixel`, `expect-cover` and `expect-mixed`. They read the driver's
-// pixels, so, like `screenshot`, a run whose frames are not drawn refuses them up front.
+// `expect-drawn-color`, `expect-ink`, `expect-pixel`, `expect-cover`, `expect-mixed` and
+// `expect-darker`, and `keep-frame` for the probes that compare a later frame with it. They read
+// the driver's pixels, so, like `screenshot`, a run whose frames are not drawn refuses them up front.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "runner/core_commands.h"
 #include "runner/pixel_stats.h"
 #include "runner/run_context.h"
+#include "runner/text_format.h"
 
 namespace runner {
 namespace {
@@ -25,6 +27,8 @@ constexpr double kDefaultMostlyOne = 0.9;
 // Text against its ground: anti-aliasing makes every shade between them, the glyphs' cores
 // stand further out than this.
 constexpr int kInkContrast = 60;
+// A shadow that reads as one: under this the two pixels look alike.
+constexpr double kDefaultDarker = 10;
 
 ArgDef colorArg() { return textArg("COLOR"); }
 ArgDef toleranceArg() { return optionalArg(intArg("TOLERANCE", 0, 255)); }
@@ -190,6 +194,62 @@ void registerExpectMixed(CommandTable& table) {
                   }));
 }
 
+std::string oneDecimal(double v) { return formatNumber(std::round(v * 10) / 10); }
+
+// A point given as pixels or shares of the screen, checked when the script is read.
+std::string screenPointError(const Args& a, std::size_t from, std::size_t count, const char* const* names) {
+    for (std::size_t i = from; i < from + count; ++i)
+        if (!parseScreenCoordinate(a.text(i), kMaxScreenSide))
+            return std::string(names[i - from]) + " must be a whole number from 0 to " + std::to_string(kMaxScreenSide) +
+                   " or a share from 0% to 100%, got " + quoted(a.text(i));
+    return "";
+}
+
+void registerExpectDarker(CommandTable& table) {
+    table.add(command("expect-darker")
+                  .withArgs({textArg("X1"), textArg("Y1"), textArg("X2"), textArg("Y2"),
+                             optionalArg(numberArg("MIN_DIFFERENCE", 0, 255))})
+                  .withHelp("the drawn pixel at X1 Y1 is darker than the one at X2 Y2 by at least MIN_DIFFERENCE "
+                            "(default 10) of luminance, 0 to 255: a shadow on lit ground (a window only)")
+                  .asCheck()
+                  .validatedBy([](const Args& a, ScriptState& s) -> std::string {
+                      if (!s.draws) return needsFrameAndColor(std::nullopt)(a, s);
+                      static const char* const kNames[] = {"X1", "Y1", "X2", "Y2"};
+                      return screenPointError(a, 0, 4, kNames);
+                  })
+                  .executing([](RunContext& ctx, const Args& a) {
+                      const int w = ctx.world().screenWidth(), h = ctx.world().screenHeight();
+                      auto at = [&](std::size_t i, int side) {
+                          return parseScreenCoordinate(a.text(i), kMaxScreenSide)->pixelOn(side);
+                      };
+                      const int x1 = at(0, w), y1 = at(1, h), x2 = at(2, w), y2 = at(3, h);
+                      std::optional<Pixels> dark = read(ctx, x1, y1, 1, 1);
+                      if (!dark) return;
+                      std::optional<Pixels> lit = read(ctx, x2, y2, 1, 1);
+                      if (!lit) return;
+                      const Rgb d = dominantColor(*dark).color, l = dominantColor(*lit).color;
+                      const double wanted = a.has(4) ? a.number(4) : kDefaultDarker;
+                      if (luminance(l) - luminance(d) >= wanted) return;
+                      ctx.fail("the pixel at " + std::to_string(x1) + " " + std::to_string(y1) + " is " +
+                               formatHexColor(d) + " (luminance " + oneDecimal(luminance(d)) + "), the one at " +
+                               std::to_string(x2) + " " + std::to_string(y2) + " " + formatHexColor(l) +
+                               " (luminance " + oneDecimal(luminance(l)) + "), wanted it darker by " +
+                               oneDecimal(wanted));
+                  }));
+}
+
+void registerKeepFrame(CommandTable& table) {
+    table.add(command("keep-frame")
+                  .withHelp("keeps the last frame as drawn for the probes that compare a later frame with it "
+                            "(a window only)")
+                  .validatedBy(needsFrameAndColor(std::nullopt))
+                  .executing([](RunContext& ctx, const Args&) {
+                      engine::World& w = ctx.world();
+                      if (std::optional<Pixels> frame = read(ctx, 0, 0, w.screenWidth(), w.screenHeight()))
+                          ctx.keptFrame() = std::move(*frame);
+                  }));
+}
+
 }  // namespace
 
 void registerPixelProbes(CommandTable& table) {
@@ -198,6 +258,8 @@ void registerPixelProbes(CommandTable& table) {
     registerExpectPixel(table);
     registerExpectCover(table);
     registerExpectMixed(table);
+    registerExpectDarker(table);
+    registerKeepFrame(table);
 }
 
 }  // namespace runner

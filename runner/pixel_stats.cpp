@@ -49,6 +49,23 @@ void probeSpan(float from, float to, int inset, int& first, int& size) {
 
 }  // namespace
 
+double luminance(Rgb c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
+
+std::optional<double> fractionChangedFrom(const Pixels& patch, const Pixels& before, int threshold) {
+    if (patch.width < 1 || patch.height < 1 || patch.x < before.x || patch.y < before.y ||
+        patch.x + patch.width > before.x + before.width || patch.y + patch.height > before.y + before.height)
+        return std::nullopt;
+    std::size_t changed = 0;
+    for (int row = 0; row < patch.height; ++row)
+        for (int col = 0; col < patch.width; ++col) {
+            const auto at = static_cast<std::size_t>(row * patch.width + col);
+            const auto then =
+                static_cast<std::size_t>((patch.y - before.y + row) * before.width + (patch.x - before.x + col));
+            if (colorDistance(pixelAt(patch, at), pixelAt(before, then)) > threshold) ++changed;
+        }
+    return static_cast<double>(changed) / (static_cast<double>(patch.width) * patch.height);
+}
+
 std::optional<Rgb> parseHexColor(std::string_view text) {
     if (text.size() != 7 || text[0] != '#') return std::nullopt;
     std::array<std::uint8_t, 3> channels{};

@@ -31,6 +31,14 @@ double fractionNear(const Pixels& pixels, Rgb c, int tolerance);
 // The share of the pixels further than `threshold` from `c`: drawn detail on a plain ground.
 double fractionFar(const Pixels& pixels, Rgb c, int threshold);
 
+// How bright a pixel looks, 0 to 255: the channels weighed as the eye weighs them (Rec. 709).
+double luminance(Rgb c);
+
+// The share of a patch's pixels (0 to 1) further than `threshold` from the pixel at the same
+// place of `before`, a patch that holds the whole of it (a kept frame); nothing when it does not,
+// or the patch is empty.
+std::optional<double> fractionChangedFrom(const Pixels& patch, const Pixels& before, int threshold);
+
 // The most common colour, with the share of the pixels that have it. Pixels are counted in
 // bins of 16 levels a channel, so a soft gradient or a dithered fill still has one colour,
 // reported as the mean of the pixels in the winning bin.

@@ -93,6 +93,8 @@ public:
     LineCursor& adCursor() { return adCursor_; }
     LineCursor& urlCursor() { return urlCursor_; }
 
+    // The frame keep-frame read back, for the probes that compare the frame drawn now with it.
+    std::optional<backend::FrameDriver::Pixels>& keptFrame() { return keptFrame_; }
     // The runner names the line being run; deferred actions name their own.
     void setCurrentLine(const ScriptLine* line) { current_ = line; }
     const ScriptLine* currentLine() const { return current_; }
@@ -111,6 +113,7 @@ private:
     LineCursor logCursor_;
     LineCursor adCursor_;
     LineCursor urlCursor_;
+    std::optional<backend::FrameDriver::Pixels> keptFrame_;
 };
 
 }  // namespace runner

@@ -10,7 +10,7 @@
 //                [--graphics low|medium|high] [--world-pixels N]
 //
 // A mission prints one line (the fields in this order, run.sh reads them by name):
-//   window_bench_mission map=NAME graphics=SETTING level=N first_frame_ms=MS fps=FPS cpu_ms=MS
+//   window_bench_mission map=NAME graphics=SETTING level=N fps=FPS cpu_ms=MS
 //                        draw_calls_mean=N draw_calls_max=N world=WxH frames=N
 #include <time.h>
 
@@ -195,10 +195,10 @@ int main(int argc, char** argv) {
     const auto [worldW, worldH] = backend.worldDrawnSize();
     const std::string_view mapName = shortNameOf(scenes::missionMap(world, mission).id);
     const std::string_view graphics = engine::graphicsQualityName(world.renderQuality().level);
-    std::printf("window_bench_mission map=%.*s graphics=%.*s level=%d first_frame_ms=%.1f fps=%.1f cpu_ms=%.2f "
+    std::printf("window_bench_mission map=%.*s graphics=%.*s level=%d fps=%.1f cpu_ms=%.2f "
                 "draw_calls_mean=%.1f draw_calls_max=%d world=%dx%d frames=%d\n",
                 static_cast<int>(mapName.size()), mapName.data(), static_cast<int>(graphics.size()), graphics.data(),
-                mission, play.firstFrameMs(), play.fps(),
+                mission, play.fps(),
                 steadyFrames > 0 ? (cpuTo - cpuFrom) * 1000.0 / steadyFrames : 0.0,
                 drawn ? static_cast<double>(drawCalls) / drawn : 0.0, most, worldW, worldH, args.frames);
     return 0;
