@@ -1,4 +1,4 @@
-// drawn_probes.cpp: `expect-soldier-drawn` and `expect-gun-drawn`: a soldier or the gun in hand
+// drawn_probes.cpp: `expect-soldier-drawn`, `expect-gun-drawn` and `expect-gun-color`: a soldier or the gun in hand
 // checked where the camera puts it on the screen, against the frame `keep-frame` kept. A soldier
 // that draws nothing, or in the colour of what is behind him, leaves that frame's pixels as they
 // were; a gun sunk into a wall is replaced by the wall where it was drawn whole before. The gun
@@ -26,6 +26,7 @@ namespace {
 constexpr int kChangeThreshold = 24;
 constexpr double kDefaultSoldierShare = 0.25;
 constexpr double kDefaultGunShare = 1.0;
+constexpr int kDefaultColorTolerance = 24;
 
 // The renderers on `root` and under it that are drawn this frame (only those held in the hand,
 // with `inHandOnly`), with their objects' world transforms.
@@ -187,11 +188,57 @@ void registerExpectGunDrawn(CommandTable& table) {
                   }));
 }
 
+void registerExpectGunColor(CommandTable& table) {
+    table.add(command("expect-gun-color")
+                  .withArgs({textArg("COLOR"), optionalArg(intArg("TOLERANCE", 0, 255))})
+                  .withHelp("some part of the gun in the player's hand is drawn at its centre within TOLERANCE "
+                            "(default 24) of the #rrggbb COLOR: its steel, polymer or wood reaches the screen, "
+                            "at any size (a window only)")
+                  .asCheck()
+                  .validatedBy([](const Args& a, ScriptState& s) -> std::string {
+                      if (!s.draws) return "needs a window (run without --headless)";
+                      if (!parseHexColor(a.text(0))) return "COLOR must be #rrggbb, got " + quoted(a.text(0));
+                      return "";
+                  })
+                  .executing([](RunContext& ctx, const Args& a) {
+                      engine::GameObject* player = thePlayer(ctx);
+                      const std::optional<ScreenView> view = player ? drawnView(ctx) : std::nullopt;
+                      if (!view) return;
+                      const Rgb wanted = parseHexColor(a.text(0)).value_or(Rgb{});
+                      const int tolerance = a.has(1) ? a.integer(1) : kDefaultColorTolerance;
+                      int parts = 0, best = 256;
+                      Rgb nearest;
+                      std::string error;
+                      forEachDrawn(*player, true, [&](const engine::Affine& toWorld, const engine::MeshRenderer& r) {
+                          const auto at = pixelOf(*view, toWorld.apply(r.centre));
+                          Pixels now;
+                          if (!at || !error.empty() || !ctx.driver().readPixels(at->first, at->second, 1, 1, now, error))
+                              return;
+                          ++parts;
+                          const Rgb c = dominantColor(now).color;
+                          if (colorDistance(c, wanted) < best) best = colorDistance(c, wanted), nearest = c;
+                      });
+                      if (!error.empty()) {
+                          ctx.fail(error);
+                          return;
+                      }
+                      if (parts == 0) {
+                          ctx.fail("no part of a gun in hand is on the screen");
+                          return;
+                      }
+                      if (best <= tolerance) return;
+                      ctx.fail("none of the gun's " + std::to_string(parts) + " parts on the screen is drawn within " +
+                               std::to_string(tolerance) + " of " + formatHexColor(wanted) + "; the nearest is " +
+                               formatHexColor(nearest));
+                  }));
+}
+
 }  // namespace
 
 void registerDrawnProbes(CommandTable& table) {
     registerExpectSoldierDrawn(table);
     registerExpectGunDrawn(table);
+    registerExpectGunColor(table);
 }
 
 }  // namespace runner

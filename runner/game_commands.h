@@ -16,7 +16,7 @@ void registerScreenCommands(CommandTable& table);    // expect-fill, -color, -sl
 void registerTransformChecks(CommandTable& table);   // expect-position, expect-rotation
 void registerSoldierPlacement(CommandTable& table);  // place-soldier
 void registerInvariantCommand(CommandTable& table);  // watch-invariants
-void registerDrawnProbes(CommandTable& table);       // expect-soldier-drawn, expect-gun-drawn
+void registerDrawnProbes(CommandTable& table);       // expect-soldier-drawn, expect-gun-drawn, expect-gun-color
 
 // What watch-invariants does: from now on every frame runs a ProgressWatch (progress_watch.h)
 // that starts from the store as it is now; the first broken rule fails the line running frames.

@@ -29,6 +29,10 @@ constexpr double kDefaultMostlyOne = 0.9;
 constexpr int kInkContrast = 60;
 // A shadow that reads as one: under this the two pixels look alike.
 constexpr double kDefaultDarker = 10;
+// A pixel is another than it was when a channel moved by more than this, and a box has changed
+// when this share of it has: what was drawn into it covers it in part, as a figure does.
+constexpr int kChangeThreshold = 24;
+constexpr double kDefaultChanged = 0.25;
 
 ArgDef colorArg() { return textArg("COLOR"); }
 ArgDef toleranceArg() { return optionalArg(intArg("TOLERANCE", 0, 255)); }
@@ -238,6 +242,42 @@ void registerExpectDarker(CommandTable& table) {
                   }));
 }
 
+void registerExpectChanged(CommandTable& table) {
+    table.add(command("expect-changed")
+                  .withArgs({textArg("X"), textArg("Y"), textArg("WIDTH"), textArg("HEIGHT"),
+                             fractionArg("MIN_FRACTION")})
+                  .withHelp("at least MIN_FRACTION (default 0.25) of the drawn box at X Y of WIDTH x HEIGHT (pixels, "
+                            "or shares of the screen) differs from the kept frame (keep-frame) (a window only)")
+                  .asCheck()
+                  .validatedBy([](const Args& a, ScriptState& s) -> std::string {
+                      if (!s.draws) return needsFrameAndColor(std::nullopt)(a, s);
+                      static const char* const kNames[] = {"X", "Y", "WIDTH", "HEIGHT"};
+                      return screenPointError(a, 0, 4, kNames);
+                  })
+                  .executing([](RunContext& ctx, const Args& a) {
+                      if (!ctx.keptFrame()) {
+                          ctx.fail("no frame is kept to compare with (keep-frame first)");
+                          return;
+                      }
+                      const int w = ctx.world().screenWidth(), h = ctx.world().screenHeight();
+                      auto at = [&](std::size_t i) { return *parseScreenCoordinate(a.text(i), kMaxScreenSide); };
+                      std::optional<Pixels> pixels =
+                          read(ctx, at(0).pixelOn(w), at(1).pixelOn(h), lengthOn(at(2), w), lengthOn(at(3), h));
+                      if (!pixels) return;
+                      const std::optional<double> changed =
+                          fractionChangedFrom(*pixels, *ctx.keptFrame(), kChangeThreshold);
+                      if (!changed) {
+                          ctx.fail("the kept frame is " + std::to_string(ctx.keptFrame()->width) + " x " +
+                                   std::to_string(ctx.keptFrame()->height) + " and does not hold the box");
+                          return;
+                      }
+                      const double wanted = a.has(4) ? a.number(4) : kDefaultChanged;
+                      if (*changed >= wanted) return;
+                      ctx.fail(formatPercent(*changed) + " of the box differs from the kept frame, wanted " +
+                               formatPercent(wanted));
+                  }));
+}
+
 void registerKeepFrame(CommandTable& table) {
     table.add(command("keep-frame")
                   .withHelp("keeps the last frame as drawn for the probes that compare a later frame with it "
@@ -259,6 +299,7 @@ void registerPixelProbes(CommandTable& table) {
     registerExpectCover(table);
     registerExpectMixed(table);
     registerExpectDarker(table);
+    registerExpectChanged(table);
     registerKeepFrame(table);
 }
 
