@@ -90,6 +90,13 @@ TEST_F(GameCommandsParse, ReportsTheFileLineAndWhatWasWrong) {
         {"place-soldier 1 -2\n", "t.scn:1: place-soldier: DISTANCE must be a number from 0 to 1000, got \"-2\""},
         {"place-soldier 1 near\n", "t.scn:1: place-soldier: DISTANCE must be a number"},
         {"place-soldier 1\n", "t.scn:1: place-soldier takes 2 arguments (place-soldier N DISTANCE), got 1"},
+        // The probes on the soldier and the gun where the camera puts them read a drawn frame.
+        {"expect-soldier-drawn 1\n", "t.scn:1: expect-soldier-drawn: needs a window (run without --headless)"},
+        {"expect-gun-drawn 0.5\n", "t.scn:1: expect-gun-drawn: needs a window (run without --headless)"},
+        {"expect-gun-color #222730\n", "t.scn:1: expect-gun-color: needs a window (run without --headless)"},
+        {"expect-soldier-drawn 0\n",
+         "t.scn:1: expect-soldier-drawn: N must be a whole number from 1 to 2147483647, got \"0\""},
+        {"expect-gun-drawn 1.5\n", "t.scn:1: expect-gun-drawn: MIN_FRACTION must be a number from 0 to 1, got \"1.5\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -195,7 +195,10 @@ public:
     double frameTime() const override { return 1.0 / 60.0; }
     bool setFrameTime(double) override { return true; }
     void setScreenSize(int width, int height) override { world_.setScreenSize(width, height); }
-    void runFrame() override { world_.runFrame(1.0 / 60.0); }
+    void runFrame() override {
+        world_.runFrame(1.0 / 60.0);
+        ++frames_;
+    }
     const std::vector<engine::GuiDrawCommand>& guiCommands() const override { return none_; }
     bool canScreenshot() const override { return true; }
     bool screenshot(const std::string&, std::string&) override { return true; }
@@ -208,7 +211,10 @@ public:
         out = Pixels{x, y, x1 - x, y1 - y, {}};
         for (int row = y; row < y1; ++row)
             for (int col = x; col < x1; ++col) {
-                const Rgb c = paintedAt(col, row);
+                // From the third frame on a white square stands at 100, 300 (100 x 100): what
+                // came into the view since a kept frame.
+                const bool arrived = frames_ >= 3 && col >= 100 && col < 200 && row >= 300 && row < 400;
+                const Rgb c = arrived ? kWhite : paintedAt(col, row);
                 out.rgb.insert(out.rgb.end(), {c.r, c.g, c.b});
             }
         return true;
@@ -218,6 +224,7 @@ public:
 private:
     engine::World& world_;
     std::vector<engine::GuiDrawCommand> none_;
+    int frames_ = 0;
 };
 
 runner_test::RunResult runPainted(const std::string& script) {
@@ -294,6 +301,91 @@ TEST(PixelProbes, FailuresSayWhatWasDrawnInstead) {
         runner_test::RunResult r = runPainted(c.script);
         EXPECT_EQ(r.code, 1) << c.script << r.out << r.err;
         EXPECT_EQ(runner_test::lastLine(r.out), c.failLine);
+    }
+}
+
+TEST(PixelStats, LuminanceAndChangeFromAKeptFrame) {
+    EXPECT_DOUBLE_EQ(runner::luminance(kWhite), 255.0);
+    EXPECT_DOUBLE_EQ(runner::luminance(Rgb{}), 0.0);
+    EXPECT_GT(runner::luminance(Rgb{0, 255, 0}), runner::luminance(Rgb{255, 0, 0}));
+    // A 4 x 1 kept frame at 10, 5, and a patch of its last two pixels, one of them changed.
+    Pixels kept = patch({kSlate, kSlate, kSlate, kSlate});
+    kept.x = 10;
+    kept.y = 5;
+    Pixels now = patch({kSlate, kWhite});
+    now.x = 12;
+    now.y = 5;
+    EXPECT_EQ(runner::fractionChangedFrom(now, kept, 24), 0.5);
+    EXPECT_EQ(runner::fractionChangedFrom(now, kept, 255), 0.0);
+    now.x = 13;  // reaches past the kept frame
+    EXPECT_EQ(runner::fractionChangedFrom(now, kept, 24), std::nullopt);
+    EXPECT_EQ(runner::fractionChangedFrom(Pixels{}, kept, 24), std::nullopt);
+}
+
+TEST_F(ScriptParse, FrameComparisonsNeedAWindow) {
+    const struct {
+        const char* script;
+        const char* error;
+    } headless[] = {
+        {"keep-frame\n", "t.scn:1: keep-frame: needs a window (run without --headless)"},
+        {"expect-changed 0 0 10 10\n", "t.scn:1: expect-changed: needs a window (run without --headless)"},
+        {"expect-darker 0 0 1 1 5\n", "t.scn:1: expect-darker: needs a window (run without --headless)"},
+    };
+    for (const auto& c : headless) EXPECT_EQ(errorOf(c.script), c.error);
+    runner::ScriptState drawn;
+    drawn.draws = true;
+    runner::Script s;
+    std::string error;
+    const struct {
+        const char* script;
+        const char* error;
+    } bad[] = {
+        {"expect-darker 0 0 1 101%\n",
+         "t.scn:1: expect-darker: Y2 must be a whole number from 0 to 16384 or a share from 0% to 100%, got \"101%\""},
+        {"expect-darker 0 0 1 1 256\n",
+         "t.scn:1: expect-darker: MIN_DIFFERENCE must be a number from 0 to 255, got \"256\""},
+        {"expect-changed 0 0 10 10 2\n",
+         "t.scn:1: expect-changed: MIN_FRACTION must be a number from 0 to 1, got \"2\""},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(runner::parseScript(c.script, "t.scn", table, s, error, drawn)) << c.script;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(PixelProbes, AKeptFrameShowsWhatCameIntoTheView) {
+    runner_test::RunResult r = runPainted(
+        "frames 1\nkeep-frame\nframes 2\n"
+        // The square came; the corner beside it is as it was, and nothing at all must change there.
+        "expect-changed 100 300 100 100 1\nexpect-changed 50 250 100 100\nexpect-changed 0 0 50 50 0\n"
+        // Slate is darker than the accent, by 140 of luminance.
+        "expect-darker 50% 50% 1330 900 140\n");
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_EQ(runner_test::lastLine(r.out), "scenario passed: 4 checks");
+
+    const runner_test::FailCase cases[] = {
+        {"frames 3\nexpect-changed 0 0 10 10\n",
+         "FAIL line 2: expect-changed 0 0 10 10: no frame is kept to compare with (keep-frame first)"},
+        {"frames 1\nkeep-frame\nframes 2\nexpect-changed 0 0 50 50\n",
+         "FAIL line 4: expect-changed 0 0 50 50: 0% of the box differs from the kept frame, wanted 25%"},
+        {"frames 1\nkeep-frame\nframes 2\nexpect-changed 0 300 200 100 0.6\n",
+         "FAIL line 4: expect-changed 0 300 200 100 0.6: 50% of the box differs from the kept frame, wanted 60%"},
+        {"frames 1\nexpect-darker 1330 900 50% 50%\n",
+         "FAIL line 2: expect-darker 1330 900 50% 50%: the pixel at 1330 900 is #f5a623 (luminance 173.3), the one "
+         "at 960 540 #1b2229 (luminance 33), wanted it darker by 10"},
+        {"frames 1\nexpect-darker 50% 50% 1330 900 141\n",
+         "FAIL line 2: expect-darker 50% 50% 1330 900 141: the pixel at 960 540 is #1b2229 (luminance 33), the one at "
+         "1330 900 #f5a623 (luminance 173.3), wanted it darker by 141"},
+        // The board has neither soldiers nor a player.
+        {"frames 1\nkeep-frame\nexpect-soldier-drawn 1\n",
+         "FAIL line 3: expect-soldier-drawn 1: 0 soldiers are alive, wanted soldier 1"},
+        {"frames 1\nkeep-frame\nexpect-gun-drawn\n",
+         "FAIL line 3: expect-gun-drawn: 0 active objects tagged \"Player\" carry a PlayerDamageHandler, wanted 1"},
+    };
+    for (const auto& c : cases) {
+        runner_test::RunResult f = runPainted(c.script);
+        EXPECT_EQ(f.code, 1) << c.script << f.out << f.err;
+        EXPECT_EQ(runner_test::lastLine(f.out), c.failLine);
     }
 }
 
