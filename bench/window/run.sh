@@ -125,9 +125,9 @@ awk -v base="$base_fps" '
     for (k = 1; k <= 3; ++k) {
       g = order[k]
       printf "%-6s slowest map %-8s %6.1f fps (target >= %s = %.1f): %s\n", g, worstMap[g], worst[g], how[g], want[g],
-             worst[g] >= want[g] ? "met" : "NOT MET"
+             (worst[g] >= want[g] ? "met" : "NOT MET")
     }
     printf "draw calls a frame, most on any map and setting: %.1f (%s) (target < 40): %s\n", most, mostAt,
-           most < 40 ? "met" : "NOT MET"
+           (most < 40 ? "met" : "NOT MET")
   }' "/tmp/wb_settings.$$"
 rm -f "/tmp/wb_settings.$$"
