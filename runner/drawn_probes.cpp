@@ -166,7 +166,8 @@ void registerExpectGunDrawn(CommandTable& table) {
                       forEachDrawn(*player, true, [&](const engine::Affine& toWorld, const engine::MeshRenderer& r) {
                           const auto at = pixelOf(*view, toWorld.apply(r.centre));
                           Pixels now;
-                          if (!at || !error.empty() || !ctx.driver().readPixels(at->first, at->second, 1, 1, now, error))
+                          if (!at || !error.empty() ||
+                              !ctx.driver().readPixels(at->first, at->second, 1, 1, now, error))
                               return;
                           ++parts;
                           if (fractionChangedFrom(now, *kept, kChangeThreshold) == 0.0) ++asBefore;
@@ -212,7 +213,8 @@ void registerExpectGunColor(CommandTable& table) {
                       forEachDrawn(*player, true, [&](const engine::Affine& toWorld, const engine::MeshRenderer& r) {
                           const auto at = pixelOf(*view, toWorld.apply(r.centre));
                           Pixels now;
-                          if (!at || !error.empty() || !ctx.driver().readPixels(at->first, at->second, 1, 1, now, error))
+                          if (!at || !error.empty() ||
+                              !ctx.driver().readPixels(at->first, at->second, 1, 1, now, error))
                               return;
                           ++parts;
                           const Rgb c = dominantColor(now).color;

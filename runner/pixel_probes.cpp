@@ -204,8 +204,8 @@ std::string oneDecimal(double v) { return formatNumber(std::round(v * 10) / 10);
 std::string screenPointError(const Args& a, std::size_t from, std::size_t count, const char* const* names) {
     for (std::size_t i = from; i < from + count; ++i)
         if (!parseScreenCoordinate(a.text(i), kMaxScreenSide))
-            return std::string(names[i - from]) + " must be a whole number from 0 to " + std::to_string(kMaxScreenSide) +
-                   " or a share from 0% to 100%, got " + quoted(a.text(i));
+            return std::string(names[i - from]) + " must be a whole number from 0 to " +
+                   std::to_string(kMaxScreenSide) + " or a share from 0% to 100%, got " + quoted(a.text(i));
     return "";
 }
 
@@ -243,39 +243,38 @@ void registerExpectDarker(CommandTable& table) {
 }
 
 void registerExpectChanged(CommandTable& table) {
-    table.add(command("expect-changed")
-                  .withArgs({textArg("X"), textArg("Y"), textArg("WIDTH"), textArg("HEIGHT"),
-                             fractionArg("MIN_FRACTION")})
-                  .withHelp("at least MIN_FRACTION (default 0.25) of the drawn box at X Y of WIDTH x HEIGHT (pixels, "
-                            "or shares of the screen) differs from the kept frame (keep-frame) (a window only)")
-                  .asCheck()
-                  .validatedBy([](const Args& a, ScriptState& s) -> std::string {
-                      if (!s.draws) return needsFrameAndColor(std::nullopt)(a, s);
-                      static const char* const kNames[] = {"X", "Y", "WIDTH", "HEIGHT"};
-                      return screenPointError(a, 0, 4, kNames);
-                  })
-                  .executing([](RunContext& ctx, const Args& a) {
-                      if (!ctx.keptFrame()) {
-                          ctx.fail("no frame is kept to compare with (keep-frame first)");
-                          return;
-                      }
-                      const int w = ctx.world().screenWidth(), h = ctx.world().screenHeight();
-                      auto at = [&](std::size_t i) { return *parseScreenCoordinate(a.text(i), kMaxScreenSide); };
-                      std::optional<Pixels> pixels =
-                          read(ctx, at(0).pixelOn(w), at(1).pixelOn(h), lengthOn(at(2), w), lengthOn(at(3), h));
-                      if (!pixels) return;
-                      const std::optional<double> changed =
-                          fractionChangedFrom(*pixels, *ctx.keptFrame(), kChangeThreshold);
-                      if (!changed) {
-                          ctx.fail("the kept frame is " + std::to_string(ctx.keptFrame()->width) + " x " +
-                                   std::to_string(ctx.keptFrame()->height) + " and does not hold the box");
-                          return;
-                      }
-                      const double wanted = a.has(4) ? a.number(4) : kDefaultChanged;
-                      if (*changed >= wanted) return;
-                      ctx.fail(formatPercent(*changed) + " of the box differs from the kept frame, wanted " +
-                               formatPercent(wanted));
-                  }));
+    table.add(
+        command("expect-changed")
+            .withArgs({textArg("X"), textArg("Y"), textArg("WIDTH"), textArg("HEIGHT"), fractionArg("MIN_FRACTION")})
+            .withHelp("at least MIN_FRACTION (default 0.25) of the drawn box at X Y of WIDTH x HEIGHT (pixels, "
+                      "or shares of the screen) differs from the kept frame (keep-frame) (a window only)")
+            .asCheck()
+            .validatedBy([](const Args& a, ScriptState& s) -> std::string {
+                if (!s.draws) return needsFrameAndColor(std::nullopt)(a, s);
+                static const char* const kNames[] = {"X", "Y", "WIDTH", "HEIGHT"};
+                return screenPointError(a, 0, 4, kNames);
+            })
+            .executing([](RunContext& ctx, const Args& a) {
+                if (!ctx.keptFrame()) {
+                    ctx.fail("no frame is kept to compare with (keep-frame first)");
+                    return;
+                }
+                const int w = ctx.world().screenWidth(), h = ctx.world().screenHeight();
+                auto at = [&](std::size_t i) { return *parseScreenCoordinate(a.text(i), kMaxScreenSide); };
+                std::optional<Pixels> pixels =
+                    read(ctx, at(0).pixelOn(w), at(1).pixelOn(h), lengthOn(at(2), w), lengthOn(at(3), h));
+                if (!pixels) return;
+                const std::optional<double> changed = fractionChangedFrom(*pixels, *ctx.keptFrame(), kChangeThreshold);
+                if (!changed) {
+                    ctx.fail("the kept frame is " + std::to_string(ctx.keptFrame()->width) + " x " +
+                             std::to_string(ctx.keptFrame()->height) + " and does not hold the box");
+                    return;
+                }
+                const double wanted = a.has(4) ? a.number(4) : kDefaultChanged;
+                if (*changed >= wanted) return;
+                ctx.fail(formatPercent(*changed) + " of the box differs from the kept frame, wanted " +
+                         formatPercent(wanted));
+            }));
 }
 
 void registerKeepFrame(CommandTable& table) {

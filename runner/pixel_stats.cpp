@@ -56,13 +56,13 @@ std::optional<double> fractionChangedFrom(const Pixels& patch, const Pixels& bef
         patch.x + patch.width > before.x + before.width || patch.y + patch.height > before.y + before.height)
         return std::nullopt;
     std::size_t changed = 0;
-    for (int row = 0; row < patch.height; ++row)
-        for (int col = 0; col < patch.width; ++col) {
-            const auto at = static_cast<std::size_t>(row * patch.width + col);
-            const auto then =
-                static_cast<std::size_t>((patch.y - before.y + row) * before.width + (patch.x - before.x + col));
-            if (colorDistance(pixelAt(patch, at), pixelAt(before, then)) > threshold) ++changed;
-        }
+    const auto width = static_cast<std::size_t>(patch.width), keptWidth = static_cast<std::size_t>(before.width);
+    const auto left = static_cast<std::size_t>(patch.x - before.x), top = static_cast<std::size_t>(patch.y - before.y);
+    for (std::size_t row = 0; row < static_cast<std::size_t>(patch.height); ++row)
+        for (std::size_t col = 0; col < width; ++col)
+            if (colorDistance(pixelAt(patch, row * width + col),
+                              pixelAt(before, (top + row) * keptWidth + left + col)) > threshold)
+                ++changed;
     return static_cast<double>(changed) / (static_cast<double>(patch.width) * patch.height);
 }
 

@@ -195,11 +195,11 @@ int main(int argc, char** argv) {
     const auto [worldW, worldH] = backend.worldDrawnSize();
     const std::string_view mapName = shortNameOf(scenes::missionMap(world, mission).id);
     const std::string_view graphics = engine::graphicsQualityName(world.renderQuality().level);
-    std::printf("window_bench_mission map=%.*s graphics=%.*s level=%d fps=%.1f cpu_ms=%.2f "
-                "draw_calls_mean=%.1f draw_calls_max=%d world=%dx%d frames=%d\n",
-                static_cast<int>(mapName.size()), mapName.data(), static_cast<int>(graphics.size()), graphics.data(),
-                mission, play.fps(),
-                steadyFrames > 0 ? (cpuTo - cpuFrom) * 1000.0 / steadyFrames : 0.0,
-                drawn ? static_cast<double>(drawCalls) / drawn : 0.0, most, worldW, worldH, args.frames);
+    std::printf(
+        "window_bench_mission map=%.*s graphics=%.*s level=%d fps=%.1f cpu_ms=%.2f "
+        "draw_calls_mean=%.1f draw_calls_max=%d world=%dx%d frames=%d\n",
+        static_cast<int>(mapName.size()), mapName.data(), static_cast<int>(graphics.size()), graphics.data(), mission,
+        play.fps(), steadyFrames > 0 ? (cpuTo - cpuFrom) * 1000.0 / steadyFrames : 0.0,
+        drawn ? static_cast<double>(drawCalls) / drawn : 0.0, most, worldW, worldH, args.frames);
     return 0;
 }
