@@ -457,7 +457,9 @@ void SdlBackend::drawFrame() {
     // A 3D view changes every frame: the frame is drawn in full, the world first.
     const bool threeD = world3d_ && engine::activeCamera(world_) != nullptr && !layout.hidesWorld();
     if (threeD) frameCache_->invalidate();
-    const float worldScale = worldRenderScale(w, h, options_.worldPixelBudget);
+    // The graphics setting may draw the world smaller still, never below the budget's floor.
+    const float worldScale = std::min(worldRenderScale(w, h, options_.worldPixelBudget),
+                                      std::clamp(world_.renderQuality().renderScale, 0.5f, 1.0f));
     frameCache_->draw(
         *ImGui::GetDrawData(), w, h,
         [this, threeD, w, h, worldScale] {
