@@ -2,7 +2,6 @@
 #include "scenes/graphics_setting.h"
 
 #include <cctype>
-#include <cstdio>
 
 #include "advertising/ads.h"
 #include "platform/engine/graphics_pin.h"
@@ -73,15 +72,12 @@ void GraphicsSetting::measureForChoice(double dt) {
     }
     choice_.add(dt);
     if (!choice_.full()) return;
-    const double median = choice_.median();
-    const engine::GraphicsQuality quality = qualityForFrames(median);
+    // Saved without a log line: the game's log holds what the screens write, and the setting
+    // can be seen on the menu and the pause card.
+    const engine::GraphicsQuality quality = qualityForFrames(choice_.median());
     engine::SettingsStore& store = world_.settings();
     store.writeInt(keys::GraphicsQuality, static_cast<int>(quality));
     store.writeInt(keys::GraphicsChosen, chosen_by::kChosenByFrameTimes);
-    char line[96];
-    std::snprintf(line, sizeof line, "Graphics set to %s from the first frames (median %.1f ms)",
-                  graphicsCaption(quality).c_str(), median * 1000.0);
-    world_.log().write(line);
 }
 
 void GraphicsSetting::watchMission(double dt) {
