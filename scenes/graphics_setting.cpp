@@ -30,9 +30,7 @@ GraphicsSetting::GraphicsSetting(engine::World& world) : world_(world), loads_(w
     apply();
 }
 
-bool GraphicsSetting::pinned() const {
-    return world_.service<engine::GraphicsPin>().quality.has_value();
-}
+bool GraphicsSetting::pinned() const { return world_.service<engine::GraphicsPin>().quality.has_value(); }
 
 engine::GraphicsQuality GraphicsSetting::current() const {
     if (const auto& pin = world_.service<engine::GraphicsPin>().quality) return *pin;

@@ -55,10 +55,10 @@ TEST(GraphicsSetting, AStoredSettingIsReadClampedAndPutOnTheWorld) {
         int stored;
         GraphicsQuality read;
     };
-    for (const Case c : {Case{INT_MIN, GraphicsQuality::Low}, Case{-1, GraphicsQuality::Low},
-                         Case{0, GraphicsQuality::Low}, Case{1, GraphicsQuality::Medium},
-                         Case{2, GraphicsQuality::High}, Case{3, GraphicsQuality::High},
-                         Case{INT_MAX, GraphicsQuality::High}}) {
+    for (const Case c :
+         {Case{INT_MIN, GraphicsQuality::Low}, Case{-1, GraphicsQuality::Low}, Case{0, GraphicsQuality::Low},
+          Case{1, GraphicsQuality::Medium}, Case{2, GraphicsQuality::High}, Case{3, GraphicsQuality::High},
+          Case{INT_MAX, GraphicsQuality::High}}) {
         SCOPED_TRACE(c.stored);
         CameraWorld w;
         w.world.settings().writeInt(keys::GraphicsQuality, c.stored);
@@ -100,10 +100,9 @@ TEST(GraphicsSetting, AFreshInstallChoosesFromItsFirstFrameTimes) {
         double frame;
         GraphicsQuality chosen;
     };
-    for (const Case c :
-         {Case{1.0 / 60, GraphicsQuality::High}, Case{1.0 / 46, GraphicsQuality::High},
-          Case{1.0 / 40, GraphicsQuality::Medium}, Case{1.0 / 29.5, GraphicsQuality::Medium},
-          Case{1.0 / 25, GraphicsQuality::Low}, Case{0.1, GraphicsQuality::Low}}) {
+    for (const Case c : {Case{1.0 / 60, GraphicsQuality::High}, Case{1.0 / 46, GraphicsQuality::High},
+                         Case{1.0 / 40, GraphicsQuality::Medium}, Case{1.0 / 29.5, GraphicsQuality::Medium},
+                         Case{1.0 / 25, GraphicsQuality::Low}, Case{0.1, GraphicsQuality::Low}}) {
         SCOPED_TRACE(c.frame);
         CameraWorld w;
         // Not before the settling and the window are over.

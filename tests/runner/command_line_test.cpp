@@ -59,9 +59,9 @@ TEST(CommandLine, ReadsEveryOption) {
     // A fixed graphics setting reaches a script's start as it reaches the window's session.
     EXPECT_FALSE(none.graphics);
     EXPECT_FALSE(app::scenarioStart(none).graphics);
-    for (const auto& [word, quality] : {std::pair{"low", engine::GraphicsQuality::Low},
-                                        std::pair{"medium", engine::GraphicsQuality::Medium},
-                                        std::pair{"high", engine::GraphicsQuality::High}}) {
+    for (const auto& [word, quality] :
+         {std::pair{"low", engine::GraphicsQuality::Low}, std::pair{"medium", engine::GraphicsQuality::Medium},
+          std::pair{"high", engine::GraphicsQuality::High}}) {
         const app::Options pinned = parsed({"--headless", "--script", "a", "--graphics", word});
         EXPECT_EQ(pinned.graphics, quality) << word;
         EXPECT_EQ(app::scenarioStart(pinned).graphics, quality) << word;
@@ -229,10 +229,9 @@ TEST(CommandLine, HelpPrintsUsageAndExitsZeroWhateverFollows) {
         runner_test::RunResult r = runArgs(args);
         EXPECT_EQ(r.code, 0);
         EXPECT_EQ(r.out.rfind("usage: squadstrike [--size WxH] [--fullscreen] [--save PATH]", 0), 0u) << r.out;
-        for (const char* option :
-             {"\n  --size WxH ", "\n  --fullscreen ", "\n  --net KIND ", "\n  --platform KIND ", "\n  --script FILE ",
-              "\n  --headless ", "\n  --world-pixels N ", "\n  --developer ", "\n  --scene NAME ",
-              "\n  --graphics LEVEL "})
+        for (const char* option : {"\n  --size WxH ", "\n  --fullscreen ", "\n  --net KIND ", "\n  --platform KIND ",
+                                   "\n  --script FILE ", "\n  --headless ", "\n  --world-pixels N ", "\n  --developer ",
+                                   "\n  --scene NAME ", "\n  --graphics LEVEL "})
             EXPECT_NE(r.out.find(option), std::string::npos) << option;
         EXPECT_NE(r.out.find("exit status: 0 the scenario passed"), std::string::npos);
         EXPECT_NE(r.out.find("\n  until-scene NAME [SECONDS] "), std::string::npos) << r.out;
