@@ -122,11 +122,11 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
     // The graphics setting top-left under the banner, across from the coins.
     auto& graphics = home.addComponent<GraphicsSettingsControl>();
     engine::Button& cycle = button(scene, "CycleGraphicsButton", &home, graphics, "CycleGraphics", std::nullopt,
-                                   "GRAPHICS: HIGH", {}, {360, kThumb});
+                                   "GRAPHICS: HIGH", {}, {380, kThumb});
     setLook(cycle, Look::Quiet);
     cycle.gameObject().getComponent<engine::Text>()->fontSize = kRowFont;
     pinUnderBanner(cycle.gameObject(), 0, kEdgeMargin);
-    picture(uiObject(scene, "CycleGraphicsButtonIcon", &cycle.gameObject(), {-140, 0}, {42, 42}), "gear");
+    picture(uiObject(scene, "CycleGraphicsButtonIcon", &cycle.gameObject(), {-152, 0}, {42, 42}), "gear");
     graphics.cycleCaption = cycle.gameObject().getComponent<engine::Text>();
     auto link = [&](std::string name, std::string operation, std::string caption, float x) {
         engine::Button& b = button(scene, std::move(name), &home, ws, std::move(operation), std::nullopt,
