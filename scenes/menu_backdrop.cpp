@@ -18,7 +18,7 @@ MenuViewpoint menuViewpoint(MapId map) {
             return {{2.5f, 2.2f, -40}, {-1, 3.2f, 0}};
         case MapId::DesertOutpost:
             // From the sand south of the outpost: its wall, a watchtower and the open ground.
-            return {{-14, 2.6f, -44}, {2, 3.5f, 0}};
+            return {{16, 2.8f, -47}, {-4, 3.5f, 0}};
         case MapId::SupplyCompound:
             break;
     }
