@@ -19,6 +19,7 @@
 #include "platform/engine/ui.h"
 #include "platform/fps/gun_models.h"
 #include "platform/fps/gun_table.h"
+#include "platform/squad/soldier_idle.h"
 #include "platform/squad/soldier_template.h"
 #include "presentation/gradient.h"
 #include "presentation/typing.h"
@@ -237,6 +238,10 @@ void buildGunSelectionScene(engine::Scene& scene) {
     window.homeShot = world.home;
     window.standShot = standShot();
     window.frame(window.homeShot);
+    if (auto* idle = ws.soliderAnimator->gameObject().getComponent<squad::SoldierIdle>()) {
+        window.standMotion.push_back(idle);
+        idle->setEnabled(false);
+    }
     if (engine::GameObject* card = scene.find("gunCard")) window.card = card->getComponent<engine::Image>();
     for (int i = 0; i < WeaponsSelection::kGunCount; ++i)
         if (engine::GameObject* picture = scene.find(indexed("gunPicture", i)))

@@ -28,6 +28,8 @@ void ShopDisplayWindow::show(bool display) {
     if (backdrop) backdrop->setActive(!display);
     if (map) map->setActive(!display);
     frame(display ? standShot : homeShot);
+    for (engine::Component* motion : standMotion)
+        if (motion) motion->setEnabled(display);
     if (card) {
         if (display) cardAlpha_ = card->color.a;
         card->color.a = display ? glassAlpha : cardAlpha_;

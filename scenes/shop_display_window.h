@@ -13,6 +13,7 @@
 
 namespace engine {
 class Camera;
+class Component;
 class DirectionalLight;
 class GameObject;
 class Image;
@@ -46,6 +47,9 @@ public:
     engine::Camera* camera = nullptr;
     engine::DirectionalLight* light = nullptr;
     MenuShot homeShot, standShot;
+    // What moves only while the stand is shown (the soldier's breath and glances): the home
+    // view's world holds still, so the window need not draw it again frame after frame.
+    std::vector<engine::Component*> standMotion;
 
     void onEnable() override { show(true); }
     void onDisable() override { show(false); }
