@@ -95,8 +95,10 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
     ws.panel[1] = &home;
     label(scene, "homeKicker", &home, "TACTICAL SQUAD SHOOTER", {0, 250}, 40, titleStyle({900, 50}, palette::kAccent));
     label(scene, "title", &home, "SQUAD STRIKE", {0, 120}, 180, titleStyle({1500, 190}));
+    // The map's windows and lamps pass behind the line, so it carries an outline.
     label(scene, "homeTagline", &home, "Pick your gun. Lead the squad. Clear all thirty missions.", {0, -20}, 36,
-          sentenceStyle({1200, 56}, palette::kTextMuted));
+          sentenceStyle({1200, 56}, palette::kText))
+        .outlineWidth = 2;
     ws.youhave = &coins(scene, "youhave", home);
 
     engine::Button& play = primaryButton(scene, "playMainMenuButton", &home, ws, "playMainMenu", std::nullopt, "PLAY",

@@ -17,13 +17,15 @@ MenuViewpoint menuViewpoint(MapId map) {
             // Up the street from its south end: the house rows, the lit lamps and the square.
             return {{2.5f, 2.2f, -40}, {-1, 3.2f, 0}};
         case MapId::DesertOutpost:
-            // From the sand south of the outpost: its wall, a watchtower and the open ground.
-            return {{16, 2.8f, -47}, {-4, 3.5f, 0}};
+            // From the sand south-west of the outpost: a watchtower on its corner, the wall
+            // running away on both sides and the open ground before it.
+            return {{-44, 2.6f, -46}, {0, 5.5f, 0}};
         case MapId::SupplyCompound:
             break;
     }
-    // In the yard south of the headquarters: the sandbags, the crates and the gate walls.
-    return {{-12, 2.4f, -30}, {2, 3.2f, 0}};
+    // In the yard south-west of the headquarters: the building off to one side, the sandbags,
+    // the crates and the walls beyond.
+    return {{-12, 2.4f, -30}, {8, 5.0f, 0}};
 }
 
 MenuBackdrop buildMenuBackdrop(engine::Scene& scene) {
