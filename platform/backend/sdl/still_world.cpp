@@ -131,15 +131,20 @@ bool KeptWorld::keep(std::uint64_t signature, int width, int height) {
     if (!resize(width, height)) return false;
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
+    for (int pending = 0; pending < 16 && glGetError() != GL_NO_ERROR; ++pending) {
+    }
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawing));
     gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
     gl::BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // A window whose pixels cannot be copied like this (a multisampled canvas of another format
+    // in a browser) keeps nothing: the world is then drawn every frame, as it was.
+    const bool copied = glGetError() == GL_NO_ERROR;
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
     gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
     if (scissor) glEnable(GL_SCISSOR_TEST);
     signature_ = signature;
-    valid_ = true;
-    return true;
+    valid_ = copied;
+    return copied;
 }
 
 void KeptWorld::restore() const {
