@@ -29,8 +29,7 @@ MenuViewpoint menuViewpoint(MapId map) {
 }
 
 MenuBackdrop buildMenuBackdrop(engine::Scene& scene) {
-    const int level =
-        std::clamp(scene.world().settings().readInt(progress::keys::Level, 0), 1, progress::kLevelCount);
+    const int level = std::clamp(scene.world().settings().readInt(progress::keys::Level, 0), 1, progress::kLevelCount);
     const MapId id = mapOfLevel(level).id;
     const game_play::MapLight light = game_play::buildMap(scene, nullptr, id);
     MenuBackdrop backdrop;

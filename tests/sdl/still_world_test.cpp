@@ -54,7 +54,10 @@ TEST(StillWorld, TheSamePictureSumsUpTheSameAndAnyChangeInWhatIsDrawnChangesIt) 
         std::function<void(Still&)> apply;
     };
     const Change kChanges[] = {
-        {"the box moves", [](Still& s) { s.box->transform().setLocalPosition({0, 1.01f, 5}); }},
+        {"the box moves",
+         [](Still& s) {
+             s.box->transform().setLocalPosition({0, 1.01f, 5});
+         }},
         {"the box turns", [](Still& s) { s.box->transform().setLocalRotation(engine::Quat::euler(0, 5, 0)); }},
         {"the box grows", [](Still& s) { s.box->size.x = 1.1f; }},
         {"its colour", [](Still& s) { s.box->material.color.g = 0.5f; }},
