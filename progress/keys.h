@@ -47,8 +47,8 @@ inline constexpr std::string_view InvertY = "InvertY";                  // 1: mo
 inline constexpr std::string_view AimAssist = "AimAssist";              // 1: thumbs get aim assist
 // The graphics setting: 0 low, 1 medium, 2 high, read through engine::clampedGraphicsQuality.
 inline constexpr std::string_view GraphicsQuality = "GraphicsQuality";
-// Who set it: see graphics::chosen_by below. Missing (with no setting stored) on a fresh install,
-// which is when the game chooses one from the first frame times.
+// Who set it: see namespace graphics below. Missing (with no setting stored) on a fresh install,
+// which is when the game chooses one from the first mission's frame times.
 inline constexpr std::string_view GraphicsChosen = "GraphicsChosen";
 
 inline constexpr std::array<std::string_view, 6> OwnedGun = {Vehicle1, Vehicle2, Vehicle3,
@@ -85,7 +85,7 @@ constexpr bool flagOn(int stored) { return stored != 0; }
 // What "GraphicsChosen" holds.
 namespace graphics {
 
-inline constexpr int kChosenByFrameTimes = 1;  // picked from the first frame times, or lowered since
+inline constexpr int kChosenByFrameTimes = 1;  // picked from the first mission's frame times, or lowered since
 inline constexpr int kChosenByPlayer = 2;      // the player's own pick on the pause card or the menu
 // Stored as "GraphicsQuality" before anything is chosen: the world starts at high.
 inline constexpr int kQualityDefault = 2;

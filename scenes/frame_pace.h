@@ -14,8 +14,9 @@ namespace pace {
 // A scene's first frames carry its build and the driver's first uploads and shader compiles:
 // they say nothing about how the device keeps up, so each window waits this long first.
 inline constexpr double kSettleSeconds = 0.5;
-// The first 3D frames on a fresh install, measured at high (the world's setting until one is
-// chosen): two seconds are 120 frames at 60 fps, enough for the median to stand still.
+// The first mission's frames in play on a fresh install, measured at high (the world's setting
+// until one is chosen): two seconds are 120 frames at 60 fps, enough for the median to stand
+// still.
 inline constexpr double kChoiceSeconds = 2.0;
 // High holds where it keeps 45 fps, the rate high is built to reach on the slowest machines we
 // measure; a vsynced 60 Hz screen reads 16.7 ms and is far inside it.
@@ -56,7 +57,7 @@ private:
     std::vector<double> times_;
 };
 
-// The setting the first start takes, from the median of its first 3D frames drawn at high.
+// The setting the first start takes, from the median of its first mission frames drawn at high.
 engine::GraphicsQuality qualityForFrames(double medianSeconds);
 // Whether frames of this median are too slow to leave the setting where it is.
 bool framesTooSlow(double medianSeconds);

@@ -62,8 +62,15 @@ bool GraphicsSetting::drawsWorld() const {
     return engine::activeCamera(world_) && !engine::UiLayout::compute(world_).hidesWorld();
 }
 
+bool GraphicsSetting::inMissionPlay() const {
+    const engine::Scene* scene = world_.activeScene();
+    return scene && scene->name() == progress::scenes::GamePlay && world_.time().timeScale() == 1.0 && !outOfPlay();
+}
+
 void GraphicsSetting::measureForChoice(double dt) {
-    if (outOfPlay() || !drawsWorld()) return;
+    // A mission in play draws its world afresh every frame; a menu's view that holds still is
+    // kept by the window and costs nothing, so its frames would say nothing of the device.
+    if (!inMissionPlay() || !drawsWorld()) return;
     if (choiceSettle_ < pace::kSettleSeconds) {
         choiceSettle_ += dt;
         return;
@@ -79,10 +86,7 @@ void GraphicsSetting::measureForChoice(double dt) {
 }
 
 void GraphicsSetting::watchMission(double dt) {
-    const engine::Scene* scene = world_.activeScene();
-    const bool inPlay = scene && scene->name() == progress::scenes::GamePlay && world_.time().timeScale() == 1.0 &&
-                        !outOfPlay() && current() != engine::GraphicsQuality::Low;
-    if (!inPlay) {
+    if (!inMissionPlay() || current() == engine::GraphicsQuality::Low) {
         watch_.clear();
         watchSettle_ = 0;
         return;
@@ -126,10 +130,9 @@ void GraphicsSetting::step() {
         loads_ = world_.sceneLoads();
         choiceSettle_ = 0;
     }
-    if (!pinned()) {
-        if (!chosen()) measureForChoice(dt);
-        watchMission(dt);
-    }
+    // Until the first choice is made its window is the only one: the watch then starts afresh
+    // at the setting chosen.
+    if (!pinned()) chosen() ? watchMission(dt) : measureForChoice(dt);
     apply();
 }
 

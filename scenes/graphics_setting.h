@@ -22,15 +22,14 @@ std::string loweredNotice(engine::GraphicsQuality quality);
 // frame after the frame steps and before drawing, so a press or a step down is drawn in the
 // frame it happens in.
 //
-// - Fresh install (neither "GraphicsQuality" nor "GraphicsChosen" stored): once a scene draws
-//   the 3D world, its frames after the first kSettleSeconds are gathered for kChoiceSeconds
-//   (frames of a load or under an advert left out) and their median picks the setting, which is
-//   saved as chosen by frame times. A stored setting, say a script's `set GraphicsQuality 0`,
-//   is never overridden.
-// - In a mission in play (time scale 1; not paused, frozen, loading or under an advert), frames
-//   whose median over kWatchSeconds is slow step the setting down one level, saved, with a
-//   notice for kNoticeSeconds and the same line in the log. Each stretch out of play starts
-//   the watch again. Nothing here ever raises the setting.
+// - Fresh install (neither "GraphicsQuality" nor "GraphicsChosen" stored): in the first mission
+//   in play (time scale 1; not paused, frozen, loading or under an advert) with its world shown,
+//   the frames after the first kSettleSeconds are gathered for kChoiceSeconds and their median
+//   picks the setting, which is saved as chosen by frame times. A stored setting, say a
+//   script's `set GraphicsQuality 0`, is never overridden.
+// - Once chosen, in a mission in play, frames whose median over kWatchSeconds is slow step the
+//   setting down one level, saved, with a notice for kNoticeSeconds and the same line in the
+//   log. Each stretch out of play starts the watch again. Nothing here ever raises the setting.
 // - A run's pin (engine::GraphicsPin) holds the setting: no choice, no step down, and the saved
 //   one is not read.
 class GraphicsSetting : public engine::WorldService {
@@ -53,6 +52,7 @@ public:
 private:
     bool chosen() const;
     bool outOfPlay() const;  // a load pending or an advert on show
+    bool inMissionPlay() const;
     bool drawsWorld() const;
     void measureForChoice(double dt);
     void watchMission(double dt);

@@ -33,17 +33,21 @@ struct CameraWorld : test_support::EmptySceneWorld {
     }
 };
 
-// A mission of level 2 in play, at high unless told otherwise.
+// A mission of level 2 in play, its briefing run at `dt`; at high unless told otherwise (nothing
+// stored: a fresh install).
 struct Playing : Mission {
-    explicit Playing(std::optional<int> stored = 2) {
+    explicit Playing(std::optional<int> stored = 2, double dt = kFrame) {
         if (stored) world.settings().writeInt(keys::GraphicsQuality, *stored);
         GraphicsSetting::of(world);
         // No soldier shoots: the clock, not a death, ends the longest of these missions.
         squad::setAiEnabled(world, false);
         open(2);
-        startPlaying();
+        seconds(2.25, dt);
+        EXPECT_TRUE(press("startbtn"));
+        frames(1, dt);
     }
     int stored() { return world.settings().readInt(keys::GraphicsQuality, -1); }
+    bool has(std::string_view key) { return world.settings().has(key); }
     GraphicsQuality drawn() { return world.renderQuality().level; }
     bool noticeShown() { return obj("graphicsNotice").activeInHierarchy(); }
 };
@@ -93,9 +97,10 @@ TEST(GraphicsSetting, TheMedianIgnoresAShortBurstAndTheWindowCannotGrowWithoutEn
     EXPECT_EQ(tiny.frames(), scenes::FrameTimeWindow::kMostFrames);
 }
 
-// The first 3D frames of a fresh install pick the setting: a vsynced 60 Hz screen and 45 fps
-// keep high, 30 fps takes medium, slower takes low; a 30 Hz screen's jitter is not slow.
-TEST(GraphicsSetting, AFreshInstallChoosesFromItsFirstFrameTimes) {
+// The first mission's frames in play on a fresh install pick the setting: a vsynced 60 Hz
+// screen and 45 fps keep high, 30 fps takes medium, slower takes low; a 30 Hz screen's jitter
+// is not slow.
+TEST(GraphicsSetting, AFreshInstallChoosesFromItsFirstMissionsFrameTimes) {
     struct Case {
         double frame;
         GraphicsQuality chosen;
@@ -104,49 +109,60 @@ TEST(GraphicsSetting, AFreshInstallChoosesFromItsFirstFrameTimes) {
                          Case{1.0 / 40, GraphicsQuality::Medium}, Case{1.0 / 29.5, GraphicsQuality::Medium},
                          Case{1.0 / 25, GraphicsQuality::Low}, Case{0.1, GraphicsQuality::Low}}) {
         SCOPED_TRACE(c.frame);
-        CameraWorld w;
-        // Not before the settling and the window are over.
-        test_support::runSeconds(w.world, scenes::pace::kSettleSeconds + scenes::pace::kChoiceSeconds - 0.15, c.frame);
-        EXPECT_FALSE(w.stored(keys::GraphicsQuality));
-        EXPECT_EQ(w.world.renderQuality().level, GraphicsQuality::High);
-        test_support::runSeconds(w.world, 0.3, c.frame);
-        EXPECT_EQ(w.stored(keys::GraphicsQuality), static_cast<int>(c.chosen));
-        EXPECT_EQ(w.stored(keys::GraphicsChosen), progress::graphics::kChosenByFrameTimes);
-        EXPECT_EQ(w.world.renderQuality().level, c.chosen);
-        EXPECT_TRUE(w.world.log().lines().empty());
+        Playing m(std::nullopt, c.frame);
+        // The briefing's frozen wait gave the window nothing, so it is not full yet.
+        EXPECT_FALSE(m.has(keys::GraphicsQuality));
+        EXPECT_EQ(m.drawn(), GraphicsQuality::High);
+        m.seconds(2.5, c.frame);
+        EXPECT_EQ(m.stored(), static_cast<int>(c.chosen));
+        EXPECT_EQ(m.world.settings().readInt(keys::GraphicsChosen, 0), progress::graphics::kChosenByFrameTimes);
+        EXPECT_EQ(m.drawn(), c.chosen);
+        // A choice is no step down: nothing to tell the player.
+        EXPECT_EQ(m.logged(scenes::loweredNotice(GraphicsQuality::Medium)), 0);
+        EXPECT_EQ(m.logged(scenes::loweredNotice(GraphicsQuality::Low)), 0);
+        // The watch starts afresh at the setting chosen: frames that suit it change nothing.
+        m.seconds(10, c.chosen == GraphicsQuality::Low ? c.frame : 1.0 / 60);
+        EXPECT_EQ(m.stored(), static_cast<int>(c.chosen));
     }
 }
 
-TEST(GraphicsSetting, NoChoiceOverridesAStoredOneAPinOrFramesThatDrawNoWorld) {
-    // A script's `set GraphicsQuality 0`, or an older choice: slow or fast, it stays.
-    for (const int stored : {0, 2}) {
-        CameraWorld w;
-        w.world.settings().writeInt(keys::GraphicsQuality, stored);
-        test_support::runSeconds(w.world, 5, stored == 2 ? 0.1 : 1.0 / 60);
-        EXPECT_EQ(w.stored(keys::GraphicsQuality), stored);
-        EXPECT_FALSE(w.stored(keys::GraphicsChosen));
+TEST(GraphicsSetting, NoChoiceOverridesAStoredOneAPinOrComesFromAMenu) {
+    {
+        // A script's `set GraphicsQuality 0`, or an older pick: fast frames leave it.
+        Playing m(0);
+        m.seconds(10);
+        EXPECT_EQ(m.stored(), 0);
+        EXPECT_FALSE(m.has(keys::GraphicsChosen));
     }
     {
-        CameraWorld w;  // chosen before, the setting's own key lost: high, not chosen again
-        w.world.settings().writeInt(keys::GraphicsChosen, progress::graphics::kChosenByPlayer);
-        test_support::runSeconds(w.world, 5, 0.1);
+        // Chosen before, the setting's own key lost: high, not chosen again.
+        Mission m;
+        m.world.settings().writeInt(keys::GraphicsChosen, progress::graphics::kChosenByPlayer);
+        GraphicsSetting::of(m.world);
+        m.open(2);
+        m.startPlaying();
+        m.seconds(10);
+        EXPECT_FALSE(m.world.settings().has(keys::GraphicsQuality));
+        EXPECT_EQ(m.world.renderQuality().level, GraphicsQuality::High);
+    }
+    {
+        Mission m;
+        m.world.service<engine::GraphicsPin>().quality = GraphicsQuality::Medium;
+        GraphicsSetting::of(m.world);
+        m.open(2);
+        m.startPlaying();
+        m.seconds(10, 0.1);
+        EXPECT_FALSE(m.world.settings().has(keys::GraphicsQuality));
+        EXPECT_FALSE(m.world.settings().has(keys::GraphicsChosen));
+        EXPECT_EQ(m.world.renderQuality().level, GraphicsQuality::Medium);
+    }
+    {
+        // A scene that is not a mission, its world drawn: a menu's still view costs the window
+        // nothing, so its frames say nothing.
+        CameraWorld w;
+        test_support::runSeconds(w.world, 10, 0.1);
         EXPECT_FALSE(w.stored(keys::GraphicsQuality));
         EXPECT_EQ(w.world.renderQuality().level, GraphicsQuality::High);
-    }
-    {
-        CameraWorld w;
-        w.world.service<engine::GraphicsPin>().quality = GraphicsQuality::Medium;
-        test_support::runSeconds(w.world, 5, 0.1);
-        EXPECT_FALSE(w.stored(keys::GraphicsQuality));
-        EXPECT_FALSE(w.stored(keys::GraphicsChosen));
-        EXPECT_EQ(w.world.renderQuality().level, GraphicsQuality::Medium);
-    }
-    {
-        // No camera: nothing of the world is drawn, so its frames say nothing.
-        test_support::EmptySceneWorld w;
-        GraphicsSetting::of(w.world);
-        test_support::runSeconds(w.world, 5, 0.1);
-        EXPECT_FALSE(w.world.settings().has(keys::GraphicsQuality));
     }
 }
 
