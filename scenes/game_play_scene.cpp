@@ -159,7 +159,7 @@ void buildGamePlayScene(engine::Scene& scene) {
     // unless the run pins every mission to one map.
     const int level = std::clamp(scene.world().settings().readInt(progress::keys::Level, 0), 1, kLevelCount);
     const MapInfo& map = missionMap(scene.world(), level);
-    const game_play::MapLight light = game_play::buildMap(scene, gpm, map.id);
+    const game_play::MapLight light = game_play::buildMap(scene, &gpm, map.id);
     auto& sun = scene.create("sun").addComponent<engine::DirectionalLight>();
     sun.direction = light.sunDirection;
     sun.color = light.sun;

@@ -3,8 +3,8 @@
 // (the splash) and frames per second in the main menu; or, with --mission, frames per second and
 // the process's CPU time per frame in a mission at that level with all its soldiers alive and
 // acting, and the world's draw calls. --map fights the mission on another map than its level's,
-// --graphics draws it at that setting, --world-pixels holds the 3D world to that many pixels,
-// as a browser on a phone does.
+// --graphics pins the setting it is drawn at (as the game's own --graphics pins it),
+// --world-pixels holds the 3D world to that many pixels, as a browser on a phone does.
 //
 //   window_bench [--size WxH] [--frames N] [--since-ns NS] [--mission LEVEL] [--map NAME]
 //                [--graphics low|medium|high] [--world-pixels N]
@@ -125,6 +125,9 @@ int main(int argc, char** argv) {
     options.height = args.height;
     options.worldPixelBudget = own.worldPixels;
     options.map = own.map;
+    // Fixed for the run, as the game's own --graphics fixes it: no choice from frame times, no
+    // lowering while the mission runs slow.
+    options.graphics = own.graphics;
     // The menu, not the splash, is what the frame rate is measured in; the first frame is the
     // splash, as for a player.
     app::RunSetup game;
@@ -139,7 +142,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_bench: %s\n", error.c_str());
         return 2;
     }
-    if (own.graphics) session->world->renderQuality() = engine::renderQualityFor(*own.graphics);
     sdl::SdlBackend& backend = *session->backend;
     backend.setFrameTime(1.0 / 60.0);
     bench::FrameClock clock(args);
