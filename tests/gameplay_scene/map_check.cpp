@@ -158,9 +158,19 @@ std::vector<std::string> mapProblems(const engine::Physics& physics, const MapUn
         for (std::size_t i = 0; i < map.posts.size() && static_cast<int>(i) < map.starts[s].soldiers; ++i) {
             if (sees(map.posts[i])) out.push_back("post " + std::to_string(i) + " at " + where(map.posts[i]) + start);
             if (i >= map.routes.size()) continue;
-            for (std::size_t k = 1; k < map.routes[i].size(); ++k)
-                if (sees(map.routes[i][k]))
-                    out.push_back("post " + std::to_string(i) + "'s beat at " + where(map.routes[i][k]) + start);
+            // Along every leg, a metre at a time: he looks where he walks, but turns at each point.
+            const std::vector<Vec3>& route = map.routes[i];
+            for (std::size_t k = 0; route.size() > 1 && k < route.size(); ++k) {
+                const Vec3 a = route[k], b = route[(k + 1) % route.size()];
+                const int steps = std::max(1, static_cast<int>(std::ceil(engine::distance(a, b))));
+                for (int j = 1; j <= steps; ++j) {
+                    const Vec3 p = a + (b - a) * (static_cast<float>(j) / static_cast<float>(steps));
+                    if (sees(p)) {
+                        out.push_back("post " + std::to_string(i) + "'s beat at " + where(p) + start);
+                        break;
+                    }
+                }
+            }
         }
     }
     return out;
