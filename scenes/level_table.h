@@ -33,8 +33,8 @@ inline constexpr double kIntroSeconds = 7.5;
 // column dips where a level's start and squad already make the first contact harder.
 inline constexpr std::array<float, kLevelCount> kLevelDifficulty = {
     0.00f, 0.01f, 0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.07f, 0.08f, 0.09f,  // 1-10
-    0.10f, 0.11f, 0.12f, 0.13f, 0.10f, 0.00f, 0.50f, 0.55f, 0.60f, 0.65f,  // 11-20
-    0.70f, 0.85f, 0.90f, 1.00f, 0.90f, 0.95f, 0.90f, 0.90f, 0.95f, 0.80f,  // 21-30
+    0.50f, 0.30f, 0.40f, 0.40f, 0.25f, 0.40f, 0.80f, 0.30f, 0.50f, 0.85f,  // 11-20
+    0.15f, 0.75f, 0.40f, 0.15f, 0.20f, 0.50f, 0.90f, 0.75f, 0.95f, 0.95f,  // 21-30
 };
 
 // The difficulty of `level`, clamped into the table.

@@ -270,7 +270,8 @@ void SoldierAI::patrol(float dt) {
     if (followingFormation()) return;
     if (AimRotation* a = aim.get()) a->stopAiming();
     patrolIndex_ %= patrolPoints.size();
-    if (walkTo(patrolPoints[patrolIndex_], dt, true, patrolSpeed)) patrolIndex_ = (patrolIndex_ + 1) % patrolPoints.size();
+    if (walkTo(patrolPoints[patrolIndex_], dt, true, patrolSpeed))
+        patrolIndex_ = (patrolIndex_ + 1) % patrolPoints.size();
 }
 
 bool SoldierAI::walkTo(engine::Vec3 goal, float dt, bool face, float speed) {

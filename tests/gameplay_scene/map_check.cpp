@@ -127,7 +127,8 @@ std::vector<std::string> mapProblems(const engine::Physics& physics, const MapUn
             fit[k] = false;
             if (!grid.walkable(p))
                 out.push_back(beat + " at " + where(p) + ": no room to stand");
-            else if (engine::distance(p, route.front()) > playtest::NavGrid::kCell && grid.path(route.front(), p).empty())
+            else if (engine::distance(p, route.front()) > playtest::NavGrid::kCell &&
+                     grid.path(route.front(), p).empty())
                 out.push_back(beat + " at " + where(p) + ": cannot be reached from the post");
             else
                 fit[k] = true;
