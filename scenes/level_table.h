@@ -28,8 +28,9 @@ inline constexpr double kIntroSeconds = 7.5;
 // The soldiers' difficulty per level (index = level - 1), on the squad kit's 0..1 scale: their
 // reaction, warm-up and aim. It is not the level's whole difficulty: the squad grows with the
 // target, the player's start differs from level to level and the guns improve, so the column was
-// set with the simulated player (docs/playtest.md) so that an average player's win rate falls
-// level by level, from every mission on the first levels to about a third on the last. The
+// set with the simulated player (docs/playtest.md), with the soldiers walking their beats, so
+// that each kind of player's win rate falls as the levels go on: a novice's through the village,
+// an average player's from every mission on the first levels to about a third on the last. The
 // column dips where a level's start and squad already make the first contact harder.
 inline constexpr std::array<float, kLevelCount> kLevelDifficulty = {
     0.00f, 0.01f, 0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.07f, 0.08f, 0.09f,  // 1-10
