@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "platform/engine/collider_grid.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics_bounds.h"
 #include "platform/engine/render_model.h"
@@ -21,6 +23,8 @@ using engine::MeshRenderer;
 using engine::Vec3;
 
 constexpr float kThin = 0.05f;       // decals laid on the ground (patches, cobbles) are thinner
+// Trim as thin as a door or a shutter shades nothing round it worth the time it takes.
+constexpr float kShadesOthers = 0.1f;
 constexpr float kFloorSpan = 30.0f;  // a box this wide both ways is a floor
 // How much light a corner loses for the solid share in front of it: a corner on the ground has
 // half of its faces' view shut, and keeps 1 - 0.8 / 2 = 0.6 of its light.
@@ -32,7 +36,8 @@ constexpr float kSpread = 8.0f;
 struct Box {
     Bounds bounds;
     MeshRenderer* look;
-    bool receives;  // gets corner light; every box listed stops light for the others
+    bool receives;  // gets corner light
+    bool shades;    // stops light for the others
 };
 
 float axis(const Vec3& v, int a) { return a == 0 ? v.x : (a == 1 ? v.y : v.z); }
@@ -60,9 +65,10 @@ void collect(GameObject& o, std::vector<Box>& out) {
             const Bounds b = drawnBounds(o, *look);
             const Vec3 size = b.max - b.min;
             // Written so that a size that is not a number counts as thin.
-            if (!(std::min({size.x, size.y, size.z}) > kThin)) continue;
+            const float thinnest = std::min({size.x, size.y, size.z});
+            if (!(thinnest > kThin)) continue;
             const bool floor = size.x >= kFloorSpan && size.z >= kFloorSpan;
-            out.push_back({b, look, look->shape == engine::MeshShape::Box && !floor});
+            out.push_back({b, look, look->shape == engine::MeshShape::Box && !floor, thinnest > kShadesOthers});
         }
     for (GameObject* child : o.children()) collect(*child, out);
 }
@@ -128,8 +134,9 @@ struct FaceView {
     float seen = 0, shut = 0;
 };
 
+// A face with none of it seen by the corner is looked out from only when `unseenToo`.
 FaceView faceView(const Bounds& box, Vec3 corner, const std::array<float, 3>& sign, int a, Neighbours& neighbours,
-                  const Samples& samples) {
+                  const Samples& samples, bool unseenToo) {
     const int b = (a + 1) % 3, c = (a + 2) % 3;
     const float sa = sign[static_cast<std::size_t>(a)], sb = sign[static_cast<std::size_t>(b)],
                 sc = sign[static_cast<std::size_t>(c)];
@@ -164,6 +171,7 @@ FaceView faceView(const Bounds& box, Vec3 corner, const std::array<float, 3>& si
         }
     FaceView view;
     view.seen = lengthB * lengthC * static_cast<float>(open) / static_cast<float>(kAlong.size() * kAlong.size());
+    if (open == 0 && !unseenToo) return view;
     // A corner's light is blended along the whole of the edges leaving it, so the dark of
     // something past the end of a long edge (a wall running into a tower) is thinned by how
     // little of the edge it runs along, or the whole wall would darken toward the joint. The
@@ -176,11 +184,12 @@ FaceView faceView(const Bounds& box, Vec3 corner, const std::array<float, 3>& si
     };
     const auto& near = neighbours.near(from);
     float shut = 0;
+    Vec3 out{}, alongB{}, alongC{};
+    axis(out, a) = sa * kOcclusionReach;
+    axis(alongB, b) = kOcclusionReach;
+    axis(alongC, c) = kOcclusionReach;
     for (const Sample& s : samples) {
-        Vec3 p = from;
-        axis(p, a) += sa * s.out * kOcclusionReach;
-        axis(p, b) += s.u * kOcclusionReach;
-        axis(p, c) += s.v * kOcclusionReach;
+        const Vec3 p = from + out * s.out + alongB * s.u + alongC * s.v;
         if (const Bounds* by = solidAt(near, p)) shut += thinned(*by, p, b) * thinned(*by, p, c);
     }
     view.shut = shut / static_cast<float>(samples.size());
@@ -190,15 +199,17 @@ FaceView faceView(const Bounds& box, Vec3 corner, const std::array<float, 3>& si
 float cornerLight(const Bounds& box, int corner, Neighbours& neighbours, const Samples& samples) {
     const std::array<float, 3> sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
     const Vec3 at = cornerOf(box, corner);
-    float seenShut = 0, seen = 0, allShut = 0;
+    float seenShut = 0, seen = 0;
     for (int a = 0; a < 3; ++a) {
-        const FaceView view = faceView(box, at, sign, a, neighbours, samples);
+        const FaceView view = faceView(box, at, sign, a, neighbours, samples, false);
         seenShut += view.shut * view.seen;
         seen += view.seen;
-        allShut += view.shut / 3;
     }
-    // A corner with every face against something is not seen at all: any light will do.
-    const float shut = seen > 0 ? seenShut / seen : allShut;
+    float shut = seen > 0 ? seenShut / seen : 0;
+    // A corner with every face against something by it is seen only from further along its
+    // faces: it takes the mean of all three views.
+    if (seen == 0)
+        for (int a = 0; a < 3; ++a) shut += faceView(box, at, sign, a, neighbours, samples, true).shut / 3;
     return std::clamp(1 - kStrength * shut, kDarkestCorner, 1.0f);
 }
 
@@ -208,14 +219,21 @@ void bakeCornerLight(GameObject& map) {
     static const Samples samples = makeSamples();
     std::vector<Box> boxes;
     collect(map, boxes);
+    std::vector<Bounds> all;
+    all.reserve(boxes.size());
+    for (const Box& b : boxes) all.push_back(b.bounds);
+    engine::ColliderGrid grid;
+    grid.rebuild(all);
+    std::vector<std::uint32_t> slots;
     Neighbours neighbours;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (!boxes[i].receives) continue;
         const Bounds& box = boxes[i].bounds;
         const Bounds reach = grown(box, kOcclusionReach);
+        grid.near(reach, slots, false);
         neighbours.ofBox.clear();
-        for (std::size_t j = 0; j < boxes.size(); ++j)
-            if (j != i && boxes[j].bounds.overlaps(reach)) neighbours.ofBox.push_back(&boxes[j].bounds);
+        for (std::uint32_t j : slots)
+            if (j != i && boxes[j].shades && all[j].overlaps(reach)) neighbours.ofBox.push_back(&all[j]);
         for (int corner = 0; corner < 8; ++corner)
             boxes[i].look->cornerLight[static_cast<std::size_t>(corner)] = cornerLight(box, corner, neighbours, samples);
     }

@@ -229,10 +229,20 @@ TEST(MapLook, CornersAreDarkWhereBoxesMeetTheGroundAndEachOther) {
              scenes::game_play::block(s, "tower", &map, {-15, 3.5f, 0}, {4, 7, 4}, kWood);
          },
          [](const Light& l, Yard&) {
-             // Past the tower it is a wall on the ground: the joint's dark is not smeared
-             // along its whole length.
+             // Past the tower it is a wall on the ground.
              for (int c : kTop) EXPECT_GT(l[static_cast<std::size_t>(c)], 0.9f) << c;
              for (int c : kBottom) EXPECT_NEAR(l[static_cast<std::size_t>(c)], 0.65f, 0.1f) << c;
+         }},
+        {"as a long wall whose end meets a tower",
+         [](engine::Scene& s, GameObject& map) {
+             scenes::game_play::block(s, "crate", &map, {0, 1.5f, 0}, {30, 3, 1}, kWood);
+             scenes::game_play::block(s, "tower", &map, {-17, 3.5f, 0}, {4, 7, 4}, kWood);
+         },
+         [](const Light& l, Yard&) {
+             // The joint's dark would be smeared along the whole wall: only a trace of it is kept.
+             for (int c : {0, 4}) EXPECT_LT(l[static_cast<std::size_t>(c)], l[static_cast<std::size_t>(c + 1)]) << c;
+             for (int c : kTop) EXPECT_GT(l[static_cast<std::size_t>(c)], 0.85f) << c;
+             for (int c : kBottom) EXPECT_NEAR(l[static_cast<std::size_t>(c)], 0.58f, 0.12f) << c;
          }},
     };
     for (const Case& k : cases) {
