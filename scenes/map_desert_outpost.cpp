@@ -70,8 +70,7 @@ constexpr Vec3 kContainer{6, 2.6f, 2.5f};  // lying along X
 void outpostWall(engine::Scene& scene, GameObject& walls, const std::string& name, Vec3 centre, Vec3 size,
                  Vec3 outward) {
     GameObject& wall = block(scene, name, &walls, centre, size, kMudBrick);
-    slab(scene, name + "Cap", wall, {0, size.y / 2 + 0.1f, 0}, {size.x + 0.2f, 0.2f, size.z + 0.2f},
-         kMudBrickDark);
+    slab(scene, name + "Cap", wall, {0, size.y / 2 + 0.1f, 0}, {size.x + 0.2f, 0.2f, size.z + 0.2f}, kMudBrickDark);
     const bool alongX = outward.x == 0;
     const float length = alongX ? size.x : size.z;
     const int count = static_cast<int>(length / 7.0f);

@@ -22,7 +22,7 @@ using engine::GameObject;
 using engine::MeshRenderer;
 using engine::Vec3;
 
-constexpr float kThin = 0.05f;       // decals laid on the ground (patches, cobbles) are thinner
+constexpr float kThin = 0.05f;  // decals laid on the ground (patches, cobbles) are thinner
 // Trim as thin as a door or a shutter shades nothing round it worth the time it takes.
 constexpr float kShadesOthers = 0.1f;
 constexpr float kFloorSpan = 30.0f;  // a box this wide both ways is a floor
@@ -101,8 +101,7 @@ Samples makeSamples() {
 
 // Corner 0 is the box's -x -y -z corner, then x counts fastest, then y, then z.
 Vec3 cornerOf(const Bounds& box, int corner) {
-    return {corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-            corner & 4 ? box.max.z : box.min.z};
+    return {corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y, corner & 4 ? box.max.z : box.min.z};
 }
 
 // The first of `near` that `p` is inside, or null.
@@ -112,7 +111,9 @@ const Bounds* solidAt(const std::vector<const Bounds*>& near, Vec3 p) {
     return nullptr;
 }
 
-bool outside(const Bounds& box, Vec3 p, int a) { return axis(p, a) < axis(box.min, a) || axis(p, a) > axis(box.max, a); }
+bool outside(const Bounds& box, Vec3 p, int a) {
+    return axis(p, a) < axis(box.min, a) || axis(p, a) > axis(box.max, a);
+}
 
 Bounds grown(const Bounds& b, float by) { return {b.min - Vec3{by, by, by}, b.max + Vec3{by, by, by}}; }
 
@@ -178,8 +179,8 @@ FaceView faceView(const Bounds& box, Vec3 corner, const std::array<float, 3>& si
     // ground runs along all of it.
     auto thinned = [&](const Bounds& by, Vec3 p, int e) {
         if (!outside(box, p, e)) return 1.0f;
-        const float along = std::max(0.0f, std::min(axis(by.max, e), axis(box.max, e)) -
-                                               std::max(axis(by.min, e), axis(box.min, e)));
+        const float along =
+            std::max(0.0f, std::min(axis(by.max, e), axis(box.max, e)) - std::max(axis(by.min, e), axis(box.min, e)));
         return std::min(1.0f, (kSpread + along) / axis(size, e));
     };
     const auto& near = neighbours.near(from);
@@ -235,7 +236,8 @@ void bakeCornerLight(GameObject& map) {
         for (std::uint32_t j : slots)
             if (j != i && boxes[j].shades && all[j].overlaps(reach)) neighbours.ofBox.push_back(&all[j]);
         for (int corner = 0; corner < 8; ++corner)
-            boxes[i].look->cornerLight[static_cast<std::size_t>(corner)] = cornerLight(box, corner, neighbours, samples);
+            boxes[i].look->cornerLight[static_cast<std::size_t>(corner)] =
+                cornerLight(box, corner, neighbours, samples);
     }
 }
 

@@ -107,13 +107,12 @@ TEST(MapLook, MaterialsTakeTheirFaceFromWhatTheyAreAndHowTheyAreLaid) {
         Pattern face;
     };
     const engine::Color c = engine::Color::white();
-    for (const Case& k : {Case{{c, 0, SurfaceKind::Sand}, Pattern::Sand},
-                          Case{{c, 0.3f, SurfaceKind::Sand}, Pattern::Sandbags},
-                          Case{{c, 0, SurfaceKind::Concrete}, Pattern::Concrete},
-                          Case{{c, 0.5f, SurfaceKind::Concrete}, Pattern::Blockwork},
-                          Case{{c, 0.375f, SurfaceKind::Wood}, Pattern::Wood},
-                          Case{{c, 0, SurfaceKind::Metal}, Pattern::Metal},
-                          Case{{c, 0, SurfaceKind::Concrete, Pattern::Plaster}, Pattern::Plaster}}) {
+    for (const Case& k :
+         {Case{{c, 0, SurfaceKind::Sand}, Pattern::Sand}, Case{{c, 0.3f, SurfaceKind::Sand}, Pattern::Sandbags},
+          Case{{c, 0, SurfaceKind::Concrete}, Pattern::Concrete},
+          Case{{c, 0.5f, SurfaceKind::Concrete}, Pattern::Blockwork},
+          Case{{c, 0.375f, SurfaceKind::Wood}, Pattern::Wood}, Case{{c, 0, SurfaceKind::Metal}, Pattern::Metal},
+          Case{{c, 0, SurfaceKind::Concrete, Pattern::Plaster}, Pattern::Plaster}}) {
         EXPECT_EQ(k.material.pattern, k.face);
     }
     // The kit hands the face on to what is drawn, with the course.
@@ -188,7 +187,9 @@ TEST(MapLook, CornersAreDarkWhereBoxesMeetTheGroundAndEachOther) {
                  EXPECT_NEAR(l[static_cast<std::size_t>(c)], alone[static_cast<std::size_t>(c)], 0.05f) << c;
          }},
         {"floating above the ground",
-         [](engine::Scene& s, GameObject& map) { crate(s, map, "crate", {0, 4, 0}); },
+         [](engine::Scene& s, GameObject& map) {
+             crate(s, map, "crate", {0, 4, 0});
+         },
          [](const Light& l, Yard&) {
              for (float v : l) EXPECT_GT(v, 0.99f);
          }},
