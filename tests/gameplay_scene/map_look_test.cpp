@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <numeric>
+#include <cmath>
 #include <string>
 
 #include "mission_world.h"
