@@ -43,12 +43,13 @@ constexpr Material kPlank{rgb(150, 112, 70), 0.375f, SurfaceKind::Wood};
 constexpr Material kTankMetal{rgb(188, 194, 196), 0, SurfaceKind::Metal};
 constexpr Material kDrum{rgb(70, 92, 120), 0, SurfaceKind::Metal};
 constexpr Material kWreck{rgb(96, 84, 72), 0, SurfaceKind::Metal};
-// Shipping containers in four faded liveries, ribbed like corrugated steel.
+// Shipping containers in four faded liveries, streaked steel: laid in courses, their sides would
+// read as brickwork.
 constexpr std::array<Material, 4> kContainers{{
-    {rgb(156, 74, 54), 0.25f, SurfaceKind::Metal},   // rust red
-    {rgb(72, 104, 132), 0.25f, SurfaceKind::Metal},  // faded blue
-    {rgb(106, 114, 72), 0.25f, SurfaceKind::Metal},  // olive
-    {rgb(196, 154, 78), 0.25f, SurfaceKind::Metal},  // sand yellow
+    {rgb(156, 74, 54), 0, SurfaceKind::Metal},   // rust red
+    {rgb(72, 104, 132), 0, SurfaceKind::Metal},  // faded blue
+    {rgb(106, 114, 72), 0, SurfaceKind::Metal},  // olive
+    {rgb(196, 154, 78), 0, SurfaceKind::Metal},  // sand yellow
 }};
 constexpr Material kTowerRoof{rgb(120, 100, 78), 0, SurfaceKind::Wood};
 constexpr Material kDoor{rgb(70, 64, 58), 0, SurfaceKind::Metal};
