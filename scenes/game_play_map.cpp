@@ -21,7 +21,7 @@ using kit::indexed;
 
 namespace {
 
-MapLight buildMapOf(engine::Scene& scene, GameObject& map, mission::GamePlayManager& gpm, MapId id) {
+MapLight buildMapOf(engine::Scene& scene, GameObject& map, mission::GamePlayManager* gpm, MapId id) {
     switch (id) {
         case MapId::VillageStreet:
             return buildVillageStreet(scene, map, gpm);
@@ -35,7 +35,7 @@ MapLight buildMapOf(engine::Scene& scene, GameObject& map, mission::GamePlayMana
 
 }  // namespace
 
-MapLight buildMap(engine::Scene& scene, mission::GamePlayManager& gpm, MapId id) {
+MapLight buildMap(engine::Scene& scene, mission::GamePlayManager* gpm, MapId id) {
     GameObject& map = scene.create("map");
     const MapLight light = buildMapOf(scene, map, gpm, id);
     bakeCornerLight(map);

@@ -156,7 +156,7 @@ void buildGamePlayScene(engine::Scene& scene) {
 
     // The level's map, read as mission setup reads the level (an edited save's level is clamped).
     const int level = std::clamp(scene.world().settings().readInt(progress::keys::Level, 0), 1, kLevelCount);
-    const game_play::MapLight light = game_play::buildMap(scene, gpm, mapOfLevel(level).id);
+    const game_play::MapLight light = game_play::buildMap(scene, &gpm, mapOfLevel(level).id);
     auto& sun = scene.create("sun").addComponent<engine::DirectionalLight>();
     sun.direction = light.sunDirection;
     sun.color = light.sun;

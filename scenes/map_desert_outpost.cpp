@@ -259,7 +259,7 @@ MapPoints points() {
 
 }  // namespace
 
-MapLight buildDesertOutpost(engine::Scene& scene, GameObject& map, mission::GamePlayManager& gpm) {
+MapLight buildDesertOutpost(engine::Scene& scene, GameObject& map, mission::GamePlayManager* gpm) {
     GameObject& ground = block(scene, "ground", &map, {0, -0.5f, 0}, {120, 1, 120}, kSand);
     buildBermsAndWall(scene, map);
     buildInside(scene, map);

@@ -122,7 +122,9 @@ void buildPickupTemplates(engine::Scene& scene, mission::GamePlayManager& gpm, s
 
 }  // namespace
 
-void placePoints(engine::Scene& scene, GameObject& map, mission::GamePlayManager& gpm, const MapPoints& points) {
+void placePoints(engine::Scene& scene, GameObject& map, mission::GamePlayManager* manager, const MapPoints& points) {
+    if (manager == nullptr) return;
+    mission::GamePlayManager& gpm = *manager;
     GameObject& players = scene.create("playerSpawnHolder", &map);
     for (std::size_t i = 0; i < points.playerStarts.size(); ++i) {
         const auto& p = points.playerStarts[i];

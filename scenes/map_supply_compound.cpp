@@ -176,7 +176,7 @@ void addEnemyPosts(MapPoints& points) {
 
 }  // namespace
 
-MapLight buildSupplyCompound(engine::Scene& scene, GameObject& map, mission::GamePlayManager& gpm) {
+MapLight buildSupplyCompound(engine::Scene& scene, GameObject& map, mission::GamePlayManager* gpm) {
     // The ground's top face is Y 0, where every start point stands.
     GameObject& ground = block(scene, "ground", &map, {0, -0.5f, 0}, {120, 1, 120}, kGround);
     // Olive patches of scrub break up the sand, so movement over the ground reads.

@@ -232,7 +232,7 @@ MapPoints points() {
 
 }  // namespace
 
-MapLight buildVillageStreet(engine::Scene& scene, GameObject& map, mission::GamePlayManager& gpm) {
+MapLight buildVillageStreet(engine::Scene& scene, GameObject& map, mission::GamePlayManager* gpm) {
     GameObject& ground = block(scene, "ground", &map, {0, -0.5f, 0}, {120, 1, 120}, kEarth);
     buildWalls(scene, map);
     buildHouses(scene, map);
