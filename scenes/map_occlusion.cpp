@@ -58,6 +58,8 @@ Bounds drawnBounds(const GameObject& o, const MeshRenderer& look) {
 }
 
 void collect(GameObject& o, std::vector<Box>& out) {
+    // A bake over a map baked before starts from open sky, so nothing keeps a stale corner.
+    for (MeshRenderer* look : o.getComponents<MeshRenderer>()) look->cornerLight.fill(1);
     if (squareToTheWorld(o.transform().rotation()))
         for (MeshRenderer* look : o.getComponents<MeshRenderer>()) {
             const bool boxLike = look->shape == engine::MeshShape::Box || look->shape == engine::MeshShape::Cylinder;
@@ -68,7 +70,9 @@ void collect(GameObject& o, std::vector<Box>& out) {
             const float thinnest = std::min({size.x, size.y, size.z});
             if (!(thinnest > kThin)) continue;
             const bool floor = size.x >= kFloorSpan && size.z >= kFloorSpan;
-            out.push_back({b, look, look->shape == engine::MeshShape::Box && !floor, thinnest > kShadesOthers});
+            const bool finite = std::isfinite(size.x) && std::isfinite(size.y) && std::isfinite(size.z);
+            const bool receives = look->shape == engine::MeshShape::Box && !floor && finite;
+            out.push_back({b, look, receives, thinnest > kShadesOthers});
         }
     for (GameObject* child : o.children()) collect(*child, out);
 }

@@ -16,9 +16,10 @@ inline constexpr float kDarkestCorner = 0.3f;
 
 // Sets the corner light of every box drawn under `map` from the solid things around each corner
 // (the ground, walls, crates, roofs): a corner standing on the ground or pressed into a wall is
-// darker, an open top stays at 1. Left at 1: turned boxes (the bake reads boxes square to the
-// world), glowing ones, ground-thin decals and floors (a floor's few corners would spread the
-// dark of its edges over the whole floor; the blocks standing on it carry the contact instead).
+// darker, an open top stays at 1. Set to 1: turned boxes (the bake reads boxes square to the
+// world), glowing ones, ground-thin decals, boxes of no finite size, other shapes, and floors (a
+// floor's few corners would spread the dark of its edges over the whole floor; the blocks
+// standing on it carry the contact instead).
 void bakeCornerLight(engine::GameObject& map);
 
 }  // namespace scenes::game_play

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "mission_world.h"
@@ -216,6 +217,21 @@ TEST(MapLook, CornersAreDarkWhereBoxesMeetTheGroundAndEachOther) {
          [&](const Light& l, Yard& yard) {
              for (int c : kTop) EXPECT_GT(l[static_cast<std::size_t>(c)], 0.97f) << c;
              for (int c : kBottom) EXPECT_GT(yard.light("upper")[static_cast<std::size_t>(c)], 0.97f) << c;
+         }},
+        {"near pieces of no finite size, which take no light and leave the crate's as it was",
+         [](engine::Scene& s, GameObject& map) {
+             crate(s, map, "crate", {0, 0.75f, 0});
+             const float huge = std::numeric_limits<float>::infinity();
+             scenes::game_play::slab(s, "broken", map, {4, 0.5f, 0}, {1, huge, 1}, kWood);
+             scenes::game_play::slab(s, "unknown", map, {-2, 0.5f, 0}, {1, std::nanf(""), 1}, kWood)
+                 .getComponent<engine::MeshRenderer>()
+                 ->cornerLight.fill(0.5f);
+         },
+         [&](const Light& l, Yard& yard) {
+             for (int c = 0; c < 8; ++c)
+                 EXPECT_FLOAT_EQ(l[static_cast<std::size_t>(c)], alone[static_cast<std::size_t>(c)]) << c;
+             for (const char* piece : {"broken", "unknown"})
+                 for (float v : yard.light(piece)) EXPECT_EQ(v, 1.0f) << piece;
          }},
         {"turned, which the bake leaves alone",
          [](engine::Scene& s, GameObject& map) {
