@@ -25,6 +25,7 @@
 #include "presentation/typing.h"
 #include "progress/coin_amounts.h"
 #include "scenes/banner_clearance.h"
+#include "scenes/graphics_settings_control.h"
 #include "scenes/gun_selection_parts.h"
 #include "scenes/menu_backdrop.h"
 #include "scenes/music.h"
@@ -123,6 +124,15 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
     ws.SettingOnn = soundToggle("SettingOnn", "SettingOn", "SOUND: ON", engine::kIconSoundOn);
     ws.SettingOfff = soundToggle("SettingOfff", "SettingOff", "SOUND: OFF", engine::kIconSoundOff);
     ws.SettingOfff->hide();
+    // The graphics setting top-left under the banner, across from the coins.
+    auto& graphics = home.addComponent<GraphicsSettingsControl>();
+    engine::Button& cycle = button(scene, "CycleGraphicsButton", &home, graphics, "CycleGraphics", std::nullopt,
+                                   "GRAPHICS: HIGH", {}, {380, kThumb});
+    setLook(cycle, Look::Quiet);
+    cycle.gameObject().getComponent<engine::Text>()->fontSize = kRowFont;
+    pinUnderBanner(cycle.gameObject(), 0, kEdgeMargin);
+    picture(uiObject(scene, "CycleGraphicsButtonIcon", &cycle.gameObject(), {-152, 0}, {42, 42}), "gear");
+    graphics.cycleCaption = cycle.gameObject().getComponent<engine::Text>();
     auto link = [&](std::string name, std::string operation, std::string caption, float x) {
         engine::Button& b = button(scene, std::move(name), &home, ws, std::move(operation), std::nullopt,
                                    std::move(caption), {}, kRowButton);

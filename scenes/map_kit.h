@@ -81,13 +81,16 @@ struct MapPoints {
     };
     std::vector<Post> playerStarts;
     std::vector<Post> enemyPosts;
+    // The beat of the soldier at each post (index = post): the points he walks after leaving it,
+    // in order, before turning back to the post. A post without one is held standing.
+    std::vector<std::vector<engine::Vec3>> routes;
     std::vector<engine::Vec3> ammo;
     std::vector<engine::Vec3> guns;  // index = gun
 };
 
-// The spawn holders with their points and the pickup points and templates, under `map`; fills
-// the map fields of `gpm`. With no `gpm` the map is built for its look alone (the menus' backdrop):
-// nothing is placed.
+// The spawn holders with their points (each post with its beat, patrol_route.h) and the pickup
+// points and templates, under `map`; fills the map fields of `gpm`. With no `gpm` the map is
+// built for its look alone (the menus' backdrop): nothing is placed.
 void placePoints(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager* gpm, const MapPoints& points);
 
 // Glowing things (pickups, checkpoint tops) are drawn unlit and bright and cast no shadow.

@@ -460,7 +460,9 @@ void SdlBackend::drawFrame() {
     // A 3D view that moved is drawn in full, the world first. One that holds still (the same
     // picture two frames running) is kept, and the frame cache draws the interface over the copy.
     const bool threeD = world3d_ && engine::activeCamera(world_) != nullptr && !layout.hidesWorld();
-    const float worldScale = worldRenderScale(w, h, options_.worldPixelBudget);
+    // The graphics setting may draw the world smaller still, never below the budget's floor.
+    const float worldScale = std::min(worldRenderScale(w, h, options_.worldPixelBudget),
+                                      std::clamp(world_.renderQuality().renderScale, 0.5f, 1.0f));
     const std::uint64_t picture = threeD ? worldPictureSignature(world_, w, h, worldScale) : 0;
     const bool cached = frameCache_->mode() != FrameCache::Mode::Full;
     const bool still = threeD && cached && keptWorld_->holds(picture, w, h);
