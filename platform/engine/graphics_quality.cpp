@@ -39,6 +39,9 @@ RenderQuality renderQualityFor(GraphicsQuality quality) {
             q.effectShare = 0.75f;
             break;
         case GraphicsQuality::High:
+            // Over the ground around the player a texel is about 8 cm: edges that read, at a
+            // cost a software renderer can carry.
+            q.shadowMapSize = 1024;
             break;
     }
     return q;
