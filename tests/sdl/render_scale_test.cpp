@@ -22,6 +22,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/ui_layout.h"
+#include "platform/engine/graphics_quality.h"
 #include "platform/engine/world.h"
 
 namespace {
@@ -125,6 +126,8 @@ Shot drawView(std::int64_t budget) {
     engine::World world;
     world.errorSink = [](const std::string&) {};
     world.registerScene("View", 0, buildView);
+    // The plain look, whose sky is one flat colour, so the stretch is what the probes see.
+    world.renderQuality() = engine::renderQualityFor(engine::GraphicsQuality::Low);
     sdl::WindowOptions options;
     options.art = &kGameArt;
     options.width = 640;
