@@ -15,6 +15,8 @@ namespace sdl {
 namespace {
 
 constexpr int kPatternCount = static_cast<int>(engine::Pattern::Sandbags) + 1;
+// A shape wider than this, in metres from its middle to a corner, is ground or a floor.
+constexpr float kWideSlab = 30.0f;
 
 glm::vec3 toGlm(engine::Vec3 v) { return {v.x, v.y, v.z}; }
 
@@ -157,13 +159,16 @@ void frustumPlanes(const glm::mat4& vp, glm::vec4 (&planes)[6]) {
 
 void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out, const FrameCull* cull) {
     auto& lists = out.sorting;
+    auto& keys = out.nearness;
     // Per mesh, five runs: casters only the shadow map sees, casters in view, the rest of the
     // opaque shapes, translucent, in hand. The first three follow each other, so the shadow
     // pass and the view each draw one stretch of them.
     enum Run : std::size_t { kUnseenCaster, kCaster, kOpaque, kTranslucent, kInHand, kRuns };
     const std::size_t kinds = static_cast<std::size_t>(meshes.count()) * kRuns;
     if (lists.size() < kinds) lists.resize(kinds);
+    if (keys.size() < kinds) keys.resize(kinds);
     for (auto& list : lists) list.clear();
+    for (auto& list : keys) list.clear();
 
     // The list is in draw order already; consecutive shapes of one object share its transform.
     const engine::GameObject* object = nullptr;
@@ -190,7 +195,13 @@ void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out
             else if (!seen) return;
         }
         const int mesh = meshes.idFor(r.shape, r.meshName);
-        lists[static_cast<std::size_t>(mesh) * kRuns + run].push_back(instance);
+        const std::size_t kind = static_cast<std::size_t>(mesh) * kRuns + run;
+        lists[kind].push_back(instance);
+        if (cull && (run == kCaster || run == kOpaque)) {
+            const glm::vec3 centre{instance.model[0][3], instance.model[1][3], instance.model[2][3]};
+            const float radius = boundingRadius(instance);
+            keys[kind].push_back(glm::length(centre - cull->eye) + (radius > kWideSlab ? 1e6f : 0.0f));
+        }
     });
 
     out.instances.clear();
@@ -199,7 +210,15 @@ void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out
     const std::size_t meshCount = kinds / kRuns;
     auto append = [&](std::size_t mesh, std::size_t run) {
         const auto& list = lists[mesh * kRuns + run];
-        out.instances.insert(out.instances.end(), list.begin(), list.end());
+        const auto& near = keys[mesh * kRuns + run];
+        if (near.size() != list.size()) {
+            out.instances.insert(out.instances.end(), list.begin(), list.end());
+            return list.size();
+        }
+        out.order.resize(list.size());
+        for (std::uint32_t i = 0; i < out.order.size(); ++i) out.order[i] = i;
+        std::sort(out.order.begin(), out.order.end(), [&](std::uint32_t a, std::uint32_t b) { return near[a] < near[b]; });
+        for (const std::uint32_t i : out.order) out.instances.push_back(list[i]);
         return list.size();
     };
     for (std::size_t mesh = 0; mesh < meshCount; ++mesh) {
@@ -500,7 +519,8 @@ void WorldRenderer::drawSky(const ViewUniforms& v) {
     float rays[9];
     for (int i = 0; i < 3; ++i) {
         const glm::vec4 far = inverse * glm::vec4(corners[i], 1.0f, 1.0f);
-        const glm::vec3 ray = glm::vec3(far) / far.w - toGlm(v.eye);
+        glm::vec3 ray = glm::vec3(far) / far.w - toGlm(v.eye);
+        ray /= std::max(glm::dot(ray, toGlm(v.forward)), 1e-3f);
         rays[3 * i] = ray.x;
         rays[3 * i + 1] = ray.y;
         rays[3 * i + 2] = ray.z;

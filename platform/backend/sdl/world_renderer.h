@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -68,6 +69,10 @@ struct FrameBatches {
     std::vector<DrawBatch> shadowBatches;
     // Per mesh and kind while sorting; kept so a steady scene allocates nothing.
     std::vector<std::vector<MeshInstance>> sorting;
+    // The opaque shapes' order within a run: nearest first, so the depth test spares the pixels
+    // behind them, and the widest slabs (the ground) last of all.
+    std::vector<std::vector<float>> nearness;
+    std::vector<std::uint32_t> order;
 };
 
 // What a frame leaves out: shapes wholly outside the view or farther than the draw distance,

@@ -96,14 +96,16 @@ void main() {
 // darkness, block length in courses, bulge, tone per block). The course height rides on the
 // instance.
 const char* const kPatternedVertex = R"(uniform vec4 uPatterns[18];
-out vec3 vToEye;
+uniform vec3 uViewDir;
+uniform vec2 uFog;
+out vec2 vNearFog;
 out vec2 vSurface;
 out vec3 vAmbientLit;
 out vec3 vSunLit;
 out float vAlpha;
 flat out vec4 vNoise;
 flat out vec4 vCourse;
-flat out vec2 vTone;
+flat out float vTone;
 #if SHADOWS
 uniform mat4 uShadowMatrix;
 out vec3 vShadow;
@@ -112,7 +114,11 @@ void main() {
     vec3 world = worldPosition();
     vec3 base = iColor.rgb;
     vAlpha = iColor.a;
-    vToEye = uEye - world;
+    // Both by depth along the view, straight functions of the position that each pixel only
+    // clamps: how near the grain still shows, and how deep in the haze.
+    float depth = dot(world - uEye, uViewDir);
+    float share = iMaterial.y > 0.5 ? 0.5 : 1.0;  // glowing things are half as hazed
+    vNearFog = vec2((32.0 - depth) / 20.0, share * (depth - uFog.x) / max(uFog.y - uFog.x, 1e-3));
     int pattern = int(iMaterial.w + 0.5);
     vec3 n = worldNormal();
     // Across an upright face: the distance along it and the height; on a flat one, the ground plan.
@@ -124,7 +130,7 @@ void main() {
         vSunLit = vec3(0.0);
         vNoise = vec4(0.0, 0.0, 1.0, 1.0);
         vCourse = vec4(0.0);
-        vTone = vec2(0.0, 0.5);  // the haze takes them only half as much
+        vTone = 0.0;
     } else {
         // The sky reaching each corner, blended over the faces between them.
         vec3 t = clamp(aPosition + 0.5, 0.0, 1.0);
@@ -137,7 +143,7 @@ void main() {
         vec4 courses = uPatterns[2 * pattern + 1];
         vNoise = grain;
         vCourse = vec4(upright ? iMaterial.z : 0.0, courses.x, courses.y, courses.z);
-        vTone = vec2(courses.w, 1.0);
+        vTone = courses.w;
     }
 #if SHADOWS
     vShadow = (uShadowMatrix * vec4(world, 1.0)).xyz;
@@ -148,16 +154,15 @@ void main() {
 
 // Value noise on the world position: no texture to tile, so no two metres look alike. The
 // grain and the joints fade before they are finer than a pixel, where they would shimmer.
-const char* const kPatternedFragment = R"(in vec3 vToEye;
+const char* const kPatternedFragment = R"(in vec2 vNearFog;
 in vec2 vSurface;
 in vec3 vAmbientLit;
 in vec3 vSunLit;
 in float vAlpha;
 flat in vec4 vNoise;
 flat in vec4 vCourse;
-flat in vec2 vTone;
+flat in float vTone;
 uniform vec3 uFogColor;
-uniform vec2 uFog;
 out vec4 fragColor;
 #if SHADOWS
 in vec3 vShadow;
@@ -191,8 +196,7 @@ float noise(vec2 p) {
     return mix(x.x, x.y, f.y);
 }
 void main() {
-    float dist = length(vToEye);
-    float near = 1.0 - smoothstep(12.0, 32.0, dist);
+    float near = clamp(vNearFog.x, 0.0, 1.0);
     float broad = noise(vSurface * 0.45) - 0.5;
     float fine = noise(vSurface * vec2(vNoise.z * vNoise.w, vNoise.z)) - 0.5;
     float shade = 1.0 + 2.0 * (vNoise.x * broad + vNoise.y * fine * near);
@@ -207,15 +211,14 @@ void main() {
         float swell = 16.0 * fr * (1.0 - fr) * fu * (1.0 - fu);
         shade *= 1.0 - vCourse.y * joint * near;
         shade *= 1.0 - vCourse.w * (1.0 - swell);
-        shade *= 1.0 + 2.0 * vTone.x * (hash(vec2(floor(u), r)) - 0.5);
+        shade *= 1.0 + 2.0 * vTone * (hash(vec2(floor(u), r)) - 0.5);
     }
     float sun = 1.0;
 #if SHADOWS
     sun = sunShare();
 #endif
     vec3 lit = (vAmbientLit + vSunLit * sun) * shade;
-    float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) * vTone.y;
-    fragColor = vec4(mix(lit, uFogColor, fog), vAlpha);
+    fragColor = vec4(mix(lit, uFogColor, clamp(vNearFog.y, 0.0, 1.0)), vAlpha);
 }
 )";
 
@@ -231,24 +234,33 @@ const char* const kDepthFragment = R"(void main() {}
 // straight functions of the screen, so they interpolate exactly.
 const char* const kSkyVertex = R"(uniform vec3 uCorners[3];
 out vec3 vRay;
+out float vUp;
 void main() {
     vRay = uCorners[gl_VertexID];
+    // How far up the sky, near enough: the ray's rise for a unit step ahead, which stays a
+    // straight function of the screen.
+    vUp = vRay.y;
     gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(in vec3 vRay;
+in float vUp;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uSunColor;
 uniform vec3 uToSun;
 out vec4 fragColor;
 void main() {
-    vec3 d = normalize(vRay);
-    vec3 sky = mix(uHorizon, uZenith, sqrt(max(d.y, 0.0)));
-    float s = max(dot(d, uToSun), 0.0);
-    sky += uSunColor * (0.22 * pow(s, 24.0));
-    sky = mix(sky, uSunColor, smoothstep(0.99935, 0.9997, s));
+    float up = clamp(vUp * 1.6, 0.0, 1.0);
+    vec3 sky = mix(uHorizon, uZenith, up * (2.0 - up));
+    float s = max(dot(vRay, uToSun) * inversesqrt(dot(vRay, vRay)), 0.0);
+    float s4 = s * s;
+    s4 *= s4;
+    float s16 = s4 * s4;
+    s16 *= s16;
+    sky += uSunColor * (0.22 * s16 * s4 * s4);
+    sky = mix(sky, uSunColor, clamp((s - 0.99935) * 2800.0, 0.0, 1.0));
     fragColor = vec4(sky, 1.0);
 }
 )";
