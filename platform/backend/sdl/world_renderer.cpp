@@ -90,13 +90,13 @@ bool inFrustum(const glm::vec4 (&planes)[6], glm::vec3 centre, float radius) {
 // The broad patches are a couple of metres across, so a wide floor never shows a repeat.
 constexpr float kPatterns[kPatternCount][2][4] = {
     {{0.0f, 0.0f, 1.0f, 1.0f}, {0.14f, 2.0f, 0.0f, 0.0f}},        // plain: the colour, and joints if coursed
-    {{0.07f, 0.05f, 6.0f, 0.35f}, {0.0f, 2.0f, 0.0f, 0.0f}},      // sand: drifts and ripples
+    {{0.07f, 0.045f, 5.0f, 0.5f}, {0.0f, 2.0f, 0.0f, 0.0f}},      // sand: drifts and ripples
     {{0.12f, 0.09f, 9.0f, 1.0f}, {0.0f, 2.0f, 0.0f, 0.0f}},       // grass: patches and tufts
     {{0.06f, 0.04f, 7.0f, 1.0f}, {0.10f, 2.0f, 0.0f, 0.03f}},     // concrete: stains and grit
     {{0.04f, 0.045f, 10.0f, 1.0f}, {0.22f, 2.0f, 0.0f, 0.06f}},   // blockwork
     {{0.08f, 0.025f, 4.0f, 1.0f}, {0.10f, 2.0f, 0.0f, 0.0f}},     // plaster: blotches
     {{0.04f, 0.10f, 3.0f, 0.08f}, {0.30f, 8.0f, 0.0f, 0.08f}},    // wood: grain along the planks
-    {{0.03f, 0.05f, 1.5f, 12.0f}, {0.12f, 2.0f, 0.0f, 0.03f}},    // metal: upright streaks
+    {{0.03f, 0.035f, 1.5f, 6.0f}, {0.12f, 2.0f, 0.0f, 0.03f}},    // metal: upright streaks
     {{0.03f, 0.06f, 14.0f, 1.0f}, {0.22f, 2.2f, 0.28f, 0.07f}},   // sandbags: swelling bags in rows
 };
 
@@ -366,25 +366,32 @@ bool WorldRenderer::draw(engine::World& world, int width, int height, float scal
     // The haze closes in before the draw distance, so nothing is seen to pop out of it.
     view.fogEnd = std::min(view.fogEnd, cull.drawDistance * 0.95f);
     view.fogStart = std::min(view.fogStart, view.fogEnd * 0.8f);
-    ShadowFit fit;
     const bool shadows = shadowsReady(world);
-    if (shadows) {
+    // The map is drawn every other frame and the frame between reads the last one, with the box
+    // it was drawn for: a moving soldier's shadow is one frame late, which no eye can tell, and
+    // the sun's pass costs half as much.
+    const bool redraw = shadows && (!shadowFitted_ || shadowSize_ != shadow_.size() || ++shadowAge_ >= 2);
+    if (redraw) {
         // The ground the player fights over: a box of this many metres to each side.
         constexpr float kShadowRadius = 42.0f;
-        fit = fitShadow(view.eye, view.forward, view.toward, kShadowRadius, shadow_.size());
-        cull.shadow = &fit;
+        shadowFit_ = fitShadow(view.eye, view.forward, view.toward, kShadowRadius, shadow_.size());
+        cull.shadow = &shadowFit_;
+        shadowAge_ = 0;
+        shadowSize_ = shadow_.size();
     }
+    shadowFitted_ = shadows;
     collectBatches(world, meshes_, frame_, &cull);
     uploadMeshes();
     uploadInstances();
-    if (shadows) drawShadows(fit);
+    if (redraw) drawShadows(shadowFit_);
+    const ShadowFit* fit = shadows ? &shadowFit_ : nullptr;
 
     if ((w != width || h != height) && scaled_.bind(w, h)) {
-        drawView(view, shadows ? &fit : nullptr, quality.materials, w, h);
+        drawView(view, fit, quality.materials, w, h);
         scaled_.blitBack(width, height);
         glViewport(0, 0, width, height);
     } else {
-        drawView(view, shadows ? &fit : nullptr, quality.materials, width, height);
+        drawView(view, fit, quality.materials, width, height);
     }
     return true;
 }

@@ -165,6 +165,9 @@ private:
     unsigned instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     bool shadowFailureSaid_ = false;
+    ShadowFit shadowFit_;  // the box the shadow map was last drawn for
+    bool shadowFitted_ = false;
+    int shadowAge_ = 0, shadowSize_ = 0;
     bool drawSky_ = true;
     int drawCalls_ = 0;
     int drawnWidth_ = 0, drawnHeight_ = 0;

@@ -170,9 +170,11 @@ uniform highp sampler2DShadow uShadowMap;
 // x: one texel; y: 1 where nothing may be shadowed (what the player holds).
 uniform vec2 uShadowTexel;
 float sunShare() {
-    float t = uShadowTexel.x;
-    float lit = texture(uShadowMap, vShadow + vec3(-t, -t, 0.0)) + texture(uShadowMap, vShadow + vec3(t, -t, 0.0)) +
-                texture(uShadowMap, vShadow + vec3(-t, t, 0.0)) + texture(uShadowMap, vShadow + vec3(t, t, 0.0));
+    // Two taps, each blending the four nearest comparisons, a texel apart on a slant: a soft
+    // edge three texels wide.
+    float t = uShadowTexel.x * 0.75;
+    float lit = 2.0 * (texture(uShadowMap, vShadow + vec3(-t, -t * 0.5, 0.0)) +
+                       texture(uShadowMap, vShadow + vec3(t, t * 0.5, 0.0)));
     // Toward the map's edge the shadows fade out, so its end is never seen as a line.
     vec2 e = abs(vShadow.xy * 2.0 - 1.0);
     float outside = smoothstep(0.8, 1.0, max(e.x, e.y));
