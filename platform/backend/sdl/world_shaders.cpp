@@ -199,9 +199,11 @@ float noise(vec2 p) {
 }
 void main() {
     float near = clamp(vNearFog.x, 0.0, 1.0);
-    float broad = noise(vSurface * 0.45) - 0.5;
-    float fine = noise(vSurface * vec2(vNoise.z * vNoise.w, vNoise.z)) - 0.5;
-    float shade = 1.0 + 2.0 * (vNoise.x * broad + vNoise.y * fine * near);
+    float shade = 1.0 + 2.0 * vNoise.x * (noise(vSurface * 0.45) - 0.5);
+#if SHADOWS
+    // The fine grain comes with the shadows, on the setting that can afford both.
+    shade += 2.0 * vNoise.y * near * (noise(vSurface * vec2(vNoise.z * vNoise.w, vNoise.z)) - 0.5);
+#endif
     if (vCourse.x > 0.0) {
         // Courses with joints staggered by half a block; each block its own tone, and bags
         // swelling between their seams.
