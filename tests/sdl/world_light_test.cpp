@@ -135,6 +135,25 @@ TEST_F(WorldLight, TheSkyDeepensFromTheHorizonUpward) {
     EXPECT_NEAR(horizon[2], haze.b * 255, 4) << "the horizon is the haze the far world fades into";
 }
 
+TEST_F(WorldLight, ABoxsCornerLightDarkensTheCornersThatSeeLessSky) {
+    load([](engine::Scene& s) {
+        auto& eye = s.create("eye");
+        eye.transform().setLocalPosition({0, 1.5f, 0});
+        eye.addComponent<engine::Camera>();
+        // The sun behind the wall: its face toward the camera has the sky's light alone.
+        s.create("sun").addComponent<engine::DirectionalLight>().direction = {0, -0.3f, -1};
+        auto& wall = box(s, "wall", {0, 1.5f, 6}, {8, 3, 1}, {0.8f, 0.8f, 0.8f, 1});
+        // The corners at the foot (-y) see a fifth of the sky; those at the top all of it.
+        wall.cornerLight = {0.2f, 0.2f, 1, 1, 0.2f, 0.2f, 1, 1};
+    });
+    for (const GraphicsQuality q : {GraphicsQuality::High, GraphicsQuality::Medium}) {
+        SCOPED_TRACE(std::string(engine::graphicsQualityName(q)));
+        ASSERT_TRUE(drawAt(q));
+        const int foot = brightnessAt({0, 0.2f, 5.5f}), top = brightnessAt({0, 2.8f, 5.5f});
+        EXPECT_LT(foot, top * 0.6) << "foot " << foot << ", top " << top;
+    }
+}
+
 // The frame's shapes with the view's culling: what is beyond the draw distance or behind the
 // camera is left out, unless it throws a shadow into view.
 TEST(WorldCull, FarAndUnseenShapesAreLeftOutButUnseenCastersStayForTheShadow) {
