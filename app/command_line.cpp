@@ -112,6 +112,20 @@ constexpr OptionSpec kOptions[] = {
          error = mustBe(name, "android, ios, editor-windows or desktop", text);
          return false;
      }},
+    {"--graphics", "", "LEVEL",
+     "fix the graphics setting for this run at low, medium or high, so benchmarks and screenshots repeat: no "
+     "choice from frame times, no lowering, and the saved setting left as it is",
+     "the saved one, chosen from the first frame times on a fresh install",
+     [](std::string_view name, std::string_view text, Options& out, std::string& error) {
+         for (int level = 0; level < engine::kGraphicsQualityCount; ++level) {
+             const auto quality = static_cast<engine::GraphicsQuality>(level);
+             if (text != engine::graphicsQualityName(quality)) continue;
+             out.graphics = quality;
+             return true;
+         }
+         error = mustBe(name, "low, medium or high", text);
+         return false;
+     }},
     {"--seed", "", "N", "seed the game's random numbers with N (0 to 4294967295)", "",
      [](std::string_view name, std::string_view text, Options& out, std::string& error) {
          std::uint32_t seed = 0;
@@ -318,9 +332,10 @@ std::string usageText() {
     std::string text =
         "usage: squadstrike [--size WxH] [--fullscreen] [--save PATH] [--net none|carrier|wifi]\n"
         "                   [--platform android|ios|editor-windows|desktop] [--seed N]\n"
-        "                   [--world-pixels N] [--developer [--scene NAME]] [--script FILE [--scene NAME]]\n"
+        "                   [--world-pixels N] [--graphics low|medium|high] [--developer [--scene NAME]]\n"
+        "                   [--script FILE [--scene NAME]]\n"
         "       squadstrike --headless --script FILE [--size WxH] [--save PATH] [--net ...] [--platform ...]\n"
-        "                   [--seed N] [--scene NAME]\n"
+        "                   [--seed N] [--scene NAME] [--graphics ...]\n"
         "       squadstrike --headless --monkey EVENTS [--seed N] [--save PATH] [--size WxH] [--net ...]\n"
         "                   [--platform ...] [--scene NAME]\n"
         "       squadstrike --headless --playtest LEVELS [--runs N] [--profile novice|average|skilled]\n"

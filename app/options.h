@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/device.h"
+#include "platform/engine/graphics_quality.h"
 
 namespace app {
 
@@ -36,6 +37,9 @@ struct Options {
     // The phone the game believes it runs on, set before the first scene.
     engine::Reachability reachability = engine::Reachability::Wifi;
     engine::PlatformKind platform = engine::PlatformKind::Android;
+    // The graphics setting for the whole run, neither chosen from frame times nor lowered, and
+    // the saved one left as it is; unset, the player's own.
+    std::optional<engine::GraphicsQuality> graphics;
 };
 
 }  // namespace app

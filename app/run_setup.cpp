@@ -14,6 +14,7 @@ runner::ScenarioStart scenarioStart(const Options& options) {
     start.screenHeight = options.height;
     start.reachability = options.reachability;
     start.platform = options.platform;
+    start.graphics = options.graphics;
     return start;
 }
 

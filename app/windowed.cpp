@@ -16,6 +16,7 @@
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/backend/sdl/asset_paths.h"
 #include "platform/backend/sdl/save_folder.h"
+#include "platform/engine/graphics_pin.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/backend/sdl/web_page.h"
 #endif
@@ -114,6 +115,7 @@ std::unique_ptr<WindowSession> openWindowSession(const Options& options, const R
     world.device().reachability = options.reachability;
     world.device().platform = options.platform;
     if (options.seed) world.random().seed(*options.seed);
+    world.service<engine::GraphicsPin>().quality = options.graphics;
     world.service<advertising::Ads>().replace(std::make_unique<ads::SimulatedAdService>(playerAdConfig()));
     world.device().urlOpener = [&err](const std::string& url) {
         if (!isOwnLink(url)) {

@@ -45,18 +45,23 @@ inline constexpr std::string_view counterValue5 = "counterValue5";
 inline constexpr std::string_view LookSensitivity = "LookSensitivity";  // percent of the base speed
 inline constexpr std::string_view InvertY = "InvertY";                  // 1: mouse/thumb up looks down
 inline constexpr std::string_view AimAssist = "AimAssist";              // 1: thumbs get aim assist
+// The graphics setting: 0 low, 1 medium, 2 high, read through engine::clampedGraphicsQuality.
+inline constexpr std::string_view GraphicsQuality = "GraphicsQuality";
+// Who set it: see namespace graphics below. Missing (with no setting stored) on a fresh install,
+// which is when the game chooses one from the first mission's frame times.
+inline constexpr std::string_view GraphicsChosen = "GraphicsChosen";
 
 inline constexpr std::array<std::string_view, 6> OwnedGun = {Vehicle1, Vehicle2, Vehicle3,
                                                              Vehicle4, Vehicle5, Vehicle6};
 
-inline constexpr std::array<std::string_view, 32> All = {
+inline constexpr std::array<std::string_view, 34> All = {
     TotalEarning,    Level,          UnlockedLevel,    FullUnlock,    Vehicle,
     Vehicle1,        Vehicle2,       Vehicle3,         Vehicle4,      Vehicle5,
     Vehicle6,        soundoff,       soundon,          Hand,          Hand1,
     ShowRateUsPanel, skipStartScene, GameOver,         Time,          Earning,
     BannerValue,     rewardvdo,      FreeCashMainMenu, UnlockGun,     FreeCashLevelSelection,
     UnlockLevelAds,  Rebirth,        skiplevel,        counterValue5, LookSensitivity,
-    InvertY,         AimAssist};
+    InvertY,         AimAssist,      GraphicsQuality,  GraphicsChosen};
 
 }  // namespace keys
 
@@ -76,6 +81,16 @@ constexpr int clampSensitivity(int stored) {
 constexpr bool flagOn(int stored) { return stored != 0; }
 
 }  // namespace look
+
+// What "GraphicsChosen" holds.
+namespace graphics {
+
+inline constexpr int kChosenByFrameTimes = 1;  // picked from the first mission's frame times, or lowered since
+inline constexpr int kChosenByPlayer = 2;      // the player's own pick on the pause card or the menu
+// Stored as "GraphicsQuality" before anything is chosen: the world starts at high.
+inline constexpr int kQualityDefault = 2;
+
+}  // namespace graphics
 
 // The texts stored under keys::GameOver by the mission for the results screen.
 namespace game_over {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/engine/graphics_pin.h"
 #include "platform/store/memory_settings_store.h"
 #include "platform/store/open_settings_store.h"
 #include "runner/core_commands.h"
@@ -72,6 +73,7 @@ Outcome runScenario(const Script& script, const ScenarioStart& start, std::ostre
     world->device().reachability = start.reachability;
     world->device().platform = start.platform;
     if (start.seed) world->random().seed(*start.seed);
+    world->service<engine::GraphicsPin>().quality = start.graphics;
     if (game.registerScenes) game.registerScenes(*world);
     if (start.scene && !world->hasScene(*start.scene)) {
         err << kProgram << ": --scene: no scene named \"" << *start.scene << "\" is registered\n";

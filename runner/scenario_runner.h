@@ -11,6 +11,7 @@
 
 #include "platform/backend/frame_driver.h"
 #include "platform/engine/device.h"
+#include "platform/engine/graphics_quality.h"
 #include "platform/engine/world.h"
 #include "runner/command_table.h"
 #include "runner/script.h"
@@ -30,6 +31,8 @@ struct ScenarioStart {
     // The phone the game believes it runs on, set before the first scene.
     engine::Reachability reachability = engine::Reachability::Wifi;
     engine::PlatformKind platform = engine::PlatformKind::Android;
+    // A graphics setting fixed for the run (engine::GraphicsPin); unset, the game's own.
+    std::optional<engine::GraphicsQuality> graphics;
 };
 
 // Makes the backend a run's frames go through, for a world that is ready but has no scene yet.

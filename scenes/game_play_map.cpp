@@ -18,7 +18,7 @@ using engine::GameObject;
 using engine::Vec3;
 using kit::indexed;
 
-MapLight buildMap(engine::Scene& scene, mission::GamePlayManager& gpm, MapId id) {
+MapLight buildMap(engine::Scene& scene, mission::GamePlayManager* gpm, MapId id) {
     GameObject& map = scene.create("map");
     switch (id) {
         case MapId::VillageStreet:

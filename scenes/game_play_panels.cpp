@@ -13,6 +13,7 @@
 #include "progress/coin_amounts.h"
 #include "progress/coins.h"
 #include "scenes/game_play_parts.h"
+#include "scenes/graphics_settings_control.h"
 #include "scenes/look_settings_control.h"
 #include "scenes/scene_kit.h"
 
@@ -68,12 +69,13 @@ LookSettingsControl::Switch switchButton(engine::Scene& scene, const std::string
 }
 
 // The pause card: the mission's actions in the left column, the look settings in the right one,
-// row for row, so neither column crowds the other at any screen size.
+// row for row, so neither column crowds the other at any screen size; the graphics setting
+// across both under them.
 void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
-    ui.pauseMenu = &titledModal(scene, "pauseMenu", overlay, {1160, 760}, "PAUSED", 250);
+    ui.pauseMenu = &titledModal(scene, "pauseMenu", overlay, {1160, 910}, "PAUSED", 325);
     constexpr engine::Vec2 kSize{420, kThumb};
     constexpr float kLeft = -270, kRight = 270;
-    constexpr float kRows[] = {40, 40 - kSize.y - 18, 40 - 2 * (kSize.y + 18)};
+    constexpr float kRows[] = {115, 115 - kSize.y - 18, 115 - 2 * (kSize.y + 18), 115 - 3 * (kSize.y + 18)};
     engine::Button& resume = primaryButton(scene, "resumeButton", ui.pauseMenu, ui, "Resume", std::nullopt, "RESUME",
                                            {kLeft, kRows[0]}, kSize);
     leadingIcon(scene, resume, engine::kIconPlay);
@@ -111,6 +113,7 @@ void buildPause(engine::Scene& scene, GameObject& overlay, mission::UIManager& u
                                      {kRight, kRows[1]}, kSize);
     look.assistSwitch = switchButton(scene, "aimAssistButton", *ui.pauseMenu, look, "ToggleAimAssist", "AIM ASSIST",
                                      {kRight, kRows[2]}, kSize);
+    graphicsRow(scene, overlay, *ui.pauseMenu, {0, kRows[3]}, kRight - kLeft + kSize.x);
 }
 
 void buildExitPrompt(engine::Scene& scene, GameObject& overlay, mission::UIManager& ui) {
@@ -218,6 +221,7 @@ void buildPanels(engine::Scene& scene, mission::UIManager& ui) {
     buildPause(scene, overlay, ui);
     buildExitPrompt(scene, overlay, ui);
     buildReviveOffer(scene, overlay, ui);
+    graphicsNotice(scene, overlay);
     ui.adsbreak = &notice(scene, "adsbreak", overlay, "AD BREAK", "The mission ends after a short break.");
     ui.loading = &notice(scene, "loading", overlay, "LOADING...", "One moment, please.");
     ui.missionComplete = &winPanel(scene, "missionComplete", overlay, "MISSION COMPLETE", "Every target is down.");

@@ -18,11 +18,6 @@ class UIManager;
 
 namespace scenes::game_play {
 
-// The map `id` (map_table.h) under one object "map": ground, walls, buildings and props (solid
-// boxes), the spawn holders with their points, the pickup points and the pickup templates. Fills
-// the map fields of `gpm`; the map's light and sky are returned for the scene's sun and cameras.
-MapLight buildMap(engine::Scene& scene, mission::GamePlayManager& gpm, MapId id);
-
 // The level 1 intro's camera is drawn over the player's (depth 1) while the intro is shown.
 inline constexpr float kIntroCameraDepth = 2.0f;
 

@@ -34,6 +34,7 @@
 #include "scenes/desktop_controls.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/level_table.h"
+#include "scenes/patrol_route.h"
 #include "scenes/pause_when_away.h"
 #include "scenes/radar_fit.h"
 #include "scenes/scene_builders.h"
@@ -115,6 +116,8 @@ void buildRival(engine::Scene& scene, mission::GamePlayManager& gpm) {
     options.shotClip = "shot_assault_rifle";
     options.deathClip = "soldier_death";
     gpm.rival = &squad::buildSoldierTemplate(scene, "rival", kEnemyTag, options);
+    // Each soldier walks the beat of the post he is placed at, until he sees the player.
+    gpm.rival->addComponent<TakesPostRoute>().posts = gpm.enemySpawnHolder;
     // Created after the manager, so its creation step runs after the manager has read the level.
     scene.create("levelDifficulty").addComponent<LevelDifficulty>().gpm = &gpm;
 }
@@ -156,7 +159,7 @@ void buildGamePlayScene(engine::Scene& scene) {
 
     // The level's map, read as mission setup reads the level (an edited save's level is clamped).
     const int level = std::clamp(scene.world().settings().readInt(progress::keys::Level, 0), 1, kLevelCount);
-    const game_play::MapLight light = game_play::buildMap(scene, gpm, mapOfLevel(level).id);
+    const game_play::MapLight light = game_play::buildMap(scene, &gpm, mapOfLevel(level).id);
     auto& sun = scene.create("sun").addComponent<engine::DirectionalLight>();
     sun.direction = light.sunDirection;
     sun.color = light.sun;

@@ -2,6 +2,7 @@
 #include "platform/engine/audio.h"
 #include "platform/engine/world.h"
 #include "progress/scene_names.h"
+#include "scenes/graphics_setting.h"
 #include "scenes/scene_builders.h"
 
 namespace scenes {
@@ -15,6 +16,8 @@ void registerGameScenes(engine::World& world) {
     world.registerScene(std::string(names::GameOver), names::GameOverIndex, buildGameOverScene);
     // Every button clicks as it is pressed, whether or not its screen plays the click itself.
     world.audio().setPressSound("click", 1.0f);
+    // Applied before the first frame is drawn, and watched over the whole run.
+    GraphicsSetting::of(world);
 }
 
 }  // namespace scenes

@@ -19,11 +19,15 @@
 #include "platform/engine/ui.h"
 #include "platform/fps/gun_models.h"
 #include "platform/fps/gun_table.h"
+#include "platform/squad/soldier_idle.h"
 #include "platform/squad/soldier_template.h"
+#include "presentation/gradient.h"
 #include "presentation/typing.h"
 #include "progress/coin_amounts.h"
 #include "scenes/banner_clearance.h"
+#include "scenes/graphics_settings_control.h"
 #include "scenes/gun_selection_parts.h"
+#include "scenes/menu_backdrop.h"
 #include "scenes/music.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_kit.h"
@@ -92,8 +96,10 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
     ws.panel[1] = &home;
     label(scene, "homeKicker", &home, "TACTICAL SQUAD SHOOTER", {0, 250}, 40, titleStyle({900, 50}, palette::kAccent));
     label(scene, "title", &home, "SQUAD STRIKE", {0, 120}, 180, titleStyle({1500, 190}));
+    // The map's windows and lamps pass behind the line, so it carries an outline.
     label(scene, "homeTagline", &home, "Pick your gun. Lead the squad. Clear all thirty missions.", {0, -20}, 36,
-          sentenceStyle({1200, 56}, palette::kTextMuted));
+          sentenceStyle({1200, 56}, palette::kText))
+        .outlineWidth = 2;
     ws.youhave = &coins(scene, "youhave", home);
 
     engine::Button& play = primaryButton(scene, "playMainMenuButton", &home, ws, "playMainMenu", std::nullopt, "PLAY",
@@ -118,6 +124,15 @@ void buildHomeView(engine::Scene& scene, engine::GameObject& canvas, WeaponsSele
     ws.SettingOnn = soundToggle("SettingOnn", "SettingOn", "SOUND: ON", engine::kIconSoundOn);
     ws.SettingOfff = soundToggle("SettingOfff", "SettingOff", "SOUND: OFF", engine::kIconSoundOff);
     ws.SettingOfff->hide();
+    // The graphics setting top-left under the banner, across from the coins.
+    auto& graphics = home.addComponent<GraphicsSettingsControl>();
+    engine::Button& cycle = button(scene, "CycleGraphicsButton", &home, graphics, "CycleGraphics", std::nullopt,
+                                   "GRAPHICS: HIGH", {}, {380, kThumb});
+    setLook(cycle, Look::Quiet);
+    cycle.gameObject().getComponent<engine::Text>()->fontSize = kRowFont;
+    pinUnderBanner(cycle.gameObject(), 0, kEdgeMargin);
+    picture(uiObject(scene, "CycleGraphicsButtonIcon", &cycle.gameObject(), {-152, 0}, {42, 42}), "gear");
+    graphics.cycleCaption = cycle.gameObject().getComponent<engine::Text>();
     auto link = [&](std::string name, std::string operation, std::string caption, float x) {
         engine::Button& b = button(scene, std::move(name), &home, ws, std::move(operation), std::nullopt,
                                    std::move(caption), {}, kRowButton);
@@ -178,27 +193,41 @@ void buildOpening(engine::Scene& scene, WeaponsSelection& ws) {
     }
 }
 
+// The stand's studio: the camera tipped down onto the gun stand, so the turning gun sits high in
+// the gun card, where its picture would be, clear of the price tag and the stats under it; a
+// strong key from the front left and high, so the steel's shine runs along the barrel and each
+// part's edges read against the slate behind the glass, and a bright, cool fill, so the black
+// polymer keeps its shape in the shade.
+MenuShot standShot() {
+    MenuShot shot;
+    shot.cameraAt = {0, 1.5f, -2};
+    shot.cameraRotation = engine::Quat::euler(10.5f, 0, 0);
+    shot.fieldOfView = 55;
+    shot.sky = engine::palette::world::kStand;
+    shot.sunDirection = {0.35f, -0.5f, 0.8f};
+    shot.sun = {1.3f, 1.24f, 1.12f, 1};
+    shot.ambient = {0.66f, 0.69f, 0.76f, 1};
+    shot.fogStart = 30;
+    shot.fogEnd = 80;
+    return shot;
+}
+
+// The home view's scrim: light over the sky, so the map reads, and darker toward the bottom row
+// of buttons, where the ground's detail would fight the captions.
+void scrim(engine::Image& backdrop) {
+    auto* gradient = backdrop.gameObject().getComponent<presentation::Gradient>();
+    gradient->StartColor = {14, 18, 22, 90};
+    gradient->EndColor = {14, 18, 22, 215};
+}
+
 }  // namespace
 
 void buildGunSelectionScene(engine::Scene& scene) {
     engine::GameObject& camera = scene.create(std::string(WeaponsSelection::kMainCamera));
-    camera.transform().setLocalPosition({0, 1.5f, -2});
-    // Tipped down onto the gun stand, so the turning gun sits high in the gun card, where its
-    // picture would be, clear of the price tag and the stats under it.
-    camera.transform().setLocalRotation(engine::Quat::euler(10.5f, 0, 0));
     camera.addComponent<engine::AudioSource>();
     auto& view = camera.addComponent<engine::Camera>();
-    view.fieldOfView = 55;
-    view.clearColor = engine::palette::world::kStand;
-    // A studio light: a strong key from the front left and high, so the steel's shine runs
-    // along the barrel and each part's edges read against the slate behind the glass, and a
-    // bright, cool fill, so the black polymer keeps its shape in the shade.
     auto& sun = scene.create("sun").addComponent<engine::DirectionalLight>();
-    sun.direction = {0.35f, -0.5f, 0.8f};
-    sun.color = {1.3f, 1.24f, 1.12f, 1};
-    sun.ambient = {0.66f, 0.69f, 0.76f, 1};
-    sun.fogStart = 30;
-    sun.fogEnd = 80;
+    const MenuBackdrop world = buildMenuBackdrop(scene);
 
     auto& ws = scene.create("WeaponsSelection").addComponent<WeaponsSelection>();
     setMessages(ws);
@@ -207,12 +236,24 @@ void buildGunSelectionScene(engine::Scene& scene) {
     buildSoldier(scene, ws);
     engine::GameObject& canvas = kit::canvas(scene, "Canvas");
     scene.create("bannerClearance").addComponent<BannerClearance>().screens.emplace_back(&canvas);
-    // The home view stands on the dark backdrop; the shop lets the gun stand show through.
+    // The home view looks out over the map through the scrim; the shop lets the gun stand show
+    // through.
     engine::Image& menuBackdrop = backdrop(scene, "menuBackdrop", &canvas);
+    scrim(menuBackdrop);
     ws.panel.assign(4, nullptr);
     buildWeaponShop(scene, canvas, ws);
     auto& window = ws.panel[2]->addComponent<ShopDisplayWindow>();
     window.backdrop = &menuBackdrop.gameObject();
+    window.map = world.map;
+    window.camera = &view;
+    window.light = &sun;
+    window.homeShot = world.home;
+    window.standShot = standShot();
+    window.frame(window.homeShot);
+    if (auto* idle = ws.soliderAnimator->gameObject().getComponent<squad::SoldierIdle>()) {
+        window.standMotion.push_back(idle);
+        idle->setEnabled(false);
+    }
     if (engine::GameObject* card = scene.find("gunCard")) window.card = card->getComponent<engine::Image>();
     for (int i = 0; i < WeaponsSelection::kGunCount; ++i)
         if (engine::GameObject* picture = scene.find(indexed("gunPicture", i)))

@@ -28,13 +28,14 @@ inline constexpr double kIntroSeconds = 7.5;
 // The soldiers' difficulty per level (index = level - 1), on the squad kit's 0..1 scale: their
 // reaction, warm-up and aim. It is not the level's whole difficulty: the squad grows with the
 // target, the player's start differs from level to level and the guns improve, so the column was
-// set with the simulated player (docs/playtest.md) so that an average player's win rate falls
-// level by level, from every mission on the first levels to about a third on the last. The
+// set with the simulated player (docs/playtest.md), with the soldiers walking their beats, so
+// that each kind of player's win rate falls as the levels go on: a novice's through the village,
+// an average player's from every mission on the first levels to about a third on the last. The
 // column dips where a level's start and squad already make the first contact harder.
 inline constexpr std::array<float, kLevelCount> kLevelDifficulty = {
     0.00f, 0.01f, 0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.07f, 0.08f, 0.09f,  // 1-10
-    0.10f, 0.11f, 0.12f, 0.13f, 0.10f, 0.00f, 0.50f, 0.55f, 0.60f, 0.65f,  // 11-20
-    0.70f, 0.85f, 0.90f, 1.00f, 0.90f, 0.95f, 0.90f, 0.90f, 0.95f, 0.80f,  // 21-30
+    0.50f, 0.30f, 0.40f, 0.40f, 0.25f, 0.40f, 0.80f, 0.30f, 0.50f, 0.85f,  // 11-20
+    0.15f, 0.75f, 0.40f, 0.15f, 0.20f, 0.50f, 0.90f, 0.75f, 0.95f, 0.95f,  // 21-30
 };
 
 // The difficulty of `level`, clamped into the table.

@@ -242,11 +242,21 @@ MapPoints points() {
         {20, 0, -22},  // along the south wall
         {26, 0, 8},    // behind the gate's baskets
     }};
+    // The beat from each kind of post, in its quarter: between the buildings and along the wall.
+    constexpr std::array<Vec3, 6> kBeats{{
+        {10, 0, 19},   // round the command post's corner
+        {14, 0, -11},  // along the containers
+        {10, 0, -4},   // beside the bunker
+        {28, 0, 18},   // toward the watchtower
+        {26, 0, -22},  // along the south wall
+        {22, 0, 3},    // from the baskets toward the middle
+    }};
     constexpr std::array<std::pair<float, float>, 4> kQuarters{{{1, 1}, {-1, -1}, {-1, 1}, {1, -1}}};
-    for (const Vec3& kind : kKinds)
+    for (std::size_t k = 0; k < kKinds.size(); ++k)
         for (auto [sx, sz] : kQuarters) {
-            const Vec3 at{kind.x * sx, 0, kind.z * sz};
+            const Vec3 at{kKinds[k].x * sx, 0, kKinds[k].z * sz};
             p.enemyPosts.push_back({at, nearestGateMouth(at)});
+            p.routes.push_back({{kBeats[k].x * sx, 0, kBeats[k].z * sz}});
         }
     // Ammunition at the sand's corners and inside the gates; the weaker guns outside, the two
     // best by the command post.
@@ -257,7 +267,7 @@ MapPoints points() {
 
 }  // namespace
 
-MapLight buildDesertOutpost(engine::Scene& scene, GameObject& map, mission::GamePlayManager& gpm) {
+MapLight buildDesertOutpost(engine::Scene& scene, GameObject& map, mission::GamePlayManager* gpm) {
     GameObject& ground = block(scene, "ground", &map, {0, -0.5f, 0}, {120, 1, 120}, kSand);
     buildBermsAndWall(scene, map);
     buildInside(scene, map);

@@ -10,6 +10,7 @@
 #include "platform/fps/gun_table.h"
 #include "platform/fps/pickups.h"
 #include "presentation/object_rotation.h"
+#include "scenes/patrol_route.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes::game_play {
@@ -113,7 +114,9 @@ void buildPickupTemplates(engine::Scene& scene, mission::GamePlayManager& gpm, s
 
 }  // namespace
 
-void placePoints(engine::Scene& scene, GameObject& map, mission::GamePlayManager& gpm, const MapPoints& points) {
+void placePoints(engine::Scene& scene, GameObject& map, mission::GamePlayManager* manager, const MapPoints& points) {
+    if (manager == nullptr) return;
+    mission::GamePlayManager& gpm = *manager;
     GameObject& players = scene.create("playerSpawnHolder", &map);
     for (std::size_t i = 0; i < points.playerStarts.size(); ++i) {
         const auto& p = points.playerStarts[i];
@@ -123,7 +126,11 @@ void placePoints(engine::Scene& scene, GameObject& map, mission::GamePlayManager
     GameObject& enemies = scene.create("enemySpawnHolder", &map);
     for (std::size_t i = 0; i < points.enemyPosts.size(); ++i) {
         const auto& p = points.enemyPosts[i];
-        point(scene, indexed("enemySpawnPoints", i), enemies, p.at, facing(p.looksAt - p.at));
+        GameObject& post = point(scene, indexed("enemySpawnPoints", i), enemies, p.at, facing(p.looksAt - p.at));
+        auto& route = post.addComponent<PatrolRoute>();
+        route.points.push_back(p.at);
+        if (i < points.routes.size())
+            route.points.insert(route.points.end(), points.routes[i].begin(), points.routes[i].end());
     }
     gpm.enemySpawnHolder = &enemies;
 

@@ -10,6 +10,7 @@
 #include "platform/engine/palette.h"
 #include "platform/engine/scene.h"
 #include "platform/fps/surface.h"
+#include "scenes/map_table.h"
 
 namespace mission {
 class GamePlayManager;
@@ -57,22 +58,33 @@ struct MapPoints {
     };
     std::vector<Post> playerStarts;
     std::vector<Post> enemyPosts;
+    // The beat of the soldier at each post (index = post): the points he walks after leaving it,
+    // in order, before turning back to the post. A post without one is held standing.
+    std::vector<std::vector<engine::Vec3>> routes;
     std::vector<engine::Vec3> ammo;
     std::vector<engine::Vec3> guns;  // index = gun
 };
 
-// The spawn holders with their points and the pickup points and templates, under `map`; fills
-// the map fields of `gpm`.
-void placePoints(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager& gpm, const MapPoints& points);
+// The spawn holders with their points (each post with its beat, patrol_route.h) and the pickup
+// points and templates, under `map`; fills the map fields of `gpm`. With no `gpm` the map is
+// built for its look alone (the menus' backdrop): nothing is placed.
+void placePoints(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager* gpm, const MapPoints& points);
 
 // Glowing things (pickups, checkpoint tops) are drawn unlit and bright and cast no shadow.
 void glow(engine::GameObject& o);
 
 // The three maps (map_supply_compound.cpp, map_village_street.cpp, map_desert_outpost.cpp):
-// each builds its ground, walls and props under `map` and its points through placePoints.
-MapLight buildSupplyCompound(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager& gpm);
-MapLight buildVillageStreet(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager& gpm);
-MapLight buildDesertOutpost(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager& gpm);
+// each builds its ground, walls and props under `map` and its points through placePoints (none
+// when `gpm` is null).
+MapLight buildSupplyCompound(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager* gpm);
+MapLight buildVillageStreet(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager* gpm);
+MapLight buildDesertOutpost(engine::Scene& scene, engine::GameObject& map, mission::GamePlayManager* gpm);
+
+// The map `id` (map_table.h) under one object "map": ground, walls, buildings and props (solid
+// boxes), the spawn holders with their points, the pickup points and the pickup templates. Fills
+// the map fields of `gpm`; the map's light and sky are returned for the scene's sun and cameras.
+// With no `gpm`, the look alone: no holders, points or templates.
+MapLight buildMap(engine::Scene& scene, mission::GamePlayManager* gpm, MapId id);
 
 // Where the tutorial's low crate stands on the supply compound, by level 1's start.
 inline constexpr engine::Vec3 kTutorialCrate{9, 0, -44};

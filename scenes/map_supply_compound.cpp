@@ -163,18 +163,34 @@ void addEnemyPosts(MapPoints& points) {
         {8, 0, 28},       // inside the gate, beside the blast wall
         {30, 0, 31},      // compound corner
     }};
+    // The beat walked from each kind of post, in the same quarter: along the walls and between
+    // the buildings, each on a line of its own so two soldiers never meet head on.
+    constexpr std::size_t kBeatPoints = 2;
+    constexpr std::array<std::array<Vec3, kBeatPoints>, 8> kBeats{{
+        {{{9.5f, 0, 14}, {14, 0, 9.5f}}},    // round the headquarters' corner
+        {{{30.5f, 0, 15}, {17, 0, 15}}},     // along the barracks' side
+        {{{14.5f, 0, 29}, {14.5f, 0, 15}}},  // past the barracks' inner end
+        {{{31, 0, 27}, {31, 0, 16}}},        // past the barracks' outer end
+        {{{28, 0, 30}, {17, 0, 30}}},        // behind the barracks
+        {{{30, 0, 2}, {30, 0, 13}}},         // behind the side gate's blast wall
+        {{{8, 0, 18}, {3, 0, 28}}},          // from the gate toward the headquarters
+        {{{35.5f, 0, 27}, {27, 0, 33}}},     // the compound's corner
+    }};
     constexpr std::array<std::pair<float, float>, 4> kQuarters{{{1, 1}, {-1, -1}, {-1, 1}, {1, -1}}};
-    for (const Vec3& post : kPosts)
+    for (std::size_t kind = 0; kind < kPosts.size(); ++kind)
         for (auto [sx, sz] : kQuarters) {
             if (points.enemyPosts.size() == static_cast<std::size_t>(kPlayerStarts)) return;
+            const Vec3& post = kPosts[kind];
             Vec3 at{post.x * sx, 0, post.z * sz};
             points.enemyPosts.push_back({at, nearestGateMouth(at)});
+            std::vector<Vec3>& beat = points.routes.emplace_back();
+            for (const Vec3& p : kBeats[kind]) beat.push_back({p.x * sx, 0, p.z * sz});
         }
 }
 
 }  // namespace
 
-MapLight buildSupplyCompound(engine::Scene& scene, GameObject& map, mission::GamePlayManager& gpm) {
+MapLight buildSupplyCompound(engine::Scene& scene, GameObject& map, mission::GamePlayManager* gpm) {
     // The ground's top face is Y 0, where every start point stands.
     GameObject& ground = block(scene, "ground", &map, {0, -0.5f, 0}, {120, 1, 120}, kGround);
     // Olive patches of scrub break up the sand, so movement over the ground reads.

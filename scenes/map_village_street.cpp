@@ -211,7 +211,7 @@ MapPoints points() {
     // the alleys and the courtyards; each watches the nearest way into where it stands.
     constexpr std::array<Post, 24> kPosts{{
         {{5, 0, -8}, {0, 0, -20}},       {{-24, 0, 8}, {-24, 0, 30}},    {{12.5f, 0, 23}, {0, 0, 23}},
-        {{-30, 0, -11}, {-24, 0, -30}},  {{-5, 0, 8}, {0, 0, 20}},       {{24, 0, -8}, {24, 0, -30}},
+        {{-32, 0, -12}, {-24, 0, -30}},  {{-5, 0, 8}, {0, 0, 20}},       {{24, 0, -8}, {24, 0, -30}},
         {{-12.5f, 0, -23}, {0, 0, -23}}, {{37, 0, 3}, {30, 0, 3}},       {{-10, 0, 3}, {-3, 0, -10}},
         {{24, 0, 10}, {24, 0, 30}},      {{12.5f, 0, -23}, {0, 0, -23}}, {{-30, 0, 11}, {-24, 0, 30}},
         {{10, 0, -3}, {3, 0, 10}},       {{-24, 0, -10}, {-24, 0, -30}}, {{-12.5f, 0, 23}, {0, 0, 23}},
@@ -220,6 +220,34 @@ MapPoints points() {
         {{-12.5f, 0, -9}, {0, 0, 0}},    {{40, 0, -6}, {30, 0, 0}},      {{-29, 0, 0}, {-24, 0, 0}},
     }};
     for (const Post& post : kPosts) p.enemyPosts.push_back(post);
+    // Each post's beat, by post: round the square, down the alleys and the lanes, about the
+    // garden and the chapel's yard, each soldier on ground of his own.
+    p.routes = {
+        {{5, 0, -4}, {-4, 0, -4}},
+        {{-27, 0, 2}},
+        {{22, 0, 23}},
+        {{-38, 0, -12}},
+        {{-5, 0, 4}, {4, 0, 4}},
+        {{27, 0, -2}},
+        {{-22, 0, -23}},
+        {{35, 0, -5}},
+        {{-15, 0, -2}},
+        {{24, 0, 16}},
+        {{16.6f, 0, -23}},
+        {{-30, 0, 15}, {-38, 0, 15}, {-30, 0, 15}},
+        {{15, 0, 2}},
+        {{-24, 0, -16}},
+        {{-22, 0, 23}},
+        {{26, 0, -14}},
+        {{-10, 0, -8.5f}},
+        {{20, 0, -5}},
+        {{-20, 0, 5}},
+        {{10, 0, 8.5f}},
+        {{21, 0, 9.5f}},
+        {{-21, 0, -9.5f}},
+        {{40, 0, 2}},
+        {{-29, 0, -6}},
+    };
     // Ammunition in the lane's corners and on the square's edges; the weaker guns on the outer
     // lane and the street, the two best by the fountain.
     p.ammo = {{55, 0, 55}, {-55, 0, -55}, {-55, 0, 55}, {55, 0, -55}, {0, 0, -13}, {0, 0, 13}, {24, 0, 0}, {-24, 0, 0}};
@@ -229,7 +257,7 @@ MapPoints points() {
 
 }  // namespace
 
-MapLight buildVillageStreet(engine::Scene& scene, GameObject& map, mission::GamePlayManager& gpm) {
+MapLight buildVillageStreet(engine::Scene& scene, GameObject& map, mission::GamePlayManager* gpm) {
     GameObject& ground = block(scene, "ground", &map, {0, -0.5f, 0}, {120, 1, 120}, kEarth);
     buildWalls(scene, map);
     buildHouses(scene, map);

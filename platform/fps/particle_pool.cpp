@@ -18,16 +18,32 @@ void ParticlePool::create(engine::Scene& scene, const std::string& name, int cou
         objects_.push_back(&o);
         slots_.emplace_back();
     }
+    inUse_ = size();
 }
 
 int ParticlePool::live() const {
     return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.bornAt >= 0; }));
 }
 
+int sharedSlots(int pool, float share) {
+    if (pool <= 0 || !(share > 0)) return 0;
+    if (share >= 1) return pool;
+    return std::clamp(static_cast<int>(static_cast<float>(pool) * share + 1e-4f), 1, pool);
+}
+
+void ParticlePool::setInUse(int slots) {
+    inUse_ = std::clamp(slots, 0, size());
+    for (std::size_t i = static_cast<std::size_t>(inUse_); i < slots_.size(); ++i) {
+        if (slots_[i].bornAt < 0) continue;
+        slots_[i].bornAt = -1;
+        objects_[i]->hide();
+    }
+}
+
 void ParticlePool::launch(const ParticleLaunch& launch, double now) {
-    if (slots_.empty()) return;
+    if (inUse_ <= 0) return;
     std::size_t pick = 0;
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(inUse_); ++i) {
         if (slots_[i].bornAt < 0) {
             pick = i;
             break;

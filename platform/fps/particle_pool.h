@@ -35,9 +35,16 @@ struct ParticleLaunch {
     std::optional<float> floor;                 // the height it lands and rests on
 };
 
+// The slots of a pool of `pool` in use at `share` (0 to 1) of it: at least one while the share is
+// above nothing, never more than the pool.
+int sharedSlots(int pool, float share);
+
 class ParticlePool {
 public:
     void create(engine::Scene& scene, const std::string& name, int count);
+    // Launches use only the first `slots` (clamped to the pool); live ones beyond go at once.
+    void setInUse(int slots);
+    int inUse() const { return inUse_; }
     void launch(const ParticleLaunch& launch, double now);
     // Moves every live particle on by `dt` and retires those whose life is over.
     void update(double now, float dt);
@@ -57,6 +64,7 @@ private:
     };
     std::vector<Slot> slots_;
     std::vector<engine::GameObject*> objects_;
+    int inUse_ = 0;
 };
 
 }  // namespace fps

@@ -80,6 +80,7 @@ void ShotEffects::onStart() {
     casings_.create(scene, "shotCasing", kCasingPool);
     tracerFades_.assign(tracers_.size(), {});
     markFades_.assign(marks_.size(), {});
+    followShare();
     if (const Weapons* weapons = gameObject().getComponent<Weapons>()) {
         shotsSeen_ = weapons->shotsFired();
         dryFiresSeen_ = weapons->dryFires();
@@ -103,9 +104,9 @@ engine::Vec3 ShotEffects::muzzle(engine::Vec3 fallback) const {
 void ShotEffects::placeTracer(engine::Vec3 from, engine::Vec3 to) {
     const engine::Vec3 along = to - from;
     const float length = along.length();
-    if (length < 0.05f || tracers_.empty()) return;
-    const std::size_t i = nextTracer_;
-    nextTracer_ = (nextTracer_ + 1) % tracers_.size();
+    if (length < 0.05f || tracersInUse_ <= 0) return;
+    const std::size_t i = nextTracer_ % static_cast<std::size_t>(tracersInUse_);
+    nextTracer_ = (i + 1) % static_cast<std::size_t>(tracersInUse_);
     engine::GameObject& t = *tracers_[i];
     t.transform().setLocalPosition(from + along * 0.5f);
     t.transform().setLocalRotation(engine::Quat::lookRotation(along / length));
@@ -115,10 +116,10 @@ void ShotEffects::placeTracer(engine::Vec3 from, engine::Vec3 to) {
 }
 
 void ShotEffects::placeMark(engine::Vec3 point, engine::Vec3 normal) {
-    if (marks_.empty()) return;
+    if (marksInUse_ <= 0) return;
     const engine::Vec3 n = normal.lengthSquared() > 1e-6f ? normal.normalized() : engine::Vec3{0, 1, 0};
-    const std::size_t i = nextMark_;
-    nextMark_ = (nextMark_ + 1) % marks_.size();
+    const std::size_t i = nextMark_ % static_cast<std::size_t>(marksInUse_);
+    nextMark_ = (i + 1) % static_cast<std::size_t>(marksInUse_);
     engine::GameObject& m = *marks_[i];
     m.transform().setLocalPosition(point + n * kMarkLift);
     // Flat against the surface: the thin axis (Z) along the normal.
@@ -250,7 +251,25 @@ void ShotEffects::fade(engine::GameObject& o, Fading& f, double now, float lengt
     o.getComponent<engine::MeshRenderer>()->size = {f.size.x * left, f.size.y * left, f.size.z};
 }
 
+void ShotEffects::followShare() {
+    const float share = world().renderQuality().effectShare;
+    if (share == share_) return;
+    share_ = share;
+    tracersInUse_ = sharedSlots(static_cast<int>(tracers_.size()), share);
+    marksInUse_ = sharedSlots(static_cast<int>(marks_.size()), share);
+    auto darken = [](std::vector<engine::GameObject*>& objects, std::vector<Fading>& fades, int inUse) {
+        for (std::size_t i = static_cast<std::size_t>(inUse); i < objects.size(); ++i) {
+            fades[i].startedAt = -1;
+            objects[i]->hide();
+        }
+    };
+    darken(tracers_, tracerFades_, tracersInUse_);
+    darken(marks_, markFades_, marksInUse_);
+    for (ParticlePool* pool : {&debris_, &smoke_, &casings_}) pool->setInUse(sharedSlots(pool->size(), share));
+}
+
 void ShotEffects::onUpdate() {
+    followShare();
     Weapons* weapons = gameObject().getComponent<Weapons>();
     const double now = world().time().time;
     const float dt = static_cast<float>(world().time().deltaTime);

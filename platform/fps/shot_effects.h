@@ -50,6 +50,11 @@ public:
     void onStart() override;
     void onUpdate() override;
 
+    // The tracers and marks in use at the graphics setting's effect share (the pools' own counts
+    // are in debris(), smoke() and casings()).
+    int tracersInUse() const { return tracersInUse_; }
+    int marksInUse() const { return marksInUse_; }
+
     // The pooled objects, for tests: shown ones are in use.
     const std::vector<engine::GameObject*>& tracers() const { return tracers_; }
     const std::vector<engine::GameObject*>& marks() const { return marks_; }
@@ -71,6 +76,8 @@ private:
     void throwCasing(int gun, double now);
     void lightUp();
     void restoreLight();
+    // Only the world's effect share of each pool takes new effects; the rest go dark.
+    void followShare();
     engine::GameObject* heldModel() const;
     engine::Vec3 muzzle(engine::Vec3 fallback) const;
     static void fade(engine::GameObject& o, Fading& f, double now, float length);
@@ -84,6 +91,9 @@ private:
     ParticlePool casings_;
     std::size_t nextTracer_ = 0;
     std::size_t nextMark_ = 0;
+    float share_ = -1;  // the effect share the pools were last cut to
+    int tracersInUse_ = 0;
+    int marksInUse_ = 0;
     int shotsSeen_ = 0;
     int dryFiresSeen_ = 0;
     bool reloadSeen_ = false;

@@ -157,9 +157,9 @@ void SoldierAI::engage(float dt, engine::GameObject& target) {
     if (!coverThreat_ || flatDistance(*coverThreat_, threat) > kCoverRethinkDistance)
         chooseFiringPosition(target, threat);
     if (cover_)
-        walkTo(*cover_, dt, false);
+        walkTo(*cover_, dt, false, moveSpeed);
     else if (flatDistance(transform().position(), threat) > fireRange)
-        walkTo(threat, dt, false);
+        walkTo(threat, dt, false, moveSpeed);
     reactionLeft_ -= dt;
     if (reactionLeft_ <= 0) {
         shooting_ = true;
@@ -254,7 +254,7 @@ void SoldierAI::search(float dt) {
         return;
     }
     engine::Vec3 before = transform().position();
-    bool arrived = walkTo(*lastKnown_, dt, true);
+    bool arrived = walkTo(*lastKnown_, dt, true, moveSpeed);
     bool stuck = !arrived && flatDistance(before, transform().position()) < 1e-5f;
     if (!arrived && !stuck) return;
     // At the spot (or as near as it gets): look around until the search time is up.
@@ -270,12 +270,13 @@ void SoldierAI::patrol(float dt) {
     if (followingFormation()) return;
     if (AimRotation* a = aim.get()) a->stopAiming();
     patrolIndex_ %= patrolPoints.size();
-    if (walkTo(patrolPoints[patrolIndex_], dt, true)) patrolIndex_ = (patrolIndex_ + 1) % patrolPoints.size();
+    if (walkTo(patrolPoints[patrolIndex_], dt, true, patrolSpeed))
+        patrolIndex_ = (patrolIndex_ + 1) % patrolPoints.size();
 }
 
-bool SoldierAI::walkTo(engine::Vec3 goal, float dt, bool face) {
+bool SoldierAI::walkTo(engine::Vec3 goal, float dt, bool face, float speed) {
     engine::Vec3 before = transform().position();
-    bool arrived = stepToward(gameObject(), goal, moveSpeed * dt, kArriveDistance, face);
+    bool arrived = stepToward(gameObject(), goal, speed * dt, kArriveDistance, face);
     if (flatDistance(before, transform().position()) > 1e-6f) walked_ = true;
     return arrived;
 }

@@ -60,6 +60,7 @@ public:
     float fieldOfView = 120.0f;  // degrees, the whole cone
     float eyeHeight = 1.65f;     // above the root (the feet)
     float moveSpeed = 3.0f;      // metres per scaled second
+    float patrolSpeed = 1.5f;    // an unhurried walk on its beat, not the run of a fight
     float fireRange = 25.0f;     // closes in until at least this near, when it has no cover
     float coverRadius = 8.0f;
     float loseSightSeconds = 0.5f;
@@ -110,7 +111,7 @@ private:
     // A direction from `from` that passes beside the player's aim point, never into it.
     engine::Vec3 wideOf(engine::Vec3 from, engine::Vec3 aimPoint);
     engine::Vec3 shotDirection(engine::Vec3 from, engine::Vec3 to, const engine::GameObject& target);
-    bool walkTo(engine::Vec3 goal, float dt, bool face);
+    bool walkTo(engine::Vec3 goal, float dt, bool face, float speed);
     bool followingFormation() const;
     void setAnimation(bool walking, bool shooting);
 

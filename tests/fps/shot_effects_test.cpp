@@ -235,3 +235,53 @@ TEST(ShotEffects, ShotsEmptyClicksReloadsAndImpactsSound) {
     EXPECT_EQ(std::count(empty.begin(), empty.end(), "reload"), 1);
     EXPECT_EQ(std::count(empty.begin(), empty.end(), "shot_smg"), 0);
 }
+
+TEST(ShotEffects, ALowerGraphicsSettingUsesOnlyItsShareOfEachPool) {
+    // The share of a pool in use: at least one slot while anything is wanted, never the pool's
+    // count exceeded.
+    struct Share {
+        int pool;
+        float share;
+        int slots;
+    };
+    for (const Share& c : {Share{8, 0.5f, 4}, Share{24, 0.75f, 18}, Share{64, 1.0f, 64}, Share{12, 2.0f, 12},
+                           Share{16, 0.01f, 1}, Share{16, 0.0f, 0}, Share{16, -1.0f, 0}, Share{0, 0.5f, 0}})
+        EXPECT_EQ(fps::sharedSlots(c.pool, c.share), c.slots) << c.pool << " at " << c.share;
+
+    FpsWorld w([](engine::Scene& s) { solidBox(s, "wall", {0, 1.5f, 8}, {6, 3, 0.5f}); }, 4);
+    w.frames(2);
+    fps::ShotEffects& fx = effectsOf(w);
+    auto burst = [&](int shots) {
+        const int until = w.weapons().shotsFired() + shots;
+        for (int i = 0; i < 20000 && w.weapons().shotsFired() < until; ++i) {
+            w.weapons().addAmmo(4, 10);
+            w.weapons().fire();
+            w.frames(1);
+        }
+    };
+    burst(60);
+    const int marksAtFull = shown(fx.marks());
+    ASSERT_GT(marksAtFull, fps::ShotEffects::kMarkPool / 2) << "a full pool is in use at high";
+
+    // Cut to half mid-fight: what is up beyond the share goes at once, and new shots stay in it.
+    w.world.renderQuality().effectShare = 0.5f;
+    w.frames(1);
+    EXPECT_LE(shown(fx.marks()), fps::ShotEffects::kMarkPool / 2);
+    burst(60);
+    EXPECT_EQ(fx.marksInUse(), fps::ShotEffects::kMarkPool / 2);
+    EXPECT_EQ(fx.tracersInUse(), fps::ShotEffects::kTracerPool / 2);
+    EXPECT_GT(shown(fx.marks()), 0);
+    EXPECT_LE(shown(fx.marks()), fps::ShotEffects::kMarkPool / 2);
+    EXPECT_LE(shown(fx.tracers()), fps::ShotEffects::kTracerPool / 2);
+    for (const fps::ParticlePool* pool : {&fx.debris(), &fx.smoke(), &fx.casings()}) {
+        EXPECT_EQ(pool->inUse(), pool->size() / 2);
+        EXPECT_GT(pool->live(), 0);
+        EXPECT_LE(pool->live(), pool->inUse());
+        // Only the slots in use are ever shown.
+        for (std::size_t i = static_cast<std::size_t>(pool->inUse()); i < pool->objects().size(); ++i)
+            EXPECT_FALSE(pool->objects()[i]->activeSelf()) << i;
+    }
+    // The pools themselves are what they were: nothing made, nothing dropped.
+    EXPECT_EQ(fx.marks().size(), static_cast<std::size_t>(fps::ShotEffects::kMarkPool));
+    EXPECT_EQ(fx.debris().size(), fps::ShotEffects::kDebrisPool);
+}

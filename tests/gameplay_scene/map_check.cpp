@@ -1,6 +1,8 @@
 #include "map_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/render_model.h"
 #include "platform/fps/surface.h"
@@ -69,6 +71,29 @@ void checkBlocks(const engine::GameObject& o, std::vector<Bounds>& solids, std::
     for (const engine::GameObject* child : o.children()) checkBlocks(*child, solids, out);
 }
 
+// The straight walk from `a` to `b` on the ground passes within `clearance` of the box, at a
+// height a walking body meets (above the knee-high probe's step, below the head).
+bool legMeets(Vec3 a, Vec3 b, const Bounds& box, float clearance) {
+    if (box.max.y <= 0.45f || box.min.y >= 1.8f) return false;
+    const float lo[2] = {box.min.x - clearance, box.min.z - clearance};
+    const float hi[2] = {box.max.x + clearance, box.max.z + clearance};
+    const float from[2] = {a.x, a.z};
+    const float along[2] = {b.x - a.x, b.z - a.z};
+    float enter = 0, leave = 1;
+    for (int k = 0; k < 2; ++k) {
+        if (std::fabs(along[k]) < 1e-6f) {
+            if (from[k] < lo[k] || from[k] > hi[k]) return false;
+            continue;
+        }
+        float t0 = (lo[k] - from[k]) / along[k], t1 = (hi[k] - from[k]) / along[k];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> mapProblems(const engine::Physics& physics, const MapUnderCheck& map) {
@@ -90,15 +115,63 @@ std::vector<std::string> mapProblems(const engine::Physics& physics, const MapUn
     for (std::size_t i = 0; i < map.posts.size(); ++i) reach("post", i, map.posts[i]);
     for (std::size_t i = 0; i < map.pickups.size(); ++i) reach("pickup", i, map.pickups[i]);
 
-    // A soldier's eyes against a player's, standing: out of reach, or something solid between.
+    // Each beat: every point room to stand and reachable from its post, and every leg of the loop
+    // a straight walk clear of the blocks, as the soldier walks it.
+    for (std::size_t i = 0; i < map.routes.size(); ++i) {
+        const std::vector<Vec3>& route = map.routes[i];
+        const std::string beat = "post " + std::to_string(i) + "'s beat";
+        // A point found unfit is one fault: the legs to it are not named again.
+        std::vector<bool> fit(route.size(), true);
+        for (std::size_t k = 1; k < route.size(); ++k) {
+            const Vec3 p = route[k];
+            fit[k] = false;
+            if (!grid.walkable(p))
+                out.push_back(beat + " at " + where(p) + ": no room to stand");
+            else if (engine::distance(p, route.front()) > playtest::NavGrid::kCell &&
+                     grid.path(route.front(), p).empty())
+                out.push_back(beat + " at " + where(p) + ": cannot be reached from the post");
+            else
+                fit[k] = true;
+        }
+        for (std::size_t k = 0; route.size() > 1 && k < route.size(); ++k) {
+            const std::size_t next = (k + 1) % route.size();
+            if (!fit[k] || !fit[next]) continue;
+            const Vec3 a = route[k], b = route[next];
+            for (const Bounds& box : solids)
+                if (legMeets(a, b, box, kLegClearance)) {
+                    out.push_back(beat + " from " + where(a) + " to " + where(b) + ": walks into a block at " +
+                                  where((box.min + box.max) * 0.5f));
+                    break;
+                }
+        }
+    }
+
+    // A soldier's eyes against a player's, standing: out of reach, or something solid between,
+    // from his post and from every point of his beat.
     for (std::size_t s = 0; s < map.starts.size(); ++s) {
         const Vec3 eye = map.starts[s].at + Vec3{0, 1.6f, 0};
+        auto sees = [&](Vec3 at) {
+            const Vec3 soldier = at + Vec3{0, 1.65f, 0};
+            return engine::distance(eye, soldier) <= kSoldierView &&
+                   squad::clearLine(physics, soldier, eye, nullptr, nullptr);
+        };
+        const std::string start = " sees start " + std::to_string(s) + " at " + where(map.starts[s].at);
         for (std::size_t i = 0; i < map.posts.size() && static_cast<int>(i) < map.starts[s].soldiers; ++i) {
-            const Vec3 soldier = map.posts[i] + Vec3{0, 1.65f, 0};
-            if (engine::distance(eye, soldier) <= kSoldierView &&
-                squad::clearLine(physics, soldier, eye, nullptr, nullptr))
-                out.push_back("post " + std::to_string(i) + " at " + where(map.posts[i]) + " sees start " +
-                              std::to_string(s) + " at " + where(map.starts[s].at));
+            if (sees(map.posts[i])) out.push_back("post " + std::to_string(i) + " at " + where(map.posts[i]) + start);
+            if (i >= map.routes.size()) continue;
+            // Along every leg, a metre at a time: he looks where he walks, but turns at each point.
+            const std::vector<Vec3>& route = map.routes[i];
+            for (std::size_t k = 0; route.size() > 1 && k < route.size(); ++k) {
+                const Vec3 a = route[k], b = route[(k + 1) % route.size()];
+                const int steps = std::max(1, static_cast<int>(std::ceil(engine::distance(a, b))));
+                for (int j = 1; j <= steps; ++j) {
+                    const Vec3 p = a + (b - a) * (static_cast<float>(j) / static_cast<float>(steps));
+                    if (sees(p)) {
+                        out.push_back("post " + std::to_string(i) + "'s beat at " + where(p) + start);
+                        break;
+                    }
+                }
+            }
         }
     }
     return out;

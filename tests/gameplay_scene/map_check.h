@@ -1,6 +1,7 @@
 // map_check.h: the checks every map must pass before a player sees it: each block drawn where
-// it collides, each start, post and pickup reachable on foot from the first start, and no
-// soldier's post in sight of a start it is fought from.
+// it collides, each start, post and pickup reachable on foot from the first start, each soldier's
+// beat walkable from his post in straight legs, and no post or beat in sight of a start it is
+// fought from.
 #pragma once
 
 #include <string>
@@ -21,12 +22,16 @@ struct MapUnderCheck {
     };
     std::vector<Start> starts;
     std::vector<engine::Vec3> posts;
+    // The beat of the soldier at each post (index = post, the post first), walked in a loop.
+    std::vector<std::vector<engine::Vec3>> routes;
     std::vector<engine::Vec3> pickups;
 };
 
 // The nav grid's walker (the simulated player's) and a soldier's eyes.
 inline constexpr float kWalkerRadius = 0.55f;
 inline constexpr float kSoldierView = 40.0f;
+// A soldier on his beat walks straight from point to point: each leg keeps this clear of walls.
+inline constexpr float kLegClearance = 0.4f;
 
 // One line per fault found, naming the object or point; empty for a sound map.
 std::vector<std::string> mapProblems(const engine::Physics& physics, const MapUnderCheck& map);

@@ -14,6 +14,7 @@
 #include "scenes/game_play_parts.h"
 #include "scenes/level_table.h"
 #include "scenes/map_table.h"
+#include "scenes/patrol_route.h"
 
 namespace {
 
@@ -39,7 +40,11 @@ MapUnderCheck underCheck(BuiltMap& built, const MapInfo& info) {
         const auto i = static_cast<std::size_t>(level - 1);
         m.starts.push_back({gpm.playerSpawnPoints.at(i)->transform().position(), scenes::kLevelTargets[i]});
     }
-    for (engine::GameObject* p : gpm.enemySpawnPoints) m.posts.push_back(p->transform().position());
+    for (engine::GameObject* p : gpm.enemySpawnPoints) {
+        m.posts.push_back(p->transform().position());
+        const auto* route = p->getComponent<scenes::PatrolRoute>();
+        m.routes.push_back(route ? route->points : std::vector<Vec3>{});
+    }
     for (engine::GameObject* p : gpm.bulletsSpawnPoints) m.pickups.push_back(p->transform().position());
     for (engine::GameObject* p : gpm.gunSpawnPoints) m.pickups.push_back(p->transform().position());
     return m;
@@ -66,6 +71,16 @@ TEST(MapChecks, EveryMapIsDrawnAtItsCollidersReachableAndHidesItsSoldiersFromThe
         for (const auto& s : m.starts) largest = std::max(largest, s.soldiers);
         EXPECT_GE(static_cast<int>(m.posts.size()), largest);
         EXPECT_GE(m.pickups.size(), 8u);
+        // Every post has a beat of its own, starting at the post, that takes its soldier a
+        // walk away from it and back.
+        for (std::size_t i = 0; i < m.routes.size(); ++i) {
+            SCOPED_TRACE("post " + std::to_string(i));
+            ASSERT_GE(m.routes[i].size(), 2u);
+            EXPECT_EQ(m.routes[i].front(), m.posts[i]);
+            float farthest = 0;
+            for (const Vec3& p : m.routes[i]) farthest = std::max(farthest, engine::distance(p, m.posts[i]));
+            EXPECT_GE(farthest, 4.0f);
+        }
         const std::vector<std::string> problems = mapProblems(built.world.physics(), m);
         EXPECT_TRUE(problems.empty()) << joined(problems);
         // Every solid block says what a shot throws off it.
@@ -142,7 +157,7 @@ TEST(MapChecks, LevelsOpenOnTheirMaps) {
 namespace {
 
 // A small sound map to break one way at a time: a walled square with its start, one post round
-// a corner out of sight, and a pickup.
+// a corner out of sight with its beat along the screen, and a pickup.
 struct Fixture {
     engine::World world;
     engine::GameObject* root = nullptr;
@@ -166,6 +181,7 @@ struct Fixture {
         check.root = root;
         check.starts = {{{0, 0, -10}, 1}};
         check.posts = {{0, 0, 10}};
+        check.routes = {{{0, 0, 10}, {8, 0, 10}, {8, 0, 5}}};
         check.pickups = {{-10, 0, -10}};
     }
 };
@@ -209,7 +225,7 @@ TEST(MapChecks, ABrokenMapFailsItsCheckNamingTheFault) {
              block(s, "penEast", &map, {3, 1.5f, 10}, {1, 3, 6}, wood);
              block(s, "penWest", &map, {-3, 1.5f, 10}, {1, 3, 6}, wood);
          },
-         [](MapUnderCheck&) {}, "cannot be reached"},
+         [](MapUnderCheck& m) { m.routes[0].resize(1); }, "cannot be reached"},
         {"a pickup inside a block", [](engine::Scene&, engine::GameObject&) {},
          [](MapUnderCheck& m) {
              m.pickups[0] = {0, 0, 0};
@@ -218,8 +234,44 @@ TEST(MapChecks, ABrokenMapFailsItsCheckNamingTheFault) {
         {"a post in sight of the start", [](engine::Scene&, engine::GameObject&) {},
          [](MapUnderCheck& m) {
              m.posts[0] = {10, 0, -5};
+             m.routes[0] = {m.posts[0]};
          },
          "sees start"},
+        {"a beat that walks into view of the start", [](engine::Scene&, engine::GameObject&) {},
+         [](MapUnderCheck& m) {
+             m.routes[0][2] = {17.5f, 0, 1};  // round the screen's end
+         },
+         "beat at (18, 1) sees start"},
+        {"a beat cutting through a block",
+         [&](engine::Scene& s, engine::GameObject& map) {
+             block(s, "shed", &map, {4, 1, 11.5f}, {2, 2, 2}, wood);
+         },
+         [](MapUnderCheck& m) {
+             m.routes[0][0] = m.posts[0] = {0, 0, 12};
+             m.routes[0][1] = {8, 0, 8};
+         },
+         "walks into a block"},
+        {"a beat brushing a block's corner",
+         [&](engine::Scene& s, engine::GameObject& map) {
+             block(s, "pole", &map, {4, 1, 10.6f}, {0.5f, 2, 0.5f}, wood);
+         },
+         [](MapUnderCheck&) {}, "walks into a block"},
+        {"a beat point inside a block",
+         [&](engine::Scene& s, engine::GameObject& map) {
+             block(s, "shed", &map, {8, 1, 5}, {2, 2, 2}, wood);
+         },
+         [](MapUnderCheck&) {}, "no room to stand"},
+        {"a beat point walled off from its post",
+         [&](engine::Scene& s, engine::GameObject& map) {
+             block(s, "penNorth", &map, {8, 1.5f, 8}, {6, 3, 1}, wood);
+             block(s, "penSouth", &map, {8, 1.5f, 2}, {6, 3, 1}, wood);
+             block(s, "penEast", &map, {11, 1.5f, 5}, {1, 3, 6}, wood);
+             block(s, "penWest", &map, {5, 1.5f, 5}, {1, 3, 6}, wood);
+         },
+         [](MapUnderCheck& m) {
+             m.routes[0] = {m.posts[0], {8, 0, 5}};
+         },
+         "cannot be reached from the post"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -179,6 +179,37 @@ TEST(MainMenuSound, TheTogglesMuteAndUnmuteWithAClick) {
     EXPECT_EQ(m.clicks(), ++clicks);
 }
 
+// The graphics button steps low, medium, high and round again, saving each as the player's pick,
+// and shows what is saved when the menu opens, a hand-edited value clamped.
+TEST(MainMenuGraphics, TheButtonCyclesTheSettingAndSavesIt) {
+    MenuWorld m;
+    m.open();
+    EXPECT_TRUE(m.shown("CycleGraphicsButton"));
+    EXPECT_EQ(m.label("CycleGraphicsButton"), "GRAPHICS: HIGH") << "a fresh install starts at high";
+    struct Step {
+        const char* caption;
+        int stored;
+        engine::GraphicsQuality drawn;
+    };
+    for (const Step& s : {Step{"GRAPHICS: LOW", 0, engine::GraphicsQuality::Low},
+                          Step{"GRAPHICS: MEDIUM", 1, engine::GraphicsQuality::Medium},
+                          Step{"GRAPHICS: HIGH", 2, engine::GraphicsQuality::High}}) {
+        m.press("CycleGraphics");
+        EXPECT_EQ(m.label("CycleGraphicsButton"), s.caption);
+        EXPECT_EQ(m.read(keys::GraphicsQuality), s.stored);
+        EXPECT_EQ(m.read(keys::GraphicsChosen), progress::graphics::kChosenByPlayer);
+        m.frames(1);
+        EXPECT_EQ(m.world.renderQuality().level, s.drawn);
+    }
+    MenuWorld again;
+    again.write(keys::GraphicsQuality, 7);
+    again.open();
+    EXPECT_EQ(again.label("CycleGraphicsButton"), "GRAPHICS: HIGH");
+    again.press("CycleGraphics");
+    EXPECT_EQ(again.read(keys::GraphicsQuality), 0);
+    EXPECT_EQ(again.label("CycleGraphicsButton"), "GRAPHICS: LOW");
+}
+
 TEST(MainMenuViews, HomeAndGunSelectionSwitchAndTheFreeCoinsPanelOpensOverEither) {
     MenuWorld m;
     m.open();

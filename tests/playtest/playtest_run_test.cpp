@@ -161,8 +161,8 @@ TEST(Playtest, TheSeededDifficultyCurveHolds) {
         int wins;  // of ten runs, seeds 1 to 10
     };
     const Case cases[] = {
-        {playtest::noviceProfile(), 1, 9},    {playtest::noviceProfile(), 2, 10},  {playtest::averageProfile(), 10, 10},
-        {playtest::averageProfile(), 20, 10}, {playtest::averageProfile(), 30, 4},
+        {playtest::noviceProfile(), 1, 10},  {playtest::noviceProfile(), 2, 10},  {playtest::averageProfile(), 10, 10},
+        {playtest::averageProfile(), 20, 8}, {playtest::averageProfile(), 25, 6}, {playtest::averageProfile(), 30, 4},
     };
     int before = 10;
     for (const Case& c : cases) {

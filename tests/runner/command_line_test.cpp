@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/run_mode.h"
+#include "app/run_setup.h"
 #include "tests/runner/fixture.h"
 
 namespace {
@@ -54,6 +55,17 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(window.height, 16384);
     EXPECT_EQ(window.reachability, engine::Reachability::None);
     EXPECT_EQ(window.platform, engine::PlatformKind::Desktop);
+
+    // A fixed graphics setting reaches a script's start as it reaches the window's session.
+    EXPECT_FALSE(none.graphics);
+    EXPECT_FALSE(app::scenarioStart(none).graphics);
+    for (const auto& [word, quality] :
+         {std::pair{"low", engine::GraphicsQuality::Low}, std::pair{"medium", engine::GraphicsQuality::Medium},
+          std::pair{"high", engine::GraphicsQuality::High}}) {
+        const app::Options pinned = parsed({"--headless", "--script", "a", "--graphics", word});
+        EXPECT_EQ(pinned.graphics, quality) << word;
+        EXPECT_EQ(app::scenarioStart(pinned).graphics, quality) << word;
+    }
 }
 
 TEST(CommandLine, BadCommandLinesGiveOneLineAndExitTwo) {
@@ -110,6 +122,11 @@ TEST(CommandLine, BadCommandLinesGiveOneLineAndExitTwo) {
         {{"--world-pixels", "1.5e6"}, (pixels + "\"1.5e6\"")},
         {{"--world-pixels", "1", "--world-pixels", "2"}, "--world-pixels is given twice"},
         {{"--world-pixels"}, "--world-pixels needs a value"},
+        {{"--graphics", "ultra"}, "--graphics must be low, medium or high, got \"ultra\""},
+        {{"--graphics", "HIGH"}, "--graphics must be low, medium or high, got \"HIGH\""},
+        {{"--graphics", "2"}, "--graphics must be low, medium or high, got \"2\""},
+        {{"--graphics", "low", "--graphics", "high"}, "--graphics is given twice"},
+        {{"--graphics"}, "--graphics needs a value"},
         {{"--headless", "--script", "a", "--world-pixels", "1000"},
          "--world-pixels needs a window, and --headless runs without one"},
         {{"--headless", "--playtest", "31"},
@@ -212,9 +229,9 @@ TEST(CommandLine, HelpPrintsUsageAndExitsZeroWhateverFollows) {
         runner_test::RunResult r = runArgs(args);
         EXPECT_EQ(r.code, 0);
         EXPECT_EQ(r.out.rfind("usage: squadstrike [--size WxH] [--fullscreen] [--save PATH]", 0), 0u) << r.out;
-        for (const char* option :
-             {"\n  --size WxH ", "\n  --fullscreen ", "\n  --net KIND ", "\n  --platform KIND ", "\n  --script FILE ",
-              "\n  --headless ", "\n  --world-pixels N ", "\n  --developer ", "\n  --scene NAME "})
+        for (const char* option : {"\n  --size WxH ", "\n  --fullscreen ", "\n  --net KIND ", "\n  --platform KIND ",
+                                   "\n  --script FILE ", "\n  --headless ", "\n  --world-pixels N ", "\n  --developer ",
+                                   "\n  --scene NAME ", "\n  --graphics LEVEL "})
             EXPECT_NE(r.out.find(option), std::string::npos) << option;
         EXPECT_NE(r.out.find("exit status: 0 the scenario passed"), std::string::npos);
         EXPECT_NE(r.out.find("\n  until-scene NAME [SECONDS] "), std::string::npos) << r.out;
@@ -255,7 +272,7 @@ TEST(CommandLine, HelpListsTheOptionsTheParserKnows) {
             EXPECT_EQ(error, name + " is given twice");
         }
     }
-    EXPECT_EQ(options, 16);
+    EXPECT_EQ(options, 17);
 }
 
 // Each mode's save where --save is not given: the window keeps the player's progress in the

@@ -2,6 +2,7 @@
 // losing sight and searching.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -182,12 +183,18 @@ TEST(Combat, PatrolsItsPointsUntilItSeesThePlayer) {
     SoldierParts s = w.spawn(w.soldierTemplate(), {0, 0, 0});
     s.ai->patrolPoints = {{0, 0, 6}, {6, 0, 6}};
     bool reachedFirst = false, reachedSecond = false, backAtFirst = false;
-    for (int i = 0; i < 60 * 8; ++i) {
+    float fastest = 0;
+    for (int i = 0; i < 60 * 14; ++i) {
+        const engine::Vec3 before = s.root->transform().position();
         w.world.runFrame(1.0 / 60);
         engine::Vec3 p = s.root->transform().position();
         if (flatDistance(p, {0, 0, 6}) < 0.5f) (reachedSecond ? backAtFirst : reachedFirst) = true;
         if (reachedFirst && flatDistance(p, {6, 0, 6}) < 0.5f) reachedSecond = true;
+        fastest = std::max(fastest, flatDistance(before, p) * 60);
     }
+    // On its beat it walks, slower than it moves in a fight.
+    EXPECT_NEAR(fastest, s.ai->patrolSpeed, 0.01f);
+    EXPECT_LT(s.ai->patrolSpeed, s.ai->moveSpeed);
     EXPECT_TRUE(reachedFirst);
     EXPECT_TRUE(reachedSecond);
     EXPECT_TRUE(backAtFirst);  // the points loop

@@ -1,5 +1,5 @@
-// The shop's gun stand is seen through the interface while the shop is open; the home view keeps
-// its opaque backdrop, so the world is not drawn under it at all.
+// The shop's gun stand is seen through the interface while the shop is open, where the gun's
+// flat picture would be; the home view shows the map through its scrim (menu_backdrop_test.cpp).
 #include <gtest/gtest.h>
 
 #include "platform/engine/ui.h"
@@ -24,13 +24,13 @@ ShopLook lookOf(menus_test::MenuWorld& m) {
     return look;
 }
 
-TEST(ShopWindow, TheWorldShowsThroughOnlyWhileTheGunStandIsShown) {
+TEST(ShopWindow, TheCardIsGlassOnlyWhileTheGunStandIsShown) {
     menus_test::MenuWorld m;
     m.world.setScreenSize(1280, 720);
     m.open();
     m.frames(2);
     const ShopLook home = lookOf(m);
-    EXPECT_TRUE(home.worldHidden);
+    EXPECT_FALSE(home.worldHidden);
     EXPECT_FLOAT_EQ(home.cardAlpha, 1.0f);
 
     m.press("playMainMenu");
@@ -48,7 +48,7 @@ TEST(ShopWindow, TheWorldShowsThroughOnlyWhileTheGunStandIsShown) {
         m.frames(2);
         ASSERT_FALSE(m.shown("panel[2]"));
         const ShopLook back = lookOf(m);
-        EXPECT_TRUE(back.worldHidden) << round;
+        EXPECT_FALSE(back.worldHidden) << round;
         EXPECT_FLOAT_EQ(back.cardAlpha, 1.0f) << round;
         EXPECT_TRUE(back.silhouettesDrawn) << round;
         m.press("playMainMenu");

@@ -1,5 +1,6 @@
 // sdl_backend.cpp
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/sdl/still_world.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -156,6 +157,7 @@ void SdlBackend::makeRenderers() {
         if (!options_.fullRedraw) frameCache_->init([this] { SDL_GL_SwapWindow(window_); }, backdrop, why);
         if (!why.empty()) err_ << "squadstrike: " << why << '\n';
     }
+    keptWorld_ = std::make_unique<KeptWorld>();
     world3d_ = std::make_unique<WorldRenderer>();
     if (std::string why; !world3d_->init(why)) {
         err_ << "squadstrike: the 3D world cannot be drawn (" << why << "); only the interface is\n";
@@ -189,6 +191,7 @@ SdlBackend::~SdlBackend() {
     cards_.reset();
     overlay_.reset();
     frameCache_.reset();
+    keptWorld_.reset();
     world3d_.reset();
     sound_.reset();
     input_.reset();
@@ -454,19 +457,33 @@ void SdlBackend::drawFrame() {
     // Only what changed since the last frame is drawn again; the cache copies it to the window.
     const int w = world_.screenWidth(), h = world_.screenHeight();
     glViewport(0, 0, w, h);
-    // A 3D view changes every frame: the frame is drawn in full, the world first.
+    // A 3D view that moved is drawn in full, the world first. One that holds still (the same
+    // picture two frames running) is kept, and the frame cache draws the interface over the copy.
     const bool threeD = world3d_ && engine::activeCamera(world_) != nullptr && !layout.hidesWorld();
-    if (threeD) frameCache_->invalidate();
-    const float worldScale = worldRenderScale(w, h, options_.worldPixelBudget);
+    // The graphics setting may draw the world smaller still, never below the budget's floor.
+    const float worldScale = std::min(worldRenderScale(w, h, options_.worldPixelBudget),
+                                      std::clamp(world_.renderQuality().renderScale, 0.5f, 1.0f));
+    const std::uint64_t picture = threeD ? worldPictureSignature(world_, w, h, worldScale) : 0;
+    const bool cached = frameCache_->mode() != FrameCache::Mode::Full;
+    const bool still = threeD && cached && keptWorld_->holds(picture, w, h);
+    const bool keep = threeD && cached && !still && picture == lastPicture_;
+    lastPicture_ = picture;
+    worldKept_ = still;
+    if (!threeD) keptWorld_->forget();
+    if (threeD && !still) frameCache_->invalidate();
     frameCache_->draw(
         *ImGui::GetDrawData(), w, h,
-        [this, threeD, w, h, worldScale] {
-            if (threeD && world3d_->draw(world_, w, h, worldScale)) return;  // sky and world drawn
+        [this, threeD, still, keep, picture, w, h, worldScale] {
+            if (still) return keptWorld_->restore();
+            if (threeD && world3d_->draw(world_, w, h, worldScale)) {  // sky and world drawn
+                if (keep) keptWorld_->keep(picture, w, h);
+                return;
+            }
             const engine::Color bg = engine::palette::kBackdrop;
             glClearColor(bg.r, bg.g, bg.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         },
-        [](ImDrawData& data) { ImGui_ImplOpenGL3_RenderDrawData(&data); }, threeD);
+        [](ImDrawData& data) { ImGui_ImplOpenGL3_RenderDrawData(&data); }, threeD && !still);
     presentPending_ = true;
     drawn_ = true;
 }
@@ -506,7 +523,7 @@ bool SdlBackend::readPixels(int x, int y, int width, int height, Pixels& out, st
 
 namespace sdl {
 
-int SdlBackend::worldDrawCalls() const { return world3d_ ? world3d_->drawCallsLastFrame() : 0; }
+int SdlBackend::worldDrawCalls() const { return world3d_ && !worldKept_ ? world3d_->drawCallsLastFrame() : 0; }
 
 std::pair<int, int> SdlBackend::worldDrawnSize() const {
     if (!world3d_) return {0, 0};

@@ -31,6 +31,7 @@ class AdCards;
 class DevOverlay;
 class FrameCache;
 class WorldRenderer;
+class KeptWorld;
 class InterfaceRenderer;
 class SdlInput;
 class SdlSound;
@@ -101,8 +102,11 @@ public:
     // The simulated ad service whose adverts on show are drawn as cards (none: no cards).
     void setAdService(ads::SimulatedAdService* service);
     void toggleFullscreen();
-    // Draw calls of the 3D world in the last frame (0 when no camera is drawn).
+    // Draw calls of the 3D world in the last frame (0 when no camera is drawn, or when the world
+    // held still and its kept copy was shown).
     int worldDrawCalls() const;
+    // The last frame showed the kept copy of a world that held still instead of drawing it.
+    bool worldKeptLastFrame() const { return worldKept_; }
     // The width and height the 3D world was drawn at, the last time it was drawn (0 x 0 before).
     std::pair<int, int> worldDrawnSize() const;
     SDL_Window* window() const { return window_; }
@@ -163,6 +167,9 @@ private:
     std::unique_ptr<DevOverlay> overlay_;
     std::unique_ptr<FrameCache> frameCache_;
     std::unique_ptr<WorldRenderer> world3d_;  // null when the context cannot draw the 3D world
+    std::unique_ptr<KeptWorld> keptWorld_;    // the world as last drawn, while it holds still
+    std::uint64_t lastPicture_ = 0;
+    bool worldKept_ = false;
     engine::SoundMixer mixer_;
     ads::SimulatedAdService* adService_ = nullptr;
 };
