@@ -103,7 +103,7 @@ TEST_F(WorldLight, ABlockShadowsTheGroundOnlyWhereTheSettingHasShadows) {
     const int shaded = brightnessAt(kShaded), lit = brightnessAt(kLit);
     EXPECT_LT(shaded, lit * 0.8) << "in the block's shadow " << shaded << ", in the sun " << lit;
     EXPECT_GT(shaded, lit * 0.3) << "the sky still lights a shadow";
-    EXPECT_LE(renderer_->drawCallsLastFrame(), 3) << "the map, the view and the sky";
+    EXPECT_LE(renderer_->drawCallsLastFrame(), 4) << "the map, the view, the sky and the sun";
 
     ASSERT_TRUE(drawAt(GraphicsQuality::Low));
     EXPECT_NEAR(brightnessAt(kShaded), brightnessAt(kLit), 12) << "no shadow at low";

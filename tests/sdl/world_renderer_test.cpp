@@ -359,7 +359,7 @@ TEST_F(OffscreenWorld, ARedBoxAheadFillsTheCentreUnderTheSky) {
 
     ASSERT_TRUE(renderer_->draw(world, kW, kH));
     EXPECT_EQ(renderer_->drawCallsLastFrame(), 3)
-        << "two boxes of two colours are one draw in the shadow map and one in view, then the sky";
+        << "two boxes of two colours are one draw in the shadow map and one in view, then the sky (the sun is behind)";
     const auto centre = pixel(kW / 2, kH / 2);
     EXPECT_GT(centre[0], 150);
     EXPECT_LT(centre[1], 80);

@@ -288,6 +288,8 @@ bool WorldRenderer::init(std::string& error) {
         p.zenith = at("uZenith");
         p.sunColor = at("uSunColor");
         p.toSun = at("uToSun");
+        p.sunSize = at("uSunSize");
+        p.sunMode = at("uSun");
     }
     gl::GenBuffers(1, &instanceBuffer_);
     gl::GenVertexArrays(1, &skyArray_);
@@ -367,19 +369,26 @@ bool WorldRenderer::draw(engine::World& world, int width, int height, float scal
     view.fogEnd = std::min(view.fogEnd, cull.drawDistance * 0.95f);
     view.fogStart = std::min(view.fogStart, view.fogEnd * 0.8f);
     const bool shadows = shadowsReady(world);
-    // The map is drawn every other frame and the frame between reads the last one, with the box
-    // it was drawn for: a moving soldier's shadow is one frame late, which no eye can tell, and
-    // the sun's pass costs half as much.
-    const bool redraw = shadows && (!shadowFitted_ || shadowSize_ != shadow_.size() || ++shadowAge_ >= 2);
+    // The map is drawn on even frames and an odd frame reads the one drawn the frame before, with
+    // the box it was drawn for: a moving soldier's shadow is one frame late, which no eye can
+    // tell, and the sun's pass costs half as much. Any other frame (the first, one after frames
+    // that were not drawn, a new scene or camera) draws its own, so the picture never depends on
+    // how many frames were drawn before it.
+    const long long frameNumber = static_cast<long long>(world.time().frameCount);
+    const bool follows = shadowFitted_ && shadowFrame_ == frameNumber - 1 && shadowLoads_ == world.sceneLoads() &&
+                         shadowCamera_ == camera && shadowSize_ == shadow_.size();
+    const bool redraw = shadows && (!follows || frameNumber % 2 == 0);
     if (redraw) {
         // The ground the player fights over: a box of this many metres to each side.
         constexpr float kShadowRadius = 42.0f;
         shadowFit_ = fitShadow(view.eye, view.forward, view.toward, kShadowRadius, shadow_.size());
         cull.shadow = &shadowFit_;
-        shadowAge_ = 0;
         shadowSize_ = shadow_.size();
+        shadowLoads_ = world.sceneLoads();
+        shadowCamera_ = camera;
     }
     shadowFitted_ = shadows;
+    shadowFrame_ = frameNumber;
     collectBatches(world, meshes_, frame_, &cull);
     uploadMeshes();
     uploadInstances();
@@ -401,6 +410,8 @@ WorldRenderer::ViewUniforms WorldRenderer::viewUniforms(engine::World& world, en
     const engine::Affine eye = camera.transform().localToWorld();
     v.viewProj = viewProjection(eye, camera.fieldOfView, camera.nearPlane, camera.farPlane, aspect);
     v.eye = eye.t;
+    v.focalY = 1.0f / std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
+    v.aspect = aspect > 1e-6f && std::isfinite(aspect) ? aspect : 1.0f;
     glm::vec3 forward = column(eye, 2);
     forward = glm::length(forward) > 1e-6f ? glm::normalize(forward) : glm::vec3(0, 0, 1);
     v.forward = {forward.x, forward.y, forward.z};
@@ -520,11 +531,11 @@ void WorldRenderer::drawShadows(const ShadowFit& fit) {
 void WorldRenderer::drawSky(const ViewUniforms& v) {
     const Program& p = programs_[static_cast<std::size_t>(WorldProgram::Sky)];
     gl::UseProgram(p.id);
-    // The rays through the big triangle's corners on the far plane.
+    // The rays through the view's corners on the far plane, each a unit step ahead.
     const glm::mat4 inverse = glm::inverse(v.viewProj);
-    const glm::vec2 corners[3] = {{-1, -1}, {3, -1}, {-1, 3}};
-    float rays[9];
-    for (int i = 0; i < 3; ++i) {
+    const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    float rays[12];
+    for (int i = 0; i < 4; ++i) {
         const glm::vec4 far = inverse * glm::vec4(corners[i], 1.0f, 1.0f);
         glm::vec3 ray = glm::vec3(far) / far.w - toGlm(v.eye);
         ray /= std::max(glm::dot(ray, toGlm(v.forward)), 1e-3f);
@@ -532,7 +543,7 @@ void WorldRenderer::drawSky(const ViewUniforms& v) {
         rays[3 * i + 1] = ray.y;
         rays[3 * i + 2] = ray.z;
     }
-    gl::Uniform3fv(p.corners, 3, rays);
+    gl::Uniform3fv(p.corners, 4, rays);
     // The horizon is the haze, so the far world melts into it; overhead the sky's colour deepens.
     const engine::Color h = v.fogColor, s = v.sky;
     gl::Uniform3f(p.horizon, h.r, h.g, h.b);
@@ -541,13 +552,28 @@ void WorldRenderer::drawSky(const ViewUniforms& v) {
     gl::Uniform3f(p.sunColor, std::min(sun.r * 1.1f + 0.1f, 1.0f), std::min(sun.g * 1.1f + 0.1f, 1.0f),
                   std::min(sun.b * 1.1f + 0.1f, 1.0f));
     gl::Uniform3f(p.toSun, -v.toward.x, -v.toward.y, -v.toward.z);
+    gl::UniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(v.viewProj));
     // Only where nothing was drawn: the far plane passes the cleared depth and nothing else.
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     gl::BindVertexArray(skyArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    constexpr int kSkyCells = 12 * 10;
+    gl::Uniform1i(p.sunMode, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 6 * kSkyCells);
     ++drawCalls_;
+    const glm::vec4 sunAt = v.viewProj * glm::vec4(-v.toward.x, -v.toward.y, -v.toward.z, 0.0f);
+    if (sunAt.w > 0) {
+        // A disc about 1.6 degrees across, whatever the zoom: its share of the view's height.
+        const float across = std::tan(glm::radians(0.8f)) * v.focalY;
+        gl::Uniform2f(p.sunSize, across / v.aspect, across);
+        gl::Uniform1i(p.sunMode, 1);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        glDisable(GL_BLEND);
+        ++drawCalls_;
+    }
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);

@@ -129,13 +129,14 @@ private:
         engine::Vec3 toward{};   // the way the sunlight travels, of length 1
         engine::Color lightColor, ambient, fogColor, sky;
         float fogStart = 0, fogEnd = 0;
+        float focalY = 1, aspect = 1;  // the projection's scale up the view, and its width over height
     };
     // One program and where its uniforms are (-1 for those it has not).
     struct Program {
         unsigned id = 0;
         int viewProj = -1, eye = -1, viewDir = -1, lightDir = -1, lightColor = -1, ambient = -1, fogColor = -1,
             fog = -1, patterns = -1, shadowMatrix = -1, shadowMap = -1, shadowTexel = -1;
-        int corners = -1, horizon = -1, zenith = -1, sunColor = -1, toSun = -1;
+        int corners = -1, horizon = -1, zenith = -1, sunColor = -1, toSun = -1, sunSize = -1, sunMode = -1;
     };
     void uploadMeshes();
     void release();
@@ -167,7 +168,10 @@ private:
     bool shadowFailureSaid_ = false;
     ShadowFit shadowFit_;  // the box the shadow map was last drawn for
     bool shadowFitted_ = false;
-    int shadowAge_ = 0, shadowSize_ = 0;
+    int shadowSize_ = 0;
+    long long shadowFrame_ = -2;  // the frame number last drawn with the map
+    std::uint64_t shadowLoads_ = ~std::uint64_t{0};
+    const engine::Camera* shadowCamera_ = nullptr;
     bool drawSky_ = true;
     int drawCalls_ = 0;
     int drawnWidth_ = 0, drawnHeight_ = 0;

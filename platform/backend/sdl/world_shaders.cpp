@@ -234,38 +234,48 @@ const char* const kDepthVertex = R"(void main() {
 const char* const kDepthFragment = R"(void main() {}
 )";
 
-// One triangle over the whole view at the far plane; the view's rays at its corners are
-// straight functions of the screen, so they interpolate exactly.
-const char* const kSkyVertex = R"(uniform vec3 uCorners[3];
-out vec3 vRay;
-out float vUp;
-void main() {
-    vRay = uCorners[gl_VertexID];
-    // How far up the sky, near enough: the ray's rise for a unit step ahead, which stays a
-    // straight function of the screen.
-    vUp = vRay.y;
-    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 1.0, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(in vec3 vRay;
-in float vUp;
+// The sky at the far plane as a coarse grid over the view, its colour worked out at the grid's
+// corners (a pixel only takes what it is given), then the sun's disc as one small square.
+const char* const kSkyVertex = R"(uniform vec3 uCorners[4];
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uSunColor;
 uniform vec3 uToSun;
+uniform mat4 uViewProj;
+uniform vec2 uSunSize;
+uniform int uSun;
+out vec3 vColor;
+out vec2 vDisc;
+const int kColumns = 12;
+const int kRows = 10;
+const ivec2 kCorner[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(0, 1), ivec2(1, 0), ivec2(1, 1), ivec2(0, 1));
+void main() {
+    int cell = gl_VertexID / 6;
+    vec2 corner = vec2(kCorner[gl_VertexID - 6 * cell]);
+    if (uSun == 1) {
+        // The sun infinitely far along its direction, pinned to the far plane.
+        vec4 at = uViewProj * vec4(uToSun, 0.0);
+        vDisc = corner * 2.0 - 1.0;
+        vColor = uSunColor;
+        gl_Position = vec4(at.xy + vDisc * uSunSize * at.w, at.w, at.w);
+        return;
+    }
+    vec2 uv = (vec2(float(cell - kColumns * (cell / kColumns)), float(cell / kColumns)) + corner) /
+              vec2(float(kColumns), float(kRows));
+    vec3 ray = normalize(mix(mix(uCorners[0], uCorners[1], uv.x), mix(uCorners[2], uCorners[3], uv.x), uv.y));
+    vec3 sky = mix(uHorizon, uZenith, sqrt(max(ray.y, 0.0)));
+    float s = max(dot(ray, uToSun), 0.0);
+    vColor = sky + uSunColor * (0.22 * pow(s, 16.0));
+    vDisc = vec2(0.0);
+    gl_Position = vec4(uv * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(in vec3 vColor;
+in vec2 vDisc;
 out vec4 fragColor;
 void main() {
-    float up = clamp(vUp * 1.6, 0.0, 1.0);
-    vec3 sky = mix(uHorizon, uZenith, up * (2.0 - up));
-    float s = max(dot(vRay, uToSun) * inversesqrt(dot(vRay, vRay)), 0.0);
-    float s4 = s * s;
-    s4 *= s4;
-    float s16 = s4 * s4;
-    s16 *= s16;
-    sky += uSunColor * (0.22 * s16 * s4 * s4);
-    sky = mix(sky, uSunColor, clamp((s - 0.99935) * 2800.0, 0.0, 1.0));
-    fragColor = vec4(sky, 1.0);
+    fragColor = vec4(vColor, clamp((1.0 - dot(vDisc, vDisc)) * 5.0, 0.0, 1.0));
 }
 )";
 
