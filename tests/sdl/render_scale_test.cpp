@@ -18,11 +18,11 @@
 #include "platform/backend/sdl/render_scale.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/graphics_quality.h"
 #include "platform/engine/render_model.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/ui_layout.h"
-#include "platform/engine/graphics_quality.h"
 #include "platform/engine/world.h"
 
 namespace {

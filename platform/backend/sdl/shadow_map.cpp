@@ -30,7 +30,8 @@ ShadowFit fitShadow(engine::Vec3 eye, engine::Vec3 forward, engine::Vec3 toward,
     const glm::mat4 projection =
         glm::ortho(m.x - radius, m.x + radius, m.y - radius, m.y + radius, -m.z - kDepth, -m.z + kDepth);
     fit.lightViewProj = projection * view;
-    const glm::mat4 toUnit = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    const glm::mat4 toUnit =
+        glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     fit.toTexture = toUnit * fit.lightViewProj;
     fit.middle = {m.x, m.y};
     fit.radius = radius;
@@ -94,8 +95,9 @@ bool ShadowMap::ensure(int size, std::string& error) {
     if (made != GL_NO_ERROR || status != GL_FRAMEBUFFER_COMPLETE) {
         release();
         failedSize_ = size;
-        error = made != GL_NO_ERROR ? "the driver cannot make a depth texture of " + std::to_string(size) + " texels"
-                                    : "the shadow map's framebuffer is incomplete (status " + std::to_string(status) + ")";
+        error = made != GL_NO_ERROR
+                    ? "the driver cannot make a depth texture of " + std::to_string(size) + " texels"
+                    : "the shadow map's framebuffer is incomplete (status " + std::to_string(status) + ")";
         return false;
     }
     size_ = size;

@@ -19,7 +19,7 @@ struct ShadowFit {
     glm::mat3 lightRotation{1.0f};  // world to the light's frame, for culling
     glm::vec2 middle{0.0f};         // the box's middle across the light, in that frame
     float radius = 0;
-    float texel = 0;                // one texel, in texture coordinates
+    float texel = 0;  // one texel, in texture coordinates
 };
 
 // `toward` is the way the light travels (length 1); the box covers the ground ahead of `eye`

@@ -89,15 +89,15 @@ bool inFrustum(const glm::vec4 (&planes)[6], glm::vec3 centre, float radius) {
 // grain stretch across) and (joint darkness, block length in courses, swell, tone per block).
 // The broad patches are a couple of metres across, so a wide floor never shows a repeat.
 constexpr float kPatterns[kPatternCount][2][4] = {
-    {{0.0f, 0.0f, 1.0f, 1.0f}, {0.14f, 2.0f, 0.0f, 0.0f}},        // plain: the colour, and joints if coursed
-    {{0.07f, 0.045f, 5.0f, 0.5f}, {0.0f, 2.0f, 0.0f, 0.0f}},      // sand: drifts and ripples
-    {{0.12f, 0.09f, 9.0f, 1.0f}, {0.0f, 2.0f, 0.0f, 0.0f}},       // grass: patches and tufts
-    {{0.06f, 0.04f, 7.0f, 1.0f}, {0.10f, 2.0f, 0.0f, 0.03f}},     // concrete: stains and grit
-    {{0.04f, 0.045f, 10.0f, 1.0f}, {0.22f, 2.0f, 0.0f, 0.06f}},   // blockwork
-    {{0.08f, 0.025f, 4.0f, 1.0f}, {0.10f, 2.0f, 0.0f, 0.0f}},     // plaster: blotches
-    {{0.04f, 0.10f, 3.0f, 0.08f}, {0.30f, 8.0f, 0.0f, 0.08f}},    // wood: grain along the planks
-    {{0.03f, 0.035f, 1.5f, 6.0f}, {0.12f, 2.0f, 0.0f, 0.03f}},    // metal: upright streaks
-    {{0.03f, 0.06f, 14.0f, 1.0f}, {0.22f, 2.2f, 0.28f, 0.07f}},   // sandbags: swelling bags in rows
+    {{0.0f, 0.0f, 1.0f, 1.0f}, {0.14f, 2.0f, 0.0f, 0.0f}},       // plain: the colour, and joints if coursed
+    {{0.07f, 0.045f, 5.0f, 0.5f}, {0.0f, 2.0f, 0.0f, 0.0f}},     // sand: drifts and ripples
+    {{0.12f, 0.09f, 9.0f, 1.0f}, {0.0f, 2.0f, 0.0f, 0.0f}},      // grass: patches and tufts
+    {{0.06f, 0.04f, 7.0f, 1.0f}, {0.10f, 2.0f, 0.0f, 0.03f}},    // concrete: stains and grit
+    {{0.04f, 0.045f, 10.0f, 1.0f}, {0.22f, 2.0f, 0.0f, 0.06f}},  // blockwork
+    {{0.08f, 0.025f, 4.0f, 1.0f}, {0.10f, 2.0f, 0.0f, 0.0f}},    // plaster: blotches
+    {{0.04f, 0.10f, 3.0f, 0.08f}, {0.30f, 8.0f, 0.0f, 0.08f}},   // wood: grain along the planks
+    {{0.03f, 0.035f, 1.5f, 6.0f}, {0.12f, 2.0f, 0.0f, 0.03f}},   // metal: upright streaks
+    {{0.03f, 0.06f, 14.0f, 1.0f}, {0.22f, 2.2f, 0.28f, 0.07f}},  // sandbags: swelling bags in rows
 };
 
 constexpr float kPlainPatterns[kPatternCount][2][4] = {};
@@ -143,10 +143,9 @@ float defaultCourse(engine::Pattern pattern) {
 }
 
 void frustumPlanes(const glm::mat4& vp, glm::vec4 (&planes)[6]) {
-    const glm::vec4 row[4] = {glm::vec4(vp[0][0], vp[1][0], vp[2][0], vp[3][0]),
-                              glm::vec4(vp[0][1], vp[1][1], vp[2][1], vp[3][1]),
-                              glm::vec4(vp[0][2], vp[1][2], vp[2][2], vp[3][2]),
-                              glm::vec4(vp[0][3], vp[1][3], vp[2][3], vp[3][3])};
+    const glm::vec4 row[4] = {
+        glm::vec4(vp[0][0], vp[1][0], vp[2][0], vp[3][0]), glm::vec4(vp[0][1], vp[1][1], vp[2][1], vp[3][1]),
+        glm::vec4(vp[0][2], vp[1][2], vp[2][2], vp[3][2]), glm::vec4(vp[0][3], vp[1][3], vp[2][3], vp[3][3])};
     for (int i = 0; i < 3; ++i) {
         planes[2 * i] = row[3] + row[i];
         planes[2 * i + 1] = row[3] - row[i];
@@ -191,8 +190,10 @@ void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out
             // but what lies below, and would fill the whole map.
             const bool casts = cull->shadow && run == kOpaque && r.castsShadow && !r.material.emissive &&
                                radius < cull->shadow->radius && reachesShadow(*cull->shadow, centre, radius);
-            if (casts) run = seen ? kCaster : kUnseenCaster;
-            else if (!seen) return;
+            if (casts)
+                run = seen ? kCaster : kUnseenCaster;
+            else if (!seen)
+                return;
         }
         const int mesh = meshes.idFor(r.shape, r.meshName);
         const std::size_t kind = static_cast<std::size_t>(mesh) * kRuns + run;
@@ -217,7 +218,8 @@ void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out
         }
         out.order.resize(list.size());
         for (std::uint32_t i = 0; i < out.order.size(); ++i) out.order[i] = i;
-        std::sort(out.order.begin(), out.order.end(), [&](std::uint32_t a, std::uint32_t b) { return near[a] < near[b]; });
+        std::sort(out.order.begin(), out.order.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return near[a] < near[b]; });
         for (const std::uint32_t i : out.order) out.instances.push_back(list[i]);
         return list.size();
     };
@@ -234,7 +236,8 @@ void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out
         for (std::size_t mesh = 0; mesh < meshCount; ++mesh) {
             const std::size_t start = out.instances.size();
             const std::size_t count = append(mesh, run);
-            if (count > 0) out.batches.push_back({static_cast<int>(mesh), run == kTranslucent, run == kInHand, start, count});
+            if (count > 0)
+                out.batches.push_back({static_cast<int>(mesh), run == kTranslucent, run == kInHand, start, count});
         }
 }
 
@@ -430,15 +433,15 @@ WorldRenderer::ViewUniforms WorldRenderer::viewUniforms(engine::World& world, en
     return v;
 }
 
-void WorldRenderer::drawView(const ViewUniforms& view, const ShadowFit* shadow, bool materials, int width,
-                             int height) {
+void WorldRenderer::drawView(const ViewUniforms& view, const ShadowFit* shadow, bool materials, int width, int height) {
     drawnWidth_ = width;
     drawnHeight_ = height;
     const GLboolean blendWasOn = glIsEnabled(GL_BLEND);
     beginPass(width, height, view.fogColor);
     drawSky_ = materials || shadow;
-    const WorldProgram which =
-        shadow ? WorldProgram::Shadowed : materials ? WorldProgram::Patterned : WorldProgram::Plain;
+    const WorldProgram which = shadow      ? WorldProgram::Shadowed
+                               : materials ? WorldProgram::Patterned
+                                           : WorldProgram::Plain;
     const Program& p = programs_[static_cast<std::size_t>(which)];
     setUniforms(p, view, shadow, materials);
     drawBatches(p, view);

@@ -338,11 +338,9 @@ unsigned buildWorldProgram(gl::Flavour f, WorldProgram which, std::string& error
             fragment.push_back(kSkyFragment);
             break;
     }
-    const unsigned vs =
-        compile(GL_VERTEX_SHADER, which, vertex.data(), static_cast<int>(vertex.size()), error);
+    const unsigned vs = compile(GL_VERTEX_SHADER, which, vertex.data(), static_cast<int>(vertex.size()), error);
     if (!vs) return 0;
-    const unsigned fs =
-        compile(GL_FRAGMENT_SHADER, which, fragment.data(), static_cast<int>(fragment.size()), error);
+    const unsigned fs = compile(GL_FRAGMENT_SHADER, which, fragment.data(), static_cast<int>(fragment.size()), error);
     if (!fs) {
         gl::DeleteShader(vs);
         return 0;

@@ -9,16 +9,15 @@
 namespace sdl {
 
 enum class WorldProgram {
-    Plain,       // vertex-lit colour and haze: the cheapest look
-    Patterned,   // materials, corner light and haze, no shadow
-    Shadowed,    // as Patterned, with the sun's share darkened by the shadow map
-    ShadowDepth, // the shadow casters' depth as the sun sees them
-    Sky,         // the gradient and the sun behind everything
+    Plain,        // vertex-lit colour and haze: the cheapest look
+    Patterned,    // materials, corner light and haze, no shadow
+    Shadowed,     // as Patterned, with the sun's share darkened by the shadow map
+    ShadowDepth,  // the shadow casters' depth as the sun sees them
+    Sky,          // the gradient and the sun behind everything
 };
 
-inline constexpr WorldProgram kWorldPrograms[] = {WorldProgram::Plain, WorldProgram::Patterned,
-                                                  WorldProgram::Shadowed, WorldProgram::ShadowDepth,
-                                                  WorldProgram::Sky};
+inline constexpr WorldProgram kWorldPrograms[] = {WorldProgram::Plain, WorldProgram::Patterned, WorldProgram::Shadowed,
+                                                  WorldProgram::ShadowDepth, WorldProgram::Sky};
 
 // For messages: "plain", "patterned", "shadowed", "shadow depth", "sky".
 const char* worldProgramName(WorldProgram which);
