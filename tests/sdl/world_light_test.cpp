@@ -134,6 +134,14 @@ TEST_F(WorldLight, TheSkyDeepensFromTheHorizonUpward) {
     EXPECT_GT(top[2], top[0]) << "and still blue";
     const engine::Color haze = engine::DirectionalLight{}.fogColor;
     EXPECT_NEAR(horizon[2], haze.b * 255, 4) << "the horizon is the haze the far world fades into";
+
+    // Turned to face the sun: its disc in the middle, small and round, the sky beside it.
+    const Vec3 toSun = Vec3{-0.3f, 1, -0.5f}.normalized();
+    engine::activeCamera(world_)->transform().setLocalRotation(engine::Quat::lookRotation(toSun));
+    ASSERT_TRUE(drawAt(GraphicsQuality::High));
+    const auto disc = pixel(kW / 2, kH / 2), beside = pixel(kW / 2 + kW / 10, kH / 2);
+    EXPECT_GT(disc[0] + disc[1] + disc[2], 700) << "the sun";
+    EXPECT_LT(beside[0] + beside[1] + beside[2], disc[0] + disc[1] + disc[2] - 60) << "a disc, not a wash";
 }
 
 TEST_F(WorldLight, ABoxsCornerLightDarkensTheCornersThatSeeLessSky) {
