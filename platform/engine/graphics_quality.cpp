@@ -28,7 +28,8 @@ RenderQuality renderQualityFor(GraphicsQuality quality) {
         case GraphicsQuality::Low:
             q.shadows = false;
             q.materials = false;
-            q.renderScale = 1.0f;
+            // The world at three quarters of each side, stretched under a sharp interface.
+            q.renderScale = 0.75f;
             q.drawDistance = 120.0f;
             q.effectShare = 0.5f;
             break;

@@ -18,7 +18,6 @@
 #include "platform/backend/sdl/render_scale.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/graphics_quality.h"
 #include "platform/engine/render_model.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui.h"
@@ -127,7 +126,8 @@ Shot drawView(std::int64_t budget) {
     world.errorSink = [](const std::string&) {};
     world.registerScene("View", 0, buildView);
     // The plain look, whose sky is one flat colour, so the stretch is what the probes see.
-    world.renderQuality() = engine::renderQualityFor(engine::GraphicsQuality::Low);
+    world.renderQuality().materials = false;
+    world.renderQuality().shadows = false;
     sdl::WindowOptions options;
     options.art = &kGameArt;
     options.width = 640;

@@ -15,7 +15,6 @@
 #include "platform/backend/sdl/mesh_library.h"
 #include "platform/backend/sdl/world_renderer.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/graphics_quality.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/world.h"
 
@@ -434,7 +433,8 @@ TEST_F(OffscreenWorld, AScaledWorldIsStretchedOverTheFramebufferThatWasBound) {
     });
     ASSERT_TRUE(world.loadSceneNow("View"));
     // The plain look, whose sky is one flat colour, so the stretch is what the probes see.
-    world.renderQuality() = engine::renderQualityFor(engine::GraphicsQuality::Low);
+    world.renderQuality().materials = false;
+    world.renderQuality().shadows = false;
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
