@@ -10,6 +10,7 @@
 #include "platform/engine/render_model.h"
 #include "scenes/game_play_parts.h"
 #include "scenes/map_kit.h"
+#include "scenes/map_occlusion.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes::game_play {
@@ -18,8 +19,9 @@ using engine::GameObject;
 using engine::Vec3;
 using kit::indexed;
 
-MapLight buildMap(engine::Scene& scene, mission::GamePlayManager* gpm, MapId id) {
-    GameObject& map = scene.create("map");
+namespace {
+
+MapLight buildMapOf(engine::Scene& scene, GameObject& map, mission::GamePlayManager* gpm, MapId id) {
     switch (id) {
         case MapId::VillageStreet:
             return buildVillageStreet(scene, map, gpm);
@@ -29,6 +31,15 @@ MapLight buildMap(engine::Scene& scene, mission::GamePlayManager* gpm, MapId id)
             break;
     }
     return buildSupplyCompound(scene, map, gpm);
+}
+
+}  // namespace
+
+MapLight buildMap(engine::Scene& scene, mission::GamePlayManager* gpm, MapId id) {
+    GameObject& map = scene.create("map");
+    const MapLight light = buildMapOf(scene, map, gpm, id);
+    bakeCornerLight(map);
+    return light;
 }
 
 std::vector<GameObject*> buildCheckpoints(engine::Scene& scene) {

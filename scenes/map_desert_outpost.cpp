@@ -29,9 +29,10 @@ namespace {
 using engine::palette::rgb;
 using fps::SurfaceKind;
 using Post = MapPoints::Post;
+using engine::Pattern;
 
 constexpr Material kSand{rgb(196, 164, 118), 0, SurfaceKind::Sand};
-constexpr Material kBerm{rgb(196, 166, 120), 0.6f, SurfaceKind::Sand};
+constexpr Material kBerm{rgb(196, 166, 120), 0.6f, SurfaceKind::Sand, Pattern::Sand};
 constexpr Material kMudBrick{rgb(184, 142, 100), 0.4f, SurfaceKind::Concrete};
 constexpr Material kMudBrickDark{rgb(160, 120, 84), 0.4f, SurfaceKind::Concrete};
 constexpr Material kBasket{rgb(170, 156, 118), 1.0f, SurfaceKind::Sand};  // filled barrier baskets
@@ -42,16 +43,18 @@ constexpr Material kPlank{rgb(150, 112, 70), 0.375f, SurfaceKind::Wood};
 constexpr Material kTankMetal{rgb(188, 194, 196), 0, SurfaceKind::Metal};
 constexpr Material kDrum{rgb(70, 92, 120), 0, SurfaceKind::Metal};
 constexpr Material kWreck{rgb(96, 84, 72), 0, SurfaceKind::Metal};
-// Shipping containers in four faded liveries, ribbed like corrugated steel.
+// Shipping containers in four faded liveries, streaked steel: laid in courses, their sides would
+// read as brickwork.
 constexpr std::array<Material, 4> kContainers{{
-    {rgb(156, 74, 54), 0.25f, SurfaceKind::Metal},   // rust red
-    {rgb(72, 104, 132), 0.25f, SurfaceKind::Metal},  // faded blue
-    {rgb(106, 114, 72), 0.25f, SurfaceKind::Metal},  // olive
-    {rgb(196, 154, 78), 0.25f, SurfaceKind::Metal},  // sand yellow
+    {rgb(156, 74, 54), 0, SurfaceKind::Metal},   // rust red
+    {rgb(72, 104, 132), 0, SurfaceKind::Metal},  // faded blue
+    {rgb(106, 114, 72), 0, SurfaceKind::Metal},  // olive
+    {rgb(196, 154, 78), 0, SurfaceKind::Metal},  // sand yellow
 }};
-constexpr engine::Color kTowerRoof = rgb(120, 100, 78);
+constexpr Material kTowerRoof{rgb(120, 100, 78), 0, SurfaceKind::Wood};
+constexpr Material kDoor{rgb(70, 64, 58), 0, SurfaceKind::Metal};
 constexpr engine::Color kCanvas = rgb(150, 136, 98);
-constexpr engine::Color kScrub = rgb(150, 146, 96);
+constexpr Material kScrub{rgb(150, 146, 96), 0, SurfaceKind::Sand, Pattern::Grass};
 
 constexpr float kWallHalfX = 32.0f;  // the outpost wall's centre lines
 constexpr float kWallHalfZ = 26.0f;
@@ -68,8 +71,7 @@ constexpr Vec3 kContainer{6, 2.6f, 2.5f};  // lying along X
 void outpostWall(engine::Scene& scene, GameObject& walls, const std::string& name, Vec3 centre, Vec3 size,
                  Vec3 outward) {
     GameObject& wall = block(scene, name, &walls, centre, size, kMudBrick);
-    slab(scene, name + "Cap", wall, {0, size.y / 2 + 0.1f, 0}, {size.x + 0.2f, 0.2f, size.z + 0.2f},
-         kMudBrickDark.color);
+    slab(scene, name + "Cap", wall, {0, size.y / 2 + 0.1f, 0}, {size.x + 0.2f, 0.2f, size.z + 0.2f}, kMudBrickDark);
     const bool alongX = outward.x == 0;
     const float length = alongX ? size.x : size.z;
     const int count = static_cast<int>(length / 7.0f);
@@ -121,7 +123,7 @@ void buildBermsAndWall(engine::Scene& scene, GameObject& map) {
             GameObject& tower = block(scene, indexed("watchtower", n++), &walls,
                                       {sx * (kWallHalfX - 1), 3.5f, sz * (kWallHalfZ - 1)}, {4, 7, 4}, kMudBrickDark);
             slab(scene, tower.name + "Roof", tower, {0, 3.9f, 0}, {5, 0.25f, 5}, kTowerRoof);
-            slab(scene, tower.name + "Parapet", tower, {0, 3.55f, 0}, {4.3f, 0.4f, 4.3f}, kMudBrick.color);
+            slab(scene, tower.name + "Parapet", tower, {0, 3.55f, 0}, {4.3f, 0.4f, 4.3f}, kMudBrick);
         }
 }
 
@@ -129,7 +131,7 @@ void buildInside(engine::Scene& scene, GameObject& map) {
     GameObject& inside = scene.create("outpost", &map);
     GameObject& command = block(scene, "commandPost", &inside, {0, 2.5f, 8}, {16, 5, 10}, kConcrete);
     roof(scene, command, {16, 5, 10}, kTowerRoof);
-    slab(scene, "commandPostDoor", command, {0, -1.4f, -5.03f}, {2, 2.2f, 0.06f}, rgb(70, 64, 58));
+    slab(scene, "commandPostDoor", command, {0, -1.4f, -5.03f}, {2, 2.2f, 0.06f}, kDoor);
     roundBlock(scene, "waterTank", &inside, {-18, 2.5f, 18}, {4.5f, 5, 4.5f}, kTankMetal);
     block(scene, "generator", &inside, {18, 1.3f, 18}, kContainer, kContainers[1]);
     for (std::size_t i = 0; i < 2; ++i) {

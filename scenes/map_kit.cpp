@@ -31,6 +31,7 @@ GameObject& block(engine::Scene& scene, std::string name, GameObject* parent, Ve
     look.size = size;
     look.material.color = material.color;
     look.material.course = material.course;
+    look.material.pattern = material.pattern;
     return o;
 }
 
@@ -42,18 +43,25 @@ GameObject& roundBlock(engine::Scene& scene, std::string name, GameObject* paren
 }
 
 GameObject& slab(engine::Scene& scene, std::string name, GameObject& parent, Vec3 localCentre, Vec3 size,
-                 engine::Color color) {
+                 const Material& material) {
     GameObject& o = scene.create(std::move(name), &parent);
     o.transform().setLocalPosition(localCentre);
     auto& look = o.addComponent<engine::MeshRenderer>();
     look.size = size;
-    look.material.color = color;
+    look.material.color = material.color;
+    look.material.course = material.course;
+    look.material.pattern = material.pattern;
     return o;
 }
 
-void roof(engine::Scene& scene, GameObject& building, Vec3 size, engine::Color color) {
+GameObject& slab(engine::Scene& scene, std::string name, GameObject& parent, Vec3 localCentre, Vec3 size,
+                 engine::Color color) {
+    return slab(scene, std::move(name), parent, localCentre, size, Material{color, 0, {}, engine::Pattern::Plain});
+}
+
+void roof(engine::Scene& scene, GameObject& building, Vec3 size, const Material& material) {
     slab(scene, building.name + "Roof", building, {0, size.y / 2 + 0.15f, 0}, {size.x + 0.6f, 0.3f, size.z + 0.6f},
-         color);
+         material);
 }
 
 engine::Quat facing(Vec3 direction) { return engine::Quat::lookRotation({direction.x, 0, direction.z}); }
@@ -89,7 +97,8 @@ void buildPickupTemplates(engine::Scene& scene, mission::GamePlayManager& gpm, s
         liftVolume(fps::addAmmoPickup(t, gun, fps::gunSpec(gun).magazine * 2));
         // A glowing ammunition box with a darker lid, turning slowly.
         glow(slab(scene, "ammoBox", t, {0, 0.3f, 0}, {0.6f, 0.35f, 0.4f}, colour::kPickupAmmo));
-        slab(scene, "ammoLid", t, {0, 0.5f, 0}, {0.64f, 0.06f, 0.44f}, colour::kGunMetal);
+        slab(scene, "ammoLid", t, {0, 0.5f, 0}, {0.64f, 0.06f, 0.44f},
+             Material{colour::kGunMetal, 0, fps::SurfaceKind::Metal});
         auto& spin = t.addComponent<presentation::ObjectRotation>();
         spin.speed = 60;
         spin.y = true;

@@ -8,6 +8,7 @@
 
 #include "platform/engine/math.h"
 #include "platform/engine/palette.h"
+#include "platform/engine/render_model.h"
 #include "platform/engine/scene.h"
 #include "platform/fps/surface.h"
 #include "scenes/map_table.h"
@@ -18,12 +19,31 @@ class GamePlayManager;
 
 namespace scenes::game_play {
 
+// The face a block gets from what it is made of and how it is laid, where that is plain: sand
+// heaped or in bags, concrete poured or in blocks, wood, metal. Plaster, grass and the like are
+// named where they are used.
+constexpr engine::Pattern patternOf(fps::SurfaceKind surface, float course) {
+    switch (surface) {
+        case fps::SurfaceKind::Sand:
+            return course > 0 ? engine::Pattern::Sandbags : engine::Pattern::Sand;
+        case fps::SurfaceKind::Concrete:
+            return course > 0 ? engine::Pattern::Blockwork : engine::Pattern::Concrete;
+        case fps::SurfaceKind::Wood:
+            return engine::Pattern::Wood;
+        case fps::SurfaceKind::Metal:
+            return engine::Pattern::Metal;
+    }
+    return engine::Pattern::Plain;
+}
+
 // What a block is made of: its colour, how it is laid (the height of one course of blockwork,
-// planks or sandbags; 0 for a plain face) and what a shot throws off it.
+// planks or sandbags; 0 for a plain face), what a shot throws off it and the face it is drawn
+// with.
 struct Material {
     engine::Color color;
     float course = 0;
     fps::SurfaceKind surface = fps::SurfaceKind::Sand;
+    engine::Pattern pattern = patternOf(surface, course);
 };
 
 // The map's time of day: the sun, the sky light in the shade, and the sky the haze fades into.
@@ -43,9 +63,12 @@ engine::GameObject& roundBlock(engine::Scene& scene, std::string name, engine::G
 // Solid things never come from here (the map checks hold every such piece flat, overhead or
 // within its block).
 engine::GameObject& slab(engine::Scene& scene, std::string name, engine::GameObject& parent, engine::Vec3 localCentre,
+                         engine::Vec3 size, const Material& material);
+// The same in a colour alone: glass, canvas, glowing things.
+engine::GameObject& slab(engine::Scene& scene, std::string name, engine::GameObject& parent, engine::Vec3 localCentre,
                          engine::Vec3 size, engine::Color color);
 // A flat roof a little wider than the walls under it, so buildings read apart from walls.
-void roof(engine::Scene& scene, engine::GameObject& building, engine::Vec3 size, engine::Color color);
+void roof(engine::Scene& scene, engine::GameObject& building, engine::Vec3 size, const Material& material);
 
 engine::Quat facing(engine::Vec3 direction);
 

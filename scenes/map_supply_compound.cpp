@@ -34,12 +34,15 @@ constexpr int kSlotStride = 7;
 
 namespace colour = engine::palette::world;
 
-// Concrete laid in half-metre blocks, sandbags in courses, crates in planks; the ground is plain.
+// Concrete laid in half-metre blocks, sandbags in courses, crates in planks; the ground is sand
+// with patches of scrub, the roofs poured concrete.
 constexpr Material kConcrete{colour::kConcrete, 0.5f, fps::SurfaceKind::Concrete};
 constexpr Material kConcreteDark{colour::kConcreteDark, 0.5f, fps::SurfaceKind::Concrete};
 constexpr Material kSandbag{colour::kSandbag, 0.3f, fps::SurfaceKind::Sand};
 constexpr Material kCrate{colour::kCrateWood, 0.375f, fps::SurfaceKind::Wood};
 constexpr Material kGround{colour::kGroundSand, 0, fps::SurfaceKind::Sand};
+constexpr Material kScrub{colour::kGroundOlive, 0, fps::SurfaceKind::Sand, engine::Pattern::Grass};
+constexpr Material kRoof{colour::kRoof, 0, fps::SurfaceKind::Concrete};
 
 // A point on the square ring of half-size `half`, `s` units along it, counter-clockwise from the
 // middle of the south side.
@@ -86,15 +89,14 @@ void buildWalls(engine::Scene& scene, GameObject& map) {
 
 void buildCompound(engine::Scene& scene, GameObject& map) {
     GameObject& buildings = scene.create("buildings", &map);
-    roof(scene, block(scene, "headquarters", &buildings, {0, 3, 0}, {14, 6, 14}, kConcrete), {14, 6, 14},
-         colour::kRoof);
+    roof(scene, block(scene, "headquarters", &buildings, {0, 3, 0}, {14, 6, 14}, kConcrete), {14, 6, 14}, kRoof);
     std::size_t i = 0;
     for (float sx : {1.0f, -1.0f})
         for (float sz : {1.0f, -1.0f})
             roof(
                 scene,
                 block(scene, indexed("barracks", i++), &buildings, {22 * sx, 2.25f, 22 * sz}, {10, 4.5f, 8}, kConcrete),
-                {10, 4.5f, 8}, colour::kRoof);
+                {10, 4.5f, 8}, kRoof);
 
     // Waist-high sandbags: cover to shoot over.
     GameObject& sandbags = scene.create("sandbags", &map);
@@ -203,7 +205,7 @@ MapLight buildSupplyCompound(engine::Scene& scene, GameObject& map, mission::Gam
     for (std::size_t k = 0; k < kPatches.size(); ++k) {
         const auto& [at, size] = kPatches[k];
         slab(scene, indexed("groundPatch", k), ground, {at.x, 0.5f + 0.01f * static_cast<float>(k + 1), at.z},
-             {size.x, 0.01f, size.z}, colour::kGroundOlive);
+             {size.x, 0.01f, size.z}, kScrub);
     }
     buildWalls(scene, map);
     buildCompound(scene, map);

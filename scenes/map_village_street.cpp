@@ -29,22 +29,23 @@ namespace {
 using engine::palette::rgb;
 using fps::SurfaceKind;
 using Post = MapPoints::Post;
+using engine::Pattern;
 
 constexpr Material kEarth{rgb(118, 102, 84), 0, SurfaceKind::Sand};
 constexpr Material kVillageWall{rgb(132, 122, 108), 0.45f, SurfaceKind::Concrete};
 constexpr Material kStone{rgb(150, 140, 124), 0.35f, SurfaceKind::Concrete};
 constexpr Material kTimber{rgb(112, 78, 50), 0.3f, SurfaceKind::Wood};
-constexpr Material kStraw{rgb(198, 168, 96), 0.25f, SurfaceKind::Sand};
+constexpr Material kStraw{rgb(198, 168, 96), 0.25f, SurfaceKind::Sand, Pattern::Grass};
 constexpr std::array<Material, 4> kPlaster{{
-    {rgb(204, 168, 116), 0, SurfaceKind::Concrete},  // ochre
-    {rgb(196, 146, 128), 0, SurfaceKind::Concrete},  // rose
-    {rgb(220, 214, 198), 0, SurfaceKind::Concrete},  // whitewash
-    {rgb(170, 150, 120), 0, SurfaceKind::Concrete},  // dun
+    {rgb(204, 168, 116), 0, SurfaceKind::Concrete, Pattern::Plaster},  // ochre
+    {rgb(196, 146, 128), 0, SurfaceKind::Concrete, Pattern::Plaster},  // rose
+    {rgb(220, 214, 198), 0, SurfaceKind::Concrete, Pattern::Plaster},  // whitewash
+    {rgb(170, 150, 120), 0, SurfaceKind::Concrete, Pattern::Plaster},  // dun
 }};
-constexpr engine::Color kRoofTile = rgb(124, 60, 46);
-constexpr engine::Color kCobbles = rgb(96, 90, 86);
+constexpr Material kRoofTile{rgb(124, 60, 46), 0, SurfaceKind::Concrete};
+constexpr Material kCobbles{rgb(96, 90, 86), 0, SurfaceKind::Concrete};
 constexpr engine::Color kWindowLit = rgb(255, 196, 112);
-constexpr engine::Color kShutter = rgb(70, 88, 84);
+constexpr Material kShutter{rgb(70, 88, 84), 0, SurfaceKind::Wood};
 constexpr engine::Color kAwning = rgb(150, 54, 46);
 constexpr engine::Color kLampGlow = rgb(255, 210, 130);
 
@@ -63,7 +64,7 @@ void house(engine::Scene& scene, GameObject& parent, const std::string& name, Ve
     GameObject& h = block(scene, name, &parent, footprintCentre + Vec3{0, size.y / 2, 0}, size, plaster);
     roof(scene, h, size, kRoofTile);
     const float face = front * (size.x / 2 + 0.03f);
-    slab(scene, name + "Door", h, {face, -size.y / 2 + 1.1f, 0}, {0.06f, 2.2f, 1.3f}, kTimber.color);
+    slab(scene, name + "Door", h, {face, -size.y / 2 + 1.1f, 0}, {0.06f, 2.2f, 1.3f}, kTimber);
     const int windows = size.z > 11 ? 3 : 2;
     for (int storey = 0; storey < (size.y > 5.5f ? 2 : 1); ++storey) {
         const float y = -size.y / 2 + 1.7f + 2.8f * static_cast<float>(storey);
@@ -73,9 +74,11 @@ void house(engine::Scene& scene, GameObject& parent, const std::string& name, Ve
             GameObject& pane = slab(scene, name + "Window" + std::to_string(storey * windows + w), h, {face, y, z},
                                     {0.06f, 1.1f, 0.9f}, kWindowLit);
             // Some lit, some shuttered: a street where everyone is home looks staged.
-            if ((storey + w + static_cast<int>(size.z)) % 3 == 0)
-                pane.getComponent<engine::MeshRenderer>()->material.color = kShutter;
-            else
+            if ((storey + w + static_cast<int>(size.z)) % 3 == 0) {
+                auto& look = pane.getComponent<engine::MeshRenderer>()->material;
+                look.color = kShutter.color;
+                look.pattern = kShutter.pattern;
+            } else
                 glow(pane);
         }
     }
@@ -112,7 +115,7 @@ void buildHouses(engine::Scene& scene, GameObject& map) {
     roof(scene, chapel, {12, 9, 16}, kRoofTile);
     GameObject& tower = block(scene, "chapelTower", &houses, {-kOuterAt + 4, 6.5f, 9.5f}, {4, 13, 3}, kPlaster[2]);
     roof(scene, tower, {4, 13, 3}, kRoofTile);
-    slab(scene, "chapelDoor", chapel, {6.03f, -2.0f, 0}, {0.06f, 5.0f, 2.4f}, kTimber.color);
+    slab(scene, "chapelDoor", chapel, {6.03f, -2.0f, 0}, {0.06f, 5.0f, 2.4f}, kTimber);
     glow(slab(scene, "chapelWindow", chapel, {6.03f, 2.0f, 0}, {0.06f, 2.4f, 1.6f}, kWindowLit));
 }
 
