@@ -91,7 +91,7 @@ bool inFrustum(const glm::vec4 (&planes)[6], glm::vec3 centre, float radius) {
 constexpr float kPatterns[kPatternCount][2][4] = {
     {{0.0f, 0.0f, 1.0f, 1.0f}, {0.14f, 2.0f, 0.0f, 0.0f}},       // plain: the colour, and joints if coursed
     {{0.07f, 0.045f, 5.0f, 0.5f}, {0.0f, 2.0f, 0.0f, 0.0f}},     // sand: drifts and ripples
-    {{0.12f, 0.09f, 9.0f, 1.0f}, {0.0f, 2.0f, 0.0f, 0.0f}},      // grass: patches and tufts
+    {{0.09f, 0.07f, 9.0f, 1.0f}, {0.0f, 2.0f, 0.0f, 0.0f}},      // grass: patches and tufts
     {{0.06f, 0.04f, 7.0f, 1.0f}, {0.10f, 2.0f, 0.0f, 0.03f}},    // concrete: stains and grit
     {{0.04f, 0.045f, 10.0f, 1.0f}, {0.22f, 2.0f, 0.0f, 0.06f}},  // blockwork
     {{0.08f, 0.025f, 4.0f, 1.0f}, {0.10f, 2.0f, 0.0f, 0.0f}},    // plaster: blotches
