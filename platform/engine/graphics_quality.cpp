@@ -28,7 +28,8 @@ RenderQuality renderQualityFor(GraphicsQuality quality) {
         case GraphicsQuality::Low:
             q.shadows = false;
             q.materials = false;
-            q.renderScale = 1.0f;
+            // The world at three quarters of each side, stretched under a sharp interface.
+            q.renderScale = 0.75f;
             q.drawDistance = 120.0f;
             q.effectShare = 0.5f;
             break;
@@ -39,6 +40,9 @@ RenderQuality renderQualityFor(GraphicsQuality quality) {
             q.effectShare = 0.75f;
             break;
         case GraphicsQuality::High:
+            // Over the ground around the player a texel is about 8 cm: edges that read, at a
+            // cost a software renderer can carry.
+            q.shadowMapSize = 1024;
             break;
     }
     return q;

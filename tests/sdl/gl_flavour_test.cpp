@@ -8,7 +8,7 @@
 
 #include "platform/backend/sdl/gl_api.h"
 #include "platform/backend/sdl/gl_flavour.h"
-#include "platform/backend/sdl/world_renderer.h"
+#include "platform/backend/sdl/world_shaders.h"
 
 namespace {
 
@@ -57,15 +57,19 @@ TEST_P(GlFlavour, TheWorldsShadersBuildOnItsContext) {
     ASSERT_EQ(version.rfind("OpenGL ES", 0) == 0, info.es) << version;
     std::string error;
     ASSERT_TRUE(sdl::gl::load(error)) << error;
-    const unsigned program = sdl::buildWorldProgram(GetParam(), error);
-    EXPECT_NE(program, 0u) << error;
-    if (program) sdl::gl::DeleteProgram(program);
-    if (info.es) {
-        // The same shaders under the desktop's version line are refused here: the prelude, not
-        // the driver's leniency, is what makes them GLSL ES.
-        std::string refused;
-        EXPECT_EQ(sdl::buildWorldProgram(Flavour::Desktop, refused), 0u);
-        EXPECT_FALSE(refused.empty());
+    for (const sdl::WorldProgram which : sdl::kWorldPrograms) {
+        SCOPED_TRACE(sdl::worldProgramName(which));
+        error.clear();
+        const unsigned program = sdl::buildWorldProgram(GetParam(), which, error);
+        EXPECT_NE(program, 0u) << error;
+        if (program) sdl::gl::DeleteProgram(program);
+        if (info.es) {
+            // The same shaders under the desktop's version line are refused here: the prelude,
+            // not the driver's leniency, is what makes them GLSL ES.
+            std::string refused;
+            EXPECT_EQ(sdl::buildWorldProgram(Flavour::Desktop, which, refused), 0u);
+            EXPECT_FALSE(refused.empty());
+        }
     }
 }
 

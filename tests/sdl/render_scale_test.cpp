@@ -125,6 +125,9 @@ Shot drawView(std::int64_t budget) {
     engine::World world;
     world.errorSink = [](const std::string&) {};
     world.registerScene("View", 0, buildView);
+    // The plain look, whose sky is one flat colour, so the stretch is what the probes see.
+    world.renderQuality().materials = false;
+    world.renderQuality().shadows = false;
     sdl::WindowOptions options;
     options.art = &kGameArt;
     options.width = 640;

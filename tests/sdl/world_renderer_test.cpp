@@ -357,15 +357,15 @@ TEST_F(OffscreenWorld, ARedBoxAheadFillsTheCentreUnderTheSky) {
     ASSERT_TRUE(world.loadSceneNow("View"));
 
     ASSERT_TRUE(renderer_->draw(world, kW, kH));
-    EXPECT_EQ(renderer_->drawCallsLastFrame(), 1) << "two boxes of two colours are one draw";
+    EXPECT_EQ(renderer_->drawCallsLastFrame(), 3)
+        << "two boxes of two colours are one draw in the shadow map and one in view, then the sky (the sun is behind)";
     const auto centre = pixel(kW / 2, kH / 2);
     EXPECT_GT(centre[0], 150);
     EXPECT_LT(centre[1], 80);
     EXPECT_LT(centre[2], 80);
     const auto corner = pixel(1, 1);
-    EXPECT_NEAR(corner[0], 64, 2);
-    EXPECT_NEAR(corner[1], 128, 2);
-    EXPECT_NEAR(corner[2], 191, 2);
+    EXPECT_GT(corner[2], 150) << "the sky";
+    EXPECT_LT(corner[0], corner[2]);
     // The blue marker is on the camera's right, so it is on the screen's right.
     auto blueIn = [&](int x0, int x1) {
         int n = 0;
@@ -432,6 +432,9 @@ TEST_F(OffscreenWorld, AScaledWorldIsStretchedOverTheFramebufferThatWasBound) {
         shape.material.emissive = true;
     });
     ASSERT_TRUE(world.loadSceneNow("View"));
+    // The plain look, whose sky is one flat colour, so the stretch is what the probes see.
+    world.renderQuality().materials = false;
+    world.renderQuality().shadows = false;
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 

@@ -14,6 +14,10 @@
 namespace sdl {
 namespace {
 
+constexpr int kPatternCount = static_cast<int>(engine::Pattern::Sandbags) + 1;
+// A shape wider than this, in metres from its middle to a corner, is ground or a floor.
+constexpr float kWideSlab = 30.0f;
+
 glm::vec3 toGlm(engine::Vec3 v) { return {v.x, v.y, v.z}; }
 
 glm::vec3 column(const engine::Affine& a, int c) { return {a.m[0][c], a.m[1][c], a.m[2][c]}; }
@@ -55,125 +59,48 @@ bool fillInstance(const engine::Affine& object, const engine::MeshRenderer& r, M
     out.color[3] = std::clamp(col.a, 0.0f, 1.0f);
     out.material[0] = std::clamp(r.material.shininess, 0.0f, 1.0f);
     out.material[1] = r.material.emissive ? 1.0f : 0.0f;
-    out.material[2] = std::isfinite(r.material.course) ? std::clamp(r.material.course, 0.0f, 100.0f) : 0.0f;
-    out.material[3] = 0;
+    const float course = std::isfinite(r.material.course) ? std::clamp(r.material.course, 0.0f, 100.0f) : 0.0f;
+    const int pattern = std::clamp(static_cast<int>(r.material.pattern), 0, kPatternCount - 1);
+    out.material[2] = course > 0 ? course : defaultCourse(r.material.pattern);
+    out.material[3] = static_cast<float>(pattern);
+    const bool box = r.shape == engine::MeshShape::Box;
+    for (int c = 0; c < 8; ++c) {
+        const float light = r.cornerLight[static_cast<std::size_t>(c)];
+        out.corner[c] = box && std::isfinite(light) ? std::clamp(light, 0.0f, 1.0f) : 1.0f;
+    }
     return true;
 }
 
-// Flat shading: every face has one normal, so the light on it is the same all over and is
-// worked out once a vertex; only the ground's tiles, the walls' joints and the fog, which change
-// across a face, are left to each pixel. On a software renderer the pixels are the cost.
-const char* const kVertexShader = R"(layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 iModel0;
-layout(location = 3) in vec4 iModel1;
-layout(location = 4) in vec4 iModel2;
-layout(location = 5) in vec4 iNormal0;
-layout(location = 6) in vec4 iNormal1;
-layout(location = 7) in vec4 iNormal2;
-layout(location = 8) in vec4 iColor;
-layout(location = 9) in vec4 iMaterial;
-uniform mat4 uViewProj;
-uniform vec3 uEye;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-out vec3 vWorld;
-out vec3 vLit;
-out float vAlpha;
-out float vTiled;
-out float vFogShare;
-out float vCourse;
-out float vAlong;
-void main() {
-    vec4 p = vec4(aPosition, 1.0);
-    vWorld = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
-    vec3 base = iColor.rgb;
-    vAlpha = iColor.a;
-    if (iMaterial.y > 0.5) {
-        // Glowing things are unlit and bright, and the haze takes them only half as much.
-        vLit = min(base * 1.2 + 0.08, vec3(1.0));
-        vTiled = 0.0;
-        vFogShare = 0.5;
-        vCourse = 0.0;
-        vAlong = 0.0;
-    } else {
-        vec3 n = normalize(vec3(dot(iNormal0.xyz, aNormal), dot(iNormal1.xyz, aNormal), dot(iNormal2.xyz, aNormal)));
-        vec3 toSun = -uLightDir;
-        float diffuse = max(dot(n, toSun), 0.0);
-        // Sky light from above, less from the sand below, and a soft bounce from the side
-        // away from the sun, so a wall in shade still shows its shape instead of a dark slab.
-        vec3 ambient = uAmbient * (0.82 + 0.18 * n.y);
-        vec2 away = -toSun.xz;
-        float bounce = length(away) > 1e-3 ? max(dot(n.xz, normalize(away)), 0.0) : 0.0;
-        ambient += uAmbient * (0.28 * bounce);
-        vLit = base * (ambient + uLightColor * diffuse);
-        if (iMaterial.x > 0.0) {
-            vec3 toEye = uEye - vWorld;
-            vec3 h = normalize(toSun + toEye / max(length(toEye), 1e-4));
-            float highlight = pow(max(dot(n, h), 0.0), 8.0 + 56.0 * iMaterial.x);
-            vLit += uLightColor * (0.45 * iMaterial.x * highlight);
-        }
-        vTiled = smoothstep(0.8, 0.95, n.y);
-        vFogShare = 1.0;
-        // Across an upright face, the distance along it, for the joints between its blocks.
-        vec2 across = vec2(-n.z, n.x);
-        vCourse = length(across) > 0.5 ? iMaterial.z : 0.0;
-        vAlong = vCourse > 0.0 ? dot(vWorld.xz, normalize(across)) : 0.0;
-    }
-    gl_Position = uViewProj * vec4(vWorld, 1.0);
+// Half the diagonal of the shape's box in the world: a sphere that holds all of it.
+float boundingRadius(const MeshInstance& m) {
+    float sum = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int c = 0; c < 3; ++c) sum += m.model[row][c] * m.model[row][c];
+    return 0.5f * std::sqrt(sum);
 }
-)";
 
-const char* const kFragmentShader = R"(in vec3 vWorld;
-in vec3 vLit;
-in float vAlpha;
-in float vTiled;
-in float vFogShare;
-in float vCourse;
-in float vAlong;
-uniform vec3 uEye;
-uniform vec3 uFogColor;
-uniform vec2 uFog;
-out vec4 fragColor;
-void main() {
-    // Faint two-metre tiles on everything that faces up: the ground reads as ground and the
-    // eye feels the player moving over it, without a loud checker.
-    float tile = mod(floor(vWorld.x * 0.5) + floor(vWorld.z * 0.5), 2.0);
-    vec3 lit = vLit * (1.0 - 0.035 * tile * vTiled);
-    float dist = length(uEye - vWorld);
-    if (vCourse > 0.0) {
-        // Blockwork: courses with joints staggered by half a block, a little darker at the
-        // foot of the wall. The joints fade out with distance before they would shimmer.
-        float row = vWorld.y / vCourse;
-        float u = vAlong / (2.0 * vCourse) + 0.5 * mod(floor(row), 2.0);
-        float joint = max(step(fract(row), 0.05), step(fract(u), 0.025));
-        lit *= 1.0 - 0.14 * joint * (1.0 - smoothstep(12.0, 30.0, dist));
-        lit *= mix(0.86, 1.0, smoothstep(0.0, 1.0, vWorld.y));
-    }
-    float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) * vFogShare;
-    fragColor = vec4(mix(lit, uFogColor, fog), vAlpha);
+bool inFrustum(const glm::vec4 (&planes)[6], glm::vec3 centre, float radius) {
+    for (const glm::vec4& p : planes)
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
 }
-)";
 
-unsigned compile(GLenum kind, const char* prelude, const char* body, std::string& error) {
-    const GLuint shader = gl::CreateShader(kind);
-    // The flavour's version line and precision first, then the shader itself.
-    const char* const parts[2] = {prelude, body};
-    gl::ShaderSource(shader, 2, parts, nullptr);
-    gl::CompileShader(shader);
-    GLint ok = 0;
-    gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        gl::GetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = std::string("the world's ") + (kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-                " shader does not compile: " + log;
-        gl::DeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
+// Per pattern, as the patterned shaders read them: (broad patches, fine grain, grain scale,
+// grain stretch across) and (joint darkness, block length in courses, swell, tone per block).
+// The broad patches are a couple of metres across, so a wide floor never shows a repeat.
+constexpr float kPatterns[kPatternCount][2][4] = {
+    {{0.0f, 0.0f, 1.0f, 1.0f}, {0.14f, 2.0f, 0.0f, 0.0f}},       // plain: the colour, and joints if coursed
+    {{0.07f, 0.045f, 5.0f, 0.5f}, {0.0f, 2.0f, 0.0f, 0.0f}},     // sand: drifts and ripples
+    {{0.09f, 0.07f, 9.0f, 1.0f}, {0.0f, 2.0f, 0.0f, 0.0f}},      // grass: patches and tufts
+    {{0.06f, 0.04f, 7.0f, 1.0f}, {0.10f, 2.0f, 0.0f, 0.03f}},    // concrete: stains and grit
+    {{0.04f, 0.045f, 10.0f, 1.0f}, {0.22f, 2.0f, 0.0f, 0.06f}},  // blockwork
+    {{0.08f, 0.025f, 4.0f, 1.0f}, {0.10f, 2.0f, 0.0f, 0.0f}},    // plaster: blotches
+    {{0.04f, 0.10f, 3.0f, 0.08f}, {0.30f, 8.0f, 0.0f, 0.08f}},   // wood: grain along the planks
+    {{0.03f, 0.035f, 1.5f, 6.0f}, {0.12f, 2.0f, 0.0f, 0.03f}},   // metal: upright streaks
+    {{0.03f, 0.06f, 14.0f, 1.0f}, {0.22f, 2.2f, 0.28f, 0.07f}},  // sandbags: swelling bags in rows
+};
+
+constexpr float kPlainPatterns[kPatternCount][2][4] = {};
 
 }  // namespace
 
@@ -202,13 +129,45 @@ std::optional<glm::vec2> projectToPixel(const glm::mat4& vp, engine::Vec3 point,
                      (0.5f - ndc.y * 0.5f) * static_cast<float>(height));
 }
 
-void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out) {
+float defaultCourse(engine::Pattern pattern) {
+    switch (pattern) {
+        case engine::Pattern::Blockwork:
+            return 0.2f;
+        case engine::Pattern::Sandbags:
+            return 0.16f;
+        case engine::Pattern::Wood:
+            return 0.18f;
+        default:
+            return 0.0f;
+    }
+}
+
+void frustumPlanes(const glm::mat4& vp, glm::vec4 (&planes)[6]) {
+    const glm::vec4 row[4] = {
+        glm::vec4(vp[0][0], vp[1][0], vp[2][0], vp[3][0]), glm::vec4(vp[0][1], vp[1][1], vp[2][1], vp[3][1]),
+        glm::vec4(vp[0][2], vp[1][2], vp[2][2], vp[3][2]), glm::vec4(vp[0][3], vp[1][3], vp[2][3], vp[3][3])};
+    for (int i = 0; i < 3; ++i) {
+        planes[2 * i] = row[3] + row[i];
+        planes[2 * i + 1] = row[3] - row[i];
+    }
+    for (glm::vec4& p : planes) {
+        const float length = glm::length(glm::vec3(p));
+        p = length > 1e-12f ? p / length : glm::vec4(0, 0, 0, 1);
+    }
+}
+
+void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out, const FrameCull* cull) {
     auto& lists = out.sorting;
-    // Per mesh, three runs: opaque, translucent, in hand.
-    constexpr std::size_t kRuns = 3;
+    auto& keys = out.nearness;
+    // Per mesh, five runs: casters only the shadow map sees, casters in view, the rest of the
+    // opaque shapes, translucent, in hand. The first three follow each other, so the shadow
+    // pass and the view each draw one stretch of them.
+    enum Run : std::size_t { kUnseenCaster, kCaster, kOpaque, kTranslucent, kInHand, kRuns };
     const std::size_t kinds = static_cast<std::size_t>(meshes.count()) * kRuns;
     if (lists.size() < kinds) lists.resize(kinds);
+    if (keys.size() < kinds) keys.resize(kinds);
     for (auto& list : lists) list.clear();
+    for (auto& list : keys) list.clear();
 
     // The list is in draw order already; consecutive shapes of one object share its transform.
     const engine::GameObject* object = nullptr;
@@ -220,19 +179,65 @@ void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out
         }
         MeshInstance instance;
         if (!fillInstance(toWorld, r, instance)) return;
+        const bool translucent = instance.color[3] < 0.999f;
+        std::size_t run = r.inHand ? kInHand : translucent ? kTranslucent : kOpaque;
+        if (cull && !r.inHand) {
+            const glm::vec3 centre{instance.model[0][3], instance.model[1][3], instance.model[2][3]};
+            const float radius = boundingRadius(instance);
+            if (glm::length(centre - cull->eye) - radius > cull->drawDistance) return;
+            const bool seen = inFrustum(cull->planes, centre, radius);
+            // A slab wider than the shadow's box is the ground under it: it has nothing to shade
+            // but what lies below, and would fill the whole map.
+            const bool casts = cull->shadow && run == kOpaque && r.castsShadow && !r.material.emissive &&
+                               radius < cull->shadow->radius && reachesShadow(*cull->shadow, centre, radius);
+            if (casts)
+                run = seen ? kCaster : kUnseenCaster;
+            else if (!seen)
+                return;
+        }
         const int mesh = meshes.idFor(r.shape, r.meshName);
-        const std::size_t run = r.inHand ? 2 : instance.color[3] < 0.999f ? 1 : 0;
-        lists[static_cast<std::size_t>(mesh) * kRuns + run].push_back(instance);
+        const std::size_t kind = static_cast<std::size_t>(mesh) * kRuns + run;
+        lists[kind].push_back(instance);
+        if (cull && (run == kCaster || run == kOpaque)) {
+            const glm::vec3 centre{instance.model[0][3], instance.model[1][3], instance.model[2][3]};
+            const float radius = boundingRadius(instance);
+            keys[kind].push_back(glm::length(centre - cull->eye) + (radius > kWideSlab ? 1e6f : 0.0f));
+        }
     });
 
     out.instances.clear();
     out.batches.clear();
-    for (std::size_t run = 0; run < kRuns; ++run)
-        for (std::size_t mesh = 0; mesh * kRuns < kinds; ++mesh) {
-            const auto& list = lists[mesh * kRuns + run];
-            if (list.empty()) continue;
-            out.batches.push_back({static_cast<int>(mesh), run == 1, run == 2, out.instances.size(), list.size()});
+    out.shadowBatches.clear();
+    const std::size_t meshCount = kinds / kRuns;
+    auto append = [&](std::size_t mesh, std::size_t run) {
+        const auto& list = lists[mesh * kRuns + run];
+        const auto& near = keys[mesh * kRuns + run];
+        if (near.size() != list.size()) {
             out.instances.insert(out.instances.end(), list.begin(), list.end());
+            return list.size();
+        }
+        out.order.resize(list.size());
+        for (std::uint32_t i = 0; i < out.order.size(); ++i) out.order[i] = i;
+        std::sort(out.order.begin(), out.order.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return near[a] < near[b]; });
+        for (const std::uint32_t i : out.order) out.instances.push_back(list[i]);
+        return list.size();
+    };
+    for (std::size_t mesh = 0; mesh < meshCount; ++mesh) {
+        const std::size_t start = out.instances.size();
+        const std::size_t unseen = append(mesh, kUnseenCaster);
+        const std::size_t casters = append(mesh, kCaster);
+        const std::size_t rest = append(mesh, kOpaque);
+        const int id = static_cast<int>(mesh);
+        if (unseen + casters > 0) out.shadowBatches.push_back({id, false, false, start, unseen + casters});
+        if (casters + rest > 0) out.batches.push_back({id, false, false, start + unseen, casters + rest});
+    }
+    for (const std::size_t run : {std::size_t{kTranslucent}, std::size_t{kInHand}})
+        for (std::size_t mesh = 0; mesh < meshCount; ++mesh) {
+            const std::size_t start = out.instances.size();
+            const std::size_t count = append(mesh, run);
+            if (count > 0)
+                out.batches.push_back({static_cast<int>(mesh), run == kTranslucent, run == kInHand, start, count});
         }
 }
 
@@ -247,51 +252,52 @@ void WorldRenderer::release() {
     }
     gpu_.clear();
     gl::DeleteBuffers(1, &instanceBuffer_);
-    gl::DeleteProgram(program_);
+    gl::DeleteVertexArrays(1, &skyArray_);
+    for (Program& p : programs_) {
+        if (p.id) gl::DeleteProgram(p.id);
+        p = Program{};
+    }
+    shadow_.release();
     ready_ = false;
-}
-
-unsigned buildWorldProgram(gl::Flavour f, std::string& error) {
-    const char* const prelude = gl::flavourInfo(f).prelude;
-    const unsigned vs = compile(GL_VERTEX_SHADER, prelude, kVertexShader, error);
-    if (!vs) return 0;
-    const unsigned fs = compile(GL_FRAGMENT_SHADER, prelude, kFragmentShader, error);
-    if (!fs) {
-        gl::DeleteShader(vs);
-        return 0;
-    }
-    const GLuint program = gl::CreateProgram();
-    gl::AttachShader(program, vs);
-    gl::AttachShader(program, fs);
-    gl::LinkProgram(program);
-    gl::DeleteShader(vs);
-    gl::DeleteShader(fs);
-    GLint ok = 0;
-    gl::GetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        gl::GetProgramInfoLog(program, sizeof log, nullptr, log);
-        error = std::string("the world's shaders do not link: ") + log;
-        gl::DeleteProgram(program);
-        return 0;
-    }
-    return program;
 }
 
 bool WorldRenderer::init(std::string& error) {
     release();
     if (!gl::load(error)) return false;
-    program_ = buildWorldProgram(gl::kFlavour, error);
-    if (!program_) return false;
-    uViewProj_ = gl::GetUniformLocation(program_, "uViewProj");
-    uEye_ = gl::GetUniformLocation(program_, "uEye");
-    uLightDir_ = gl::GetUniformLocation(program_, "uLightDir");
-    uLightColor_ = gl::GetUniformLocation(program_, "uLightColor");
-    uAmbient_ = gl::GetUniformLocation(program_, "uAmbient");
-    uFogColor_ = gl::GetUniformLocation(program_, "uFogColor");
-    uFog_ = gl::GetUniformLocation(program_, "uFog");
+    for (std::size_t i = 0; i < std::size(kWorldPrograms); ++i) {
+        Program& p = programs_[i];
+        p.id = buildWorldProgram(gl::kFlavour, kWorldPrograms[i], error);
+        if (!p.id) {
+            for (Program& built : programs_)
+                if (built.id) gl::DeleteProgram(built.id);
+            for (Program& built : programs_) built = Program{};
+            return false;
+        }
+        auto at = [&](const char* name) { return gl::GetUniformLocation(p.id, name); };
+        p.viewProj = at("uViewProj");
+        p.eye = at("uEye");
+        p.viewDir = at("uViewDir");
+        p.lightDir = at("uLightDir");
+        p.lightColor = at("uLightColor");
+        p.ambient = at("uAmbient");
+        p.fogColor = at("uFogColor");
+        p.fog = at("uFog");
+        p.patterns = at("uPatterns");
+        p.shadowMatrix = at("uShadowMatrix");
+        p.shadowMap = at("uShadowMap");
+        p.shadowTexel = at("uShadowTexel");
+        p.corners = at("uCorners");
+        p.horizon = at("uHorizon");
+        p.zenith = at("uZenith");
+        p.sunColor = at("uSunColor");
+        p.toSun = at("uToSun");
+        p.sunSize = at("uSunSize");
+        p.sunMode = at("uSun");
+    }
     gl::GenBuffers(1, &instanceBuffer_);
+    gl::GenVertexArrays(1, &skyArray_);
     instanceCapacity_ = 0;
+    shadowFailureSaid_ = false;
     ready_ = true;
     uploadMeshes();
     return true;
@@ -313,7 +319,7 @@ void WorldRenderer::uploadMeshes() {
                                     reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
             gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);  // kept by the vertex array
             gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-            for (GLuint a = 2; a < 10; ++a) {
+            for (GLuint a = kFirstInstanceAttribute; a < kFirstInstanceAttribute + kInstanceAttributes; ++a) {
                 gl::EnableVertexAttribArray(a);
                 gl::VertexAttribDivisor(a, 1);
             }
@@ -336,20 +342,68 @@ void WorldRenderer::uploadMeshes() {
     gl::BindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
+bool WorldRenderer::shadowsReady(engine::World& world) {
+    const engine::RenderQuality& q = world.renderQuality();
+    if (!q.shadows) return false;
+    std::string why;
+    if (shadow_.ensure(std::max(q.shadowMapSize, 64), why)) return true;
+    if (!shadowFailureSaid_ && !why.empty()) {
+        world.reportError("no shadows: " + why);
+        shadowFailureSaid_ = true;
+    }
+    return false;
+}
+
 bool WorldRenderer::draw(engine::World& world, int width, int height, float scale) {
     drawCalls_ = 0;
     drawnWidth_ = drawnHeight_ = 0;
     engine::Camera* camera = ready_ ? engine::activeCamera(world) : nullptr;
     if (!camera || width < 1 || height < 1) return false;
+    const engine::RenderQuality& quality = world.renderQuality();
     // The view keeps the window's shape whatever the rounding of the smaller sides.
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const int w = scaledSide(width, scale), h = scaledSide(height, scale);
+    ViewUniforms view = viewUniforms(world, *camera, aspect);
+    FrameCull cull;
+    frustumPlanes(view.viewProj, cull.planes);
+    cull.eye = toGlm(view.eye);
+    cull.drawDistance = std::max(quality.drawDistance, 1.0f);
+    // The haze closes in before the draw distance, so nothing is seen to pop out of it.
+    view.fogEnd = std::min(view.fogEnd, cull.drawDistance * 0.95f);
+    view.fogStart = std::min(view.fogStart, view.fogEnd * 0.8f);
+    const bool shadows = shadowsReady(world);
+    // The map is drawn on even frames and an odd frame reads the one drawn the frame before, with
+    // the box it was drawn for: a moving soldier's shadow is one frame late, which no eye can
+    // tell, and the sun's pass costs half as much. Any other frame (the first, one after frames
+    // that were not drawn, a new scene or camera) draws its own, so the picture never depends on
+    // how many frames were drawn before it.
+    const long long frameNumber = static_cast<long long>(world.time().frameCount);
+    const bool follows = shadowFitted_ && shadowFrame_ == frameNumber - 1 && shadowLoads_ == world.sceneLoads() &&
+                         shadowCamera_ == camera && shadowSize_ == shadow_.size();
+    const bool redraw = shadows && (!follows || frameNumber % 2 == 0);
+    if (redraw) {
+        // The ground the player fights over: a box of this many metres to each side.
+        constexpr float kShadowRadius = 42.0f;
+        shadowFit_ = fitShadow(view.eye, view.forward, view.toward, kShadowRadius, shadow_.size());
+        cull.shadow = &shadowFit_;
+        shadowSize_ = shadow_.size();
+        shadowLoads_ = world.sceneLoads();
+        shadowCamera_ = camera;
+    }
+    shadowFitted_ = shadows;
+    shadowFrame_ = frameNumber;
+    collectBatches(world, meshes_, frame_, &cull);
+    uploadMeshes();
+    uploadInstances();
+    if (redraw) drawShadows(shadowFit_);
+    const ShadowFit* fit = shadows ? &shadowFit_ : nullptr;
+
     if ((w != width || h != height) && scaled_.bind(w, h)) {
-        drawView(world, *camera, w, h, aspect);
+        drawView(view, fit, quality.materials, w, h);
         scaled_.blitBack(width, height);
         glViewport(0, 0, width, height);
     } else {
-        drawView(world, *camera, width, height, aspect);
+        drawView(view, fit, quality.materials, width, height);
     }
     return true;
 }
@@ -359,6 +413,11 @@ WorldRenderer::ViewUniforms WorldRenderer::viewUniforms(engine::World& world, en
     const engine::Affine eye = camera.transform().localToWorld();
     v.viewProj = viewProjection(eye, camera.fieldOfView, camera.nearPlane, camera.farPlane, aspect);
     v.eye = eye.t;
+    v.focalY = 1.0f / std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
+    v.aspect = aspect > 1e-6f && std::isfinite(aspect) ? aspect : 1.0f;
+    glm::vec3 forward = column(eye, 2);
+    forward = glm::length(forward) > 1e-6f ? glm::normalize(forward) : glm::vec3(0, 0, 1);
+    v.forward = {forward.x, forward.y, forward.z};
     const engine::DirectionalLight fallback;
     const engine::DirectionalLight* light = engine::activeLight(world);
     const engine::DirectionalLight& sun = light ? *light : fallback;
@@ -374,18 +433,18 @@ WorldRenderer::ViewUniforms WorldRenderer::viewUniforms(engine::World& world, en
     return v;
 }
 
-void WorldRenderer::drawView(engine::World& world, engine::Camera& camera, int width, int height, float aspect) {
+void WorldRenderer::drawView(const ViewUniforms& view, const ShadowFit* shadow, bool materials, int width, int height) {
     drawnWidth_ = width;
     drawnHeight_ = height;
-    const ViewUniforms view = viewUniforms(world, camera, aspect);
-    collectBatches(world, meshes_, frame_);
-    uploadMeshes();
-
     const GLboolean blendWasOn = glIsEnabled(GL_BLEND);
-    beginPass(width, height, view.sky);
-    setUniforms(view);
-    uploadInstances();
-    drawBatches();
+    beginPass(width, height, view.fogColor);
+    drawSky_ = materials || shadow;
+    const WorldProgram which = shadow      ? WorldProgram::Shadowed
+                               : materials ? WorldProgram::Patterned
+                                           : WorldProgram::Plain;
+    const Program& p = programs_[static_cast<std::size_t>(which)];
+    setUniforms(p, view, shadow, materials);
+    drawBatches(p, view);
     endPass(blendWasOn);
 }
 
@@ -402,15 +461,26 @@ void WorldRenderer::beginPass(int width, int height, engine::Color sky) {
     glDisable(GL_BLEND);
 }
 
-void WorldRenderer::setUniforms(const ViewUniforms& v) {
-    gl::UseProgram(program_);
-    gl::UniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(v.viewProj));
-    gl::Uniform3f(uEye_, v.eye.x, v.eye.y, v.eye.z);
-    gl::Uniform3f(uLightDir_, v.toward.x, v.toward.y, v.toward.z);
-    gl::Uniform3f(uLightColor_, v.lightColor.r, v.lightColor.g, v.lightColor.b);
-    gl::Uniform3f(uAmbient_, v.ambient.r, v.ambient.g, v.ambient.b);
-    gl::Uniform3f(uFogColor_, v.fogColor.r, v.fogColor.g, v.fogColor.b);
-    gl::Uniform2f(uFog_, v.fogStart, v.fogEnd);
+void WorldRenderer::setUniforms(const Program& p, const ViewUniforms& v, const ShadowFit* shadow, bool materials) {
+    gl::UseProgram(p.id);
+    gl::UniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(v.viewProj));
+    gl::Uniform3f(p.eye, v.eye.x, v.eye.y, v.eye.z);
+    gl::Uniform3f(p.viewDir, v.forward.x, v.forward.y, v.forward.z);
+    gl::Uniform3f(p.lightDir, v.toward.x, v.toward.y, v.toward.z);
+    gl::Uniform3f(p.lightColor, v.lightColor.r, v.lightColor.g, v.lightColor.b);
+    gl::Uniform3f(p.ambient, v.ambient.r, v.ambient.g, v.ambient.b);
+    gl::Uniform3f(p.fogColor, v.fogColor.r, v.fogColor.g, v.fogColor.b);
+    gl::Uniform2f(p.fog, v.fogStart, v.fogEnd);
+    if (p.patterns >= 0)
+        gl::Uniform4fv(p.patterns, kPatternCount * 2, materials ? &kPatterns[0][0][0] : &kPlainPatterns[0][0][0]);
+    if (shadow && p.shadowMap >= 0) {
+        gl::UniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadow->toTexture));
+        gl::ActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+        gl::ActiveTexture(GL_TEXTURE0);
+        gl::Uniform1i(p.shadowMap, 1);
+        gl::Uniform2f(p.shadowTexel, shadow->texel, 0.0f);
+    }
 }
 
 void WorldRenderer::uploadInstances() {
@@ -425,16 +495,114 @@ void WorldRenderer::uploadInstances() {
     }
 }
 
-void WorldRenderer::drawBatches() {
+void WorldRenderer::drawRun(const DrawBatch& batch) {
+    const GpuMesh& m = gpu_[static_cast<std::size_t>(batch.mesh)];
+    gl::BindVertexArray(m.vao);
+    // GL 3.3 has no base instance, so the instance attributes start at the batch's run.
+    const std::size_t base = batch.first * sizeof(MeshInstance);
+    for (GLuint a = 0; a < kInstanceAttributes; ++a)
+        gl::VertexAttribPointer(kFirstInstanceAttribute + a, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                                reinterpret_cast<const void*>(base + a * 4 * sizeof(float)));
+    gl::DrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
+    ++drawCalls_;
+}
+
+void WorldRenderer::drawShadows(const ShadowFit& fit) {
+    shadow_.bind();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    // The sun sees the casters' far sides: a lit face is then never behind itself in the map
+    // (no acne), and a solid's shadow starts where it stands (no gap under it).
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(kFrontFacesClockwise ? GL_CW : GL_CCW);
+    glDisable(GL_BLEND);
+    // Pushed back by a couple of texels' slope, so the filter's taps beside a point of a thin
+    // slab (a patch of scrub on the ground) do not find the slab's own underside in front of it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    const Program& p = programs_[static_cast<std::size_t>(WorldProgram::ShadowDepth)];
+    gl::UseProgram(p.id);
+    gl::UniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(fit.lightViewProj));
+    for (const DrawBatch& batch : frame_.shadowBatches) drawRun(batch);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    shadow_.unbind();
+}
+
+void WorldRenderer::drawSky(const ViewUniforms& v) {
+    const Program& p = programs_[static_cast<std::size_t>(WorldProgram::Sky)];
+    gl::UseProgram(p.id);
+    // The rays through the view's corners on the far plane, each a unit step ahead.
+    const glm::mat4 inverse = glm::inverse(v.viewProj);
+    const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    float rays[12];
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4 far = inverse * glm::vec4(corners[i], 1.0f, 1.0f);
+        glm::vec3 ray = glm::vec3(far) / far.w - toGlm(v.eye);
+        ray /= std::max(glm::dot(ray, toGlm(v.forward)), 1e-3f);
+        rays[3 * i] = ray.x;
+        rays[3 * i + 1] = ray.y;
+        rays[3 * i + 2] = ray.z;
+    }
+    gl::Uniform3fv(p.corners, 4, rays);
+    // The horizon is the haze, so the far world melts into it; overhead the sky's colour deepens.
+    const engine::Color h = v.fogColor, s = v.sky;
+    gl::Uniform3f(p.horizon, h.r, h.g, h.b);
+    gl::Uniform3f(p.zenith, s.r * (0.45f + 0.4f * s.r), s.g * (0.5f + 0.4f * s.g), s.b * (0.7f + 0.3f * s.b));
+    const engine::Color& sun = v.lightColor;
+    gl::Uniform3f(p.sunColor, std::min(sun.r * 1.1f + 0.1f, 1.0f), std::min(sun.g * 1.1f + 0.1f, 1.0f),
+                  std::min(sun.b * 1.1f + 0.1f, 1.0f));
+    gl::Uniform3f(p.toSun, -v.toward.x, -v.toward.y, -v.toward.z);
+    gl::UniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(v.viewProj));
+    // Only where nothing was drawn: the far plane passes the cleared depth and nothing else.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    gl::BindVertexArray(skyArray_);
+    constexpr int kSkyCells = 12 * 10;
+    gl::Uniform1i(p.sunMode, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 6 * kSkyCells);
+    ++drawCalls_;
+    const glm::vec4 sunAt = v.viewProj * glm::vec4(-v.toward.x, -v.toward.y, -v.toward.z, 0.0f);
+    if (sunAt.w > 0) {
+        // A disc about 1.6 degrees across, whatever the zoom: its share of the view's height.
+        const float across = std::tan(glm::radians(0.8f)) * v.focalY;
+        gl::Uniform2f(p.sunSize, across / v.aspect, across);
+        gl::Uniform1i(p.sunMode, 1);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        glDisable(GL_BLEND);
+        ++drawCalls_;
+    }
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void WorldRenderer::drawBatches(const Program& p, const ViewUniforms& view) {
     bool blending = false;
     bool inHand = false;
+    bool skyDrawn = false;
+    auto sky = [&] {
+        // The cheapest look keeps the plain haze colour it was cleared to.
+        if (skyDrawn || !drawSky_) return;
+        drawSky(view);
+        gl::UseProgram(p.id);
+        skyDrawn = true;
+    };
     for (const DrawBatch& batch : frame_.batches) {
+        if (batch.translucent || batch.inHand) sky();
         if (batch.inHand && !inHand) {
-            // What the player holds goes over the world, and its parts still hide each other.
+            // What the player holds goes over the world, and its parts still hide each other;
+            // the world's shadows are not for it.
             glDisable(GL_BLEND);
             blending = false;
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
+            if (p.shadowTexel >= 0) gl::Uniform2f(p.shadowTexel, 0.0f, 1.0f);
             inHand = true;
         }
         if (batch.translucent && !blending) {
@@ -443,17 +611,9 @@ void WorldRenderer::drawBatches() {
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        const GpuMesh& m = gpu_[static_cast<std::size_t>(batch.mesh)];
-        gl::BindVertexArray(m.vao);
-        // GL 3.3 has no base instance, so the instance attributes start at the batch's run.
-        const std::size_t base = batch.first * sizeof(MeshInstance);
-        for (GLuint a = 0; a < 8; ++a)
-            gl::VertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                                    reinterpret_cast<const void*>(base + a * 4 * sizeof(float)));
-        gl::DrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
-                                  static_cast<GLsizei>(batch.count));
-        ++drawCalls_;
+        drawRun(batch);
     }
+    sky();
 }
 
 void WorldRenderer::endPass(bool blendWasOn) {
@@ -461,6 +621,9 @@ void WorldRenderer::endPass(bool blendWasOn) {
     gl::BindVertexArray(0);
     gl::BindBuffer(GL_ARRAY_BUFFER, 0);
     gl::UseProgram(0);
+    gl::ActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    gl::ActiveTexture(GL_TEXTURE0);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -1,11 +1,14 @@
 // world_renderer.h: draws the 3D world of the active camera with OpenGL 3.3 or ES 3.0 (the
-// build's flavour, gl_flavour.h), under the interface: one instanced draw per mesh, flat shading, one sun, ambient
-// light and distance fog.
+// build's flavour, gl_flavour.h), under the interface: one instanced draw per mesh, flat shading, one sun with
+// its shadow map, ambient light with corner shading, patterned materials, a sky and distance fog, as much of it as
+// the world's graphics setting asks for.
 #pragma once
 
 #include <glm/glm.hpp>
 
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "platform/backend/sdl/gl_flavour.h"
 #include "platform/backend/sdl/mesh_library.h"
 #include "platform/backend/sdl/render_scale.h"
+#include "platform/backend/sdl/shadow_map.h"
+#include "platform/backend/sdl/world_shaders.h"
 #include "platform/engine/render_model.h"
 #include "platform/engine/transform.h"
 
@@ -34,16 +39,22 @@ std::optional<glm::vec2> projectToPixel(const glm::mat4& viewProjection, engine:
 inline constexpr bool kFrontFacesClockwise = true;
 
 // One drawn shape, as the shader reads it: the model matrix and its normal matrix as rows,
-// the colour, and the material (shininess, emissive).
+// the colour, the material (shininess, emissive, course height, pattern) and the sky reaching
+// each corner of its unit box (MeshRenderer::cornerLight's order; all 1 but for boxes).
 struct MeshInstance {
     float model[3][4];
     float normal[3][4];
     float color[4];
     float material[4];
+    float corner[8];
 };
 
+// The course height a pattern is laid in when its material names none (blocks, bags, planks).
+float defaultCourse(engine::Pattern pattern);
+
 // A run of instances of one mesh, drawn with one call. Translucent shapes come after all the
-// opaque ones, and the shapes held in hand after everything else.
+// opaque ones, and the shapes held in hand after everything else. The shadow pass has runs of
+// its own over the same instances: the opaque casters, seen or not, that reach the shadow map.
 struct DrawBatch {
     int mesh = 0;
     bool translucent = false;
@@ -55,18 +66,30 @@ struct DrawBatch {
 struct FrameBatches {
     std::vector<MeshInstance> instances;
     std::vector<DrawBatch> batches;
+    std::vector<DrawBatch> shadowBatches;
     // Per mesh and kind while sorting; kept so a steady scene allocates nothing.
     std::vector<std::vector<MeshInstance>> sorting;
+    // The opaque shapes' order within a run: nearest first, so the depth test spares the pixels
+    // behind them, and the widest slabs (the ground) last of all.
+    std::vector<std::vector<float>> nearness;
+    std::vector<std::uint32_t> order;
 };
 
-// Every mesh renderer in the world's render list (the enabled ones on shown objects, nothing
-// being removed, in draw order: kept objects, then the active scene), grouped by mesh. `out`
-// keeps its storage between frames.
-void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out);
+// What a frame leaves out: shapes wholly outside the view or farther than the draw distance,
+// unless they may cast a shadow into the shadow map's box (`shadow`, null when nothing casts).
+struct FrameCull {
+    glm::vec4 planes[6]{};  // inward, of unit normal
+    glm::vec3 eye{0.0f};
+    float drawDistance = 0;
+    const ShadowFit* shadow = nullptr;
+};
+// The six planes of a view-projection's frustum.
+void frustumPlanes(const glm::mat4& viewProj, glm::vec4 (&planes)[6]);
 
-// The world's shader program for flavour `f`, compiled and linked on the current context (whose
-// entry points gl::load has looked up); 0 with the driver's reason in `error`.
-unsigned buildWorldProgram(gl::Flavour f, std::string& error);
+// Every mesh renderer in the world's render list (the enabled ones on shown objects, nothing
+// being removed, in draw order: kept objects, then the active scene), grouped by mesh; without
+// `cull` all of them are drawn and none casts. `out` keeps its storage between frames.
+void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out, const FrameCull* cull = nullptr);
 
 class WorldRenderer {
 public:
@@ -78,7 +101,7 @@ public:
     // Needs the window's context current: loads the entry points, compiles the
     // shaders, uploads the meshes.
     bool init(std::string& error);
-    // Clears to the sky and draws the world as the active camera sees it; with no camera it
+    // Draws the sky and the world as the active camera sees it; with no camera it
     // draws nothing and returns false (the menus are interface only). Leaves the GL state as
     // the interface renderer expects it: no depth test, no culling, no program, no arrays.
     // Below a `scale` of 1 the world is drawn into a framebuffer of its own, `scale` times
@@ -98,35 +121,58 @@ private:
         int indexCount = 0;
         unsigned revision = 0;
     };
-    // What the shader is told about the camera and the light, for one view.
+    // What the shaders are told about the camera and the light, for one view.
     struct ViewUniforms {
         glm::mat4 viewProj{1.0f};
         engine::Vec3 eye{};
-        engine::Vec3 toward{};  // the way the sunlight travels, of length 1
+        engine::Vec3 forward{};  // the camera's, of length 1
+        engine::Vec3 toward{};   // the way the sunlight travels, of length 1
         engine::Color lightColor, ambient, fogColor, sky;
         float fogStart = 0, fogEnd = 0;
+        float focalY = 1, aspect = 1;  // the projection's scale up the view, and its width over height
+    };
+    // One program and where its uniforms are (-1 for those it has not).
+    struct Program {
+        unsigned id = 0;
+        int viewProj = -1, eye = -1, viewDir = -1, lightDir = -1, lightColor = -1, ambient = -1, fogColor = -1,
+            fog = -1, patterns = -1, shadowMatrix = -1, shadowMap = -1, shadowTexel = -1;
+        int corners = -1, horizon = -1, zenith = -1, sunColor = -1, toSun = -1, sunSize = -1, sunMode = -1;
     };
     void uploadMeshes();
     void release();
-    // One view into the bound framebuffer, in steps: what the camera and the light give, the
-    // frame's shapes, the GL state, the uniforms, the instance upload, the draws, and the state
-    // put back.
-    void drawView(engine::World& world, engine::Camera& camera, int width, int height, float aspect);
+    // The shadow map at the setting's size, or false when shadows are off or it cannot be made
+    // (said once on the world's error line).
+    bool shadowsReady(engine::World& world);
+    // One view into the bound framebuffer, in steps: the GL state, the uniforms, the opaque
+    // draws, the sky behind them, the rest, and the state put back.
+    void drawView(const ViewUniforms& view, const ShadowFit* shadow, bool materials, int width, int height);
     static ViewUniforms viewUniforms(engine::World& world, engine::Camera& camera, float aspect);
     static void beginPass(int width, int height, engine::Color sky);
-    void setUniforms(const ViewUniforms& view);
+    void setUniforms(const Program& p, const ViewUniforms& view, const ShadowFit* shadow, bool materials);
     void uploadInstances();
-    void drawBatches();
+    void drawShadows(const ShadowFit& fit);
+    void drawSky(const ViewUniforms& view);
+    void drawRun(const DrawBatch& batch);
+    void drawBatches(const Program& p, const ViewUniforms& view);
     static void endPass(bool blendWasOn);
 
     MeshLibrary meshes_;
     FrameBatches frame_;
     ScaledFramebuffer scaled_;
+    ShadowMap shadow_;
     std::vector<GpuMesh> gpu_;
-    unsigned program_ = 0;
+    Program programs_[std::size(kWorldPrograms)];
+    unsigned skyArray_ = 0;
     unsigned instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
-    int uViewProj_ = -1, uEye_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1, uFogColor_ = -1, uFog_ = -1;
+    bool shadowFailureSaid_ = false;
+    ShadowFit shadowFit_;  // the box the shadow map was last drawn for
+    bool shadowFitted_ = false;
+    int shadowSize_ = 0;
+    long long shadowFrame_ = -2;  // the frame number last drawn with the map
+    std::uint64_t shadowLoads_ = ~std::uint64_t{0};
+    const engine::Camera* shadowCamera_ = nullptr;
+    bool drawSky_ = true;
     int drawCalls_ = 0;
     int drawnWidth_ = 0, drawnHeight_ = 0;
     bool ready_ = false;
