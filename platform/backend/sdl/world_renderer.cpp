@@ -624,6 +624,8 @@ void WorldRenderer::drawBatches(const Program& p, const ViewUniforms& view) {
 }
 
 void WorldRenderer::endPass(bool blendWasOn) {
+    // Nothing after the world reads its depth: the interface is drawn without it.
+    gl::discardDepthAndStencil();
     // The state the interface renderer expects.
     gl::BindVertexArray(0);
     gl::BindBuffer(GL_ARRAY_BUFFER, 0);
