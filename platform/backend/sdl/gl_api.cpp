@@ -9,6 +9,19 @@ namespace sdl::gl {
 SQUAD_GL_FUNCTIONS(SQUAD_GL_DEFINE)
 #undef SQUAD_GL_DEFINE
 
+PFNGLINVALIDATEFRAMEBUFFERPROC InvalidateFramebuffer = nullptr;
+
+void discardDepthAndStencil() {
+    if (!InvalidateFramebuffer) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    // The window's own buffers are named as such; a framebuffer object's by attachment (one it
+    // lacks is passed over).
+    const GLenum window[2] = {GL_DEPTH, GL_STENCIL};
+    const GLenum object[2] = {GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
+    InvalidateFramebuffer(GL_DRAW_FRAMEBUFFER, 2, bound == 0 ? window : object);
+}
+
 bool load(std::string& error) {
     const std::string needed = std::string(" (") + kInfo.name + " is needed)";
     // A function pointer from a void pointer: the one cast the platform's loaders all make.
@@ -23,6 +36,8 @@ bool load(std::string& error) {
     SQUAD_GL_FUNCTIONS(SQUAD_GL_LOAD)
 #undef SQUAD_GL_LOAD
     // NOLINTEND(bugprone-macro-parentheses)
+    InvalidateFramebuffer =
+        reinterpret_cast<PFNGLINVALIDATEFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glInvalidateFramebuffer"));
     return true;
 }
 

@@ -61,6 +61,14 @@ namespace sdl::gl {
 SQUAD_GL_FUNCTIONS(SQUAD_GL_DECLARE)
 #undef SQUAD_GL_DECLARE
 
+// In OpenGL ES 3.0 and WebGL2, and in desktop drivers from 4.3 (or with
+// ARB_invalidate_subdata); null where the driver has none, and then nothing is discarded.
+extern PFNGLINVALIDATEFRAMEBUFFERPROC InvalidateFramebuffer;
+
+// Tells the driver the bound draw framebuffer's depth and stencil are not needed any more, so a
+// tile-based GPU neither stores them nor loads them again.
+void discardDepthAndStencil();
+
 // Looks every entry point up; false with the first missing name in `error`.
 bool load(std::string& error);
 

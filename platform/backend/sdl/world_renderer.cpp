@@ -14,6 +14,9 @@
 namespace sdl {
 namespace {
 
+// Every clear of the view's depth takes the stencil with it (see beginPass).
+constexpr GLbitfield kDepthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
 constexpr int kPatternCount = static_cast<int>(engine::Pattern::Sandbags) + 1;
 // A shape wider than this, in metres from its middle to a corner, is ground or a floor.
 constexpr float kWideSlab = 30.0f;
@@ -452,7 +455,11 @@ void WorldRenderer::beginPass(int width, int height, engine::Color sky) {
     glViewport(0, 0, width, height);
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFFu);
+    // Depth and stencil are cleared together though the world draws no stencil: a depth-only
+    // clear of a depth + stencil buffer has to keep the stencil bits, which is a slow masked
+    // loop on a software rasteriser and a tile load on a phone's GPU.
+    glClear(GL_COLOR_BUFFER_BIT | kDepthAndStencil);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -601,7 +608,7 @@ void WorldRenderer::drawBatches(const Program& p, const ViewUniforms& view) {
             glDisable(GL_BLEND);
             blending = false;
             glDepthMask(GL_TRUE);
-            glClear(GL_DEPTH_BUFFER_BIT);
+            glClear(kDepthAndStencil);
             if (p.shadowTexel >= 0) gl::Uniform2f(p.shadowTexel, 0.0f, 1.0f);
             inHand = true;
         }
@@ -617,6 +624,8 @@ void WorldRenderer::drawBatches(const Program& p, const ViewUniforms& view) {
 }
 
 void WorldRenderer::endPass(bool blendWasOn) {
+    // Nothing after the world reads its depth: the interface is drawn without it.
+    gl::discardDepthAndStencil();
     // The state the interface renderer expects.
     gl::BindVertexArray(0);
     gl::BindBuffer(GL_ARRAY_BUFFER, 0);
