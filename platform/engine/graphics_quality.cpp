@@ -28,8 +28,11 @@ RenderQuality renderQualityFor(GraphicsQuality quality) {
         case GraphicsQuality::Low:
             q.shadows = false;
             q.materials = false;
-            // The world at three quarters of each side, stretched under a sharp interface.
-            q.renderScale = 0.75f;
+            // Full size: a world drawn smaller must be stretched with filtering, and on a
+            // software renderer that stretch costs more than the pixels it saves (measured at
+            // 1280 x 720: 0.75 of each side ran at 0.85 x the frame rate). A phone browser's
+            // drawable is held to its pixel budget all the same.
+            q.renderScale = 1.0f;
             q.drawDistance = 120.0f;
             q.effectShare = 0.5f;
             break;
