@@ -116,6 +116,31 @@ engine::GameObject* thePlayer(RunContext& ctx) {
     return nullptr;
 }
 
+// The pixel at the centre of each part of the gun in the player's hand that lands on the screen;
+// the number of such parts, or nothing once the probe has failed (a read error, or no part on
+// the screen).
+template <typename Visit>
+std::optional<int> forEachGunPixel(RunContext& ctx, engine::GameObject& player, const ScreenView& view, Visit&& visit) {
+    int parts = 0;
+    std::string error;
+    forEachDrawn(player, true, [&](const engine::Affine& toWorld, const engine::MeshRenderer& r) {
+        const auto at = pixelOf(view, toWorld.apply(r.centre));
+        Pixels now;
+        if (!at || !error.empty() || !ctx.driver().readPixels(at->first, at->second, 1, 1, now, error)) return;
+        ++parts;
+        visit(now);
+    });
+    if (!error.empty()) {
+        ctx.fail(error);
+        return std::nullopt;
+    }
+    if (parts == 0) {
+        ctx.fail("no part of a gun in hand is on the screen");
+        return std::nullopt;
+    }
+    return parts;
+}
+
 void registerExpectSoldierDrawn(CommandTable& table) {
     table.add(command("expect-soldier-drawn")
                   .withArgs({intArg("N", 1), optionalArg(numberArg("MIN_FRACTION", 0, 1))})
@@ -161,25 +186,12 @@ void registerExpectGunDrawn(CommandTable& table) {
                       const Pixels* kept = player ? keptFrameFor(ctx) : nullptr;
                       const std::optional<ScreenView> view = kept ? drawnView(ctx) : std::nullopt;
                       if (!view) return;
-                      int parts = 0, asBefore = 0;
-                      std::string error;
-                      forEachDrawn(*player, true, [&](const engine::Affine& toWorld, const engine::MeshRenderer& r) {
-                          const auto at = pixelOf(*view, toWorld.apply(r.centre));
-                          Pixels now;
-                          if (!at || !error.empty() ||
-                              !ctx.driver().readPixels(at->first, at->second, 1, 1, now, error))
-                              return;
-                          ++parts;
+                      int asBefore = 0;
+                      const std::optional<int> counted = forEachGunPixel(ctx, *player, *view, [&](const Pixels& now) {
                           if (fractionChangedFrom(now, *kept, kChangeThreshold) == 0.0) ++asBefore;
                       });
-                      if (!error.empty()) {
-                          ctx.fail(error);
-                          return;
-                      }
-                      if (parts == 0) {
-                          ctx.fail("no part of a gun in hand is on the screen");
-                          return;
-                      }
+                      if (!counted) return;
+                      const int parts = *counted;
                       const double share = static_cast<double>(asBefore) / parts;
                       const double wanted = a.has(0) ? a.number(0) : kDefaultGunShare;
                       if (share >= wanted) return;
@@ -207,27 +219,14 @@ void registerExpectGunColor(CommandTable& table) {
                       if (!view) return;
                       const Rgb wanted = parseHexColor(a.text(0)).value_or(Rgb{});
                       const int tolerance = a.has(1) ? a.integer(1) : kDefaultColorTolerance;
-                      int parts = 0, best = 256;
+                      int best = 256;
                       Rgb nearest;
-                      std::string error;
-                      forEachDrawn(*player, true, [&](const engine::Affine& toWorld, const engine::MeshRenderer& r) {
-                          const auto at = pixelOf(*view, toWorld.apply(r.centre));
-                          Pixels now;
-                          if (!at || !error.empty() ||
-                              !ctx.driver().readPixels(at->first, at->second, 1, 1, now, error))
-                              return;
-                          ++parts;
+                      const std::optional<int> counted = forEachGunPixel(ctx, *player, *view, [&](const Pixels& now) {
                           const Rgb c = dominantColor(now).color;
                           if (colorDistance(c, wanted) < best) best = colorDistance(c, wanted), nearest = c;
                       });
-                      if (!error.empty()) {
-                          ctx.fail(error);
-                          return;
-                      }
-                      if (parts == 0) {
-                          ctx.fail("no part of a gun in hand is on the screen");
-                          return;
-                      }
+                      if (!counted) return;
+                      const int parts = *counted;
                       if (best <= tolerance) return;
                       ctx.fail("none of the gun's " + std::to_string(parts) + " parts on the screen is drawn within " +
                                std::to_string(tolerance) + " of " + formatHexColor(wanted) + "; the nearest is " +

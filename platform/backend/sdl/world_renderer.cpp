@@ -17,6 +17,16 @@ namespace {
 // Every clear of the view's depth takes the stencil with it (see beginPass).
 constexpr GLbitfield kDepthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
+// Solid shapes, seen or from the sun: nearer wins, back faces left out, nothing blended.
+void solidShapesState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(kFrontFacesClockwise ? GL_CW : GL_CCW);
+    glDisable(GL_BLEND);
+}
+
 constexpr int kPatternCount = static_cast<int>(engine::Pattern::Sandbags) + 1;
 // A shape wider than this, in metres from its middle to a corner, is ground or a floor.
 constexpr float kWideSlab = 30.0f;
@@ -460,12 +470,7 @@ void WorldRenderer::beginPass(int width, int height, engine::Color sky) {
     // clear of a depth + stencil buffer has to keep the stencil bits, which is a slow masked
     // loop on a software rasteriser and a tile load on a phone's GPU.
     glClear(GL_COLOR_BUFFER_BIT | kDepthAndStencil);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(kFrontFacesClockwise ? GL_CW : GL_CCW);
-    glDisable(GL_BLEND);
+    solidShapesState();
 }
 
 void WorldRenderer::setUniforms(const Program& p, const ViewUniforms& v, const ShadowFit* shadow, bool materials) {
@@ -518,14 +523,9 @@ void WorldRenderer::drawShadows(const ShadowFit& fit) {
     shadow_.bind();
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
     // The sun sees the casters' far sides: a lit face is then never behind itself in the map
     // (no acne), and a solid's shadow starts where it stands (no gap under it).
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(kFrontFacesClockwise ? GL_CW : GL_CCW);
-    glDisable(GL_BLEND);
+    solidShapesState();
     // Pushed back by a couple of texels' slope, so the filter's taps beside a point of a thin
     // slab (a patch of scrub on the ground) do not find the slab's own underside in front of it.
     glEnable(GL_POLYGON_OFFSET_FILL);
