@@ -208,4 +208,26 @@ TEST(WorldCull, TheShadowBoxMovesInWholeTexels) {
     EXPECT_NEAR(texels, std::round(texels), 1e-2f);
 }
 
+// The sky's grid is drawn only from a little under the horizon up: level, it starts just under
+// the middle; tipped up it covers more, down less; looking at the ground, none at all.
+TEST(WorldCull, TheSkyGridStartsJustUnderTheHorizon) {
+    struct Case {
+        float pitchDeg;  // up is positive
+        float lowest, highest;
+    };
+    const Case cases[] = {{0, -0.2f, -0.05f}, {20, -1.0f, -0.5f}, {-20, 0.4f, 0.8f}, {-80, 1.0f, 1.0f}};
+    for (const Case& c : cases) {
+        engine::Affine eye;
+        const float a = c.pitchDeg * 3.14159265f / 180.0f;
+        // Forward tipped about the X axis: +Y up, +Z ahead.
+        eye.m[1][1] = std::cos(a), eye.m[1][2] = std::sin(a);
+        eye.m[2][1] = -std::sin(a), eye.m[2][2] = std::cos(a);
+        const float bottom =
+            sdl::skyGridBottom(sdl::viewProjection(eye, 60, 0.1f, 300, 1.5f), {0, std::sin(a), std::cos(a)});
+        EXPECT_GE(bottom, c.lowest) << c.pitchDeg;
+        EXPECT_LE(bottom, c.highest) << c.pitchDeg;
+    }
+    EXPECT_EQ(sdl::skyGridBottom(glm::mat4(1.0f), {0, 1, 0}), -1.0f) << "straight up: the whole view";
+}
+
 }  // namespace

@@ -300,6 +300,7 @@ bool WorldRenderer::init(std::string& error) {
         p.shadowMap = at("uShadowMap");
         p.shadowTexel = at("uShadowTexel");
         p.corners = at("uCorners");
+        p.bottom = at("uBottom");
         p.horizon = at("uHorizon");
         p.zenith = at("uZenith");
         p.sunColor = at("uSunColor");
@@ -538,6 +539,19 @@ void WorldRenderer::drawShadows(const ShadowFit& fit) {
     shadow_.unbind();
 }
 
+float skyGridBottom(const glm::mat4& viewProjection, engine::Vec3 forward) {
+    // The horizon is a level line across the view: below it the ground hides the sky, and what
+    // the ground leaves open is the haze the view was cleared to, the horizon's own colour. The
+    // grid stops a little under the line, so a rasteriser that pays for every pixel it tests
+    // pays only for the sky's share of the view.
+    const glm::vec3 ahead(forward.x, 0.0f, forward.z);
+    if (glm::length(ahead) < 1e-3f) return -1.0f;
+    const glm::vec4 at = viewProjection * glm::vec4(glm::normalize(ahead), 0.0f);
+    if (at.w <= 1e-6f) return -1.0f;
+    constexpr float kBelowHorizon = 0.12f;  // of the view's half-height
+    return std::clamp(at.y / at.w - kBelowHorizon, -1.0f, 1.0f);
+}
+
 void WorldRenderer::drawSky(const ViewUniforms& v) {
     const Program& p = programs_[static_cast<std::size_t>(WorldProgram::Sky)];
     gl::UseProgram(p.id);
@@ -569,9 +583,13 @@ void WorldRenderer::drawSky(const ViewUniforms& v) {
     glDisable(GL_CULL_FACE);
     gl::BindVertexArray(skyArray_);
     constexpr int kSkyCells = 12 * 10;
-    gl::Uniform1i(p.sunMode, 0);
-    glDrawArrays(GL_TRIANGLES, 0, 6 * kSkyCells);
-    ++drawCalls_;
+    const float bottom = skyGridBottom(v.viewProj, v.forward);
+    if (bottom < 1.0f) {
+        gl::Uniform1f(p.bottom, bottom);
+        gl::Uniform1i(p.sunMode, 0);
+        glDrawArrays(GL_TRIANGLES, 0, 6 * kSkyCells);
+        ++drawCalls_;
+    }
     const glm::vec4 sunAt = v.viewProj * glm::vec4(-v.toward.x, -v.toward.y, -v.toward.z, 0.0f);
     if (sunAt.w > 0) {
         // A disc about 1.6 degrees across, whatever the zoom: its share of the view's height.

@@ -91,6 +91,11 @@ void frustumPlanes(const glm::mat4& viewProj, glm::vec4 (&planes)[6]);
 // `cull` all of them are drawn and none casts. `out` keeps its storage between frames.
 void collectBatches(engine::World& world, MeshLibrary& meshes, FrameBatches& out, const FrameCull* cull = nullptr);
 
+// Where the sky's grid starts for a camera looking along `forward` (it never rolls), in the
+// view's -1 (bottom) .. 1 (top): a little under the horizon; 1 when no sky is in view, -1 when
+// the horizon cannot be found (looking straight up or down).
+float skyGridBottom(const glm::mat4& viewProjection, engine::Vec3 forward);
+
 class WorldRenderer {
 public:
     WorldRenderer() = default;
@@ -136,7 +141,7 @@ private:
         unsigned id = 0;
         int viewProj = -1, eye = -1, viewDir = -1, lightDir = -1, lightColor = -1, ambient = -1, fogColor = -1,
             fog = -1, patterns = -1, shadowMatrix = -1, shadowMap = -1, shadowTexel = -1;
-        int corners = -1, horizon = -1, zenith = -1, sunColor = -1, toSun = -1, sunSize = -1, sunMode = -1;
+        int corners = -1, bottom = -1, horizon = -1, zenith = -1, sunColor = -1, toSun = -1, sunSize = -1, sunMode = -1;
     };
     void uploadMeshes();
     void release();

@@ -237,6 +237,7 @@ const char* const kDepthFragment = R"(void main() {}
 // The sky at the far plane as a coarse grid over the view, its colour worked out at the grid's
 // corners (a pixel only takes what it is given), then the sun's disc as one small square.
 const char* const kSkyVertex = R"(uniform vec3 uCorners[4];
+uniform float uBottom;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uSunColor;
@@ -262,6 +263,8 @@ void main() {
     }
     vec2 uv = (vec2(float(cell - kColumns * (cell / kColumns)), float(cell / kColumns)) + corner) /
               vec2(float(kColumns), float(kRows));
+    // The grid runs from uBottom (in the view's -1 .. 1) to the top.
+    uv.y = mix(uBottom * 0.5 + 0.5, 1.0, uv.y);
     vec3 ray = normalize(mix(mix(uCorners[0], uCorners[1], uv.x), mix(uCorners[2], uCorners[3], uv.x), uv.y));
     vec3 sky = mix(uHorizon, uZenith, sqrt(max(ray.y, 0.0)));
     float s = max(dot(ray, uToSun), 0.0);
